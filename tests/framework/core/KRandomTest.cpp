@@ -1,0 +1,223 @@
+#include "framework/core/ExtensionString.h"
+#include "framework/core/KRandom.h"
+#include "framework/core/KRandomExtensions.h"
+#include "framework/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <list>
+#include <vector>
+
+namespace {
+
+using Korvane::Extensions::ExtensionString;
+using Korvane::Utilities::FloatRange;
+using Korvane::Utilities::IntRange;
+using Korvane::Utilities::KRandom;
+using Korvane::Utilities::KRandomExtensions;
+using Korvane::Utilities::KRandomExtensionsForEngine;
+
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+TEST(KRandomTest, SeedOneGivesTheMinimalStandardSequence) {
+    KRandom random(1);
+    for (const std::int64_t expected : {16807LL, 282475249LL, 1622650073LL, 984943658LL, 1144108930LL})
+        EXPECT_EQ(random.Next(), expected);
+    EXPECT_EQ(random.last(), 1144108930);
+    // Ten thousand steps from 1 end at the published check value of the minimal-standard stream.
+    KRandom check(1);
+    for (int i = 0; i < 10000; ++i) check.Next();
+    EXPECT_EQ(check.last(), 1043618065);
+}
+
+TEST(KRandomTest, SeedsAndStates) {
+    KRandom zero(0);
+    EXPECT_EQ(zero.seed(), 1);
+    EXPECT_EQ(zero.last(), 0);
+    KRandom given(5, 9);
+    EXPECT_EQ(given.seed(), 5);
+    EXPECT_EQ(given.last(), 9);
+    EXPECT_EQ(KRandom::GetNext(-5), -84035); // the remainder keeps the sign of a negative state
+    EXPECT_EQ(KRandom::GetNext(2147483647), 0);
+    // The product wraps in 64 bits before the remainder.
+    const std::int64_t big = 0x7FFFFFFFFFFFFFFF;
+    const auto wrapped = static_cast<std::int64_t>(static_cast<std::uint64_t>(big) * 16807u);
+    EXPECT_EQ(KRandom::GetNext(big), wrapped % 2147483647);
+    EXPECT_NE(KRandom::main(), nullptr);
+    EXPECT_EQ(KRandom::main(), KRandom::main());
+}
+
+TEST(KRandomTest, ChecksumOverUtf16CodeUnits) {
+    const struct {
+        const char* text;
+        std::size_t length;
+        std::int64_t checksum;
+    } cases[] = {{"", 0, 12345},          {"abc", 3, 32569},           {"Chip", 4, 11038},
+                 {"\xC3\xA9t\xC3\xA9", 5, 23261}, {"a\0b", 3, -20250}, {"\xF0\x9F\x98\x80", 4, 28738}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtensionString::CheckSum(std::string_view(c.text, c.length)), c.checksum) << c.text;
+    // A broken sequence reads as the replacement character, the same on every run.
+    EXPECT_EQ(ExtensionString::CheckSum("\xFF"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
+    EXPECT_EQ(ExtensionString::CheckSum("\xE2\x82"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
+}
+
+TEST(KRandomTest, KeyedDrawsLeaveTheStreamAlone) {
+    KRandom first(123456789), second(123456789);
+    second.Next();
+    second.Next();
+    const std::int64_t before = second.last();
+    EXPECT_EQ(first.Next("abc"), 1429182138);
+    EXPECT_EQ(second.Next("abc"), 1429182138);
+    EXPECT_EQ(first.Next(""), 802893433); // the empty text is a key
+    EXPECT_EQ(second.last(), before);
+    EXPECT_EQ(first.last(), 123456789);
+    EXPECT_EQ(KRandom(1).Next(std::string_view("a\0b", 3)), -340341750); // negative checksums give negative draws
+    EXPECT_EQ(KRandom(1).Next(std::nullopt), 16807);                    // no key is a stream draw
+    EXPECT_EQ(KRandom::GetCode("Chip"), 11038);
+}
+
+TEST(KRandomTest, UnitValueIsBitExact) {
+    KRandom random(99);
+    EXPECT_EQ(Bits(random.Value("x")), 0x3e7f83dbu);
+    KRandom negative(1);
+    EXPECT_GT(negative.Value(std::string_view("a\0b", 3)), 0.0f); // the absolute value of a negative draw
+    KRandom top(1, 411174057); // the next draw is 2147483600, which rounds to the float 2^31
+    EXPECT_EQ(top.Value(), 1.0f);
+    EXPECT_EQ(top.last(), 2147483600);
+}
+
+TEST(KRandomTest, RangeDrawsAreBitExact) {
+    KRandom integers(42), floats(42);
+    const int expectedIntegers[] = {0, 5, 7, 2, 3, 1, 9, 5};
+    const std::uint32_t expectedFloats[] = {0xc01fcb7eu, 0x402757a4u, 0x409573bfu, 0x3d89af60u,
+                                            0x3f95870cu, 0xbf161210u, 0x40e07900u, 0x401fafc0u};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(integers.Range(0, 9), expectedIntegers[i]) << i;
+        EXPECT_EQ(Bits(floats.Range(-2.5f, 7.25f)), expectedFloats[i]) << i;
+    }
+}
+
+TEST(KRandomTest, RangeRules) {
+    KRandom a(7), b(7);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(a.Range(5, 1), b.Range(1, 5));
+    KRandom same(7);
+    EXPECT_EQ(same.Range(3, 3), 3);
+    EXPECT_EQ(same.last(), 7 * 16807); // a one-value range still draws
+    EXPECT_EQ(same.Range(3.0f, 3.0f), 3.0f);
+    KRandom signs(11);
+    for (int i = 0; i < 100; ++i) {
+        const int sign = signs.Sign();
+        EXPECT_TRUE(sign == 1 || sign == -1);
+    }
+}
+
+TEST(KRandomTest, IntegerRangeNeverLeavesItsBounds) {
+    KRandom random(20240601);
+    const struct {
+        int min, max;
+    } ranges[] = {{0, 9}, {-3, 3}, {0, 0}, {-2147483647 - 1, 2147483647}, {16777217, 16777219}, {2147483600, 2147483647}};
+    for (const auto& range : ranges) {
+        for (int i = 0; i < 1000000 / 6; ++i) {
+            const int value = random.Range(range.min, range.max);
+            ASSERT_GE(value, range.min);
+            ASSERT_LE(value, range.max);
+        }
+    }
+}
+
+TEST(KRandomTest, IntegerRangeReachesBothEnds) {
+    KRandom random(3);
+    bool sawMin = false, sawMax = false;
+    for (int i = 0; i < 10000; ++i) {
+        const int value = random.Range(-2, 2);
+        sawMin |= value == -2;
+        sawMax |= value == 2;
+    }
+    EXPECT_TRUE(sawMin && sawMax);
+}
+
+TEST(KRandomTest, NewRandomAndSeed) {
+    KRandom random(1);
+    const auto child = random.NewRandom();
+    EXPECT_EQ(child->seed(), 16807);
+    EXPECT_EQ(child->last(), 16807);
+    EXPECT_EQ(random.last(), 16807);
+    const auto keyed = random.NewRandom("abc");
+    EXPECT_EQ(keyed->seed(), KRandom(1).Next("abc"));
+    EXPECT_EQ(random.last(), 16807);
+    KRandom zeroDraw(2147483647, 0);
+    const auto fromZero = zeroDraw.NewRandom();
+    EXPECT_EQ(fromZero->seed(), 1);
+    EXPECT_EQ(fromZero->last(), 0);
+    EXPECT_EQ(KRandom(1).Seed(), 16807);
+}
+
+class CapturingLogger : public Korvane::KDebug::ILogger {
+public:
+    void OnLogMessage(const Korvane::KDebug::IMessage& message) override { messages.push_back(message.head()); }
+    std::vector<std::string> messages;
+};
+
+TEST(KRandomTest, ZeroStateStaysZeroAndWarnsOnce) {
+    Korvane::KDebug::Log::Reset();
+    const auto logger = std::make_shared<CapturingLogger>();
+    Korvane::KDebug::Log::AddLogger(logger);
+    KRandom random(0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(random.Next(), 0);
+    EXPECT_EQ(random.Value(), 0.0f);
+    EXPECT_EQ(random.Range(4, 9), 4);
+    EXPECT_NE(random.Next("key"), 0); // keyed draws use the seed, which is 1
+    ASSERT_EQ(logger->messages.size(), 1u);
+    EXPECT_NE(logger->messages[0].find("state 0"), std::string::npos);
+    KRandom(1).Next();
+    EXPECT_EQ(logger->messages.size(), 1u);
+    Korvane::KDebug::Log::Reset();
+}
+
+TEST(KRandomTest, CollectionPicks) {
+    const auto random = std::make_shared<KRandom>(42);
+    const std::vector<int> values{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    EXPECT_EQ(KRandomExtensions::GetRandom(values, random), 10); // Range(0, 9) from 42 draws 0
+    EXPECT_EQ(random->last(), 42 * 16807);
+    const std::int64_t before = random->last();
+    const int keyed = KRandomExtensions::GetRandom(values, random, "colour");
+    EXPECT_EQ(KRandomExtensions::GetRandom(values, random, "colour"), keyed);
+    EXPECT_EQ(random->last(), before);
+    EXPECT_EQ(KRandomExtensions::GetRandom(std::vector<int>{}, random), 0);
+    EXPECT_EQ(random->last(), before); // an empty collection draws nothing
+
+    std::list<std::string> bag{"a", "b", "c"};
+    const auto copy = std::make_shared<KRandom>(*random);
+    const std::string expected = KRandomExtensions::GetRandom(bag, copy);
+    EXPECT_EQ(KRandomExtensions::GrabRandom(bag, random), expected);
+    EXPECT_EQ(bag.size(), 2u);
+    std::vector<int> empty;
+    EXPECT_EQ(KRandomExtensions::GrabRandom(empty, random), 0);
+
+    const std::int32_t list[] = {4, 5, 6};
+    KRandom picker(42);
+    EXPECT_EQ(picker.ValueRange(std::span<const std::int32_t>(list)), 4);
+    EXPECT_EQ(picker.ValueRange(std::span<const std::int32_t>()), 0);
+}
+
+TEST(KRandomTest, GenerateKey) {
+    const auto random = std::make_shared<KRandom>(3);
+    EXPECT_EQ(KRandomExtensions::GenerateKey(random, 8), "ayqxLOic");
+    const std::int64_t before = random->last();
+    EXPECT_EQ(KRandomExtensions::GenerateKey(random, 0), "");
+    EXPECT_EQ(KRandomExtensions::GenerateKey(random, -2), "");
+    EXPECT_EQ(random->last(), before);
+}
+
+TEST(KRandomTest, RangesOfContentData) {
+    KRandom a(42), b(42);
+    EXPECT_EQ(KRandomExtensionsForEngine::Range(a, IntRange(9, 0)), b.Range(0, 9));
+    FloatRange reversed;
+    reversed.min = 7.25f;
+    reversed.max = -2.5f;
+    EXPECT_EQ(Bits(KRandomExtensionsForEngine::Range(a, reversed)), Bits(b.Range(-2.5f, 7.25f)));
+}
+
+} // namespace
