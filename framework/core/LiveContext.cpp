@@ -45,7 +45,7 @@ bool LiveContext::IsRegisteredBase(std::type_index key, std::type_index target) 
 std::shared_ptr<void> LiveContext::Convert(const Argument& entry, std::type_index target) {
     if (entry.key == target) return entry.value;
     auto converted = TypeRegistry::Instance().Cast(entry.type, entry.object, target);
-    if (!converted) throw InvalidCastError("The argument stored under a base key is not of the asked class");
+    if (!converted) throw InvalidCastException("The argument stored under a base key is not of the asked class");
     return converted;
 }
 
@@ -71,7 +71,7 @@ std::vector<std::shared_ptr<void>> LiveContext::GetAllArguments() const {
 }
 
 bool LiveContext::Add(const Item& item, bool initialize) {
-    if (!item) throw NullReferenceError("item");
+    if (!item) throw NullReferenceException("item");
     if (Contains(item)) return false;
     item->context(shared_from_this());
     if (initialize) item->Initialize();

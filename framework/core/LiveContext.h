@@ -2,7 +2,9 @@
 
 #include "framework/core/Event.h"
 #include "framework/core/ILiveContexted.h"
-#include "framework/core/NullReferenceError.h"
+#include "framework/core/Enumerator.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/InvalidCastException.h"
 #include "framework/core/TypeRegistry.h"
 
 #include <functional>
@@ -25,12 +27,17 @@ public:
     template <class T>
     using Condition = std::function<bool(const std::shared_ptr<T>&)>;
 
-    /// The shared state of one pending waiter: done once the waiter has run.
-    struct CatchState {
+    /// The wait a pending waiter returns: it lasts until the waiter has run.
+    class CatchWait final : public IEnumerator {
+    public:
+        /// Ends the wait (done by the waiter, once).
+        void Finish() { done = true; }
+        /// True until the waiter has run.
+        bool MoveNext() override { return !done; }
+
+    private:
         bool done = false;
     };
-    /// What a waiter returns: none when it ran at once, otherwise the state it completes later.
-    using CatchWait = std::shared_ptr<const CatchState>;
 
     /// Makes a context and lists it in Contexts. The arguments are keyed by their runtime class; of
     /// several arguments of one class only the first is kept. A null argument is refused ("value").
@@ -70,7 +77,7 @@ public:
     template <class T>
     void SetArgument(const std::type_info* keyType, const std::shared_ptr<T>& value) {
         RequireValue(value);
-        if (!keyType) throw NullReferenceError("keyType");
+        if (!keyType) throw NullReferenceException("keyType");
         const std::type_index key(*keyType);
         std::shared_ptr<void> keyed;
         if (key == std::type_index(typeid(T))) keyed = value;
@@ -81,7 +88,7 @@ public:
     }
 
     /// The argument stored under exactly the key A; with inherits, the first whose key is A or a
-    /// registered base of A. A value found that is not an A is an InvalidCastError. None when absent.
+    /// registered base of A. A value found that is not an A is an InvalidCastException. None when absent.
     template <class A>
     std::shared_ptr<A> GetArgument(bool inherits = false) const {
         const std::type_index target(typeid(A));
@@ -154,9 +161,9 @@ public:
     /// Waits for an item of class I. With an action (returns nothing): calls it with the first
     /// existing I and returns none, or else with the next I added. With a predicate (returns bool):
     /// offers the existing and then the added items of class I until it accepts one. The result is
-    /// none when nothing is left to wait for, otherwise the state that becomes done when it has run.
+    /// none when nothing is left to wait for, otherwise a wait that ends when the waiter has run.
     template <class I, class F>
-    CatchWait Catch(F&& waiter) {
+    Enumerator Catch(F&& waiter) {
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
             return CatchAction<I>({});
         } else if constexpr (std::is_same_v<std::invoke_result_t<F&, std::shared_ptr<I>>, bool>) {
@@ -191,7 +198,7 @@ private:
 
     template <class T>
     static void RequireValue(const std::shared_ptr<T>& value) {
-        if (!value) throw NullReferenceError("value");
+        if (!value) throw NullReferenceException("value");
     }
     template <class T>
     static std::type_index RuntimeType(const std::shared_ptr<T>& value) {
@@ -224,18 +231,18 @@ private:
     }
 
     template <class I>
-    CatchWait CatchAction(std::function<void(std::shared_ptr<I>)> action) {
+    Enumerator CatchAction(std::function<void(std::shared_ptr<I>)> action) {
         if (auto existing = Get<I>()) {
             if (action) action(existing);
             return nullptr;
         }
-        auto state = std::make_shared<CatchState>();
+        auto state = std::make_shared<CatchWait>();
         auto token = std::make_shared<Event<Item>::Token>();
         *token = onAdd.Add([this, state, token, action](const Item& item) {
             auto typed = std::dynamic_pointer_cast<I>(item);
-            if (state->done || !typed) return;
+            if (!state->MoveNext() || !typed) return;
             // Forget the waiter before it runs, so a throwing action still ends the wait.
-            state->done = true;
+            state->Finish();
             onAdd.Remove(*token);
             if (action) action(typed);
         });
@@ -243,15 +250,15 @@ private:
     }
 
     template <class I>
-    CatchWait CatchPredicate(std::function<bool(std::shared_ptr<I>)> predicate) {
+    Enumerator CatchPredicate(std::function<bool(std::shared_ptr<I>)> predicate) {
         for (const auto& item : GetAll<I>())
             if (predicate(item)) return nullptr;
-        auto state = std::make_shared<CatchState>();
+        auto state = std::make_shared<CatchWait>();
         auto token = std::make_shared<Event<Item>::Token>();
         *token = onAdd.Add([this, state, token, predicate](const Item& item) {
             auto typed = std::dynamic_pointer_cast<I>(item);
-            if (state->done || !typed || !predicate(typed)) return;
-            state->done = true;
+            if (!state->MoveNext() || !typed || !predicate(typed)) return;
+            state->Finish();
             onAdd.Remove(*token);
         });
         return state;

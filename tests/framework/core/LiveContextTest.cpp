@@ -1,6 +1,7 @@
 #include "framework/core/LiveContext.h"
 
 #include "engine/Debug.h"
+#include "framework/core/CoroutineCore.h"
 #include "framework/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(LiveContextTest, AddRegistersOnceAndInitialisesOnlyWhenAsked) {
     EXPECT_EQ(second->initialized, 0);
     EXPECT_EQ(first->context(), context);
     EXPECT_EQ(added, (std::vector<std::shared_ptr<ILiveContexted>>{first, second}));
-    EXPECT_THROW(context->Add(nullptr), Korvane::NullReferenceError);
+    EXPECT_THROW(context->Add(nullptr), Korvane::NullReferenceException);
 }
 
 TEST_F(LiveContextTest, RemoveRaisesOnlyForRegisteredItemsAndKeepsTheBackReference) {
@@ -167,7 +168,7 @@ TEST_F(LiveContextTest, InheritedLookUpFollowsRegisteredBases) {
     EXPECT_EQ(context->GetArgument<Chip>(), nullptr);
     EXPECT_EQ(context->GetArgument<Chip>(true), chip);
     EXPECT_EQ(context->GetArgument<Piece>(true), chip);
-    EXPECT_THROW(context->GetArgument<Block>(true), Korvane::InvalidCastError);
+    EXPECT_THROW(context->GetArgument<Block>(true), Korvane::InvalidCastException);
 }
 
 struct ArgumentErrorCase {
@@ -195,13 +196,13 @@ TEST_F(LiveContextTest, ArgumentErrorsLeaveTheTableUnchanged) {
         try {
             errorCase.call(*target);
             ADD_FAILURE() << errorCase.name << ": no error";
-        } catch (const std::invalid_argument& error) {
+        } catch (const std::exception& error) {
             EXPECT_STREQ(error.what(), errorCase.message) << errorCase.name;
         }
         EXPECT_EQ(target->GetAllArguments().size(), 1u) << errorCase.name;
         EXPECT_EQ(target->GetArgument<Chip>(), chip) << errorCase.name;
     }
-    EXPECT_THROW(LiveContext::Create("Null", none), Korvane::NullReferenceError);
+    EXPECT_THROW(LiveContext::Create("Null", none), Korvane::NullReferenceException);
 }
 
 TEST_F(LiveContextTest, DestroyKillsExactlyTheItemsHeldWhenCalled) {
@@ -255,25 +256,25 @@ TEST_F(LiveContextTest, CatchWithAnActionRunsAtOnceWhenTheItemIsPresent) {
     const auto present = std::make_shared<OtherItem>();
     context->Add(present);
     std::vector<std::shared_ptr<OtherItem>> caught;
-    const auto wait = context->Catch<OtherItem>([&](std::shared_ptr<OtherItem> item) { caught.push_back(item); });
-    EXPECT_EQ(wait, nullptr);
+    auto wait = context->Catch<OtherItem>([&](std::shared_ptr<OtherItem> item) { caught.push_back(item); });
+    EXPECT_FALSE(wait);
     EXPECT_EQ(caught, (std::vector<std::shared_ptr<OtherItem>>{present}));
 }
 
 TEST_F(LiveContextTest, CatchWithAnActionRunsOnceForTheFirstItemAddedLater) {
     std::vector<std::shared_ptr<OtherItem>> caught;
-    const auto wait = context->Catch<OtherItem>([&](std::shared_ptr<OtherItem> item) {
+    auto wait = context->Catch<OtherItem>([&](std::shared_ptr<OtherItem> item) {
         EXPECT_TRUE(context->Contains(item)) << "a caught item is already registered";
         EXPECT_EQ(item->initialized, 1);
         caught.push_back(item);
     });
-    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait);
     context->Add(std::make_shared<TestItem>());
-    EXPECT_FALSE(wait->done);
+    EXPECT_TRUE(wait.MoveNext()) << "still waiting";
     const auto first = std::make_shared<OtherItem>();
     context->Add(first);
     context->Add(std::make_shared<OtherItem>());
-    EXPECT_TRUE(wait->done);
+    EXPECT_FALSE(wait.MoveNext()) << "the wait has ended";
     EXPECT_EQ(caught, (std::vector<std::shared_ptr<OtherItem>>{first}));
     EXPECT_EQ(context->onAdd.Count(), 0u) << "the context forgets the waiter";
 }
@@ -282,20 +283,41 @@ TEST_F(LiveContextTest, CatchWithAPredicateWaitsUntilItAccepts) {
     const auto rejected = std::make_shared<TestItem>();
     context->Add(rejected);
     std::vector<int> offered;
-    const auto wait = context->Catch<TestItem>([&](std::shared_ptr<TestItem> item) {
+    auto wait = context->Catch<TestItem>([&](std::shared_ptr<TestItem> item) {
         offered.push_back(item->weight);
         return item->weight == 2;
     });
-    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait);
     for (int weight : {1, 2, 3}) {
         const auto item = std::make_shared<TestItem>();
         item->weight = weight;
         context->Add(item);
     }
-    EXPECT_TRUE(wait->done);
+    EXPECT_FALSE(wait.MoveNext()) << "the wait has ended";
     EXPECT_EQ(offered, (std::vector<int>{0, 1, 2}));
 
-    EXPECT_EQ(context->Catch<TestItem>([](std::shared_ptr<TestItem> item) { return item->weight == 3; }), nullptr);
+    EXPECT_FALSE(context->Catch<TestItem>([](std::shared_ptr<TestItem> item) { return item->weight == 3; }));
+}
+
+Korvane::Enumerator AwaitItem(std::shared_ptr<LiveContext> context, std::shared_ptr<std::vector<std::string>> trace) {
+    trace->push_back("before");
+    // g++ 12 destroys a temporary with a destructor inside a co_yield expression twice: make the wait first.
+    Korvane::Enumerator wait = context->Catch<OtherItem>([trace](std::shared_ptr<OtherItem>) { trace->push_back("caught"); });
+    co_yield wait;
+    trace->push_back("after");
+}
+
+TEST_F(LiveContextTest, ARoutineAwaitingCatchResumesInThePassAfterTheAdd) {
+    Korvane::Coroutines::CoroutineCore core;
+    const auto trace = std::make_shared<std::vector<std::string>>();
+    core.Run(AwaitItem(context, trace));
+    core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"before"}));
+    context->Add(std::make_shared<OtherItem>());
+    EXPECT_EQ(*trace, (std::vector<std::string>{"before", "caught"}));
+    core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"before", "caught", "after"}));
+    EXPECT_EQ(core.Count(), 0u);
 }
 
 TEST_F(LiveContextTest, CatchAllSeesExistingAndLaterItems) {
@@ -312,12 +334,12 @@ TEST_F(LiveContextTest, CatchAllSeesExistingAndLaterItems) {
 TEST_F(LiveContextTest, AThrowingWaiterIsLoggedAndTheAddCompletes) {
     Engine::LogCapture log;
     int laterHandler = 0;
-    const auto wait = context->Catch<TestItem>([](std::shared_ptr<TestItem>) { throw std::runtime_error("waiter"); });
+    auto wait = context->Catch<TestItem>([](std::shared_ptr<TestItem>) { throw std::runtime_error("waiter"); });
     context->onAdd.Add([&](const LiveContext::Item&) { ++laterHandler; });
     const auto item = std::make_shared<TestItem>();
     EXPECT_TRUE(context->Add(item));
     EXPECT_TRUE(context->Contains(item));
-    EXPECT_TRUE(wait->done);
+    EXPECT_FALSE(wait.MoveNext()) << "the wait has ended";
     EXPECT_EQ(laterHandler, 1);
     EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "waiter"));
 }
