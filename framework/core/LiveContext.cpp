@@ -59,6 +59,12 @@ void LiveContext::Store(Argument argument) {
     arguments.push_back(std::move(argument));
 }
 
+std::shared_ptr<void> LiveContext::GetArgument(std::type_index key) const {
+    for (const Argument& entry : arguments)
+        if (entry.key == key) return entry.value;
+    return nullptr;
+}
+
 void LiveContext::RemoveArgumentObject(const void* object) {
     std::erase_if(arguments, [object](const Argument& entry) { return entry.object.get() == object; });
 }

@@ -99,6 +99,9 @@ public:
         return nullptr;
     }
 
+    /// The argument stored under exactly the key, as a pointer of the key's class, or none.
+    std::shared_ptr<void> GetArgument(std::type_index key) const;
+
     /// Removes every entry that holds this very object, whatever its key.
     template <class T>
     void RemoveArgument(const std::shared_ptr<T>& value) {
