@@ -1,8 +1,11 @@
+#include "app/DemoScene.h"
 #include "engine/Debug.h"
+#include "engine/Display.h"
 #include "engine/MainThread.h"
-#include "engine/PlayerLoop.h"
+#include "engine/Scene.h"
 #include "framework/core/Log.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -14,7 +17,26 @@ namespace {
 struct Options {
     long long frames = -1;
     bool headless = false;
+    int width = 1080;
+    int height = 1920;
+    std::string screenshot;
 };
+
+[[noreturn]] void Refuse(std::string_view message) {
+    std::cerr << message << '\n';
+    std::exit(2);
+}
+
+/// "WxH" with two positive integers of at most 16384.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const std::size_t split = text.find('x');
+    if (split == std::string_view::npos) return false;
+    const auto read = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value > 0 && value <= 16384;
+    };
+    return read(text.substr(0, split), width) && read(text.substr(split + 1), height);
+}
 
 Options ReadOptions(int argc, char** argv) {
     Options options;
@@ -24,9 +46,12 @@ Options ReadOptions(int argc, char** argv) {
             options.headless = true;
         } else if (argument == "--frames" && index + 1 < argc) {
             options.frames = std::atoll(argv[++index]);
+        } else if (argument == "--screenshot" && index + 1 < argc) {
+            options.screenshot = argv[++index];
+        } else if (argument == "--size" && index + 1 < argc) {
+            if (!ReadSize(argv[++index], options.width, options.height)) Refuse("--size takes WxH, e.g. 1080x1920");
         } else {
-            std::cerr << "unknown option: " << argument << '\n';
-            std::exit(2);
+            Refuse("unknown option: " + std::string(argument));
         }
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) options.headless = true;
@@ -39,7 +64,14 @@ int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     Engine::MainThread::Record();
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    const long long frames = options.frames < 0 ? 60 : options.frames;
-    for (long long frame = 0; frame < frames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
-    return 0;
+    Engine::Display::Open({options.headless, options.width, options.height, "KMatchThree"});
+    KMatchThree::BuildDemoScene();
+    // Headless runs stop by themselves; a window runs until it is closed unless frames are given.
+    const long long frames = options.frames >= 0 ? options.frames : (Engine::Display::isWindowed() ? -1 : 60);
+    Engine::Display::RunFrames(frames);
+    int status = 0;
+    if (!options.screenshot.empty() && !Engine::Display::SaveScreenshot(options.screenshot)) status = 1;
+    Engine::Scene::Clear();
+    Engine::Display::Close();
+    return status;
 }
