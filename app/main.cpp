@@ -1,4 +1,7 @@
-#include "engine/PlayerLoop.h"
+#include "app/DemoScene.h"
+#include "engine/Debug.h"
+#include "engine/Display.h"
+#include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
@@ -9,13 +12,17 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
 struct Options {
-    long long frames = 60;
+    long long frames = -1;
     bool headless = false;
+    int width = 1080;
+    int height = 1920;
+    std::string screenshot;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -23,6 +30,17 @@ std::optional<long long> ReadCount(std::string_view text) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < 0) return std::nullopt;
     return value;
+}
+
+/// "WxH" with two positive integers of at most 16384.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const std::size_t split = text.find('x');
+    if (split == std::string_view::npos) return false;
+    const auto read = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value > 0 && value <= 16384;
+    };
+    return read(text.substr(0, split), width) && read(text.substr(split + 1), height);
 }
 
 std::optional<Options> ReadOptions(int argc, char** argv) {
@@ -38,8 +56,16 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.frames = *frames;
+        } else if (argument == "--screenshot" && index + 1 < argc) {
+            options.screenshot = argv[++index];
+        } else if (argument == "--size" && index + 1 < argc) {
+            if (!ReadSize(argv[++index], options.width, options.height)) {
+                std::cerr << "--size takes WxH, e.g. 1080x1920\n";
+                return std::nullopt;
+            }
         } else {
-            std::cerr << "unknown option: " << argument << "\nusage: kmatchthree [--headless] [--frames N]\n";
+            std::cerr << "unknown option: " << argument
+                      << "\nusage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
             return std::nullopt;
         }
     }
@@ -59,10 +85,18 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ReadOptions(argc, argv);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
+    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     RegisterLibraries();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
-    for (long long frame = 0; frame < options->frames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
-    return 0;
+    KMatchThree::BuildDemoScene();
+    // Headless runs stop by themselves; a window runs until it is closed unless frames are given.
+    const long long frames = options->frames >= 0 ? options->frames : (Engine::Display::isWindowed() ? -1 : 60);
+    Engine::Display::RunFrames(frames);
+    int status = 0;
+    if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    Engine::Scene::Clear();
+    Engine::Display::Close();
+    return status;
 }

@@ -1,0 +1,73 @@
+#include "engine/TextRenderer.h"
+
+#include "engine/FieldValues.h"
+#include "engine/GraphicsDevice.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+void TextRenderer::SetText(std::string value) {
+    if (value == shown) return;
+    shown = std::move(value);
+    dirty = true;
+}
+
+void TextRenderer::SetFontSize(int value) {
+    if (value <= 0 || value == pixelSize) return;
+    pixelSize = value;
+    dirty = true;
+}
+
+std::shared_ptr<Font> TextRenderer::font() const { return typeface ? typeface : Font::Default(); }
+
+void TextRenderer::SetFont(std::shared_ptr<Font> value) {
+    typeface = std::move(value);
+    dirty = true;
+}
+
+const std::shared_ptr<Texture>& TextRenderer::Drawn() const {
+    if (dirty) {
+        dirty = false;
+        const auto face = font();
+        drawn = face ? face->RenderText(shown, pixelSize) : nullptr;
+    }
+    return drawn;
+}
+
+Vector2 TextRenderer::size() const {
+    const auto& texture = Drawn();
+    if (!texture) return {};
+    return {static_cast<float>(texture->width()) / unitPixels, static_cast<float>(texture->height()) / unitPixels};
+}
+
+void TextRenderer::AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels) const {
+    const auto& texture = Drawn();
+    const auto owner = transform();
+    if (!texture || !owner) return;
+    const Vector2 extent = size();
+    const Rect quad{-pivotValue.x * extent.x, -pivotValue.y * extent.y, extent.x, extent.y};
+    const Matrix4x4 toPixels = worldToPixels * owner->localToWorldMatrix();
+    const Color32 color = Color32::From(tint);
+    const Vector3 corners[4] = {{quad.xMin(), quad.yMin(), 0}, {quad.xMax(), quad.yMin(), 0},
+                                {quad.xMax(), quad.yMax(), 0}, {quad.xMin(), quad.yMax(), 0}};
+    const float us[4] = {0, 1, 1, 0};
+    const float vs[4] = {1, 1, 0, 0};
+    DrawVertex vertices[4];
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 at = toPixels.MultiplyPoint(corners[corner]);
+        vertices[corner] = {at.x, at.y, color, us[corner], vs[corner]};
+    }
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    list.Add(texture, vertices, 4, indices, 6);
+}
+
+void TextRenderer::SetFields(const FieldValues& fields) {
+    Renderer::SetFields(fields);
+    if (const std::string* value = fields.Find("text")) SetText(*value);
+    SetFontSize(fields.Int("fontSize", pixelSize));
+    tint = fields.ColorValue("color", tint);
+    SetPixelsPerUnit(fields.Float("pixelsPerUnit", unitPixels));
+    pivotValue = fields.Vector2Value("pivot", pivotValue);
+}
+
+} // namespace Engine
