@@ -68,7 +68,7 @@ public:
     virtual void Draw(const DrawList& list) = 0;
     /// The target's pixels as drawn so far, rows from the top.
     virtual std::vector<Color32> ReadPixels() = 0;
-    /// Shows the frame (window) or does nothing (headless).
+    /// Shows the frame (window) or finishes drawing it (headless).
     virtual void Present() = 0;
     /// Follows a new screen size (the window after a resize); headless targets are resized.
     virtual void Resize(int width, int height) = 0;

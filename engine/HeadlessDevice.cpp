@@ -21,7 +21,7 @@ public:
     void SetViewport(PixelRect viewport) override { canvas->SetViewport(viewport); }
     void Clear(Color32 color) override { canvas->Clear(color); }
     void Draw(const DrawList& list) override { canvas->Draw(list); }
-    void Present() override {}
+    void Present() override { SDL_RenderFlush(renderer); }
 
     std::vector<Color32> ReadPixels() override {
         SDL_RenderFlush(renderer);
