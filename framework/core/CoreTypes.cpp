@@ -5,6 +5,7 @@
 #include "framework/core/ContextedBehaviour.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
+#include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
 
 namespace Korvane {
@@ -33,6 +34,14 @@ void RegisterBehaviours(TypeRegistry& registry) {
     });
 }
 
+void RegisterSpaces(TypeRegistry& registry) {
+    registry.Register<Spaces::Space, ContentManager::ILiveContextHolder>("Korvane.Spaces.Space");
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
+        Spaces::Space::InitializeOnLoad();
+        return std::optional<Enumerator>();
+    });
+}
+
 } // namespace
 
 void RegisterCoreTypes() {
@@ -40,6 +49,7 @@ void RegisterCoreTypes() {
     registry.Register<Utilities::OnLaunchModifier>("Korvane.Utilities.OnLaunchModifier");
     RegisterEngineBases(registry);
     RegisterBehaviours(registry);
+    RegisterSpaces(registry);
 }
 
 } // namespace Korvane

@@ -1,6 +1,8 @@
 #include "framework/core/GameEntity.h"
 
+#include "framework/core/ICastable.h"
 #include "framework/core/LiveContext.h"
+#include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
 
 #include <cxxabi.h>
@@ -69,12 +71,20 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
     return entity && entity->IsAlive() && entity.get() == this;
 }
 
-void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>&) {}
+void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
+    if (!target) return;
+    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+        target->clickables.Set(castable);
+}
 
-void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>&) {
-    if (!isEnabled) return;
-    isEnabled = false;
-    OnDisable();
+void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
+    if (isEnabled) {
+        isEnabled = false;
+        OnDisable();
+    }
+    if (!target) return;
+    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+        target->clickables.Remove(castable);
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {
