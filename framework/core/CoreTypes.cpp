@@ -6,11 +6,11 @@
 #include "framework/core/DestroyOnLoad.h"
 #include "framework/core/EngineBehaviourEvent.h"
 #include "framework/core/ObjectTag.h"
-#include "framework/core/TransformConnector.h"
-#include "framework/core/UIBehaviour.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
+#include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIBehaviour.h"
 
 namespace Korvane {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 // The engine's component bases, so that framework components can be created as engine components.
 void RegisterEngineBases(TypeRegistry& registry) {
     if (!registry.Find<Engine::Component>()) registry.Register<Engine::Component>("Engine.Component");
-    if (!registry.Find<Engine::Behaviour>()) registry.Register<Engine::Behaviour, Engine::Component>("Engine.Behaviour");
+    if (!registry.Find<Engine::Behaviour>())
+        registry.Register<Engine::Behaviour, Engine::Component>("Engine.Behaviour");
 }
 
 void RegisterBehaviours(TypeRegistry& registry) {
@@ -33,10 +34,11 @@ void RegisterBehaviours(TypeRegistry& registry) {
     registry.Register<EngineBehaviourEvent, BaseBehaviour>("Korvane.EngineBehaviourEvent");
     registry.Register<Utilities::DestroyOnLoad, BaseBehaviour>("Korvane.Utilities.DestroyOnLoad");
     registry.Register<Utilities::TransformConnector, Behaviour>("Korvane.Utilities.TransformConnector");
-    Utilities::OnLaunchAttribute::Register(Behaviour::INITIALIZATION_ORDER, "Korvane.Behaviour", "InitializeOnLoad", [] {
-        Behaviour::InitializeOnLoad();
-        return std::optional<Enumerator>();
-    });
+    Utilities::OnLaunchAttribute::Register(Behaviour::INITIALIZATION_ORDER, "Korvane.Behaviour", "InitializeOnLoad",
+                                           [] {
+                                               Behaviour::InitializeOnLoad();
+                                               return std::optional<Enumerator>();
+                                           });
     Utilities::OnLaunchAttribute::Register(-100, "Korvane.Utilities.ObjectTag", "Initialize", [] {
         Utilities::ObjectTag::Initialize();
         return std::optional<Enumerator>();

@@ -7,8 +7,7 @@
 namespace Korvane {
 
 /// A component class with a static Instance: the latest component of the class that woke.
-template <class T>
-class EngineBehaviourAssistant : public Engine::Behaviour {
+template <class T> class EngineBehaviourAssistant : public Engine::Behaviour {
 public:
     EngineBehaviourAssistant() : Engine::Behaviour(false) {}
 

@@ -34,9 +34,9 @@ void ObjectTag::Remove() {
     if (listed == Table().end()) return;
     const auto object = gameObject();
     auto& objects = listed->second;
-    const auto found = std::find_if(objects.begin(), objects.end(), [&object](const std::weak_ptr<Engine::GameObject>& entry) {
-        return entry.lock() == object;
-    });
+    const auto found =
+        std::find_if(objects.begin(), objects.end(),
+                     [&object](const std::weak_ptr<Engine::GameObject>& entry) { return entry.lock() == object; });
     if (found != objects.end()) objects.erase(found);
 }
 

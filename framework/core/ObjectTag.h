@@ -38,22 +38,19 @@ public:
     /// One of them, chosen with the main generator, or none.
     static std::shared_ptr<Engine::GameObject> GetRandom(const std::string& tag);
     /// The component T of the first object of the tag, or none.
-    template <class T>
-    static std::shared_ptr<T> Get(const std::string& tag) {
+    template <class T> static std::shared_ptr<T> Get(const std::string& tag) {
         const auto object = Get(tag);
         return object ? object->GetComponent<T>() : nullptr;
     }
     /// The components T of the objects of the tag.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> GetAll(const std::string& tag) {
+    template <class T> static std::vector<std::shared_ptr<T>> GetAll(const std::string& tag) {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& object : GetAll(tag))
             if (auto component = object->GetComponent<T>()) found.push_back(std::move(component));
         return found;
     }
     /// The component T of a random object of the tag, or none.
-    template <class T>
-    static std::shared_ptr<T> GetRandom(const std::string& tag) {
+    template <class T> static std::shared_ptr<T> GetRandom(const std::string& tag) {
         const auto object = GetRandom(tag);
         return object ? object->GetComponent<T>() : nullptr;
     }

@@ -23,7 +23,8 @@ protected:
     std::shared_ptr<TransformConnector> Watch(const char* position, const char* rotation, const char* scale) {
         const auto object = Engine::GameObject::Create("Watched");
         const auto connector = std::make_shared<TransformConnector>();
-        connector->SetFields(Engine::FieldValues{{"positionContorl", position}, {"rotationContorl", rotation}, {"scaleContorl", scale}});
+        connector->SetFields(
+            Engine::FieldValues{{"positionContorl", position}, {"rotationContorl", rotation}, {"scaleContorl", scale}});
         object->AddComponent(connector);
         connector->onMove.Add([this](Engine::Vector3) { events.push_back("move"); });
         connector->onRotate.Add([this](Engine::Quaternion) { events.push_back("rotate"); });
