@@ -36,7 +36,8 @@ void AssetManager::Initialize() {
 
 void AssetManager::BuildTemplateObjects() {
     // One set of template objects at a time, also when a registry replaces an earlier one.
-    if (const auto previous = Holder().lock(); Engine::IsAlive(previous)) Engine::GameObject::DestroyImmediate(previous);
+    if (const auto previous = Holder().lock(); Engine::IsAlive(previous))
+        Engine::GameObject::DestroyImmediate(previous);
     prefabs.clear();
     holder = Engine::GameObject::Create("Templates");
     holder->SetActive(false);
@@ -78,7 +79,8 @@ std::shared_ptr<Engine::GameObject> AssetManager::Create(const std::string& name
     return object;
 }
 
-std::shared_ptr<ContextedBehaviour> AssetManager::InstantiateTemplate(const std::shared_ptr<ContextedBehaviour>& prototype) {
+std::shared_ptr<ContextedBehaviour>
+AssetManager::InstantiateTemplate(const std::shared_ptr<ContextedBehaviour>& prototype) {
     if (!prototype) return nullptr;
     const auto templateObject = prototype->gameObject();
     if (!Engine::IsAlive(templateObject) || !IsTemplateObject(templateObject)) return nullptr;
@@ -94,7 +96,8 @@ std::shared_ptr<ContextedBehaviour> AssetManager::InstantiateTemplate(const std:
         made = std::dynamic_pointer_cast<ContextedBehaviour>(copies[static_cast<std::size_t>(place)]);
     if (!made || typeid(*made) != typeid(*prototype)) {
         for (const auto& part : copies)
-            if (auto typed = std::dynamic_pointer_cast<ContextedBehaviour>(part); typed && typeid(*typed) == typeid(*prototype)) {
+            if (auto typed = std::dynamic_pointer_cast<ContextedBehaviour>(part);
+                typed && typeid(*typed) == typeid(*prototype)) {
                 made = typed;
                 break;
             }

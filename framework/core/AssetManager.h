@@ -30,8 +30,7 @@ public:
         std::string path;
     };
     /// A condition on candidates of class T.
-    template <class T>
-    using Condition = std::function<bool(const std::shared_ptr<T>&)>;
+    template <class T> using Condition = std::function<bool(const std::shared_ptr<T>&)>;
 
     AssetManager() = default;
     /// A registry of these items, in this order.
@@ -50,22 +49,19 @@ public:
     /// The template object of a non-empty name, or none.
     static std::shared_ptr<Engine::GameObject> GetPrefab(const std::string& name);
     /// The named template's component T, or none.
-    template <class T>
-    static std::shared_ptr<T> GetPrefab(const std::string& name) {
+    template <class T> static std::shared_ptr<T> GetPrefab(const std::string& name) {
         const auto prefab = GetPrefab(name);
         return prefab ? prefab->GetComponent<T>() : nullptr;
     }
     /// The first component T, in registry order, of the templates that have one and meet the condition.
-    template <class T>
-    static std::shared_ptr<T> GetPrefab(const Condition<T>& condition = {}) {
+    template <class T> static std::shared_ptr<T> GetPrefab(const Condition<T>& condition = {}) {
         for (const auto& prefab : Instance()->Prefabs())
             if (auto component = prefab.second->GetComponent<T>(); component && (!condition || condition(component)))
                 return component;
         return nullptr;
     }
     /// Every such component, in registry order.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> GetPrefabList(const Condition<T>& condition = {}) {
+    template <class T> static std::vector<std::shared_ptr<T>> GetPrefabList(const Condition<T>& condition = {}) {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& prefab : Instance()->Prefabs())
             if (auto component = prefab.second->GetComponent<T>(); component && (!condition || condition(component)))
@@ -76,14 +72,12 @@ public:
     /// A new active instance of the named template, carrying that name; none for an unknown name.
     static std::shared_ptr<Engine::GameObject> Create(const std::string& name);
     /// The component T of a new instance of the named template.
-    template <class T>
-    static std::shared_ptr<T> Create(const std::string& name) {
+    template <class T> static std::shared_ptr<T> Create(const std::string& name) {
         const auto object = Create(name);
         return object ? object->GetComponent<T>() : nullptr;
     }
     /// A new instance of the first template that has a component T, or none.
-    template <class T>
-    static std::shared_ptr<T> Create() {
+    template <class T> static std::shared_ptr<T> Create() {
         for (const auto& prefab : Instance()->Prefabs())
             if (prefab.second->GetComponent<T>()) return Create<T>(prefab.first);
         return nullptr;
@@ -141,7 +135,8 @@ public:
 
     /// A new instance of the template the component belongs to, named after it, with its original
     /// set, registered nowhere; the pool's fill uses it. None when the component is not a template's.
-    static std::shared_ptr<ContextedBehaviour> InstantiateTemplate(const std::shared_ptr<ContextedBehaviour>& prototype);
+    static std::shared_ptr<ContextedBehaviour>
+    InstantiateTemplate(const std::shared_ptr<ContextedBehaviour>& prototype);
     /// True for a registered template object.
     static bool IsTemplateObject(const std::shared_ptr<Engine::GameObject>& object);
     /// The inactive root of the template objects, which scene scans leave out; none before the

@@ -8,8 +8,7 @@
 
 namespace Korvane {
 
-template <class Part>
-std::shared_ptr<Part> BaseBehaviour::Cached(std::weak_ptr<Part>& cache, bool& looked) {
+template <class Part> std::shared_ptr<Part> BaseBehaviour::Cached(std::weak_ptr<Part>& cache, bool& looked) {
     // Looked up once, as the engine's own cached accessors are; held weakly, so a removed part is
     // never touched.
     if (!looked) {

@@ -32,8 +32,7 @@ public:
     void active(bool value);
 
 private:
-    template <class Part>
-    std::shared_ptr<Part> Cached(std::weak_ptr<Part>& cache, bool& looked);
+    template <class Part> std::shared_ptr<Part> Cached(std::weak_ptr<Part>& cache, bool& looked);
 
     std::weak_ptr<Engine::Renderer> rendererCache;
     std::weak_ptr<Engine::SpriteRenderer> spriteRendererCache;

@@ -74,8 +74,8 @@ void Behaviour::InitializeOnLoad() {
     for (const auto& root : roots)
         if (root != templates)
             for (const auto& component : root->GetComponentsInChildren<Engine::Component>(true))
-            if (auto behaviour = std::dynamic_pointer_cast<IBehaviour>(component))
-                if (behaviour->contextTag().registerOnLaunch) marked.push_back(std::move(behaviour));
+                if (auto behaviour = std::dynamic_pointer_cast<IBehaviour>(component))
+                    if (behaviour->contextTag().registerOnLaunch) marked.push_back(std::move(behaviour));
     for (const auto& behaviour : marked) Register(behaviour, false);
     for (const auto& behaviour : marked) behaviour->Initialize();
     Utilities::OnLaunchAttribute::unload().Add([] { ResetContext(); });

@@ -54,18 +54,11 @@ public:
     static const std::shared_ptr<ContentManager::LiveContext>& Context();
 
     /// The first registered B, or none.
-    template <class B>
-    static std::shared_ptr<B> Get() {
-        return Context()->Get<B>();
-    }
+    template <class B> static std::shared_ptr<B> Get() { return Context()->Get<B>(); }
     /// Every registered B in registration order.
-    template <class B>
-    static std::vector<std::shared_ptr<B>> GetAll() {
-        return Context()->GetAll<B>();
-    }
+    template <class B> static std::vector<std::shared_ptr<B>> GetAll() { return Context()->GetAll<B>(); }
     /// The first registered B that the predicate accepts.
-    template <class B>
-    static std::shared_ptr<B> Find(const ContentManager::LiveContext::Condition<B>& predicate) {
+    template <class B> static std::shared_ptr<B> Find(const ContentManager::LiveContext::Condition<B>& predicate) {
         return Context()->Get<B>(predicate);
     }
     /// Every registered B that the predicate accepts.
@@ -74,13 +67,11 @@ public:
         return Context()->GetAll<B>(predicate);
     }
     /// The first registered B whose tag ID equals the id exactly.
-    template <class B>
-    static std::shared_ptr<B> GetByID(const std::string& id) {
+    template <class B> static std::shared_ptr<B> GetByID(const std::string& id) {
         return Find<B>([&id](const std::shared_ptr<B>& behaviour) { return behaviour->contextTag().ID == id; });
     }
     /// Every registered B whose tag ID equals the id exactly.
-    template <class B>
-    static std::vector<std::shared_ptr<B>> GetAllByID(const std::string& id) {
+    template <class B> static std::vector<std::shared_ptr<B>> GetAllByID(const std::string& id) {
         return FindAll<B>([&id](const std::shared_ptr<B>& behaviour) { return behaviour->contextTag().ID == id; });
     }
 

@@ -38,7 +38,8 @@ bool ContextedBehaviour::EqualContent(const std::shared_ptr<ILiveContexted>& oth
 }
 
 void ContextedBehaviour::OnDestroy() {
-    if (const auto current = context()) current->Remove(std::static_pointer_cast<ContextedBehaviour>(shared_from_this()));
+    if (const auto current = context())
+        current->Remove(std::static_pointer_cast<ContextedBehaviour>(shared_from_this()));
 }
 
 void ContextedBehaviour::InitializeOnLoad() {
@@ -47,7 +48,7 @@ void ContextedBehaviour::InitializeOnLoad() {
     for (const auto& root : roots)
         if (root != templates)
             for (const auto& behaviour : root->GetComponentsInChildren<ContextedBehaviour>(true))
-            if (!behaviour->initialized()) behaviour->Initialize();
+                if (!behaviour->initialized()) behaviour->Initialize();
 }
 
 } // namespace Korvane::ContentManager

@@ -24,6 +24,8 @@ class GameEntity : public ContentManager::ILiveContexted, public std::enable_sha
 public:
     /// The update stamp of an entity that was not updated yet.
     static constexpr std::int32_t notUpdated = std::numeric_limits<std::int32_t>::min();
+    /// The catalogue flag of the default element.
+    static constexpr std::int32_t defaultElementFlag = 2;
 
     GameEntity() = default;
     GameEntity(const GameEntity&) = delete;
@@ -31,10 +33,7 @@ public:
     ~GameEntity() override = default;
 
     /// A new GE through its parameterless constructor.
-    template <class GE>
-    static std::shared_ptr<GE> New() {
-        return std::make_shared<GE>();
-    }
+    template <class GE> static std::shared_ptr<GE> New() { return std::make_shared<GE>(); }
 
     /// The optional name.
     std::string name;
@@ -78,6 +77,13 @@ public:
     /// True while the entity is not killed (a null pointer is tested with Korvane::IsAlive).
     explicit operator bool() const { return !killed; }
 
+    /// The catalogue flags, as their 32-bit value (the flag set itself belongs to the catalogues).
+    virtual std::int32_t storageElementFlags() const { return catalogueFlags; }
+    /// Sets the catalogue flags.
+    virtual void storageElementFlags(std::int32_t value) { catalogueFlags = value; }
+    /// True when the flags hold the default-element flag (2).
+    bool IsDefault() const { return (catalogueFlags & defaultElementFlag) != 0; }
+
     /// Frame id of the last self-update.
     virtual std::int32_t updateID() const { return lastUpdate; }
     /// Sets the frame id of the last self-update.
@@ -107,22 +113,19 @@ public:
     virtual void OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target);
 
     /// Attaches a new module of class M and returns it; several of one class may be attached.
-    template <class M>
-    std::shared_ptr<M> AddModule() {
+    template <class M> std::shared_ptr<M> AddModule() {
         auto module = Module::Emit<M>(weak_from_this().lock());
         modules.push_back(module);
         return module;
     }
     /// The first attached module that is an M, or none.
-    template <class M>
-    std::shared_ptr<M> GetModule() const {
+    template <class M> std::shared_ptr<M> GetModule() const {
         for (const auto& module : modules)
             if (auto typed = std::dynamic_pointer_cast<M>(module)) return typed;
         return nullptr;
     }
     /// Sets the output to GetModule and tells whether there is one.
-    template <class M>
-    bool SetupMobule(std::shared_ptr<M>& output) const {
+    template <class M> bool SetupMobule(std::shared_ptr<M>& output) const {
         output = GetModule<M>();
         return output != nullptr;
     }
@@ -133,6 +136,7 @@ private:
     std::shared_ptr<Utilities::KRandom> generator;
     std::weak_ptr<Spaces::Space> spaceReference;
     std::weak_ptr<ContentManager::LiveContext> contextReference;
+    std::int32_t catalogueFlags = 0;
     std::int32_t lastUpdate = 0;
     bool isEnabled = false;
     bool killing = false;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/core/Event.h"
-#include "framework/core/ILiveContexted.h"
 #include "framework/core/Enumerator.h"
+#include "framework/core/Event.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ILiveContexted.h"
 #include "framework/core/InvalidCastException.h"
 #include "framework/core/TypeRegistry.h"
 
@@ -24,8 +24,7 @@ class LiveContext : public std::enable_shared_from_this<LiveContext> {
 public:
     using Item = std::shared_ptr<ILiveContexted>;
     /// A query's condition on items of class T.
-    template <class T>
-    using Condition = std::function<bool(const std::shared_ptr<T>&)>;
+    template <class T> using Condition = std::function<bool(const std::shared_ptr<T>&)>;
 
     /// The wait a pending waiter returns: it lasts until the waiter has run.
     class CatchWait final : public IEnumerator {
@@ -67,15 +66,13 @@ public:
     void Name(std::string value) { name = std::move(value); }
 
     /// Stores the value under its class A, replacing an earlier value of that key.
-    template <class A>
-    void SetArgument(const std::shared_ptr<A>& value) {
+    template <class A> void SetArgument(const std::shared_ptr<A>& value) {
         RequireValue(value);
         Store(Argument{std::type_index(typeid(A)), RuntimeType(value), value, RuntimeObject(value)});
     }
 
     /// Stores the value under an explicit class key, which the value must be an instance of.
-    template <class T>
-    void SetArgument(const std::type_info* keyType, const std::shared_ptr<T>& value) {
+    template <class T> void SetArgument(const std::type_info* keyType, const std::shared_ptr<T>& value) {
         RequireValue(value);
         if (!keyType) throw NullReferenceException("keyType");
         const std::type_index key(*keyType);
@@ -89,12 +86,12 @@ public:
 
     /// The argument stored under exactly the key A; with inherits, the first whose key is A or a
     /// registered base of A. A value found that is not an A is an InvalidCastException. None when absent.
-    template <class A>
-    std::shared_ptr<A> GetArgument(bool inherits = false) const {
+    template <class A> std::shared_ptr<A> GetArgument(bool inherits = false) const {
         const std::type_index target(typeid(A));
         for (const Argument& entry : arguments) {
             if (entry.key == target) return std::static_pointer_cast<A>(entry.value);
-            if (inherits && IsRegisteredBase(entry.key, target)) return std::static_pointer_cast<A>(Convert(entry, target));
+            if (inherits && IsRegisteredBase(entry.key, target))
+                return std::static_pointer_cast<A>(Convert(entry, target));
         }
         return nullptr;
     }
@@ -103,8 +100,7 @@ public:
     std::shared_ptr<void> GetArgument(std::type_index key) const;
 
     /// Removes every entry that holds this very object, whatever its key.
-    template <class T>
-    void RemoveArgument(const std::shared_ptr<T>& value) {
+    template <class T> void RemoveArgument(const std::shared_ptr<T>& value) {
         if (value) RemoveArgumentObject(RuntimeObject(value).get());
     }
 
@@ -122,8 +118,7 @@ public:
     void Destroy();
 
     /// The first matching item in insertion order, or none.
-    template <class T>
-    std::shared_ptr<T> Get(const Condition<T>& condition = {}, const Item& original = {}) const {
+    template <class T> std::shared_ptr<T> Get(const Condition<T>& condition = {}, const Item& original = {}) const {
         for (std::size_t index = 0; index < all.size(); ++index)
             if (auto match = Match<T>(all[index], condition, original)) return match;
         return nullptr;
@@ -140,8 +135,7 @@ public:
     }
 
     /// The number of matching items.
-    template <class T>
-    int Count(const Condition<T>& condition = {}, const Item& original = {}) const {
+    template <class T> int Count(const Condition<T>& condition = {}, const Item& original = {}) const {
         int count = 0;
         for (std::size_t index = 0; index < all.size(); ++index)
             if (Match<T>(all[index], condition, original)) ++count;
@@ -149,14 +143,12 @@ public:
     }
 
     /// Whether any item matches.
-    template <class T>
-    bool Contains(const Condition<T>& condition = {}, const Item& original = {}) const {
+    template <class T> bool Contains(const Condition<T>& condition = {}, const Item& original = {}) const {
         return Get<T>(condition, original) != nullptr;
     }
 
     /// Sets the output to the first matching item and tells whether there is one.
-    template <class T>
-    bool SetupItem(std::shared_ptr<T>& output, const Condition<T>& condition = {}) const {
+    template <class T> bool SetupItem(std::shared_ptr<T>& output, const Condition<T>& condition = {}) const {
         output = Get<T>(condition);
         return output != nullptr;
     }
@@ -165,8 +157,7 @@ public:
     /// existing I and returns none, or else with the next I added. With a predicate (returns bool):
     /// offers the existing and then the added items of class I until it accepts one. The result is
     /// none when nothing is left to wait for, otherwise a wait that ends when the waiter has run.
-    template <class I, class F>
-    Enumerator Catch(F&& waiter) {
+    template <class I, class F> Enumerator Catch(F&& waiter) {
         if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
             return CatchAction<I>({});
         } else if constexpr (std::is_same_v<std::invoke_result_t<F&, std::shared_ptr<I>>, bool>) {
@@ -178,8 +169,7 @@ public:
 
     /// Calls the action for every existing item of class I and for every one added later, for the
     /// rest of the context's life.
-    template <class I>
-    void CatchAll(std::function<void(std::shared_ptr<I>)> action) {
+    template <class I> void CatchAll(std::function<void(std::shared_ptr<I>)> action) {
         for (const auto& item : GetAll<I>()) action(item);
         onAdd.Add([action](const Item& item) {
             if (auto typed = std::dynamic_pointer_cast<I>(item)) action(typed);
@@ -199,26 +189,22 @@ private:
         std::shared_ptr<void> object;
     };
 
-    template <class T>
-    static void RequireValue(const std::shared_ptr<T>& value) {
+    template <class T> static void RequireValue(const std::shared_ptr<T>& value) {
         if (!value) throw NullReferenceException("value");
     }
-    template <class T>
-    static std::type_index RuntimeType(const std::shared_ptr<T>& value) {
+    template <class T> static std::type_index RuntimeType(const std::shared_ptr<T>& value) {
         if constexpr (std::is_polymorphic_v<T>)
             return std::type_index(typeid(*value));
         else
             return std::type_index(typeid(T));
     }
-    template <class T>
-    static std::shared_ptr<void> RuntimeObject(const std::shared_ptr<T>& value) {
+    template <class T> static std::shared_ptr<void> RuntimeObject(const std::shared_ptr<T>& value) {
         if constexpr (std::is_polymorphic_v<T>)
             return std::shared_ptr<void>(value, const_cast<void*>(dynamic_cast<const void*>(value.get())));
         else
             return value;
     }
-    template <class T>
-    void AddInitialArgument(const std::shared_ptr<T>& value) {
+    template <class T> void AddInitialArgument(const std::shared_ptr<T>& value) {
         const std::type_index type = RuntimeType(value);
         for (const Argument& entry : arguments)
             if (entry.key == type) return;
@@ -233,8 +219,7 @@ private:
         return typed;
     }
 
-    template <class I>
-    Enumerator CatchAction(std::function<void(std::shared_ptr<I>)> action) {
+    template <class I> Enumerator CatchAction(std::function<void(std::shared_ptr<I>)> action) {
         if (auto existing = Get<I>()) {
             if (action) action(existing);
             return nullptr;
@@ -252,8 +237,7 @@ private:
         return state;
     }
 
-    template <class I>
-    Enumerator CatchPredicate(std::function<bool(std::shared_ptr<I>)> predicate) {
+    template <class I> Enumerator CatchPredicate(std::function<bool(std::shared_ptr<I>)> predicate) {
         for (const auto& item : GetAll<I>())
             if (predicate(item)) return nullptr;
         auto state = std::make_shared<CatchWait>();

@@ -12,8 +12,7 @@ public:
     virtual ~Module() = default;
 
     /// A new M through its parameterless constructor, attached to the entity.
-    template <class M>
-    static std::shared_ptr<M> Emit(const std::shared_ptr<GameEntity>& entity) {
+    template <class M> static std::shared_ptr<M> Emit(const std::shared_ptr<GameEntity>& entity) {
         auto module = std::make_shared<M>();
         module->gameEntity = entity;
         return module;

@@ -100,7 +100,8 @@ std::string Reserve::ObjectName(const std::shared_ptr<ContextedBehaviour>& insta
     return object ? object->name() : std::string();
 }
 
-std::vector<std::shared_ptr<ContextedBehaviour>> Reserve::AllByReference(const std::shared_ptr<ContextedBehaviour>& prototype) {
+std::vector<std::shared_ptr<ContextedBehaviour>>
+Reserve::AllByReference(const std::shared_ptr<ContextedBehaviour>& prototype) {
     std::vector<std::shared_ptr<ContextedBehaviour>> found;
     if (!prototype) return found;
     const auto templateObject = prototype->gameObject();
@@ -124,9 +125,9 @@ void Reserve::Prepare(const std::shared_ptr<ContextedBehaviour>& prototype, int 
     if (count < 1 || !std::dynamic_pointer_cast<IReserved>(prototype)) return;
     ReserveState& state = State();
     const std::weak_ptr<ContextedBehaviour> key = prototype;
-    auto found = std::find_if(state.prepareOrder.begin(), state.prepareOrder.end(), [&prototype](const PrepareRequest& request) {
-        return request.prototype.lock() == prototype;
-    });
+    auto found =
+        std::find_if(state.prepareOrder.begin(), state.prepareOrder.end(),
+                     [&prototype](const PrepareRequest& request) { return request.prototype.lock() == prototype; });
     if (found == state.prepareOrder.end())
         state.prepareOrder.push_back({key, count});
     else

@@ -5,8 +5,7 @@
 namespace Korvane::Utilities {
 
 /// The base of a plain object with one instance, made through its parameterless constructor on first use.
-template <class T>
-class SingletonObject {
+template <class T> class SingletonObject {
 public:
     virtual ~SingletonObject() = default;
 

@@ -10,8 +10,7 @@ namespace Korvane::Utilities {
 
 /// The base of a data asset with one instance, loaded on first use from the resource named after the
 /// class's full name. T supplies `fullName` and `LoadResource()` (none when there is no resource).
-template <class T>
-class SingletonScriptableObject {
+template <class T> class SingletonScriptableObject {
 public:
     virtual ~SingletonScriptableObject() = default;
 

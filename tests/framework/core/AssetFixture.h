@@ -68,9 +68,11 @@ protected:
         Engine::Templates::SetComponentFactory([](std::string_view className) {
             return Korvane::TypeRegistry::Instance().Create<Engine::Component>(className);
         });
-        for (const auto& [name, className] : std::vector<std::pair<std::string, std::string>>{
-                 {"RedChip", "AssetTest.Chip"}, {"BlueChip", "AssetTest.Chip"}, {"Bomb", "AssetTest.Bomb"},
-                 {"Spark", "AssetTest.Spark"}}) {
+        for (const auto& [name, className] :
+             std::vector<std::pair<std::string, std::string>>{{"RedChip", "AssetTest.Chip"},
+                                                              {"BlueChip", "AssetTest.Chip"},
+                                                              {"Bomb", "AssetTest.Bomb"},
+                                                              {"Spark", "AssetTest.Spark"}}) {
             Engine::TemplateObject tree;
             tree.name = name;
             tree.components.push_back({className, {}});

@@ -53,8 +53,8 @@ TEST_F(AssetManagerTest, NamesChooseTheTemplate) {
 
     EXPECT_EQ(AssetManager::Emit<Chip>("GreenChip", context), nullptr);
     EXPECT_EQ(AssetManager::Emit<Spark>("RedChip", context), nullptr);
-    EXPECT_EQ(log.Of(Engine::LogType::Error),
-              (std::vector<std::string>{"The prefab is not found in the storage", "The prefab is not found in the storage"}));
+    EXPECT_EQ(log.Of(Engine::LogType::Error), (std::vector<std::string>{"The prefab is not found in the storage",
+                                                                        "The prefab is not found in the storage"}));
 }
 
 TEST_F(AssetManagerTest, EmitWithoutAContextJoinsTheGlobalContext) {
@@ -136,9 +136,10 @@ TEST_F(AssetManagerTest, LookUpsFollowRegistryOrder) {
     EXPECT_FALSE(AssetManager::IsContains("Missing"));
     EXPECT_EQ(AssetManager::GetPrefab(""), nullptr);
     EXPECT_EQ(AssetManager::GetPrefab<Chip>()->gameObject()->name(), "RedChip");
-    EXPECT_EQ(AssetManager::GetPrefab<Chip>([](const std::shared_ptr<Chip>& chip) {
-                  return chip->gameObject()->name() == "Bomb";
-              })->gameObject()->name(),
+    EXPECT_EQ(AssetManager::GetPrefab<Chip>(
+                  [](const std::shared_ptr<Chip>& chip) { return chip->gameObject()->name() == "Bomb"; })
+                  ->gameObject()
+                  ->name(),
               "Bomb");
     EXPECT_EQ(AssetManager::GetPrefabList<Chip>().size(), 3u);
     EXPECT_EQ(AssetManager::GetPrefab<Spark>("RedChip"), nullptr);

@@ -40,8 +40,8 @@ protected:
         const auto object = Engine::GameObject::Create(id.empty() ? "Untitled" : id);
         object->SetActive(active);
         const auto behaviour = std::make_shared<B>();
-        behaviour->SetFields(Engine::FieldValues{{"contextTag.ID", id},
-                                                 {"contextTag.registerOnLaunch", registerOnLaunch ? "1" : "0"}});
+        behaviour->SetFields(
+            Engine::FieldValues{{"contextTag.ID", id}, {"contextTag.registerOnLaunch", registerOnLaunch ? "1" : "0"}});
         object->AddComponent(behaviour);
         return behaviour;
     }
@@ -69,8 +69,9 @@ TEST_F(BehaviourTest, LookUpsByClassAndID) {
     EXPECT_EQ(Behaviour::GetByID<Counter>("score"), score);
     EXPECT_EQ(Behaviour::GetByID<Counter>("Score"), nullptr) << "case-sensitive";
     EXPECT_EQ(Behaviour::GetAllByID<Counter>("score"), (std::vector<std::shared_ptr<Counter>>{score, panel}));
-    EXPECT_EQ(Behaviour::Find<Counter>([](const std::shared_ptr<Counter>& counter) { return counter->registered == 1; }),
-              untitled);
+    EXPECT_EQ(
+        Behaviour::Find<Counter>([](const std::shared_ptr<Counter>& counter) { return counter->registered == 1; }),
+        untitled);
     EXPECT_TRUE(Behaviour::FindAll<Panel>([](const std::shared_ptr<Panel>&) { return false; }).empty());
 }
 

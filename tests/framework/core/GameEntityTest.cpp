@@ -123,6 +123,15 @@ TEST(GameEntityTest, RandomIsMadeOnFirstReadAndShowsInTheLabel) {
     EXPECT_EQ(entity->ToString(), "Board (Piece) r42");
 }
 
+TEST(GameEntityTest, IsDefaultReadsTheDefaultElementFlag) {
+    Piece entity;
+    EXPECT_FALSE(entity.IsDefault());
+    entity.storageElementFlags(4 | 8);
+    EXPECT_FALSE(entity.IsDefault());
+    entity.storageElementFlags(2 | 16);
+    EXPECT_TRUE(entity.IsDefault());
+}
+
 TEST(GameEntityTest, ModulesAreFoundByClassInAttachmentOrder) {
     const auto entity = std::make_shared<Piece>();
     std::shared_ptr<Armour> armour;

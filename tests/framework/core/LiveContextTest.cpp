@@ -302,7 +302,8 @@ TEST_F(LiveContextTest, CatchWithAPredicateWaitsUntilItAccepts) {
 Korvane::Enumerator AwaitItem(std::shared_ptr<LiveContext> context, std::shared_ptr<std::vector<std::string>> trace) {
     trace->push_back("before");
     // g++ 12 destroys a temporary with a destructor inside a co_yield expression twice: make the wait first.
-    Korvane::Enumerator wait = context->Catch<OtherItem>([trace](std::shared_ptr<OtherItem>) { trace->push_back("caught"); });
+    Korvane::Enumerator wait =
+        context->Catch<OtherItem>([trace](std::shared_ptr<OtherItem>) { trace->push_back("caught"); });
     co_yield wait;
     trace->push_back("after");
 }
