@@ -3,6 +3,7 @@
 #include "engine/PlayerLoop.h"
 #include "engine/WallClock.h"
 #include "framework/core/JobSystem.h"
+#include "framework/core/JobUtility.h"
 #include "framework/core/PhysicsJobs.h"
 #include "framework/core/RaycastHitBuffer.h"
 #include "framework/core/SelfUpdateJob.h"
@@ -251,6 +252,28 @@ TEST_F(JobsTest, RayHitBuffersComeFromThePoolByBestFit) {
     EXPECT_EQ(pool[1]->array.size(), 32u);
     EXPECT_EQ(Raycast2DHitBuffer::Get(40)->array.size(), 40u);
     pool.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JobsTest, SpacesFindAndMakeEveryRegisteredSpaceJob) {
+    auto& registry = Korvane::TypeRegistry::Instance();
+    registry.Clear();
+    JobUtility::RegisterJobTypes();
+    const auto all = JobUtility::AllJobs();
+    std::vector<std::string> names;
+    for (const auto* type : all) names.push_back(type->fullName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Korvane.Jobs.ICatchJob", "Korvane.Jobs.SelfUpdateJob",
+                                               "Korvane.Jobs.VisibilitySpecifiedJob", "Korvane.Jobs.Physics2DJob",
+                                               "Korvane.Jobs.Physics3DJob"}));
+    const auto spaceJobs = JobUtility::Emit<Korvane::Spaces::ISpaceJob>(
+        JobUtility::Inheritors<Korvane::Spaces::ISpaceJob>(all));
+    ASSERT_EQ(spaceJobs.size(), 4u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SelfUpdateJob>(spaceJobs[0]));
+    EXPECT_EQ(JobUtility::Emit<IUpdateJob>(JobUtility::Inheritors<IUpdateJob>(all)).size(), 2u);
+    registry.Clear();
 }
 
 } // namespace
