@@ -28,6 +28,22 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const DrawVertex* ve
     batchList.push_back({texture, firstIndex, added});
 }
 
+void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Matrix4x4& toPixels, Rect quad, Rect uv,
+                       Color32 color) {
+    const Vector3 corners[4] = {{quad.xMin(), quad.yMin(), 0}, {quad.xMax(), quad.yMin(), 0},
+                                {quad.xMax(), quad.yMax(), 0}, {quad.xMin(), quad.yMax(), 0}};
+    // The quad's bottom edge samples the bottom of the texture region, which is its larger v.
+    const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+    const float vs[4] = {uv.yMax(), uv.yMax(), uv.yMin(), uv.yMin()};
+    DrawVertex vertices[4];
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector3 at = toPixels.MultiplyPoint(corners[corner]);
+        vertices[corner] = {at.x, at.y, color, us[corner], vs[corner]};
+    }
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    Add(texture, vertices, 4, indices, 6);
+}
+
 void DrawList::Clear() {
     vertexList.clear();
     indexList.clear();

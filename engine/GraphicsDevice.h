@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Matrix4x4.h"
 #include "engine/Texture.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ public:
     /// Appends triangles; the indices count from the first of the given vertices.
     void Add(const std::shared_ptr<Texture>& texture, const DrawVertex* vertices, std::size_t vertexCount,
              const int* indices, std::size_t indexCount);
+    /// Appends a textured quad: a local rectangle mapped to pixels by the matrix, with texture
+    /// coordinates from (left, top) to (right, bottom) counted from the texture's top-left.
+    void AddQuad(const std::shared_ptr<Texture>& texture, const Matrix4x4& toPixels, Rect quad, Rect uv, Color32 color);
     /// Empties the list, keeping its memory.
     void Clear();
     const std::vector<DrawVertex>& vertices() const { return vertexList; }

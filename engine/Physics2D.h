@@ -8,6 +8,14 @@ namespace Engine {
 
 class Collider2D;
 
+/// One hit of a 2D ray.
+struct RaycastHit2D {
+    std::shared_ptr<Collider2D> collider;
+    Vector2 point;
+    Vector2 normal;
+    float distance = 0;
+};
+
 /// When the 2D world steps by itself.
 enum class SimulationMode2D { FixedUpdate = 0, Update = 1, Script = 2 };
 

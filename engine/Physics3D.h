@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/Vector.h"
+
 namespace Engine {
+
+/// One hit of a 3D ray.
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+};
 
 /// The 3D physics world. The game has no 3D bodies, so the world is empty: it keeps its
 /// automatic-simulation switch and counts manual steps, and stepping moves nothing.

@@ -20,18 +20,8 @@ void SpriteRenderer::AppendGeometry(DrawList& list, const Matrix4x4& worldToPixe
     float bottom = region.yMax() / static_cast<float>(texture.height());
     if (mirrorX) std::swap(left, right);
     if (mirrorY) std::swap(top, bottom);
-    const Color32 color = Color32::From(tint);
-    const Vector3 corners[4] = {{quad.xMin(), quad.yMin(), 0}, {quad.xMax(), quad.yMin(), 0},
-                                {quad.xMax(), quad.yMax(), 0}, {quad.xMin(), quad.yMax(), 0}};
-    const float us[4] = {left, right, right, left};
-    const float vs[4] = {bottom, bottom, top, top};
-    DrawVertex vertices[4];
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vector3 at = toPixels.MultiplyPoint(corners[corner]);
-        vertices[corner] = {at.x, at.y, color, us[corner], vs[corner]};
-    }
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    list.Add(shown->texture(), vertices, 4, indices, 6);
+    // Rect's width may be negative here: a flipped sprite samples its region backwards.
+    list.AddQuad(shown->texture(), toPixels, quad, {left, top, right - left, bottom - top}, Color32::From(tint));
 }
 
 void SpriteRenderer::SetFields(const FieldValues& fields) {

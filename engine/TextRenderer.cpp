@@ -47,18 +47,7 @@ void TextRenderer::AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels
     const Vector2 extent = size();
     const Rect quad{-pivotValue.x * extent.x, -pivotValue.y * extent.y, extent.x, extent.y};
     const Matrix4x4 toPixels = worldToPixels * owner->localToWorldMatrix();
-    const Color32 color = Color32::From(tint);
-    const Vector3 corners[4] = {{quad.xMin(), quad.yMin(), 0}, {quad.xMax(), quad.yMin(), 0},
-                                {quad.xMax(), quad.yMax(), 0}, {quad.xMin(), quad.yMax(), 0}};
-    const float us[4] = {0, 1, 1, 0};
-    const float vs[4] = {1, 1, 0, 0};
-    DrawVertex vertices[4];
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vector3 at = toPixels.MultiplyPoint(corners[corner]);
-        vertices[corner] = {at.x, at.y, color, us[corner], vs[corner]};
-    }
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    list.Add(texture, vertices, 4, indices, 6);
+    list.AddQuad(texture, toPixels, quad, {0, 0, 1, 1}, Color32::From(tint));
 }
 
 void TextRenderer::SetFields(const FieldValues& fields) {

@@ -199,3 +199,27 @@ TEST_F(RenderTest, HeadlessDeviceWritesTheScreenAsPng) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextureFolderTest, NamedTexturesLoadOnceFromTheFolderAndNamesStayInsideIt) {
+    const auto folder = std::filesystem::temp_directory_path() / "kmt-texture-folder";
+    std::filesystem::create_directories(folder / "Chips");
+    ASSERT_TRUE(Engine::Texture::SavePNG((folder / "Chips" / "red.png").string(), 2, 1,
+                                         {{255, 0, 0, 255}, {255, 0, 0, 128}}));
+    Engine::Texture::SetFolder(folder.string());
+    const auto red = Engine::Texture::Find("Chips/red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->name(), "Chips/red");
+    EXPECT_EQ(red->GetPixel(1, 0), (Engine::Color32{255, 0, 0, 128}));
+    EXPECT_EQ(Engine::Texture::Find("Chips/red"), red);
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::Texture::Find("../kmt-texture-folder/Chips/red"));
+    EXPECT_FALSE(Engine::Texture::Find("/etc/passwd"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Not a texture name"));
+    EXPECT_FALSE(Engine::Texture::Find("Chips/blue"));
+    Engine::Texture::SetFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
