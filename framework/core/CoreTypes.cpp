@@ -5,6 +5,7 @@
 #include "framework/core/ContextedBehaviour.h"
 #include "framework/core/DestroyOnLoad.h"
 #include "framework/core/EngineBehaviourEvent.h"
+#include "framework/core/JobUtility.h"
 #include "framework/core/ObjectTag.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
@@ -51,6 +52,7 @@ void RegisterBehaviours(TypeRegistry& registry) {
 }
 
 void RegisterSpaces(TypeRegistry& registry) {
+    Jobs::JobUtility::RegisterJobTypes();
     registry.Register<Spaces::Space, ContentManager::ILiveContextHolder>("Korvane.Spaces.Space");
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
         Spaces::Space::InitializeOnLoad();

@@ -2,6 +2,7 @@
 
 #include "framework/core/ICastable.h"
 #include "framework/core/LiveContext.h"
+#include "framework/core/SelfUpdateJob.h"
 #include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
 
@@ -73,6 +74,8 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
 
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
+    if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(weak_from_this().lock()))
+        target->Subscribe<Jobs::SelfUpdateJob>(updating);
     if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Set(castable);
 }
@@ -83,6 +86,8 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         OnDisable();
     }
     if (!target) return;
+    if (const auto subscriber = std::dynamic_pointer_cast<Jobs::ISubscriber>(weak_from_this().lock()))
+        target->Unsubscribe(subscriber);
     if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Remove(castable);
 }

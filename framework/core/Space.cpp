@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "framework/core/GlobalCoroutine.h"
+#include "framework/core/JobUtility.h"
+#include "framework/core/PhysicsJobs.h"
 #include "framework/core/OnLaunchAttribute.h"
 
 #include <cxxabi.h>
@@ -111,6 +113,7 @@ std::shared_ptr<Space> Space::Create(const SpaceClass& type, const std::shared_p
     if (!own) own = ContentManager::LiveContext::Create(type.name + " (" + std::to_string(++indexer()) + ")");
     space->context(own);
     space->random = std::make_shared<Utilities::KRandom>();
+    space->jobs = space->RegisterJobs();
     auto rootObject = Engine::GameObject::Create("ROOT: " + own->Name());
     rootObject->SetActive(false);
     space->root = rootObject->transform();
@@ -118,6 +121,7 @@ std::shared_ptr<Space> Space::Create(const SpaceClass& type, const std::shared_p
     for (const auto loop : {CoroutineCore::Loop::Update, CoroutineCore::Loop::FixedUpdate, CoroutineCore::Loop::LateUpdate})
         Coroutines::GlobalCoroutine::Run(space->SpaceUpdate(loop), CoroutineOptions::Default, loop, 0);
     space->Initialize();
+    for (const auto& job : space->GetJobs<Jobs::ICatchJob>()) job->CatchInSpace(space);
     OfferToCatchers(space);
     return space;
 }
@@ -247,6 +251,33 @@ void Space::RemoveItem(const std::shared_ptr<GameEntity>& entity) {
     entity->space(nullptr);
 }
 
+void Space::Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
+    if (!subscriber) return;
+    const auto snapshot = jobs;
+    for (const auto& job : snapshot)
+        if (job->IsSuitable(subscriber)) job->Subscribe(subscriber);
+}
+
+void Space::Unsubscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
+    if (!subscriber) return;
+    const auto snapshot = jobs;
+    for (const auto& job : snapshot) job->Unsubscribe(subscriber);
+}
+
+std::vector<std::shared_ptr<Jobs::IJob>> Space::RegisterJobs() {
+    auto made = Jobs::JobUtility::Emit<Jobs::IJob>(Jobs::JobUtility::Inheritors<ISpaceJob>(Jobs::JobUtility::AllJobs()));
+    const std::weak_ptr<Space> self = weak_from_this();
+    for (const auto& job : made) {
+        job->SetContext(contextValue);
+        if (const auto spaceJob = std::dynamic_pointer_cast<ISpaceJob>(job)) spaceJob->SetSpace(self);
+    }
+    // Stable, so jobs of equal priority keep the order of their registration on every run.
+    std::stable_sort(made.begin(), made.end(), [](const auto& left, const auto& right) {
+        return left->GetPriority() > right->GetPriority();
+    });
+    return made;
+}
+
 void Space::Pause() {
     SetTimeScaleSmooth(0, 3);
     onPause.Invoke();
@@ -260,6 +291,9 @@ void Space::Unpause() {
 void Space::SetTimeScale(float scale) {
     scale = std::max(scale, 0.0f);
     if (time) time->Scale(scale);
+    // One value per physics job class, shared by all spaces: the last space to set it wins.
+    Jobs::Physics2DJob::TimeScale = scale;
+    Jobs::Physics3DJob::TimeScale = scale;
 }
 
 void Space::SetTimeScaleSmooth(float scale, float speed) {
@@ -346,7 +380,10 @@ Enumerator Space::SpaceUpdate(CoroutineCore::Loop loop) {
                 coroutine->Clear();
                 co_return;
             }
-            if (loop == CoroutineCore::Loop::Update) OnUpdate();
+            if (loop == CoroutineCore::Loop::Update) {
+                for (const auto& job : GetJobs<Jobs::IUpdateJob>()) job->Do();
+                OnUpdate();
+            }
         }
         co_yield nullptr;
     }

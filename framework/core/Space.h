@@ -7,6 +7,7 @@
 #include "framework/core/Event.h"
 #include "framework/core/GameEntity.h"
 #include "framework/core/ILiveContexted.h"
+#include "framework/core/JobInterfaces.h"
 #include "framework/core/KRandom.h"
 #include "framework/core/LiveContext.h"
 #include "framework/core/SpaceTime.h"
@@ -137,6 +138,8 @@ public:
     const std::shared_ptr<Coroutines::CoroutineCore> coroutine;
     /// The space's generator.
     std::shared_ptr<Utilities::KRandom> random;
+    /// The space's jobs, highest priority first.
+    std::vector<std::shared_ptr<Jobs::IJob>> jobs;
     /// The root object's transform; every body of the space hangs under it.
     std::shared_ptr<Engine::Transform> root;
     /// The space's clock, made by Initialize.
@@ -178,6 +181,33 @@ public:
     /// Disables the entity, takes it out of the space and the context.
     void RemoveItem(const std::shared_ptr<GameEntity>& entity);
 
+    /// Subscribes the object to every job that accepts it, in job order.
+    void Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber);
+    /// Subscribes the object to the first job that is a J; "Job is not found" when there is none.
+    template <class J>
+    void Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
+        const auto job = GetJob<J>();
+        if (!job) throw std::runtime_error("Job is not found");
+        job->Subscribe(subscriber);
+    }
+    /// Unsubscribes the object from every job, in job order.
+    void Unsubscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber);
+    /// The first job that is a J, or none.
+    template <class J>
+    std::shared_ptr<J> GetJob() const {
+        for (const auto& job : jobs)
+            if (auto typed = std::dynamic_pointer_cast<J>(job)) return typed;
+        return nullptr;
+    }
+    /// The jobs that are a J, in job order.
+    template <class J>
+    std::vector<std::shared_ptr<J>> GetJobs() const {
+        std::vector<std::shared_ptr<J>> found;
+        for (const auto& job : jobs)
+            if (auto typed = std::dynamic_pointer_cast<J>(job)) found.push_back(std::move(typed));
+        return found;
+    }
+
     /// Eases the scale to 0 and raises onPause.
     void Pause();
     /// Eases the scale to 1 and raises onUnpause.
@@ -195,6 +225,8 @@ public:
     virtual Enumerator Creation();
     /// Builds the concrete space's content.
     virtual Enumerator Complete() = 0;
+    /// One new instance of every registered space job, bound to this space, highest priority first.
+    virtual std::vector<std::shared_ptr<Jobs::IJob>> RegisterJobs();
     /// Whether the space may be reused; false once destroyed.
     virtual bool IsActual() const { return !destroyed; }
     /// Runs when the space becomes disabled.
