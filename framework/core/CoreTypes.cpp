@@ -10,6 +10,9 @@
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
 #include "framework/core/Space.h"
+#include "framework/core/SpaceLinkerJob.h"
+#include "framework/core/SpaceObject.h"
+#include "framework/core/SpacePhysicalItemLinked.h"
 #include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/UIBehaviour.h"
@@ -54,6 +57,16 @@ void RegisterBehaviours(TypeRegistry& registry) {
 void RegisterSpaces(TypeRegistry& registry) {
     Jobs::JobUtility::RegisterJobTypes();
     registry.Register<Spaces::Space, ContentManager::ILiveContextHolder>("Korvane.Spaces.Space");
+    registry.Register<Spaces::SpaceObject, ContentManager::ContextedBehaviour>("Korvane.Spaces.SpaceObject");
+    registry.Register<Spaces::SpaceLinkerJob, Jobs::IJob, Jobs::IUpdateJob, Spaces::ISpaceJob>(
+        "Korvane.Spaces.SpaceLinkerJob");
+    registry.Register<Spaces::SpaceLinker3DJob, Jobs::IJob, Jobs::IUpdateJob, Spaces::ISpaceJob>(
+        "Korvane.Spaces.SpaceLinker3DJob");
+    registry.Register<Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItemBase");
+    registry.Register<Spaces::SpacePhysicalItem, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem");
+    registry.Register<Spaces::SpacePhysicalItem3D, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem3D");
+    registry.Register<Spaces::SpacePhysicalItemLinked, Spaces::SpacePhysicalItem>(
+        "Korvane.Spaces.SpacePhysicalItemLinked");
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
         Spaces::Space::InitializeOnLoad();
         return std::optional<Enumerator>();
