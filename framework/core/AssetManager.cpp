@@ -15,9 +15,20 @@ std::weak_ptr<Engine::GameObject>& Holder() {
     return holder;
 }
 
+AssetManager::ResourceSource& Source() {
+    static AssetManager::ResourceSource source;
+    return source;
+}
+
 } // namespace
 
-std::shared_ptr<AssetManager> AssetManager::LoadResource() { return nullptr; }
+void AssetManager::SetResourceSource(ResourceSource source) { Source() = std::move(source); }
+
+std::shared_ptr<AssetManager> AssetManager::LoadResource() {
+    if (!Source()) return nullptr;
+    auto items = Source()();
+    return items ? std::make_shared<AssetManager>(std::move(*items)) : nullptr;
+}
 
 void AssetManager::Initialize() {
     SingletonScriptableObject::Initialize();

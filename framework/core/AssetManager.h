@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,13 @@ public:
     /// The registered assets, in registry order.
     std::vector<Item> aItems;
 
-    /// The registry's resource; none while no registry file is shipped.
+    /// Reads the registry's items from the content file "Korvane.ContentManager.AssetManager.ks";
+    /// none when there is no such resource.
+    using ResourceSource = std::function<std::optional<std::vector<Item>>()>;
+    /// Installs the reader of the registry's resource. The text format sits above this layer, so the
+    /// layer that reads content files installs it; without one the registry has no resource.
+    static void SetResourceSource(ResourceSource source);
+    /// The registry made from its resource, or none.
     static std::shared_ptr<AssetManager> LoadResource();
 
     /// A non-empty name registered as an asset.

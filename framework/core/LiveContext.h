@@ -54,6 +54,7 @@ public:
     /// The context named "Global", made on first use; where emits go when no context is given.
     static const std::shared_ptr<LiveContext>& Global();
 
+    /// The key that keeps the constructor to Create.
     struct Token {};
     /// Use Create: a context must be owned by a shared pointer before items can refer to it.
     LiveContext(Token, std::string name);

@@ -173,6 +173,19 @@ TEST_F(AssetManagerTest, AMissingRegistryResourceGivesAnEmptyRegistry) {
                              "instance was created!"));
 }
 
+TEST_F(AssetManagerTest, TheRegistryIsLoadedFromItsResourceOnFirstUse) {
+    Engine::LogCapture log;
+    AssetManager::SetResourceSource([] {
+        return std::optional<std::vector<AssetManager::Item>>({{"Spark", "Effects/Spark"}, {"Bomb", ""}});
+    });
+    AssetManager::Reset();
+    EXPECT_TRUE(AssetManager::IsContains("Spark"));
+    EXPECT_FALSE(AssetManager::IsContains("RedChip"));
+    EXPECT_EQ(AssetManager::GetPrefab<Chip>()->gameObject()->name(), "Bomb");
+    EXPECT_TRUE(log.Of(Engine::LogType::Error).empty());
+    AssetManager::SetResourceSource(nullptr);
+}
+
 TEST_F(AssetManagerTest, TemplatesComeBackAfterTheSceneIsCleared) {
     const auto before = AssetManager::GetPrefab("RedChip");
     Engine::Scene::Clear();
