@@ -127,7 +127,7 @@ inline void RegisterTestTypes() {
         types.Register<ProgressLevel, Piece>("Test.Progress+Level");
         types.Register<Box<Chip>, Piece>("Test.Box<Test.Chip>");
         types.Register<Pair<Piece, Box<Chip>>, Piece>("Test.Pair<Test.Piece,Test.Box<Test.Chip>>");
-        // Both case classes claim one alias; the later registration wins it.
+        // Both case classes claim one alias; the one registered later wins it, whatever the order of the marks.
         SerializeShort::Mark<OtherCase>();
         SerializeShort::Mark<GeneratorCase>();
         SerializeAs::Mark<ProgressLevel>("LevelProgress");
