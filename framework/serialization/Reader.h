@@ -165,7 +165,11 @@ public:
     iterator begin() const { return iterator(this, reader.FindEntry(key)); }
     iterator end() const { return iterator(); }
     /// Every value of one enumeration.
-    std::vector<value_type> ToVector() const { return std::vector<value_type>(begin(), end()); }
+    std::vector<value_type> ToVector() const {
+        std::vector<value_type> values;
+        for (const value_type& value : *this) values.push_back(value);
+        return values;
+    }
 
 private:
     Reader reader;
