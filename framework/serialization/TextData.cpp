@@ -3,6 +3,8 @@
 #include "engine/ApplicationPaths.h"
 #include "engine/AtomicFile.h"
 #include "engine/Debug.h"
+#include "framework/core/CoroutineCore.h"
+#include "framework/debug/QuickCommand.h"
 #include "framework/serialization/Utf8.h"
 
 #include <fstream>
@@ -107,6 +109,36 @@ std::optional<std::string> TextData::LoadTextFromFile(const std::filesystem::pat
     if (text.starts_with("\xFF\xFE")) return FromUtf16(std::string_view(text).substr(2), false);
     if (text.starts_with("\xFE\xFF")) return FromUtf16(std::string_view(text).substr(2), true);
     return text;
+}
+
+Enumerator TextData::LoadTextProcess(std::string relativePath, std::function<void(std::optional<std::string>)> callback,
+                                     TextCatalog catalog) {
+    const auto fullPath = GetFullPath(relativePath, catalog);
+    std::optional<std::string> text = fullPath ? LoadTextFromFile(*fullPath) : std::nullopt;
+    if (callback) callback(std::move(text));
+    co_return;
+}
+
+std::string TextData::LoadTextCommand(std::string_view relativePath) {
+    if (!IsSafeRelativePath(relativePath))
+        return Console::KConsole::Error("The path leaves the content folder: " + std::string(relativePath));
+    std::optional<std::string> text;
+    const auto routine = Coroutines::CoroutineCore::Routine::Create(
+        LoadTextProcess(
+            std::string(relativePath), [&text](std::optional<std::string> loaded) { text = std::move(loaded); },
+            TextCatalog::StreamingAssets),
+        Coroutines::CoroutineOptions::Default, Coroutines::CoroutineCore::Loop::Update, 0);
+    routine->Complete();
+    if (!text || text->empty()) return Console::KConsole::Error("The file is empty or doesn't exist");
+    return Console::KConsole::Alias(*text);
+}
+
+void TextData::RegisterCommands() {
+    Console::QuickCommand::Register({"loadtext", "Data/Pages.ks",
+                                     "Load StreamingAssets/Data/Pages.ks file and show text",
+                                     [](const std::vector<std::string>& words) {
+                                         return LoadTextCommand(words.empty() ? std::string_view() : words.front());
+                                     }});
 }
 
 void TextData::SaveText(std::string_view relativePath, std::string_view text, TextCatalog catalog) {

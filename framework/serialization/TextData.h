@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/core/Enumerator.h"
 #include "framework/serialization/TextCatalog.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,14 @@ public:
     static std::optional<std::filesystem::path> GetFullPath(std::string_view relativePath, TextCatalog catalog);
     /// The file's text, or none when there is no file. Throws like GetFullPath.
     static std::optional<std::string> LoadText(std::string_view relativePath, TextCatalog catalog);
+    /// A routine that reads the file and hands its text (none for a missing file) to the callback.
+    static Enumerator LoadTextProcess(std::string relativePath,
+                                      std::function<void(std::optional<std::string>)> callback, TextCatalog catalog);
+    /// The debug console's "loadtext": the text of a content-folder file in the alias style, or an
+    /// error-style line when it is empty, missing or outside the content folder.
+    static std::string LoadTextCommand(std::string_view relativePath);
+    /// Registers "loadtext" with the debug console.
+    static void RegisterCommands();
     /// The text of a file (UTF-8, or UTF-16 with a byte-order mark), or none when no file can be read there.
     static std::optional<std::string> LoadTextFromFile(const std::filesystem::path& fullPath);
     /// Replaces the file's text atomically, creating its folders. Throws std::runtime_error "No write

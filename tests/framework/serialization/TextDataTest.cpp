@@ -2,6 +2,7 @@
 
 #include "FolderFixture.h"
 #include "engine/Debug.h"
+#include "framework/debug/QuickCommand.h"
 
 #include <stdexcept>
 
@@ -77,6 +78,42 @@ TEST_F(TextDataTest, ByteOrderMarksAreDetected) {
     WriteFile(content / "plain.ks", "caf\xC3\xA9");
     for (const char* name : {"utf8.ks", "utf16le.ks", "utf16be.ks", "plain.ks"})
         EXPECT_EQ(TextData::LoadText(name, TextCatalog::StreamingAssets), "caf\xC3\xA9") << name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextDataTest, LoadTextProcessHandsTheTextOnce) {
+    WriteFile(data / "Data/GameSettings.ks", "settings");
+    std::vector<std::optional<std::string>> seen;
+    auto routine = TextData::LoadTextProcess(
+        "Data/GameSettings.ks", [&](std::optional<std::string> text) { seen.push_back(std::move(text)); },
+        TextCatalog::Persistent);
+    while (routine.MoveNext()) {
+    }
+    auto missing = TextData::LoadTextProcess(
+        "Data/Missing.ks", [&](std::optional<std::string> text) { seen.push_back(std::move(text)); },
+        TextCatalog::Persistent);
+    while (missing.MoveNext()) {
+    }
+    EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"settings", std::nullopt}));
+}
+
+TEST_F(TextDataTest, LoadTextCommandShowsTheFileOrAnError) {
+    TextData::RegisterCommands();
+    WriteFile(content / "Data/Pages.ks", "pages text");
+    WriteFile(content / "Data/Empty.ks", "");
+    WriteFile(root / "secret.ks", "secret");
+    EXPECT_EQ(Korvane::Console::QuickCommand::Execute("loadtext Data/Pages.ks"),
+              Korvane::Console::KConsole::Alias("pages text"));
+    const std::string empty = Korvane::Console::KConsole::Error("The file is empty or doesn't exist");
+    EXPECT_EQ(Korvane::Console::QuickCommand::Execute("loadtext Data/Empty.ks"), empty);
+    EXPECT_EQ(Korvane::Console::QuickCommand::Execute("loadtext Data/Missing.ks"), empty);
+    const auto outside = Korvane::Console::QuickCommand::Execute("loadtext ../secret.ks");
+    ASSERT_TRUE(outside.has_value());
+    EXPECT_EQ(outside->find("secret\""), std::string::npos);
+    EXPECT_NE(outside->find("leaves the content folder"), std::string::npos);
 }
 
 } // namespace
