@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
     try {
         // An empty source stays empty: it reads as a missing catalogue either way.
         const std::string encrypted =
-            text->empty() ? std::string()
-                          : Korvane::Utilities::CryptUtils::Encrypt(*text, Korvane::Utilities::SecretSettings::Get(store));
+            text->empty()
+                ? std::string()
+                : Korvane::Utilities::CryptUtils::Encrypt(*text, Korvane::Utilities::SecretSettings::Get(store));
         std::filesystem::create_directories(target.parent_path());
         Engine::AtomicFile::Write(target, encrypted);
     } catch (const std::exception& error) {
