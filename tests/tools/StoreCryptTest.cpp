@@ -1,4 +1,4 @@
-#include "tools/StoreCrypt.h"
+#include "tools/kstool/StoreCrypt.h"
 
 #include "engine/ApplicationPaths.h"
 #include "framework/serialization/CryptUtils.h"
