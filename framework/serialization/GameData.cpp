@@ -62,7 +62,8 @@ void GameData::SetRawData(std::string_view rawData) {
         if (text)
             Serializator::FromTextData(*this, *text);
         else
-            Engine::Debug::LogError("The imported save of " + fileName + " could not be read; the current save is kept");
+            Engine::Debug::LogError("The imported save of " + fileName +
+                                    " could not be read; the current save is kept");
     }
     Initialize();
     isDirty = true;

@@ -58,14 +58,11 @@ public:
     /// A routine that reads the store's file, initializes the store and starts its save loop.
     Enumerator Load();
     /// The first module that is an M; a new one when there is none (none when creating it failed).
-    template <class M>
-    std::shared_ptr<M> GetModule();
+    template <class M> std::shared_ptr<M> GetModule();
     /// A new M appended to the store; none when an M exists already or creating it failed.
-    template <class M>
-    std::shared_ptr<M> CreateModule();
+    template <class M> std::shared_ptr<M> CreateModule();
     /// As CreateModule, reporting whether a module was created.
-    template <class M>
-    bool CreateModule(std::shared_ptr<M>& created);
+    template <class M> bool CreateModule(std::shared_ptr<M>& created);
     /// Marks the store for writing.
     void SetDirty() { isDirty = true; }
     /// Removes every module and marks the store for writing.
@@ -105,22 +102,19 @@ private:
     std::uint64_t quitToken = 0;
 };
 
-template <class M>
-std::shared_ptr<M> GameData::GetModule() {
+template <class M> std::shared_ptr<M> GameData::GetModule() {
     for (const auto& module : modules)
         if (auto typed = std::dynamic_pointer_cast<M>(module)) return typed;
     return CreateModule<M>();
 }
 
-template <class M>
-std::shared_ptr<M> GameData::CreateModule() {
+template <class M> std::shared_ptr<M> GameData::CreateModule() {
     std::shared_ptr<M> created;
     CreateModule(created);
     return created;
 }
 
-template <class M>
-bool GameData::CreateModule(std::shared_ptr<M>& created) {
+template <class M> bool GameData::CreateModule(std::shared_ptr<M>& created) {
     created = nullptr;
     for (const auto& module : modules)
         if (std::dynamic_pointer_cast<M>(module)) return false;

@@ -49,8 +49,7 @@ public:
     static void Reset();
 
     /// The first module that is an M; a new one when there is none (none when creating it failed).
-    template <class M>
-    std::shared_ptr<M> GetModule();
+    template <class M> std::shared_ptr<M> GetModule();
     /// Marks the settings for writing.
     void SetDirty() { isDirty = true; }
     /// The free setting of that name; none for an empty name or a name without value.
@@ -86,8 +85,7 @@ private:
     std::uint64_t quitToken = 0;
 };
 
-template <class M>
-std::shared_ptr<M> GameSettings::GetModule() {
+template <class M> std::shared_ptr<M> GameSettings::GetModule() {
     for (const auto& module : modules)
         if (auto typed = std::dynamic_pointer_cast<M>(module)) return typed;
     try {

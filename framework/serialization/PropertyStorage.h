@@ -34,8 +34,7 @@ public:
 
     /// The record of class S, read from its file at the first request; none (logged, not kept) when
     /// creating or reading it fails.
-    template <class S>
-    static std::shared_ptr<S> Load();
+    template <class S> static std::shared_ptr<S> Load();
     /// Fills a record from its file (read synchronously).
     static void Load(IPropertyStorage& record);
     /// Fills a record from a stored text (decrypted when the record is encrypted); nothing for an empty text.
@@ -53,8 +52,7 @@ private:
     static std::map<std::type_index, std::shared_ptr<IPropertyStorage>>& loadedStorages();
 };
 
-template <class S>
-std::shared_ptr<S> PropertyStorage::Load() {
+template <class S> std::shared_ptr<S> PropertyStorage::Load() {
     auto& loaded = loadedStorages();
     if (const auto found = loaded.find(std::type_index(typeid(S))); found != loaded.end())
         return std::static_pointer_cast<S>(found->second);

@@ -18,13 +18,11 @@
 
 namespace Korvane::Serialization {
 
-template <class S = void>
-class Storage;
+template <class S = void> class Storage;
 
 /// A content catalogue: a list of serializable elements shipped as one file "Data/<name>.ks",
 /// read once, at its creation. Storage<> is the untyped base of every Storage<S>.
-template <>
-class Storage<void> : public ISerializable {
+template <> class Storage<void> : public ISerializable {
 public:
     /// The key of every encrypted catalogue, from the "Storage" secret.
     static const std::shared_ptr<Utilities::CryptKey>& KEY();
@@ -56,8 +54,7 @@ public:
 
 protected:
     /// Removes the elements the build kind does not ship.
-    template <class Element>
-    static void FilterByBuildKind(std::vector<std::shared_ptr<Element>>& items);
+    template <class Element> static void FilterByBuildKind(std::vector<std::shared_ptr<Element>>& items);
 
     bool isLoaded = false;
     bool encrypted = false;
@@ -73,8 +70,7 @@ concept Comparable = requires(const S& left, const S& right) {
 } // namespace Detail
 
 /// A catalogue of elements of base class S, looked up by class, ID, predicate or default flag.
-template <class S>
-class Storage : public Storage<> {
+template <class S> class Storage : public Storage<> {
 public:
     using Predicate = std::function<bool(const S&)>;
 
@@ -98,23 +94,21 @@ public:
         return _items;
     }
     /// The elements that are a T, in catalogue order.
-    template <class T>
-    std::vector<std::shared_ptr<T>> Items() {
+    template <class T> std::vector<std::shared_ptr<T>> Items() {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& item : items())
             if (auto typed = std::dynamic_pointer_cast<T>(item)) found.push_back(std::move(typed));
         return found;
     }
     /// The first element that is a T and satisfies the predicate (any T without one); none when nothing matches.
-    template <class T = S>
-    std::shared_ptr<T> GetItem(const std::function<bool(const T&)>& predicate = {}) {
+    template <class T = S> std::shared_ptr<T> GetItem(const std::function<bool(const T&)>& predicate = {}) {
         for (const auto& item : items())
-            if (auto typed = std::dynamic_pointer_cast<T>(item); typed && (!predicate || predicate(*typed))) return typed;
+            if (auto typed = std::dynamic_pointer_cast<T>(item); typed && (!predicate || predicate(*typed)))
+                return typed;
         return nullptr;
     }
     /// The first element that is a T with exactly that ID (case-sensitive); none without IDs.
-    template <class T = S>
-    std::shared_ptr<T> GetItemByID(std::string_view id) {
+    template <class T = S> std::shared_ptr<T> GetItemByID(std::string_view id) {
         if constexpr (!hasIDs) {
             return nullptr;
         } else {
@@ -124,8 +118,7 @@ public:
         }
     }
     /// The first T flagged DefaultElement, else the first T; none when there is no T.
-    template <class T = S>
-    std::shared_ptr<T> GetDefault() {
+    template <class T = S> std::shared_ptr<T> GetDefault() {
         static_assert(std::is_base_of_v<IStorageElementExtraData, T>, "GetDefault needs flagged elements");
         std::shared_ptr<T> first;
         for (const auto& item : items()) {
@@ -137,8 +130,7 @@ public:
         return first;
     }
     /// Every T flagged DefaultElement, in catalogue order.
-    template <class T = S>
-    std::vector<std::shared_ptr<T>> GetAllDefault() {
+    template <class T = S> std::vector<std::shared_ptr<T>> GetAllDefault() {
         static_assert(std::is_base_of_v<IStorageElementExtraData, T>, "GetAllDefault needs flagged elements");
         std::vector<std::shared_ptr<T>> found;
         for (const auto& item : items())
@@ -162,7 +154,9 @@ public:
         if (filter) ApplyFilter();
         if constexpr (Detail::Comparable<S>)
             std::sort(_items.begin(), _items.end(),
-                      [](const std::shared_ptr<S>& left, const std::shared_ptr<S>& right) { return left->CompareTo(*right) < 0; });
+                      [](const std::shared_ptr<S>& left, const std::shared_ptr<S>& right) {
+                          return left->CompareTo(*right) < 0;
+                      });
     }
     void Serialize(Writer& writer) const override { writer.Write("items", _items); }
     void Deserialize(const Reader& reader) override {
@@ -180,8 +174,7 @@ private:
     Predicate filter;
 };
 
-template <class Element>
-void Storage<>::FilterByBuildKind(std::vector<std::shared_ptr<Element>>& items) {
+template <class Element> void Storage<>::FilterByBuildKind(std::vector<std::shared_ptr<Element>>& items) {
     const StorageElementFlags dropped =
         IsDevelopmentBuild() ? StorageElementFlags::ReleaseOnly : StorageElementFlags::DebugOnly;
     std::erase_if(items, [dropped](const std::shared_ptr<Element>& item) {

@@ -26,7 +26,8 @@ std::string UtcStamp() {
 
 } // namespace
 
-std::optional<std::string> StoreFile::ToSaveText(std::string_view stored, const std::shared_ptr<Utilities::CryptKey>& key,
+std::optional<std::string> StoreFile::ToSaveText(std::string_view stored,
+                                                 const std::shared_ptr<Utilities::CryptKey>& key,
                                                  std::string_view listKey) {
     if (stored.empty()) return std::string();
     std::string text = key ? Utilities::CryptUtils::Decrypt(stored, key) : std::string(stored);

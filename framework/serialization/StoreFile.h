@@ -16,8 +16,8 @@ class StoreFile {
 public:
     /// The save text of a stored text: decrypted when there is a key. None when the stored text is
     /// not empty but cannot be decrypted or does not hold the list entry every save has.
-    static std::optional<std::string> ToSaveText(std::string_view stored, const std::shared_ptr<Utilities::CryptKey>& key,
-                                                 std::string_view listKey);
+    static std::optional<std::string>
+    ToSaveText(std::string_view stored, const std::shared_ptr<Utilities::CryptKey>& key, std::string_view listKey);
     /// The stored form of a save text: encrypted when there is a key.
     static std::string ToStored(std::string_view saveText, const std::shared_ptr<Utilities::CryptKey>& key);
     /// Renames an unreadable file of the data folder to "<name>.unreadable-<UTC time>", so the next

@@ -89,9 +89,10 @@ TEST_F(GameDataTest, FocusLossAndQuitWriteAtOnce) {
 }
 
 TEST_F(GameDataTest, UnknownModulesAreDroppedAndTheOthersKept) {
-    const std::string save = " {\n\t\"type\":\"Korvane.Serialization.GameData\",\n\t\"modules\":{\n\t\t{\n\t\t\t\"type\":"
-                             "\"Test.RemovedModule\",\n\t\t\t\"x\":\"1\"\n\t\t},\n\t\t{\n\t\t\t\"type\":"
-                             "\"Test.LivesModule\",\n\t\t\t\"lives\":\"2\"\n\t\t}\n\t}\n}";
+    const std::string save =
+        " {\n\t\"type\":\"Korvane.Serialization.GameData\",\n\t\"modules\":{\n\t\t{\n\t\t\t\"type\":"
+        "\"Test.RemovedModule\",\n\t\t\t\"x\":\"1\"\n\t\t},\n\t\t{\n\t\t\t\"type\":"
+        "\"Test.LivesModule\",\n\t\t\t\"lives\":\"2\"\n\t\t}\n\t}\n}";
     WriteFile(data / "Data/Player.ks", CryptUtils::Encrypt(save, "Qe7VpLw3Hb9ZtRc"));
     auto store = LoadedPlayer();
     ASSERT_EQ(store->Modules().size(), 1u);
