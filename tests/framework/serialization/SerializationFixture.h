@@ -105,8 +105,10 @@ struct PieceList : std::vector<int>, ISerializable {
 struct GeneratorCase : Piece {};
 struct OtherCase : Piece {};
 struct ProgressLevel : Piece {};
-template <class T> struct Box : Piece {};
-template <class A, class B> struct Pair : Piece {};
+template <class T>
+struct Box : Piece {};
+template <class A, class B>
+struct Pair : Piece {};
 
 /// Registers the serialization library and the test classes once per process.
 inline void RegisterTestTypes() {
@@ -125,7 +127,7 @@ inline void RegisterTestTypes() {
         types.Register<ProgressLevel, Piece>("Test.Progress+Level");
         types.Register<Box<Chip>, Piece>("Test.Box<Test.Chip>");
         types.Register<Pair<Piece, Box<Chip>>, Piece>("Test.Pair<Test.Piece,Test.Box<Test.Chip>>");
-        // Both case classes claim one alias; the later registration wins it.
+        // Both case classes claim one alias; the one registered later wins it, whatever the order of the marks.
         SerializeShort::Mark<OtherCase>();
         SerializeShort::Mark<GeneratorCase>();
         SerializeAs::Mark<ProgressLevel>("LevelProgress");
