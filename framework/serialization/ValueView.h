@@ -183,13 +183,13 @@ void VisitValue(const T& value, Visitor&& visitor) {
             visitor(static_cast<const ValueView*>(nullptr));
         else
             VisitValue(*value, visitor);
-    } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> || std::is_same_v<std::decay_t<T>, char*>) {
+    } else if constexpr (std::is_array_v<T> || std::is_same_v<T, std::string_view>) {
+        VisitValue(std::string(value), visitor);
+    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
         if (!value)
             visitor(static_cast<const ValueView*>(nullptr));
         else
             VisitValue(std::string(value), visitor);
-    } else if constexpr (std::is_array_v<T> || std::is_same_v<T, std::string_view>) {
-        VisitValue(std::string(value), visitor);
     } else if constexpr (std::is_same_v<T, long long> && !std::is_same_v<long long, std::int64_t>) {
         VisitValue(static_cast<std::int64_t>(value), visitor);
     } else {
