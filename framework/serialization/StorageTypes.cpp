@@ -5,6 +5,10 @@
 #include "framework/serialization/GameData.h"
 #include "framework/serialization/GameParameters.h"
 #include "framework/serialization/GameSettings.h"
+#include "framework/serialization/LanguageContent.h"
+#include "framework/serialization/Localization.h"
+#include "framework/serialization/LocalizationSettings.h"
+#include "framework/serialization/LocalizedText.h"
 #include "framework/serialization/ProjectSettings.h"
 #include "framework/serialization/PropertyStorage.h"
 #include "framework/serialization/Storage.h"
@@ -24,6 +28,9 @@ void RegisterStorageTypes() {
     types.Register<GameParameters, IPropertyStorage>("Korvane.GameParameters");
     types.Register<GameParameters::Module, ISerializable>("Korvane.GameParameters+Module");
     types.Register<GameParametersGeneral, GameParameters::Module>("Korvane.GameParametersGeneral");
+    types.Register<Localizations::LanguageContent, ISerializable>("Korvane.Localizations.LanguageContent");
+    types.Register<Localizations::LocalizedText, ISerializable>("Korvane.Localizations.LocalizedText");
+    types.Register<Localizations::LocalizationSettings, SettingsModule>("Korvane.Localizations.LocalizationSettings");
 
     // Lowest order, in this order: records, catalogues, then the current language.
     using Utilities::OnLaunchAttribute;
@@ -36,7 +43,11 @@ void RegisterStorageTypes() {
         return std::optional<Enumerator>();
     });
 
+    OnLaunchAttribute::Register(OnLaunchAttribute::lowest, "Korvane.Localizations.Localization", "OnLaunch",
+                                [] { return Localizations::Localization::OnLaunch(); });
+
     TextData::RegisterCommands();
+    Localizations::Localization::RegisterCommands();
 }
 
 } // namespace Korvane::Serialization
