@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "engine/AsyncOperation.h"
+#include "engine/WallClock.h"
 #include "framework/core/CoroutineCore.h"
 
 #include <stdexcept>
@@ -222,6 +223,23 @@ TEST_F(CoroutineCoreTest, CompleteRunsTheWholeLogicNestedRoutinesIncludedInItsFi
     const auto routine = core.Run(Parent(trace, true), CoroutineOptions::Complete | CoroutineOptions::Immediate);
     EXPECT_EQ(*trace, (std::vector<std::string>{"parent 1", "child 1", "child 2", "parent 2"}));
     EXPECT_TRUE(routine->IsComplete());
+}
+
+TEST_F(CoroutineCoreTest, SkipFramesRepeatsANestedRoutineWithinOneStepUntilTheSharedGateOpens) {
+    Engine::ManualWallClock clock;
+    auto taken = std::make_shared<int>(0);
+    auto parent = [](std::shared_ptr<int> taken, Trace trace) -> Enumerator {
+        co_yield CoreTesting::Steps(6, taken);
+        trace->push_back("parent resumed");
+    };
+    core.Run(parent(taken, trace), CoroutineOptions::Default | CoroutineOptions::SkipFrames);
+    EXPECT_EQ(*taken, 1) << "the step at creation is a plain one";
+    Pass();
+    EXPECT_EQ(*taken, 2) << "the gate was open: one step, and the gate closes for 50 ms";
+    clock.AdvanceSeconds(0.02);
+    Pass();
+    EXPECT_EQ(*taken, 6) << "gate closed: the nested routine runs on to its end within the step";
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parent resumed"}));
 }
 
 TEST_F(CoroutineCoreTest, ClearEndsEveryRoutineAndDropsQueuedWork) {

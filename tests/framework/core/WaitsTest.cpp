@@ -21,6 +21,8 @@ struct WaitCase {
     std::int64_t resumesInFrame; // 0: not within the frames run
 };
 
+void PrintTo(const WaitCase& waitCase, std::ostream* stream) { *stream << waitCase.name; }
+
 Enumerator Waiter(Enumerator wait, std::shared_ptr<std::int64_t> resumedIn) {
     co_yield wait;
     *resumedIn = Engine::Time::FrameCount();
