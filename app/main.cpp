@@ -15,6 +15,7 @@ namespace {
 
 struct Options {
     long long frames = 60;
+    // There is no window backend yet, so every run is headless whatever this says.
     bool headless = false;
 };
 
