@@ -3,6 +3,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Debug.h"
 #include "framework/core/CoroutineExtensions.h"
+#include "framework/core/DelayedAccess.h"
 
 #include <algorithm>
 #include <exception>

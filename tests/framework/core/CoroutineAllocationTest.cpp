@@ -47,8 +47,10 @@ Enumerator YieldNothing(int* steps) {
 TEST(CoroutineAllocationTest, APassOverRoutinesThatYieldNothingAllocatesNothing) {
     CoroutineCore core;
     int steps = 0;
-    for (int index = 0; index < 1000; ++index) core.Run(YieldNothing(&steps), Korvane::Coroutines::CoroutineOptions::Default,
-                                                        CoroutineCore::Loop::Update, index % 3 - 1);
+    // Orders -1, 0 and 1, so both lists are walked.
+    for (int index = 0; index < 1000; ++index)
+        core.Run(YieldNothing(&steps), Korvane::Coroutines::CoroutineOptions::Default, CoroutineCore::Loop::Update,
+                 index % 3 - 1);
     core.Update(CoroutineCore::Loop::Update);
     const long long before = allocations.load();
     for (int pass = 0; pass < 10; ++pass) core.Update(CoroutineCore::Loop::Update);

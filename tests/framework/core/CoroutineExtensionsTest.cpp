@@ -80,8 +80,8 @@ TEST_F(CoroutineExtensionsTest, ConsistentlyAndContinueWithAwaitOneAfterAnother)
     auto first = std::make_shared<int>(0);
     auto second = std::make_shared<int>(0);
     auto third = std::make_shared<int>(0);
-    core.Run(CoroutineExtensions::CoroutineConsistently(
-        CoroutineExtensions::With(Steps(2, first), CoroutineExtensions::ContinueWith(Steps(2, second), Steps(2, third)))));
+    Enumerator secondThenThird = CoroutineExtensions::ContinueWith(Steps(2, second), Steps(2, third));
+    core.Run(CoroutineExtensions::CoroutineConsistently(CoroutineExtensions::With(Steps(2, first), secondThenThird)));
     EXPECT_EQ(std::vector<int>({*first, *second, *third}), std::vector<int>({1, 0, 0}));
     Pass();
     EXPECT_EQ(std::vector<int>({*first, *second, *third}), std::vector<int>({2, 1, 0}));

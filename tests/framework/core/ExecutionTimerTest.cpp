@@ -21,7 +21,8 @@ TEST(ExecutionTimerTest, TimeUnitsWritesEachRangeWithTwoDecimalsWhateverTheLocal
     };
     // A comma-decimal locale must not change the text.
     const bool haveGerman = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    for (const auto& entry : cases) EXPECT_EQ(ExecutionTimer::TimeUnits(entry.milliseconds), entry.text) << entry.milliseconds;
+    for (const auto& entry : cases)
+        EXPECT_EQ(ExecutionTimer::TimeUnits(entry.milliseconds), entry.text) << entry.milliseconds;
     if (haveGerman) std::setlocale(LC_ALL, "C");
 }
 

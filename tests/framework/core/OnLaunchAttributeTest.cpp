@@ -237,8 +237,8 @@ TEST_F(OnLaunchAttributeTest, ModifiersAreCreatedInRegistrationOrderAndFrameTheL
     OnLaunchAttribute::Launch();
     for (int frame = 0; frame < 4; ++frame) Frame();
     // The failing-hook modifier's missing pre-load routine waits one pass, then the recording one two.
-    EXPECT_EQ(ModifierTrace(), (std::vector<std::string>{"before scene", "pre-load started", "pre-load ended in frame 3",
-                                                        "step in frame 3", "post-load"}));
+    EXPECT_EQ(ModifierTrace(), (std::vector<std::string>{"before scene", "pre-load started",
+                                                        "pre-load ended in frame 3", "step in frame 3", "post-load"}));
 }
 
 } // namespace
