@@ -253,6 +253,20 @@ TEST_F(CoroutineCoreTest, ClearEndsEveryRoutineAndDropsQueuedWork) {
     EXPECT_TRUE(trace->empty());
 }
 
+TEST_F(CoroutineCoreTest, ARoutineThatClearsItsOwnCoreEndsWithoutTouchingFreedMemory) {
+    auto clearing = [](CoroutineCore* target, Trace trace) -> Enumerator {
+        target->Clear();
+        trace->push_back("still running after the clear");
+        co_yield nullptr;
+        trace->push_back("never resumed");
+    };
+    core.Run(clearing(&core, trace), CoroutineOptions::Run);
+    Pass();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"still running after the clear"}));
+    EXPECT_EQ(core.Count(), 0u);
+}
+
 TEST_F(CoroutineCoreTest, ARoutineThatWaitsForItselfNeverCompletesAndDoesNotRecurse) {
     auto holder = std::make_shared<std::shared_ptr<CoroutineCore::Routine>>();
     auto selfWaiting = [](std::shared_ptr<std::shared_ptr<CoroutineCore::Routine>> holder) -> Enumerator {
