@@ -14,8 +14,9 @@ Enumerator YieldNothing() {
     for (;;) co_yield nullptr;
 }
 
+// No frame runs during the benchmark, so the wait never ends: every pass steps the nested wait.
 Enumerator WaitNested() {
-    for (;;) co_yield Korvane::Coroutines::SkipFrames(4);
+    for (;;) co_yield Korvane::Coroutines::WaitRel(3600);
 }
 
 void RunPasses(benchmark::State& state, Enumerator (*body)()) {
@@ -28,7 +29,7 @@ void RunPasses(benchmark::State& state, Enumerator (*body)()) {
 /// One pass over 10,000 routines that yield nothing.
 void PassYieldingNothing(benchmark::State& state) { RunPasses(state, YieldNothing); }
 
-/// One pass over 10,000 routines each waiting on a nested wait (made anew every fourth pass).
+/// One pass over 10,000 routines each waiting on a nested wait.
 void PassWaitingOnNestedWaits(benchmark::State& state) { RunPasses(state, WaitNested); }
 
 } // namespace
