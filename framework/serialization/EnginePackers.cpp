@@ -1,6 +1,7 @@
 #include "framework/serialization/EnginePackers.h"
 
 #include "framework/serialization/NumberText.h"
+#include "framework/serialization/PackerText.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,35 +11,9 @@
 namespace Korvane::Serialization {
 namespace {
 
-const std::string& ValueOf(const Reader& entry) {
-    static const std::string none;
-    return entry.data().value ? *entry.data().value : none;
-}
-
-float Float(std::string_view text) {
-    const auto value = NumberText::ParseFloat(text);
-    if (!value) throw std::invalid_argument("Not a number: " + std::string(text));
-    return *value;
-}
-
-int Integer(std::string_view text) {
-    const auto value = NumberText::ParseInteger<std::int32_t>(text);
-    if (!value) throw std::invalid_argument("Not an integer: " + std::string(text));
-    return *value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t found = text.find(separator, start);
-        if (found == std::string_view::npos) break;
-        parts.push_back(text.substr(start, found - start));
-        start = found + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+const std::string& ValueOf(const Reader& entry) { return PackerText::ValueOf(entry); }
+float Float(std::string_view text) { return PackerText::Float(text); }
+int Integer(std::string_view text) { return PackerText::Integer(text); }
 
 } // namespace
 
@@ -59,18 +34,12 @@ void Vector3Packer::PackValue(const Engine::Vector3& value, Writer& writer) cons
 }
 
 Engine::Vector3 Vector3Packer::UnpackValue(const Reader& entry, const RequestedType&) const {
-    const auto parts = Split(ValueOf(entry), 'x');
+    const auto parts = PackerText::Split(ValueOf(entry), 'x');
     if (parts.size() != 3) return Engine::Vector3::zero();
     return {Float(parts[0]), Float(parts[1]), Float(parts[2])};
 }
 
-int EngineColorPacker::ToInt(float component) {
-    const float scaled = component * 255.0f;
-    const float rounded = std::nearbyint(scaled);
-    if (!(rounded >= -2147483648.0f && rounded < 2147483648.0f))
-        throw std::out_of_range("A colour component that is not a number or too large: " + NumberText::FormatFloat(component));
-    return static_cast<int>(rounded);
-}
+int EngineColorPacker::ToInt(float component) { return PackerText::ColorToInt(component); }
 
 float EngineColorPacker::ToFloat(int value) { return static_cast<float>(value) / 255.0f; }
 
@@ -80,7 +49,7 @@ void EngineColorPacker::PackValue(const Engine::Color& value, Writer& writer) co
 }
 
 Engine::Color EngineColorPacker::UnpackValue(const Reader& entry, const RequestedType&) const {
-    const auto parts = Split(ValueOf(entry), '.');
+    const auto parts = PackerText::Split(ValueOf(entry), '.');
     if (parts.size() != 4) return Engine::Color(0, 0, 0, 0);
     return {ToFloat(Integer(parts[0])), ToFloat(Integer(parts[1])), ToFloat(Integer(parts[2])),
             ToFloat(Integer(parts[3]))};

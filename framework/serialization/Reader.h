@@ -165,7 +165,11 @@ public:
     iterator begin() const { return iterator(this, reader.FindEntry(key)); }
     iterator end() const { return iterator(); }
     /// Every value of one enumeration.
-    std::vector<value_type> ToVector() const { return std::vector<value_type>(begin(), end()); }
+    std::vector<value_type> ToVector() const {
+        std::vector<value_type> values;
+        for (const value_type& value : *this) values.push_back(value);
+        return values;
+    }
 
 private:
     Reader reader;
@@ -229,6 +233,11 @@ bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
 
 template <class T>
 bool Reader::Convert(std::any& unpacked, T& result) {
+    // No value at all: the packer found nothing to give (an object of another class, a malformed text).
+    if (!unpacked.has_value()) {
+        result = T{};
+        return false;
+    }
     if constexpr (IsShared<T>) {
         using Class = typename T::element_type;
         static_assert(std::is_base_of_v<ISerializable, Class>, "only serializable objects are read as pointers");

@@ -1,6 +1,7 @@
 #include "framework/serialization/ScalarPackers.h"
 
 #include "framework/serialization/NumberText.h"
+#include "framework/serialization/PackerText.h"
 
 #include <array>
 #include <charconv>
@@ -9,10 +10,7 @@
 namespace Korvane::Serialization {
 namespace {
 
-const std::string& ValueOf(const Reader& entry) {
-    static const std::string none;
-    return entry.data().value ? *entry.data().value : none;
-}
+const std::string& ValueOf(const Reader& entry) { return PackerText::ValueOf(entry); }
 
 template <class Integer>
 std::string Decimal(Integer value) {

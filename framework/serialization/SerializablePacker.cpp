@@ -80,8 +80,9 @@ std::any SerializablePacker::Prepare(const Reader& entry, const RequestedType& t
         throw std::runtime_error("Uknown type for deserialization: " + *typeEntry->value);
     // A text must never construct a class other than the one asked for.
     TypeRegistry& types = TypeRegistry::Instance();
-    if (!types.IsAssignable(*named, type.type) || !types.IsAssignable(*named, std::type_index(typeid(ISerializable))))
-        return {};
+    if (!types.IsAssignable(*named, std::type_index(typeid(ISerializable))))
+        throw std::runtime_error("Not a serializable class: " + *typeEntry->value);
+    if (!types.IsAssignable(*named, type.type)) return {};
     if (!named->IsInstanceReady())
         throw std::runtime_error("The class " + named->fullName + " cannot be created without arguments");
     return std::any(types.Create<ISerializable>(*named));

@@ -91,7 +91,9 @@ private:
             } catch (const std::exception&) {
                 return true; // the read logs the unresolvable name
             }
-            return TypeRegistry::Instance().IsAssignable(*type, std::type_index(typeid(S)));
+            const TypeRegistry& types = TypeRegistry::Instance();
+            return !types.IsAssignable(*type, std::type_index(typeid(ISerializable))) ||
+                   types.IsAssignable(*type, std::type_index(typeid(S)));
         }
         return true;
     }

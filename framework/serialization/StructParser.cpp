@@ -106,6 +106,7 @@ void StructParser::Feed(char32_t character) {
             childParser->Feed(character);
         } else if (character == U'}') {
             state = State::Complete;
+            complete = true;
         } else if (character != U',' && !IsWhiteSpace(character)) {
             childParser = std::make_unique<EntryParser>(context, depth);
             childIsEntry = true;
@@ -130,6 +131,7 @@ void EntryParser::Feed(char32_t character) {
         if (childParser->IsComplete()) {
             CompleteFeed();
             state = State::Complete;
+            complete = true;
         } else {
             childParser->Feed(character);
         }
@@ -177,6 +179,7 @@ void EntryParser::Feed(char32_t character) {
         return;
     }
     state = State::Complete;
+    complete = true;
     CompleteFeed();
 }
 

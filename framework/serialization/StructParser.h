@@ -27,13 +27,17 @@ public:
     /// Finishes the parse; may be called more than once.
     virtual void CompleteFeed() = 0;
     /// True once the parser has seen its last character.
-    virtual bool IsComplete() const = 0;
+    bool IsComplete() const { return complete; }
     /// The entry built (moved out; call once).
     virtual Entry GerResult() = 0;
     /// The parser of the entry or nested block being read, or none.
     virtual const IParser* Active() const = 0;
     /// What is unfinished when the text ends here, with the line it started on.
     virtual Reader::Problem Unfinished() const = 0;
+
+protected:
+    // Kept here rather than asked of each parser, because every character asks it of the whole chain.
+    bool complete = false;
 };
 
 /// Parses one brace block. The nesting is bounded by Reader::MaxDepth, which bounds the recursion
@@ -46,7 +50,6 @@ public:
     StructParser(ParseContext& context, std::size_t depth);
     void Feed(char32_t character) override;
     void CompleteFeed() override {}
-    bool IsComplete() const override { return state == State::Complete; }
     Entry GerResult() override { return std::move(result); }
     const IParser* Active() const override { return childParser.get(); }
     Reader::Problem Unfinished() const override;
@@ -75,7 +78,6 @@ public:
     EntryParser(ParseContext& context, std::size_t depth);
     void Feed(char32_t character) override;
     void CompleteFeed() override;
-    bool IsComplete() const override { return state == State::Complete; }
     Entry GerResult() override { return std::move(result); }
     const IParser* Active() const override { return childParser.get(); }
     Reader::Problem Unfinished() const override;
@@ -101,7 +103,6 @@ public:
     explicit SkipParser(ParseContext& context);
     void Feed(char32_t character) override;
     void CompleteFeed() override {}
-    bool IsComplete() const override { return complete; }
     Entry GerResult() override;
     const IParser* Active() const override { return nullptr; }
     Reader::Problem Unfinished() const override;
@@ -109,7 +110,6 @@ public:
 private:
     std::size_t startLine;
     std::size_t level = 0;
-    bool complete = false;
     bool screenMode = false;
     bool screenPass = false;
 };

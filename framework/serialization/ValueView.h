@@ -135,8 +135,8 @@ public:
     void ForEachPair(const std::function<void(std::string_view, const ValueView*)>& visit) const override {
         if constexpr (Serialization::IsDictionary<T>) {
             if constexpr (std::is_same_v<typename T::key_type, std::string>) {
-                for (const auto& [key, element] : value)
-                    VisitValue(element, [&](const ValueView* view) { visit(key, view); });
+                for (const auto& pair : value)
+                    VisitValue(pair.second, [&](const ValueView* view) { visit(pair.first, view); });
             }
         }
     }

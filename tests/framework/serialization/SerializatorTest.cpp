@@ -59,6 +59,12 @@ TEST_F(SerializatorTest, ANamedClassMustBeTheRequestedBaseBeforeItIsConstructed)
     // A class of the wrong branch of the same base is refused too.
     EXPECT_EQ(Reader(R"({"chip":)" + Block("Test.Piece") + "}").Read<std::shared_ptr<Chip>>("chip"), nullptr);
     EXPECT_NE(Reader(R"({"any":)" + Block("Test.Unrelated") + "}").Read<std::shared_ptr<ISerializable>>("any"), nullptr);
+    EXPECT_TRUE(log->messages.empty());
+
+    // A registered class that is not serializable is never created from text.
+    EXPECT_EQ(Serializator::FromTextData<Piece>(Block("Korvane.Serialization.FloatPacker")), nullptr);
+    ASSERT_EQ(log->messages.size(), 1u);
+    EXPECT_EQ(log->messages[0], "exception: Not a serializable class: Korvane.Serialization.FloatPacker");
 }
 
 TEST_F(SerializatorTest, AliasesAreAcceptedWhenReadingOnly) {
