@@ -31,8 +31,7 @@ public:
     // Lazy sequences.
 
     /// The elements that hold a T, in order.
-    template <class T>
-    static Sequence<T> CastIfPossible(const AnySequence& collection) {
+    template <class T> static Sequence<T> CastIfPossible(const AnySequence& collection) {
         return Filtered<std::any, T>(collection, [](const std::any& element) -> std::optional<T> {
             if (const T* value = std::any_cast<T>(&element)) return *value;
             return std::nullopt;
@@ -49,8 +48,7 @@ public:
     }
     /// The elements that hold a T, with every element that is itself an untyped sequence (and no T)
     /// replaced by its own Collect, depth first; other elements are skipped.
-    template <class T>
-    static Sequence<T> Collect(const AnySequence& collection) {
+    template <class T> static Sequence<T> Collect(const AnySequence& collection) {
         auto source = std::make_shared<const AnySequence>(collection);
         return Sequence<T>([source] {
             // An explicit stack of positions instead of recursion, so deep nesting cannot overflow.
@@ -72,8 +70,7 @@ public:
         });
     }
     /// The elements that are not null.
-    template <std::ranges::input_range Collection>
-    static auto NotNull(const Collection& collection) {
+    template <std::ranges::input_range Collection> static auto NotNull(const Collection& collection) {
         using T = std::ranges::range_value_t<Collection>;
         return Filtered<T, T>(collection, [](const T& element) -> std::optional<T> {
             if (element == nullptr) return std::nullopt;
@@ -94,7 +91,8 @@ public:
     static auto DistinctBy(const Collection& collection, KeySelector keySelector) {
         using T = std::ranges::range_value_t<Collection>;
         using Key = std::decay_t<std::invoke_result_t<KeySelector, const T&>>;
-        auto source = std::make_shared<const std::vector<T>>(std::ranges::begin(collection), std::ranges::end(collection));
+        auto source =
+            std::make_shared<const std::vector<T>>(std::ranges::begin(collection), std::ranges::end(collection));
         return Sequence<T>([source, keySelector] {
             auto seen = std::make_shared<std::vector<Key>>();
             auto position = std::make_shared<std::size_t>(0);
@@ -128,7 +126,8 @@ public:
     static auto Shuffle(const Collection& collection, std::shared_ptr<Utilities::KRandom> random = nullptr,
                         std::optional<std::string> key = std::nullopt) {
         using T = std::ranges::range_value_t<Collection>;
-        auto source = std::make_shared<const std::vector<T>>(std::ranges::begin(collection), std::ranges::end(collection));
+        auto source =
+            std::make_shared<const std::vector<T>>(std::ranges::begin(collection), std::ranges::end(collection));
         return Sequence<T>([source, random, key] {
             std::shared_ptr<Utilities::KRandom> generator = random ? random : Utilities::KRandom::main();
             if (key && !key->empty()) generator = generator->NewRandom(*key);
@@ -149,40 +148,35 @@ public:
     // Queries.
 
     /// True for an empty collection.
-    template <std::ranges::range Collection>
-    static bool IsEmpty(const Collection& collection) {
+    template <std::ranges::range Collection> static bool IsEmpty(const Collection& collection) {
         return std::ranges::empty(collection);
     }
     /// True when some element is not null.
-    template <std::ranges::range Collection>
-    static bool HasElements(const Collection& collection) {
+    template <std::ranges::range Collection> static bool HasElements(const Collection& collection) {
         for (const auto& element : collection)
             if (!IsNullValue(element)) return true;
         return false;
     }
     /// True when some shared object is a T (or derived from it).
-    template <class T, class Base>
-    static bool ContainsType(const std::vector<std::shared_ptr<Base>>& collection) {
-        return std::any_of(collection.begin(), collection.end(),
-                           [](const std::shared_ptr<Base>& element) { return dynamic_cast<T*>(element.get()) != nullptr; });
+    template <class T, class Base> static bool ContainsType(const std::vector<std::shared_ptr<Base>>& collection) {
+        return std::any_of(collection.begin(), collection.end(), [](const std::shared_ptr<Base>& element) {
+            return dynamic_cast<T*>(element.get()) != nullptr;
+        });
     }
     /// The number of elements that pass the filter, by position.
-    template <class Collection, class Filter>
-    static std::int32_t Count(const Collection& collection, Filter filter) {
+    template <class Collection, class Filter> static std::int32_t Count(const Collection& collection, Filter filter) {
         std::int32_t count = 0;
         for (std::size_t i = 0; i < std::size(collection); ++i)
             if (filter(collection[i])) ++count;
         return count;
     }
     /// The first position of the value, or -1.
-    template <class Collection, class T>
-    static std::int32_t IndexOf(const Collection& array, const T& value) {
+    template <class Collection, class T> static std::int32_t IndexOf(const Collection& array, const T& value) {
         const auto found = std::find(std::begin(array), std::end(array), value);
         return found == std::end(array) ? -1 : static_cast<std::int32_t>(std::distance(std::begin(array), found));
     }
     /// The first element that holds a T, or the default value.
-    template <class T>
-    static T CastOne(const AnySequence& collection) {
+    template <class T> static T CastOne(const AnySequence& collection) {
         for (const std::any& element : collection)
             if (const T* value = std::any_cast<T>(&element)) return *value;
         return T{};
@@ -218,9 +212,9 @@ public:
     /// default on the way, otherwise the default value. Without one: the first marked element, else the
     /// first element, else the default value.
     template <std::ranges::range Collection>
-    static std::ranges::range_value_t<Collection> IDefaultOrFirst(
-        const Collection& collection,
-        const std::function<bool(const std::ranges::range_value_t<Collection>&)>& predicate = nullptr) {
+    static std::ranges::range_value_t<Collection>
+    IDefaultOrFirst(const Collection& collection,
+                    const std::function<bool(const std::ranges::range_value_t<Collection>&)>& predicate = nullptr) {
         using T = std::ranges::range_value_t<Collection>;
         std::optional<T> marked;
         std::optional<T> first;
@@ -246,7 +240,7 @@ public:
     /// Every element whose selected value equals the greatest one, in order.
     template <std::ranges::range Collection, class Selector>
     static std::vector<std::ranges::range_value_t<Collection>> GetAllMax(const Collection& collection,
-                                                                          Selector selector) {
+                                                                         Selector selector) {
         using T = std::ranges::range_value_t<Collection>;
         using Value = std::decay_t<std::invoke_result_t<Selector, const T&>>;
         std::vector<T> all;
@@ -276,8 +270,7 @@ public:
         (ForEach(collection, actions), ...);
     }
     /// Calls the action on every pair of positions i < j: (0,1), (0,2) ... (1,2) ...
-    template <class Collection, class Action>
-    static void ForEachPair(const Collection& collection, Action action) {
+    template <class Collection, class Action> static void ForEachPair(const Collection& collection, Action action) {
         const std::size_t count = std::size(collection);
         for (std::size_t i = 0; i + 1 < count; ++i)
             for (std::size_t j = i + 1; j < count; ++j) action(collection[i], collection[j]);
@@ -305,21 +298,18 @@ public:
         return typename Map::key_type{};
     }
     /// Sets every pair in order; a later pair replaces an earlier one of the same key.
-    template <class Map, std::ranges::range Pairs>
-    static void AddPairs(Map& dictionary, const Pairs& pairs) {
+    template <class Map, std::ranges::range Pairs> static void AddPairs(Map& dictionary, const Pairs& pairs) {
         for (const auto& [key, value] : pairs) dictionary.insert_or_assign(key, value);
     }
     /// A new dictionary of the pairs for which the condition is false; the given one is unchanged.
-    template <class Map, class Condition>
-    static Map RemoveAll(const Map& dictionary, Condition condition) {
+    template <class Map, class Condition> static Map RemoveAll(const Map& dictionary, Condition condition) {
         Map kept;
         for (const auto& pair : dictionary)
             if (!condition(pair)) kept.insert_or_assign(pair.first, pair.second);
         return kept;
     }
     /// A new dictionary of the pairs; later duplicates replace earlier ones.
-    template <class Map, std::ranges::range Pairs>
-    static Map ToDictionary(const Pairs& pairs) {
+    template <class Map, std::ranges::range Pairs> static Map ToDictionary(const Pairs& pairs) {
         Map dictionary;
         AddPairs(dictionary, pairs);
         return dictionary;
@@ -340,7 +330,7 @@ public:
     }
     /// Empties the dictionary, then sets the pairs.
     template <class Map, std::ranges::range Pairs>
-        requires requires(Map map) { typename Map::mapped_type; }
+    requires requires(Map map) { typename Map::mapped_type; }
     static void Reuse(Map& dictionary, const Pairs& pairs) {
         dictionary.clear();
         AddPairs(dictionary, pairs);
@@ -349,8 +339,7 @@ public:
     // Lists.
 
     /// Empties the list and appends the elements.
-    template <class T, std::ranges::range Elements>
-    static void Reuse(std::vector<T>& list, const Elements& elements) {
+    template <class T, std::ranges::range Elements> static void Reuse(std::vector<T>& list, const Elements& elements) {
         list.clear();
         for (const auto& element : elements) list.push_back(element);
     }
@@ -365,8 +354,8 @@ public:
     /// Removes and gives the first element that passes the filter (the first at all without one);
     /// the default value when nothing passes.
     template <class Collection>
-    static typename Collection::value_type Grab(
-        Collection& collection, const std::function<bool(const typename Collection::value_type&)>& filter = nullptr) {
+    static typename Collection::value_type
+    Grab(Collection& collection, const std::function<bool(const typename Collection::value_type&)>& filter = nullptr) {
         for (auto position = collection.begin(); position != collection.end(); ++position) {
             if (filter && !filter(*position)) continue;
             typename Collection::value_type element = std::move(*position);
@@ -376,14 +365,12 @@ public:
         return typename Collection::value_type{};
     }
     /// Sorts in place by the values the valuer gives; not stable.
-    template <class T, class Valuer>
-    static void Sort(std::vector<T>& list, Valuer valuer) {
+    template <class T, class Valuer> static void Sort(std::vector<T>& list, Valuer valuer) {
         std::sort(list.begin(), list.end(),
                   [&valuer](const T& a, const T& b) { return KMath::Compare(valuer(a), valuer(b)) < 0; });
     }
     /// Exchanges two entries; std::out_of_range naming "index1" or "index2" outside the list.
-    template <class T>
-    static void Swap(std::vector<T>& list, std::size_t index1, std::size_t index2) {
+    template <class T> static void Swap(std::vector<T>& list, std::size_t index1, std::size_t index2) {
         if (index1 >= list.size()) throw std::out_of_range("index1");
         if (index2 >= list.size()) throw std::out_of_range("index2");
         if (index1 != index2) std::swap(list[index1], list[index2]);
@@ -397,7 +384,8 @@ public:
 private:
     template <class From, class To, std::ranges::input_range Collection, class Step>
     static Sequence<To> Filtered(const Collection& collection, Step step) {
-        auto source = std::make_shared<const std::vector<From>>(std::ranges::begin(collection), std::ranges::end(collection));
+        auto source =
+            std::make_shared<const std::vector<From>>(std::ranges::begin(collection), std::ranges::end(collection));
         return Sequence<To>([source, step] {
             auto position = std::make_shared<std::size_t>(0);
             return typename Sequence<To>::Producer([source, step, position]() -> std::optional<To> {
@@ -407,13 +395,13 @@ private:
             });
         });
     }
-    template <class T>
-    static bool IsNullValue(const T& value) {
-        if constexpr (requires { value == nullptr; }) return value == nullptr;
-        else return false;
+    template <class T> static bool IsNullValue(const T& value) {
+        if constexpr (requires { value == nullptr; })
+            return value == nullptr;
+        else
+            return false;
     }
-    template <class T>
-    static bool IsMarkedDefault(const T& element) {
+    template <class T> static bool IsMarkedDefault(const T& element) {
         if constexpr (requires { element.get(); }) {
             const auto* marked = dynamic_cast<const Utilities::IDefault*>(element.get());
             return marked && marked->isDefault();

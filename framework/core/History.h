@@ -10,8 +10,7 @@ namespace Korvane::Utilities {
 
 /// A bounded back-and-forward history with a cursor (the page manager's back navigation). Going
 /// forward to a new entry after going back forgets the entries that were ahead.
-template <class T>
-class History {
+template <class T> class History {
 public:
     /// An empty history keeping at most max(size, 2) entries.
     explicit History(std::int32_t size) : size(std::max(size, 2)) {}
@@ -72,8 +71,7 @@ public:
     std::span<const T> GetAll() const { return memory; }
 
 private:
-    template <class Predicate>
-    T JumpToMatch(const Predicate& predicate) {
+    template <class Predicate> T JumpToMatch(const Predicate& predicate) {
         const auto found = std::find_if(memory.begin(), memory.end(), predicate);
         if (found == memory.end()) return T{};
         index = static_cast<std::int32_t>(found - memory.begin());

@@ -7,8 +7,7 @@
 namespace Korvane::Utilities {
 
 /// Two values whose order does not count: (x, y) equals (y, x) and both hash alike.
-template <class T>
-class Pair {
+template <class T> class Pair {
 public:
     /// One value.
     T a{};
@@ -35,7 +34,6 @@ public:
 } // namespace Korvane::Utilities
 
 /// Hashing by the pair's own hash code.
-template <class T>
-struct std::hash<Korvane::Utilities::Pair<T>> {
+template <class T> struct std::hash<Korvane::Utilities::Pair<T>> {
     std::size_t operator()(const Korvane::Utilities::Pair<T>& pair) const { return pair.GetHashCode(); }
 };

@@ -69,11 +69,16 @@ std::string RichTextString::Add(std::string_view text, std::string_view addition
 std::string RichTextString::Brackets(std::string_view text, Bracket bracket) {
     const std::string inner(text);
     switch (bracket) {
-    case Bracket::Round: return "(" + inner + ")";
-    case Bracket::Box: return "[" + inner + "]";
-    case Bracket::Curly: return "{" + inner + "}";
-    case Bracket::Angle: return "<" + inner + ">";
-    default: return inner;
+    case Bracket::Round:
+        return "(" + inner + ")";
+    case Bracket::Box:
+        return "[" + inner + "]";
+    case Bracket::Curly:
+        return "{" + inner + "}";
+    case Bracket::Angle:
+        return "<" + inner + ">";
+    default:
+        return inner;
     }
 }
 

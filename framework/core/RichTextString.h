@@ -44,7 +44,8 @@ public:
     /// The text as a link to the address.
     static std::string HyperLinkURL(std::string_view text, std::string_view url);
     /// The text as a link with the attributes in the given order.
-    static std::string HyperLink(std::string_view text, std::span<const std::pair<std::string, std::string>> attributes);
+    static std::string HyperLink(std::string_view text,
+                                 std::span<const std::pair<std::string, std::string>> attributes);
     /// The addition alone for an empty text; otherwise text, separator, addition.
     static std::string Add(std::string_view text, std::string_view addition, std::string_view separator);
     /// The text in the bracket pair; unchanged for an unknown bracket.

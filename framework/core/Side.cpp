@@ -31,15 +31,24 @@ Side Sides::BitRotate(Side sides, std::int32_t steps) {
 
 Side Sides::Mirror(Side side) {
     switch (side) {
-    case Side::Right: return Side::Left;
-    case Side::Left: return Side::Right;
-    case Side::Top: return Side::Bottom;
-    case Side::Bottom: return Side::Top;
-    case Side::TopRight: return Side::BottomLeft;
-    case Side::BottomLeft: return Side::TopRight;
-    case Side::TopLeft: return Side::BottomRight;
-    case Side::BottomRight: return Side::TopLeft;
-    default: return Side::Null;
+    case Side::Right:
+        return Side::Left;
+    case Side::Left:
+        return Side::Right;
+    case Side::Top:
+        return Side::Bottom;
+    case Side::Bottom:
+        return Side::Top;
+    case Side::TopRight:
+        return Side::BottomLeft;
+    case Side::BottomLeft:
+        return Side::TopRight;
+    case Side::TopLeft:
+        return Side::BottomRight;
+    case Side::BottomRight:
+        return Side::TopLeft;
+    default:
+        return Side::Null;
     }
 }
 
@@ -55,11 +64,14 @@ std::int32_t Sides::X(Side side) {
     switch (side) {
     case Side::Right:
     case Side::TopRight:
-    case Side::BottomRight: return 1;
+    case Side::BottomRight:
+        return 1;
     case Side::Left:
     case Side::TopLeft:
-    case Side::BottomLeft: return -1;
-    default: return 0;
+    case Side::BottomLeft:
+        return -1;
+    default:
+        return 0;
     }
 }
 
@@ -67,11 +79,14 @@ std::int32_t Sides::Y(Side side) {
     switch (side) {
     case Side::Top:
     case Side::TopRight:
-    case Side::TopLeft: return 1;
+    case Side::TopLeft:
+        return 1;
     case Side::Bottom:
     case Side::BottomRight:
-    case Side::BottomLeft: return -1;
-    default: return 0;
+    case Side::BottomLeft:
+        return -1;
+    default:
+        return 0;
     }
 }
 
@@ -80,31 +95,39 @@ int2 Sides::ToInt2(Side side) {
     return int2(X(side), Y(side));
 }
 
-Engine::Vector2 Sides::ToVector2(Side side) {
-    return {static_cast<float>(X(side)), static_cast<float>(Y(side))};
-}
+Engine::Vector2 Sides::ToVector2(Side side) { return {static_cast<float>(X(side)), static_cast<float>(Y(side))}; }
 
 float Sides::Cos(Side side) {
     switch (side) {
-    case Side::Right: return 1;
-    case Side::Left: return -1;
+    case Side::Right:
+        return 1;
+    case Side::Left:
+        return -1;
     case Side::TopRight:
-    case Side::BottomRight: return halfOfSqrtOf2;
+    case Side::BottomRight:
+        return halfOfSqrtOf2;
     case Side::TopLeft:
-    case Side::BottomLeft: return -halfOfSqrtOf2;
-    default: return 0;
+    case Side::BottomLeft:
+        return -halfOfSqrtOf2;
+    default:
+        return 0;
     }
 }
 
 float Sides::Sin(Side side) {
     switch (side) {
-    case Side::Top: return 1;
-    case Side::Bottom: return -1;
+    case Side::Top:
+        return 1;
+    case Side::Bottom:
+        return -1;
     case Side::TopRight:
-    case Side::TopLeft: return halfOfSqrtOf2;
+    case Side::TopLeft:
+        return halfOfSqrtOf2;
     case Side::BottomRight:
-    case Side::BottomLeft: return -halfOfSqrtOf2;
-    default: return 0;
+    case Side::BottomLeft:
+        return -halfOfSqrtOf2;
+    default:
+        return 0;
     }
 }
 
