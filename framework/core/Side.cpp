@@ -1,7 +1,5 @@
 #include "framework/core/Side.h"
 
-#include "framework/core/KMath.h"
-
 namespace Korvane::Utilities {
 
 std::int32_t Sides::GetDirectionIndex(Side side) {
@@ -11,7 +9,10 @@ std::int32_t Sides::GetDirectionIndex(Side side) {
 }
 
 Side Sides::GetSideFromDirectionIndex(std::int32_t index) {
-    return all[static_cast<std::size_t>(KMath::Repeat(index, 8))];
+    // KMath::Repeat divides in floats; far from zero its rounding can give 8, one past the table, so
+    // the exact remainder is used, which is the same for every index Repeat computes exactly.
+    const std::int32_t wrapped = ((index % 8) + 8) % 8;
+    return all[static_cast<std::size_t>(wrapped)];
 }
 
 Side Sides::Rotate(Side side, std::int32_t steps) {

@@ -36,8 +36,13 @@ public:
     FormatArgument(long long value) : value(static_cast<std::int64_t>(value)) {}
     /// An unsigned integer.
     FormatArgument(std::uint32_t value) : value(static_cast<std::int64_t>(value)) {}
-    /// An unsigned 64-bit integer, held as signed when it fits.
-    FormatArgument(std::uint64_t value) : value(static_cast<std::int64_t>(value)) {}
+    /// An unsigned 64-bit integer; one beyond the signed range is held as a 64-bit float.
+    FormatArgument(std::uint64_t value) {
+        if (value <= static_cast<std::uint64_t>(INT64_MAX))
+            this->value = static_cast<std::int64_t>(value);
+        else
+            this->value = static_cast<double>(value);
+    }
     /// A 32-bit float (general text: at most seven significant digits).
     FormatArgument(float value) : value(value) {}
     /// A 64-bit float (general text: the shortest text that reads back to it).

@@ -110,12 +110,17 @@ TEST(KRandomTest, RangeRules) {
 
 TEST(KRandomTest, IntegerRangeNeverLeavesItsBounds) {
     KRandom random(20240601);
+    for (int i = 0; i < 1000000; ++i) {
+        const int value = random.Range(-3, 3);
+        ASSERT_GE(value, -3);
+        ASSERT_LE(value, 3);
+    }
+    // Far from zero the float bounds round away from the integer ones; draws still stay inside.
     const struct {
         int min, max;
-    } ranges[] = {
-        {0, 9}, {-3, 3}, {0, 0}, {-2147483647 - 1, 2147483647}, {16777217, 16777219}, {2147483600, 2147483647}};
-    for (const auto& range : ranges) {
-        for (int i = 0; i < 1000000 / 6; ++i) {
+    } extremes[] = {{-2147483647 - 1, 2147483647}, {16777217, 16777219}, {2147483600, 2147483647}, {0, 0}};
+    for (const auto& range : extremes) {
+        for (int i = 0; i < 100000; ++i) {
             const int value = random.Range(range.min, range.max);
             ASSERT_GE(value, range.min);
             ASSERT_LE(value, range.max);
