@@ -102,4 +102,19 @@ TEST(ExtensionStringTest, Replace) {
     }
 }
 
+TEST(ExtensionStringTest, CheckSumOverUtf16CodeUnits) {
+    const struct {
+        const char* text;
+        std::size_t length;
+        std::int64_t checksum;
+    } cases[] = {{"", 0, 12345},      {"abc", 3, 32569},
+                 {"Chip", 4, 11038},  {"\xC3\xA9t\xC3\xA9", 5, 23261},
+                 {"a\0b", 3, -20250}, {"\xF0\x9F\x98\x80", 4, 28738}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtensionString::CheckSum(std::string_view(c.text, c.length)), c.checksum) << c.text;
+    // A broken sequence reads as the replacement character, the same on every run.
+    EXPECT_EQ(ExtensionString::CheckSum("\xFF"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
+    EXPECT_EQ(ExtensionString::CheckSum("\xE2\x82"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
+}
+
 } // namespace

@@ -1,16 +1,13 @@
 #include "framework/core/KRandom.h"
-#include "framework/core/ExtensionString.h"
 #include "framework/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <vector>
 
 namespace {
 
-using Korvane::Extensions::ExtensionString;
 using Korvane::Utilities::KRandom;
 
 std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
@@ -41,21 +38,6 @@ TEST(KRandomTest, SeedsAndStates) {
     EXPECT_EQ(KRandom::GetNext(big), wrapped % 2147483647);
     EXPECT_NE(KRandom::main(), nullptr);
     EXPECT_EQ(KRandom::main(), KRandom::main());
-}
-
-TEST(KRandomTest, ChecksumOverUtf16CodeUnits) {
-    const struct {
-        const char* text;
-        std::size_t length;
-        std::int64_t checksum;
-    } cases[] = {{"", 0, 12345},      {"abc", 3, 32569},
-                 {"Chip", 4, 11038},  {"\xC3\xA9t\xC3\xA9", 5, 23261},
-                 {"a\0b", 3, -20250}, {"\xF0\x9F\x98\x80", 4, 28738}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ExtensionString::CheckSum(std::string_view(c.text, c.length)), c.checksum) << c.text;
-    // A broken sequence reads as the replacement character, the same on every run.
-    EXPECT_EQ(ExtensionString::CheckSum("\xFF"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
-    EXPECT_EQ(ExtensionString::CheckSum("\xE2\x82"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
 }
 
 TEST(KRandomTest, KeyedDrawsLeaveTheStreamAlone) {
