@@ -249,7 +249,7 @@ std::string TextFormat::FormatNumber(double number, bool isSingle, std::string_v
     case 'G':
         return GeneralText(number, isSingle, precision);
     case 'R':
-        return GeneralText(number, isSingle, isSingle ? 9 : 0);
+        return FixExponent(Shortest(number, isSingle), 'E', 2);
     case 'E': {
         const std::string text = CharsOf(number, std::chars_format::scientific, precision < 0 ? 6 : precision);
         return FixExponent(text, upper ? 'E' : 'e', 3);

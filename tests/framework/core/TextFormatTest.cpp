@@ -46,6 +46,8 @@ TEST(TextFormatTest, NumberFormats) {
         {"'x'0", 5, false, "x5"},
         {"0.00", -0.001, false, "0.00"},
         {"", -0.0f, true, "-0"},
+        {"R", 1.0f / 3.0f, true, "0.33333334"},
+        {"R", 1e-7f, true, "1E-07"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextFormat::FormatNumber(c.value, c.single, c.format), c.expected) << c.format << " " << c.value;
