@@ -108,10 +108,15 @@ public:
         public:
             using value_type = int2;
             using difference_type = std::ptrdiff_t;
+            /// An ended walk.
             iterator() = default;
+            /// The current element.
             int2 operator*() const { return current; }
+            /// Steps to the next element.
             iterator& operator++();
+            /// Steps to the next element.
             void operator++(int) { ++*this; }
+            /// True when the walk has ended.
             bool operator==(std::default_sentinel_t) const { return done; }
 
         private:

@@ -29,14 +29,20 @@ public:
     public:
         using value_type = T;
         using difference_type = std::ptrdiff_t;
+        /// An ended walk.
         iterator() = default;
+        /// The current element.
         const T& operator*() const { return *current; }
+        /// The current element.
         const T* operator->() const { return &*current; }
+        /// Steps to the next element.
         iterator& operator++() {
             current = (*producer)();
             return *this;
         }
+        /// Steps to the next element.
         void operator++(int) { ++*this; }
+        /// True when the walk has ended.
         bool operator==(std::default_sentinel_t) const { return !current.has_value(); }
 
     private:
