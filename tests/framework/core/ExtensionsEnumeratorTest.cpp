@@ -1,4 +1,4 @@
-#include "framework/core/Enumerator.h"
+#include "framework/core/ExtensionsEnumerator.h"
 
 #include <gtest/gtest.h>
 
