@@ -3,8 +3,11 @@
 #include "engine/Display.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/core/GlobalCoroutine.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/serialization/SerializationTypes.h"
+#include "framework/ui/App.h"
 #include "framework/ui/UITypes.h"
 
 #include <charconv>
@@ -76,6 +79,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
     Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
 }
 
@@ -96,6 +100,10 @@ int main(int argc, char** argv) {
     Engine::Display::RunFrames(frames);
     int status = 0;
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    // Routines and the application record hold the save store, which leaves the engine's signals when
+    // it goes: end them here, while the engine's records still exist.
+    Korvane::Coroutines::GlobalCoroutine::Reset();
+    Korvane::Core::App::Reset();
     Engine::Scene::Clear();
     Engine::Display::Close();
     return status;

@@ -7,6 +7,7 @@
 #include "framework/core/EngineBehaviourEvent.h"
 #include "framework/core/JobUtility.h"
 #include "framework/core/ObjectTag.h"
+#include "framework/core/SetUICamera.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
 #include "framework/core/Space.h"
@@ -46,6 +47,12 @@ void RegisterBehaviours(TypeRegistry& registry) {
                                            });
     Utilities::OnLaunchAttribute::Register(-100, "Korvane.Utilities.ObjectTag", "Initialize", [] {
         Utilities::ObjectTag::Initialize();
+        return std::optional<Enumerator>();
+    });
+    registry.Register<UI::SetUICamera, Behaviour>("Korvane.UI.SetUICamera");
+    registry.Register<UI::UIDefaultCamera, BaseBehaviour>("Korvane.UI.UIDefaultCamera");
+    Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.SetUICamera", "OnLaunch", [] {
+        UI::SetUICamera::OnLaunch();
         return std::optional<Enumerator>();
     });
     Utilities::OnLaunchAttribute::Register(0, "Korvane.ContentManager.ContextedBehaviour", "InitializeOnLoad", [] {
