@@ -6,6 +6,7 @@
 #include "framework/core/DestroyOnLoad.h"
 #include "framework/core/EngineBehaviourEvent.h"
 #include "framework/core/JobUtility.h"
+#include "framework/core/CameraOperator.h"
 #include "framework/core/ObjectTag.h"
 #include "framework/core/SetUICamera.h"
 #include "framework/core/OnLaunchAttribute.h"
@@ -74,6 +75,8 @@ void RegisterSpaces(TypeRegistry& registry) {
     registry.Register<Spaces::SpacePhysicalItem3D, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem3D");
     registry.Register<Spaces::SpacePhysicalItemLinked, Spaces::SpacePhysicalItem>(
         "Korvane.Spaces.SpacePhysicalItemLinked");
+    registry.Register<Spaces::SpaceCamera, Spaces::SpacePhysicalItem>("Korvane.Spaces.SpaceCamera");
+    registry.Register<Spaces::CameraOperator, Spaces::SpacePhysicalItem>("Korvane.Spaces.CameraOperator");
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
         Spaces::Space::InitializeOnLoad();
         return std::optional<Enumerator>();

@@ -50,13 +50,15 @@ void SetUICamera::OnLaunch() {
 void SetUICamera::Set(const std::shared_ptr<Engine::Camera>& camera) {
     State().currentCamera = camera;
     const auto fallback = defaultCamera();
-    for (const auto& component : Behaviour::GetAll<SetUICamera>()) {
-        const auto canvas = component->GetComponent<Engine::Canvas>();
-        if (!canvas) continue;
-        canvas->SetWorldCamera(camera ? camera : fallback);
-        canvas->SetPlaneDistance(component->planeDistance);
-    }
+    for (const auto& component : Behaviour::GetAll<SetUICamera>()) component->Apply(camera ? camera : fallback);
     if (fallback) SetDefaultActive(!camera || camera == fallback);
+}
+
+void SetUICamera::Apply(const std::shared_ptr<Engine::Camera>& camera) const {
+    const auto canvas = GetComponent<Engine::Canvas>();
+    if (!canvas) return;
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(planeDistance);
 }
 
 void SetUICamera::SetDefault(const std::shared_ptr<Engine::Camera>& camera) {
@@ -84,7 +86,11 @@ void SetUICamera::SetFields(const Engine::FieldValues& fields) {
 
 void SetUICamera::OnInitialize() {
     Behaviour::OnInitialize();
-    if (const auto camera = currentCamera()) Set(camera);
+    const auto camera = currentCamera();
+    if (!camera) return;
+    Set(camera);
+    // The registry lists a behaviour only after initialising it, so this canvas is not among them yet.
+    Apply(camera);
 }
 
 void UIDefaultCamera::Awake() {

@@ -37,6 +37,9 @@ public:
 protected:
     /// A canvas registered after the hand-over gets the current camera too.
     void OnInitialize() override;
+
+private:
+    void Apply(const std::shared_ptr<Engine::Camera>& camera) const;
 };
 
 /// Marks the camera on its object as the default UI camera when the object wakes.
