@@ -1,45 +1,69 @@
-#include "engine/Debug.h"
-#include "engine/MainThread.h"
 #include "engine/PlayerLoop.h"
+#include "framework/core/CoreTypes.h"
 #include "framework/core/Log.h"
+#include "framework/core/OnLaunchAttribute.h"
+#include "framework/ui/UITypes.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 struct Options {
-    long long frames = -1;
+    long long frames = 60;
+    // There is no window backend yet, so every run is headless whatever this says.
     bool headless = false;
 };
 
-Options ReadOptions(int argc, char** argv) {
+std::optional<long long> ReadCount(std::string_view text) {
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<Options> ReadOptions(int argc, char** argv) {
     Options options;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--frames" && index + 1 < argc) {
-            options.frames = std::atoll(argv[++index]);
+            const std::optional<long long> frames = ReadCount(argv[++index]);
+            if (!frames) {
+                std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
+                return std::nullopt;
+            }
+            options.frames = *frames;
         } else {
-            std::cerr << "unknown option: " << argument << '\n';
-            std::exit(2);
+            std::cerr << "unknown option: " << argument << "\nusage: kmatchthree [--headless] [--frames N]\n";
+            return std::nullopt;
         }
     }
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) options.headless = true;
     return options;
 }
 
+/// Every library's registrations, in subsystem order: framework before game.
+void RegisterLibraries() {
+    Korvane::RegisterCoreTypes();
+    Korvane::RegisterUITypes();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ReadOptions(argc, argv);
-    Engine::MainThread::Record();
+    const std::optional<Options> options = ReadOptions(argc, argv);
+    if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    const long long frames = options.frames < 0 ? 60 : options.frames;
-    for (long long frame = 0; frame < frames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
+    RegisterLibraries();
+    Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    // The launch records the main thread and runs every step that needs no frame before it returns.
+    Korvane::Utilities::OnLaunchAttribute::Launch();
+    for (long long frame = 0; frame < options->frames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
     return 0;
 }
