@@ -103,6 +103,24 @@ TEST_F(RenderTest, SpritesLandWherePivotAndPixelsPerUnitPlaceThem) {
     EXPECT_EQ(target->GetPixel(0, 0), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(target->GetPixel(3, 3), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(target->GetPixel(4, 4), (Color32{0, 0, 0, 255}));
+
+    // A two-texel sprite over the whole view, then mirrored on each axis.
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixels({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}});
+    texture->SetFilterMode(FilterMode::Point);
+    square->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 0.2f));
+    square->SetColor(Color::white());
+    square->transform()->SetPosition({0, 0, 0});
+    const auto corners = [&] {
+        camera->Render();
+        return std::vector<Color32>{target->GetPixel(5, 5), target->GetPixel(35, 5), target->GetPixel(5, 35)};
+    };
+    EXPECT_EQ(corners(), (std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}));
+    square->SetFlipX(true);
+    EXPECT_EQ(corners(), (std::vector<Color32>{{0, 255, 0, 255}, {255, 0, 0, 255}, {255, 255, 255, 255}}));
+    square->SetFlipX(false);
+    square->SetFlipY(true);
+    EXPECT_EQ(corners(), (std::vector<Color32>{{0, 0, 255, 255}, {255, 255, 255, 255}, {255, 0, 0, 255}}));
 }
 
 TEST_F(RenderTest, MeshesDrawVertexColoursAndDropTrianglesOutsideTheVertices) {
