@@ -98,6 +98,13 @@ private:
     }
 
     void PumpEvents() {
+        if (Screen::sleepAllowed() != screenSaver) {
+            screenSaver = Screen::sleepAllowed();
+            if (screenSaver)
+                SDL_EnableScreenSaver();
+            else
+                SDL_DisableScreenSaver();
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
     }
@@ -147,6 +154,7 @@ private:
     int outputWidth = 0;
     int outputHeight = 0;
     float pointScale = 1;
+    bool screenSaver = true;
 };
 
 } // namespace
