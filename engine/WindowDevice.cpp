@@ -154,7 +154,8 @@ private:
     int outputWidth = 0;
     int outputHeight = 0;
     float pointScale = 1;
-    bool screenSaver = true;
+    // SDL starts with the screen saver off, so the first pump settles it either way.
+    bool screenSaver = false;
 };
 
 } // namespace
