@@ -26,6 +26,7 @@ public:
     void SetColor(Color value) { tint = value; }
 
     void AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels) const override;
+    std::optional<Rect> WorldBounds() const override;
     /// Reads "texture" (a texture name), "color" and the renderer's keys.
     void SetFields(const FieldValues& fields) override;
 

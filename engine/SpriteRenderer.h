@@ -25,6 +25,7 @@ public:
     void SetFlipY(bool value) { mirrorY = value; }
 
     void AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels) const override;
+    std::optional<Rect> WorldBounds() const override;
     /// Reads "sprite" (a texture name, the whole texture), "pixelsPerUnit", "pivot", "color",
     /// "flipX", "flipY" and the renderer's keys.
     void SetFields(const FieldValues& fields) override;

@@ -123,6 +123,20 @@ TEST_F(RenderTest, SpritesLandWherePivotAndPixelsPerUnitPlaceThem) {
     EXPECT_EQ(corners(), (std::vector<Color32>{{0, 0, 255, 255}, {255, 255, 255, 255}, {255, 0, 0, 255}}));
 }
 
+TEST_F(RenderTest, RenderersKnowTheirWorldBoundsAndEdgeOverlapsStillDraw) {
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto square = MakeSquare({255, 0, 255, 255}, {5.9f, 0, 0}, 2);
+    square->transform()->SetLocalScale({2, 1, 1});
+    EXPECT_EQ(square->WorldBounds(), (Rect{3.9f, -1, 4, 2}));
+    square->transform()->SetPosition({6.5f, 0, 0});
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(39, 20), (Color32{255, 0, 255, 255}));
+    square->transform()->SetPosition({7.5f, 0, 0});
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(39, 20), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(RenderTest, MeshesDrawVertexColoursAndDropTrianglesOutsideTheVertices) {
     const auto target = std::make_shared<RenderTexture>(40, 40);
     const auto camera = MakeCamera(target);
