@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "framework/serialization/TextData.h"
 
 namespace {
