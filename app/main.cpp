@@ -1,7 +1,11 @@
+#include "engine/Application.h"
+#include "engine/ApplicationPaths.h"
 #include "engine/PlayerLoop.h"
+#include "engine/PlayerPrefs.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/serialization/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 
 #include <charconv>
@@ -9,7 +13,10 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,21 +33,22 @@ std::optional<long long> ReadCount(std::string_view text) {
     return value;
 }
 
-std::optional<Options> ReadOptions(int argc, char** argv) {
+std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" && index + 1 < argc) {
-            const std::optional<long long> frames = ReadCount(argv[++index]);
+        } else if (argument == "--frames" && index + 1 < arguments.size()) {
+            const std::optional<long long> frames = ReadCount(arguments[++index]);
             if (!frames) {
-                std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
+                std::cerr << "--frames needs a whole number of frames, not " << arguments[index] << '\n';
                 return std::nullopt;
             }
             options.frames = *frames;
         } else {
-            std::cerr << "unknown option: " << argument << "\nusage: kmatchthree [--headless] [--frames N]\n";
+            std::cerr << "unknown option: " << argument
+                      << "\nusage: kmatchthree [--headless] [--frames N] [--content-dir DIR] [--data-dir DIR]\n";
             return std::nullopt;
         }
     }
@@ -51,13 +59,21 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
     Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ReadOptions(argc, argv);
+    std::vector<std::string> arguments;
+    try {
+        arguments = Engine::ApplicationPaths::Configure(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+    const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     RegisterLibraries();
@@ -65,5 +81,8 @@ int main(int argc, char** argv) {
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
     for (long long frame = 0; frame < options->frames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
+    // Quitting lets the stores write what they have not written yet.
+    Engine::Application::Quit();
+    Engine::PlayerPrefs::Save();
     return 0;
 }
