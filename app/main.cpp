@@ -2,6 +2,7 @@
 #include "framework/core/CoreTypes.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/serialization/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 
 #include <charconv>
@@ -51,6 +52,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
     Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
 }
 
