@@ -59,24 +59,21 @@ public:
     const Entry* FindEntry(std::string_view key) const;
 
     /// The value of the first entry with this key as a T, or the default of T.
-    template <class T>
-    T Read(std::string_view key, const SetUp& setUp = {}) const {
+    template <class T> T Read(std::string_view key, const SetUp& setUp = {}) const {
         T value{};
         Read(key, value, setUp);
         return value;
     }
     /// Reads the value of the first entry with this key into the variable and returns the success;
     /// an absent key or a type without packer returns false and leaves the variable untouched.
-    template <class T>
-    bool Read(std::string_view key, T& variable, const SetUp& setUp = {}) const {
+    template <class T> bool Read(std::string_view key, T& variable, const SetUp& setUp = {}) const {
         const Entry* found = FindEntry(key);
         if (!found || !HasPacker<T>()) return false;
         return Unpack(*found, variable, setUp);
     }
     /// The unpacked children of the first entry with this key, evaluated lazily on each
     /// enumeration; an empty child gives the default, children that fail to unpack are skipped.
-    template <class T>
-    Extensions::Sequence<T> ReadCollection(std::string_view key, SetUp setUp = {}) const;
+    template <class T> Extensions::Sequence<T> ReadCollection(std::string_view key, SetUp setUp = {}) const;
     /// The (key, value) pairs of the children of the first entry with this key that unpack,
     /// evaluated lazily on each enumeration; the key is none for a keyless child.
     template <class T>
@@ -88,12 +85,10 @@ public:
     std::shared_ptr<ISerializable> ReadSerializable(const SetUp& setUp = {}) const;
 
     /// Unpacks an entry of this reader's tree as T into the result and returns the success.
-    template <class T>
-    bool Unpack(const Entry& from, T& result, const SetUp& setUp = {}) const;
+    template <class T> bool Unpack(const Entry& from, T& result, const SetUp& setUp = {}) const;
 
     /// True when some packer reads values requested as T.
-    template <class T>
-    static bool HasPacker() {
+    template <class T> static bool HasPacker() {
         if constexpr (IsOptional<T>)
             return HasPacker<typename T::value_type>();
         else
@@ -113,15 +108,13 @@ private:
     static bool IsEmpty(const Entry& from) { return from.childs.empty() && (!from.value || from.value->empty()); }
     std::any UnpackAny(const Entry& from, const IValuePacker& packer, const RequestedType& type, const SetUp& setUp,
                        bool& failed) const;
-    template <class T>
-    static bool Convert(std::any& unpacked, T& result);
+    template <class T> static bool Convert(std::any& unpacked, T& result);
 
     std::shared_ptr<const Document> document;
     const Entry* entry;
 };
 
-template <class T>
-Extensions::Sequence<T> Reader::ReadCollection(std::string_view key, SetUp setUp) const {
+template <class T> Extensions::Sequence<T> Reader::ReadCollection(std::string_view key, SetUp setUp) const {
     return Children<T>(key, std::move(setUp), [](const Entry&, T value) { return value; });
 }
 
@@ -150,8 +143,7 @@ Extensions::Sequence<Element> Reader::Children(std::string_view key, SetUp setUp
     });
 }
 
-template <class T>
-bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
+template <class T> bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
     if constexpr (IsOptional<T>) {
         if (IsEmpty(from)) {
             result.reset();
@@ -181,8 +173,7 @@ bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
     }
 }
 
-template <class T>
-bool Reader::Convert(std::any& unpacked, T& result) {
+template <class T> bool Reader::Convert(std::any& unpacked, T& result) {
     // No value at all: the packer found nothing to give (an object of another class, a malformed text).
     if (!unpacked.has_value()) {
         result = T{};

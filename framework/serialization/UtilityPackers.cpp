@@ -87,7 +87,8 @@ Utilities::int2 Int2Packer::UnpackValue(const Reader& entry, const RequestedType
     const std::size_t separator = text.rfind('x');
     if (separator == std::string::npos) throw std::invalid_argument("Not a grid coordinate: " + text);
     const std::string_view view = text;
-    return Utilities::int2(PackerText::Integer(view.substr(0, separator)), PackerText::Integer(view.substr(separator + 1)));
+    return Utilities::int2(PackerText::Integer(view.substr(0, separator)),
+                           PackerText::Integer(view.substr(separator + 1)));
 }
 
 } // namespace Korvane::Serialization

@@ -18,14 +18,12 @@ using Korvane::Utilities::KRandom;
 
 class UtilityPackerTest : public SerializationFixture {};
 
-template <class T>
-std::string Written(const T& value) {
+template <class T> std::string Written(const T& value) {
     const std::string text = Serializator::ToTextData(value);
     return text.size() >= 3 ? text.substr(2, text.size() - 3) : text;
 }
 
-template <class T>
-bool ReadBack(const std::string& scalar, T& value) {
+template <class T> bool ReadBack(const std::string& scalar, T& value) {
     const Reader reader("{\"v\":\"" + scalar + "\"}");
     return reader.Read("v", value);
 }
