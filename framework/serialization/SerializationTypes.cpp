@@ -34,6 +34,7 @@ void RegisterSerializationTypes() {
     types.Register<ColorRangePacker, IValuePacker>("Korvane.Serialization.ColorRangePacker");
     types.Register<Vector2Packer, IValuePacker>("Korvane.Serialization.Vector2Packer");
     types.Register<Vector3Packer, IValuePacker>("Korvane.Serialization.Vector3Packer");
+    types.Register<QuaternionPacker, IValuePacker>("Korvane.Serialization.QuaternionPacker");
     types.Register<Int2Packer, IValuePacker>("Korvane.Serialization.Int2Packer");
     types.Register<EngineColorPacker, IValuePacker>("Korvane.Serialization.EngineColorPacker");
 }

@@ -1,6 +1,7 @@
 #include "SerializationFixture.h"
 
 #include "engine/Color.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector.h"
 #include "framework/serialization/DateTime.h"
 #include "framework/serialization/EnginePackers.h"
@@ -60,6 +61,7 @@ TEST_F(PackerTest, WrittenFormOfEveryKind) {
     EXPECT_EQ(Written(Korvane::TimeSpan(-15)), "-15");
     EXPECT_EQ(Written(Engine::Vector2(1.5f, -2)), "1.5x-2");
     EXPECT_EQ(Written(Engine::Vector3(0.00001f, 1, 12345678)), "1E-05x1x1.234568E+07");
+    EXPECT_EQ(Written(Engine::Quaternion(0, 0.5f, -1, 1e-05f)), "0x0.5x-1x1E-05");
     EXPECT_EQ(Written(Engine::Color(1, 0.5f, 0, 1)), "255.128.0.255") << "127.5 goes to the even 128";
     EXPECT_EQ(Written(Engine::Color(2, -1, 0.5f / 255, 1.5f / 255)), "510.-255.0.2") << "nothing is clamped";
 }
@@ -149,6 +151,12 @@ TEST_F(PackerTest, ReadingEveryKindWithItsFailures) {
         {"vector3 with two parts is zero", [&] { return ReadBack<Engine::Vector3>("1x2") == Engine::Vector3(); }, 0},
         {"vector3 unreadable logged",
          [&] { return ReadBack<Engine::Vector3>("1xax2", &ok) == Engine::Vector3() && !ok; }, 1},
+        {"quaternion of four parts",
+         [&] { return ReadBack<Engine::Quaternion>("1x2x3x4") == Engine::Quaternion(1, 2, 3, 4); }, 0},
+        {"quaternion of three parts is all 0",
+         [&] { return ReadBack<Engine::Quaternion>("1x2x3") == Engine::Quaternion(0, 0, 0, 0); }, 0},
+        {"quaternion unreadable logged",
+         [&] { return ReadBack<Engine::Quaternion>("1x2x3xw", &ok) == Engine::Quaternion() && !ok; }, 1},
         {"colour of four parts",
          [&] { return ReadBack<Engine::Color>("255.0.51.255") == Engine::Color(1, 0, 0.2f, 1); }, 0},
         {"colour of three parts is all 0",
@@ -175,6 +183,7 @@ struct AllKinds : ISerializable {
     Korvane::TimeSpan span{};
     Engine::Vector2 planar;
     Engine::Vector3 spatial;
+    Engine::Quaternion rotation;
     Engine::Color tint{0, 0, 0, 0};
     std::vector<int> numbers;
     std::vector<std::string> names;
@@ -195,6 +204,7 @@ struct AllKinds : ISerializable {
         writer.Write("span", span);
         writer.Write("planar", planar);
         writer.Write("spatial", spatial);
+        writer.Write("rotation", rotation);
         writer.Write("tint", tint);
         writer.Write("numbers", numbers);
         writer.Write("names", names);
@@ -215,6 +225,7 @@ struct AllKinds : ISerializable {
         reader.Read("span", span);
         reader.Read("planar", planar);
         reader.Read("spatial", spatial);
+        reader.Read("rotation", rotation);
         reader.Read("tint", tint);
         numbers = reader.ReadCollection<int>("numbers").ToVector();
         names = reader.ReadCollection<std::string>("names").ToVector();
@@ -241,6 +252,7 @@ TEST_F(PackerTest, EveryKindRoundTripsAndCloneEqualsFieldByField) {
     original->span = Korvane::TimeSpan(123456789);
     original->planar = Engine::Vector2(-0.5f, 1e10f);
     original->spatial = Engine::Vector3(1, 2, 3);
+    original->rotation = Engine::Quaternion(0.5f, -0.5f, 0.25f, 0.625f);
     original->tint = Engine::Color(1, 0.2f, 0.6f, 0);
     original->numbers = {3, 1, 2};
     original->names = {"b", "a"};
@@ -268,6 +280,7 @@ TEST_F(PackerTest, EveryKindRoundTripsAndCloneEqualsFieldByField) {
     EXPECT_EQ(copy->span, original->span);
     EXPECT_EQ(copy->planar, original->planar);
     EXPECT_EQ(copy->spatial, original->spatial);
+    EXPECT_EQ(copy->rotation, original->rotation);
     EXPECT_EQ(copy->tint, original->tint) << "multiples of 1/255 come back exactly";
     EXPECT_EQ(copy->numbers, original->numbers);
     EXPECT_EQ(copy->names, original->names);
