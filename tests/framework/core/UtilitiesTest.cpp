@@ -1,6 +1,7 @@
 #include "engine/WallClock.h"
 #include "framework/core/CodeLocker.h"
 #include "framework/core/DelayedAccess.h"
+#include "framework/core/KRandom.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/TypeSelector.h"
 
@@ -80,6 +81,20 @@ TEST(TypeSelectorTest, ResolvesThroughTheRegistryAndGivesUpForGoodOnAnUnknownNam
     registry.Register<PickedChip, Picked>("Test.Missing");
     EXPECT_EQ(missing.Emit<Picked>(), nullptr) << "not tried again";
     registry.Clear();
+}
+
+TEST(DelayedAccessTest, UnsyncDrawsTheFirstGrantFromTheSharedGenerator) {
+    Engine::ManualWallClock clock;
+    const auto& shared = Korvane::Utilities::KRandom::main();
+    const std::int64_t saved = shared->last();
+    shared->last(703838500); // the next draw is 2^30: half of the interval
+    DelayedAccess gate(2.0f, DelayedAccess::AccessMoment::Unsync);
+    EXPECT_EQ(shared->last(), 1073741824);
+    clock.AdvanceSeconds(0.999);
+    EXPECT_FALSE(gate.GetAccess());
+    clock.AdvanceSeconds(0.001);
+    EXPECT_TRUE(gate.GetAccess());
+    shared->last(saved);
 }
 
 } // namespace
