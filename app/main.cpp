@@ -1,5 +1,8 @@
-#include "engine/PlayerLoop.h"
+#include "app/DemoScene.h"
+#include "engine/Display.h"
+#include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/core/EngineComponents.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/ui/UITypes.h"
@@ -9,14 +12,21 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
+constexpr std::string_view usage =
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
+
 struct Options {
-    long long frames = 60;
-    // There is no window backend yet, so every run is headless whatever this says.
+    // None: a window runs until it is closed, a headless run stops after 60 frames.
+    std::optional<long long> frames;
     bool headless = false;
+    int width = 1080;
+    int height = 1920;
+    std::string screenshot;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -26,21 +36,39 @@ std::optional<long long> ReadCount(std::string_view text) {
     return value;
 }
 
+/// "WxH" with two positive integers of at most 16384.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const std::size_t split = text.find('x');
+    if (split == std::string_view::npos) return false;
+    const auto read = [](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value > 0 && value <= 16384;
+    };
+    return read(text.substr(0, split), width) && read(text.substr(split + 1), height);
+}
+
 std::optional<Options> ReadOptions(int argc, char** argv) {
     Options options;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
+        const bool hasValue = index + 1 < argc;
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" && index + 1 < argc) {
-            const std::optional<long long> frames = ReadCount(argv[++index]);
-            if (!frames) {
+        } else if (argument == "--frames" && hasValue) {
+            options.frames = ReadCount(argv[++index]);
+            if (!options.frames) {
                 std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
                 return std::nullopt;
             }
-            options.frames = *frames;
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screenshot = argv[++index];
+        } else if (argument == "--size" && hasValue) {
+            if (!ReadSize(argv[++index], options.width, options.height)) {
+                std::cerr << "--size takes WxH, e.g. 1080x1920\n";
+                return std::nullopt;
+            }
         } else {
-            std::cerr << "unknown option: " << argument << "\nusage: kmatchthree [--headless] [--frames N]\n";
+            std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
     }
@@ -50,6 +78,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
+    Korvane::RegisterEngineComponents();
     Korvane::RegisterCoreTypes();
     Korvane::RegisterUITypes();
 }
@@ -62,8 +91,15 @@ int main(int argc, char** argv) {
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     RegisterLibraries();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
-    for (long long frame = 0; frame < options->frames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
-    return 0;
+    KMatchThree::BuildDemoScene();
+    const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
+    Engine::Display::RunFrames(frames);
+    int status = 0;
+    if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    Engine::Scene::Clear();
+    Engine::Display::Close();
+    return status;
 }

@@ -27,6 +27,24 @@ LoopState& State() {
     return state;
 }
 
+std::vector<Entry>& Systems() {
+    static std::vector<Entry> systems;
+    return systems;
+}
+
+void RunSystems(PlayerLoopPhase phase) {
+    // By index, so a system may add another one while it runs.
+    for (std::size_t index = 0; index < Systems().size(); ++index) {
+        if (Systems()[index].phase != phase) continue;
+        const auto callback = Systems()[index].callback;
+        try {
+            (*callback)();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
 } // namespace
 
 PlayerLoop::Token PlayerLoop::Add(PlayerLoopPhase phase, Callback callback) {
@@ -36,11 +54,20 @@ PlayerLoop::Token PlayerLoop::Add(PlayerLoopPhase phase, Callback callback) {
     return token;
 }
 
+PlayerLoop::Token PlayerLoop::AddSystem(PlayerLoopPhase phase, Callback callback) {
+    // Systems share the token sequence with callbacks, so Remove finds either kind.
+    const Token token = State().nextToken++;
+    Systems().push_back({token, phase, std::make_shared<Callback>(std::move(callback))});
+    return token;
+}
+
 void PlayerLoop::Remove(Token token) {
+    std::erase_if(Systems(), [token](const Entry& entry) { return entry.token == token; });
     std::erase_if(State().entries, [token](const Entry& entry) { return entry.token == token; });
 }
 
 void PlayerLoop::RunPhase(PlayerLoopPhase phase) {
+    RunSystems(phase);
     // A snapshot, so callbacks may add or remove callbacks; a removed one is skipped at once.
     std::vector<Entry> snapshot;
     for (const Entry& entry : State().entries)
@@ -60,6 +87,7 @@ void PlayerLoop::RunPhase(PlayerLoopPhase phase) {
 
 void PlayerLoop::RunFrame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
+    RunPhase(PlayerLoopPhase::EarlyUpdate);
     while (Time::BeginFixedStep()) {
         RunPhase(PlayerLoopPhase::FixedUpdate);
         Time::EndFixedStep();
@@ -71,7 +99,9 @@ void PlayerLoop::RunFrame(float unscaledDelta) {
 }
 
 void PlayerLoop::Reset() {
+    const Token nextToken = State().nextToken;
     State() = LoopState{};
+    State().nextToken = nextToken;
     Time::Reset();
 }
 

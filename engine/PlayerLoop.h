@@ -7,6 +7,7 @@ namespace Engine {
 
 /// The phases of one frame, in the order they run.
 enum class PlayerLoopPhase {
+    EarlyUpdate,    ///< once per frame, first: input and window events
     FixedUpdate,    ///< zero or more times per frame, once per fixed step of scaled time
     Update,         ///< once per frame
     LateUpdate,     ///< once per frame, after every update
@@ -24,11 +25,14 @@ public:
     static Token Add(PlayerLoopPhase phase, Callback callback);
     /// Removes a callback; removing inside a frame takes effect at once.
     static void Remove(Token token);
+    /// Adds an engine system to a phase: systems run before the phase's callbacks, in the order
+    /// added, and survive Reset (the scene, input and physics hook in this way).
+    static Token AddSystem(PlayerLoopPhase phase, Callback callback);
     /// Runs one frame of the given unscaled length in seconds.
     static void RunFrame(float unscaledDelta);
     /// Runs one phase's callbacks alone (the fixed-update phase of manual physics stepping).
     static void RunPhase(PlayerLoopPhase phase);
-    /// Drops every callback and resets the clocks (a fresh run, for tests).
+    /// Drops every callback (not the engine systems) and resets the clocks (a fresh run, for tests).
     static void Reset();
 };
 

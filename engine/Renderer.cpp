@@ -1,0 +1,66 @@
+#include "engine/Renderer.h"
+
+#include "engine/FieldValues.h"
+#include "engine/SortingLayer.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+std::vector<Renderer*>& List() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+std::uint64_t NextSequence() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
+} // namespace
+
+Renderer::~Renderer() { Unlist(); }
+
+std::string Renderer::sortingLayerName() const { return SortingLayer::IDToName(layerId); }
+
+void Renderer::SetSortingLayerName(const std::string& name) { layerId = SortingLayer::NameToID(name); }
+
+void Renderer::SetFields(const FieldValues& fields) {
+    if (const std::string* layer = fields.Find("sortingLayer")) SetSortingLayerName(*layer);
+    order = fields.Int("sortingOrder", order);
+}
+
+Rect Renderer::BoundsOf(const Matrix4x4& toWorld, Rect local) {
+    const Vector3 corners[4] = {toWorld.MultiplyPoint({local.xMin(), local.yMin(), 0}),
+                                toWorld.MultiplyPoint({local.xMax(), local.yMin(), 0}),
+                                toWorld.MultiplyPoint({local.xMax(), local.yMax(), 0}),
+                                toWorld.MultiplyPoint({local.xMin(), local.yMax(), 0})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector3& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+const std::vector<Renderer*>& Renderer::Active() { return List(); }
+
+void Renderer::OnEnable() {
+    if (listed) return;
+    listed = true;
+    sequence = NextSequence();
+    List().push_back(this);
+}
+
+void Renderer::OnDisable() { Unlist(); }
+
+void Renderer::Unlist() {
+    if (!listed) return;
+    listed = false;
+    std::erase(List(), this);
+}
+
+} // namespace Engine

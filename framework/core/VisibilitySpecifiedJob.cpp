@@ -1,0 +1,73 @@
+#include "framework/core/VisibilitySpecifiedJob.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Korvane::Jobs {
+
+std::optional<Engine::Vector2> VisibilitySpecifiedJob::ItemPosition(const std::shared_ptr<IVisibilitySpecified>&) const {
+    return std::nullopt;
+}
+
+bool VisibilitySpecifiedJob::IsCounted(const std::shared_ptr<IVisibilitySpecified>& item) const {
+    return std::find(visibleList.begin(), visibleList.end(), item) != visibleList.end();
+}
+
+bool VisibilitySpecifiedJob::RealVisibility(const std::shared_ptr<IVisibilitySpecified>& item) {
+    const auto at = ItemPosition(item);
+    if (!at || !camera) return false;
+    const float distance = (camSize + item->GetVisibleSize()) * (IsCounted(item) ? 1.2f : 1.1f);
+    const Engine::Vector2 centre = camera->position();
+    return std::fabs(at->x - centre.x) < distance && std::fabs(at->y - centre.y) < distance;
+}
+
+void VisibilitySpecifiedJob::SetVisibility(const std::shared_ptr<IVisibilitySpecified>& item, bool isVisible) {
+    if (isVisible) {
+        visibleList.push_back(item);
+        item->OnVisible();
+    } else {
+        std::erase(visibleList, item);
+        item->OnInvisible();
+    }
+}
+
+void VisibilitySpecifiedJob::SetCamera(std::shared_ptr<IVisibilitySpecifiedCamera> value) {
+    camera = std::move(value);
+    if (!camera) return;
+    const auto current = list;
+    for (const auto& item : current) Isolated([&] { SetVisibility(item, RealVisibility(item)); });
+}
+
+bool VisibilitySpecifiedJob::IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) {
+    const auto item = std::dynamic_pointer_cast<IVisibilitySpecified>(subscriber);
+    if (!item || !ItemPosition(item)) return false;
+    if (camera) SetVisibility(item, RealVisibility(item));
+    return true;
+}
+
+bool VisibilitySpecifiedJob::GetAccess() {
+    // A gate of 1/15 s that opens at once the first time and counts from each grant.
+    const auto now = Engine::WallClock::Now();
+    if (nextAccess && now < *nextAccess) return false;
+    nextAccess = now + std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(
+                           std::chrono::duration<double>(1.0 / 15.0));
+    return true;
+}
+
+void VisibilitySpecifiedJob::ToWork() {
+    if (!camera || list.empty() || !GetAccess()) return;
+    camSize = camera->viewSize();
+    const auto current = list;
+    for (const auto& item : current)
+        Isolated([&] {
+            const bool real = RealVisibility(item);
+            if (real != IsCounted(item)) SetVisibility(item, real);
+        });
+}
+
+void VisibilitySpecifiedJob::OnUnsubscribe(const std::shared_ptr<IVisibilitySpecified>& subscriber) {
+    std::erase(visibleList, subscriber);
+}
+
+} // namespace Korvane::Jobs
