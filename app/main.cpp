@@ -1,8 +1,11 @@
 #include "app/DemoScene.h"
-#include "engine/Debug.h"
+#include "engine/Application.h"
+#include "engine/ApplicationPaths.h"
 #include "engine/Display.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/core/EngineComponents.h"
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
@@ -15,13 +18,20 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
+constexpr std::string_view usage =
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+    "                   [--content-dir DIR] [--data-dir DIR]\n";
+
 struct Options {
-    long long frames = -1;
+    // None: a window runs until it is closed, a headless run stops after 60 frames.
+    std::optional<long long> frames;
     bool headless = false;
     int width = 1080;
     int height = 1920;
@@ -46,29 +56,28 @@ bool ReadSize(std::string_view text, int& width, int& height) {
     return read(text.substr(0, split), width) && read(text.substr(split + 1), height);
 }
 
-std::optional<Options> ReadOptions(int argc, char** argv) {
+std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" && index + 1 < argc) {
-            const std::optional<long long> frames = ReadCount(argv[++index]);
-            if (!frames) {
-                std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
+        } else if (argument == "--frames" && hasValue) {
+            options.frames = ReadCount(arguments[++index]);
+            if (!options.frames) {
+                std::cerr << "--frames needs a whole number of frames, not " << arguments[index] << '\n';
                 return std::nullopt;
             }
-            options.frames = *frames;
-        } else if (argument == "--screenshot" && index + 1 < argc) {
-            options.screenshot = argv[++index];
-        } else if (argument == "--size" && index + 1 < argc) {
-            if (!ReadSize(argv[++index], options.width, options.height)) {
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screenshot = arguments[++index];
+        } else if (argument == "--size" && hasValue) {
+            if (!ReadSize(arguments[++index], options.width, options.height)) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
         } else {
-            std::cerr << "unknown option: " << argument
-                      << "\nusage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
+            std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
     }
@@ -78,6 +87,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
+    Korvane::RegisterEngineComponents();
     Korvane::RegisterCoreTypes();
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
@@ -86,20 +96,29 @@ void RegisterLibraries() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ReadOptions(argc, argv);
+    std::vector<std::string> arguments;
+    try {
+        arguments = Engine::ApplicationPaths::Configure(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+    const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     RegisterLibraries();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
     KMatchThree::BuildDemoScene();
-    // Headless runs stop by themselves; a window runs until it is closed unless frames are given.
-    const long long frames = options->frames >= 0 ? options->frames : (Engine::Display::isWindowed() ? -1 : 60);
+    const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
     Engine::Display::RunFrames(frames);
     int status = 0;
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    // Quitting lets the stores write what they have not written yet.
+    Engine::Application::Quit();
+    Engine::PlayerPrefs::Save();
     // Routines and the application record hold the save store, which leaves the engine's signals when
     // it goes: end them here, while the engine's records still exist.
     Korvane::Coroutines::GlobalCoroutine::Reset();

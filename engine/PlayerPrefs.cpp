@@ -27,6 +27,7 @@ struct Value {
 struct Store {
     std::mutex lock;
     bool loaded = false;
+    bool changed = false;
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -146,6 +147,7 @@ void Put(std::string_view key, char kind, std::string text) {
     std::lock_guard guard(store.lock);
     LoadLocked(store);
     store.values.insert_or_assign(std::string(key), Value{kind, std::move(text)});
+    store.changed = true;
 }
 
 } // namespace
@@ -176,7 +178,10 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     Store& store = State();
     std::lock_guard guard(store.lock);
     LoadLocked(store);
-    if (const auto found = store.values.find(key); found != store.values.end()) store.values.erase(found);
+    if (const auto found = store.values.find(key); found != store.values.end()) {
+        store.values.erase(found);
+        store.changed = true;
+    }
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -184,6 +189,7 @@ void PlayerPrefs::DeleteAll() {
     std::lock_guard guard(store.lock);
     store.loaded = true;
     store.values.clear();
+    store.changed = true;
 }
 
 void PlayerPrefs::Save() {
@@ -191,7 +197,8 @@ void PlayerPrefs::Save() {
     std::ostringstream text;
     {
         std::lock_guard guard(store.lock);
-        LoadLocked(store);
+        if (!store.changed) return;
+        store.changed = false;
         for (const auto& [key, value] : store.values)
             text << Escape(key) << '\t' << value.kind << '\t' << (value.kind == 's' ? Escape(value.text) : value.text)
                  << '\n';
@@ -202,6 +209,8 @@ void PlayerPrefs::Save() {
         AtomicFile::Write(folder / fileName, text.str());
     } catch (const std::exception& error) {
         Debug::LogError(std::string("Player preferences not saved: ") + error.what());
+        std::lock_guard guard(store.lock);
+        store.changed = true;
     }
 }
 
@@ -209,6 +218,7 @@ void PlayerPrefs::Reload() {
     Store& store = State();
     std::lock_guard guard(store.lock);
     store.loaded = false;
+    store.changed = false;
     store.values.clear();
 }
 

@@ -27,7 +27,8 @@ public:
     static void DeleteKey(std::string_view key);
     /// Removes every key.
     static void DeleteAll();
-    /// Writes the values to the data folder. A failure is logged and the values stay in memory.
+    /// Writes the values to the data folder when they changed. A failure is logged and the values
+    /// stay in memory for the next try.
     static void Save();
     /// Forgets the values in memory, so the next use reads the file again (a fresh run, for tests).
     static void Reload();

@@ -1,6 +1,8 @@
 // libstdc++ 12's <regex> trips a false maybe-uninitialized warning inside its own std::function use
 // when built with optimisation and sanitizers; the pragma must come before the header is read.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "framework/core/ExtensionString.h"
 

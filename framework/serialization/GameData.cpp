@@ -5,6 +5,7 @@
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/serialization/Reader.h"
+#include "framework/serialization/SerializableReport.h"
 #include "framework/serialization/Serializator.h"
 #include "framework/serialization/StoreFile.h"
 #include "framework/serialization/TextData.h"
@@ -146,6 +147,9 @@ void GameData::Initialize() {
         });
     }
     Coroutines::GlobalCoroutine::Run(SaveLoop(++dirtyCheck));
+    InEngineReporting::Reporter::AddReport(
+        "Game Data (" + fileName + ")",
+        std::make_shared<InEngineReporting::SerializableReport>(std::weak_ptr<const ISerializable>(weak_from_this())));
 }
 
 Enumerator GameData::SaveLoop(std::uint64_t generation) {

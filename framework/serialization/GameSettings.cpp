@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/serialization/Reader.h"
+#include "framework/serialization/SerializableReport.h"
 #include "framework/serialization/Serializator.h"
 #include "framework/serialization/StoreFile.h"
 #include "framework/serialization/TextData.h"
@@ -118,6 +119,8 @@ void GameSettings::Initialize() {
         if (auto store = self.lock()) store->Flush();
     });
     Coroutines::GlobalCoroutine::Run(SaveLoop());
+    InEngineReporting::Reporter::AddReport("Game Settings", std::make_shared<InEngineReporting::SerializableReport>(
+                                                                std::weak_ptr<const ISerializable>(weak_from_this())));
 }
 
 Enumerator GameSettings::SaveLoop() {

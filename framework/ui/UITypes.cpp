@@ -2,6 +2,7 @@
 
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/serialization/Localization.h"
 #include "framework/ui/App.h"
 #include "framework/ui/RectTransformLerp.h"
 #include "framework/ui/UIOrientation.h"
@@ -44,6 +45,11 @@ void RegisterUITypes() {
         UI::UIRefresh::OnLaunch();
         return std::optional<Enumerator>{};
     });
+    // A newly learnt language makes every visible label read its text again (subscribed once, however
+    // often the registration runs).
+    static const auto refreshOnLanguage =
+        Localizations::Localization::OnLanguageLoaded().Add([] { UI::UIRefresh::Invoke(); });
+    static_cast<void>(refreshOnLanguage);
 }
 
 } // namespace Korvane

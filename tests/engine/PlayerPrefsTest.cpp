@@ -41,6 +41,15 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReloadExactly) {
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("TestScript_ID"));
 }
 
+TEST_F(PlayerPrefsTest, SavingWithoutAChangeWritesNothing) {
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("missing", 3), 3);
+    Engine::PlayerPrefs::Save();
+    EXPECT_FALSE(std::filesystem::exists(folder / "PlayerPrefs.txt"));
+    Engine::PlayerPrefs::SetInt("a", 1);
+    Engine::PlayerPrefs::Save();
+    EXPECT_TRUE(std::filesystem::exists(folder / "PlayerPrefs.txt"));
+}
+
 TEST_F(PlayerPrefsTest, DamagedLinesAreSkippedAndTheRestLoads) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "PlayerPrefs.txt") << "good\ti\t5\nbroken line\nnumber\ti\tfive\nescape\ts\tbad\\q\n"

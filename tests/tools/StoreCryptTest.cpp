@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,6 +69,17 @@ TEST_F(StoreCryptTest, RefusesBadRequestsWithoutShowingSecrets) {
     for (const char* secret :
          {"Qe7VpLw3Hb9ZtRc", "Wq7LpZ3xKb9NdT2vRm5Y", "Tm8pKd2RvN6fLs0YhG4w", "PqLrTnEmWcXoZbDuFgKj"})
         EXPECT_EQ(error.str().find(secret), std::string::npos);
+}
+
+TEST_F(StoreCryptTest, KstoolRunsTheVerbs) {
+    const std::string plain = Write("plain.txt", "through the tool");
+    FILE* pipe = ::popen((std::string(KSTOOL_PATH) + " enc '" + plain + "' --store GameSettings").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_EQ(CryptUtils::Decrypt(output, "Wq7LpZ3xKb9NdT2vRm5Y"), "through the tool");
 }
 
 // The build's content folder holds the shipped records encrypted, and their plain sources in the repo

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
+#include "framework/serialization/SerializableReport.h"
 #include "framework/serialization/TextData.h"
 
 namespace {
@@ -41,6 +42,14 @@ TEST_F(GameDataTest, FreshInstallWritesTheFirstChangeOneFrameLater) {
                     "\n\t\t{\n\t\t\t\"type\":\"Test.LivesModule\",\n\t\t\t\"lives\":\"5\"\n\t\t}\n\t}\n}");
     EXPECT_EQ(ReadFile(data / "Data/Player.ks"), store->GetRawData());
     EXPECT_EQ(progress->GetKey(), "progressmodule");
+
+    const auto report = std::dynamic_pointer_cast<Korvane::InEngineReporting::SerializableReport>(
+        Korvane::InEngineReporting::Reporter::Find("Game Data (Player.ks)"));
+    ASSERT_TRUE(report);
+    report->Refresh();
+    ASSERT_EQ(report->Entries().size(), 2u);
+    EXPECT_EQ(report->Entries()[1].key, "modules");
+    EXPECT_EQ(report->Entries()[1].childs.size(), 2u);
 
     auto reloaded = LoadedPlayer();
     ASSERT_EQ(reloaded->Modules().size(), 2u);

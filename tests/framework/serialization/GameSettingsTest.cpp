@@ -1,6 +1,7 @@
 #include "StorageFixture.h"
 
 #include "engine/Debug.h"
+#include "framework/debug/Reporter.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ TEST_F(GameSettingsTest, EveryChangeIsWrittenAtTheNextStep) {
                               "\"type\":\"Test.VolumeSettings\",\n\t\t\t\"volume\":\"0.125\"\n\t\t}\n\t},\n\t"
                               "\"dictionary\":{\n\t\t\"lastPage\":\"Map\"\n\t}\n}");
     EXPECT_EQ(settings->Get("lastPage"), "Map");
+    const auto report = Korvane::InEngineReporting::Reporter::Find("Game Settings");
+    ASSERT_TRUE(report);
+    report->Refresh();
     EXPECT_EQ(settings->Get(""), std::nullopt);
     EXPECT_EQ(settings->Get("missing"), std::nullopt);
 }
