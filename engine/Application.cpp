@@ -60,10 +60,14 @@ void Application::SetPlatform(RuntimePlatform value) { ApplicationData().platfor
 
 std::string_view Application::PlatformName(RuntimePlatform value) {
     switch (value) {
-    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::LinuxPlayer: break;
+    case RuntimePlatform::LinuxEditor:
+        return "LinuxEditor";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer:
+        break;
     }
     return "LinuxPlayer";
 }

@@ -6,7 +6,14 @@
 namespace Engine {
 
 /// Orientations of the screen.
-enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 /// The screen the game draws on: its size in pixels, density, safe area and orientation. The
 /// window backend keeps it up to date; headless runs and tests set it.

@@ -44,9 +44,7 @@ public:
 /// The invisible space item that turns fingers into camera motion: one finger pans with inertia,
 /// two fingers pan, pinch-zoom and rotate, and a short tap clicks the space's clickables. Its own
 /// position and velocity are the camera's logical state.
-class CameraOperator : public SpacePhysicalItem,
-                       public Jobs::ISelfUpdate,
-                       public Controls::ITouchControlProvider {
+class CameraOperator : public SpacePhysicalItem, public Jobs::ISelfUpdate, public Controls::ITouchControlProvider {
 public:
     /// The order of the control routine: before the camera's own routine.
     static constexpr std::int32_t CONTROL_ORDER = -1001;

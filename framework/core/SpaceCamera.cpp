@@ -100,8 +100,9 @@ std::shared_ptr<SpaceObject> SpaceCamera::EmitBody() {
 
 void SpaceCamera::OnAddToSpace(const std::shared_ptr<Space>& target) {
     SpacePhysicalItem::OnAddToSpace(target);
-    if (target) target->coroutine->Run(FollowLogic(), Coroutines::CoroutineOptions::Default,
-                                       Coroutines::CoroutineCore::Loop::Update, UPDATE_ORDER);
+    if (target)
+        target->coroutine->Run(FollowLogic(), Coroutines::CoroutineOptions::Default,
+                               Coroutines::CoroutineCore::Loop::Update, UPDATE_ORDER);
 }
 
 void SpaceCamera::OnEnable() {

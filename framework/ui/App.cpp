@@ -44,12 +44,18 @@ AppState& State() {
 
 std::string_view OrientationName(Engine::ScreenOrientation orientation) {
     switch (orientation) {
-    case Engine::ScreenOrientation::Portrait: return "Portrait";
-    case Engine::ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-    case Engine::ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-    case Engine::ScreenOrientation::LandscapeRight: return "LandscapeRight";
-    case Engine::ScreenOrientation::AutoRotation: return "AutoRotation";
-    case Engine::ScreenOrientation::Unknown: break;
+    case Engine::ScreenOrientation::Portrait:
+        return "Portrait";
+    case Engine::ScreenOrientation::PortraitUpsideDown:
+        return "PortraitUpsideDown";
+    case Engine::ScreenOrientation::LandscapeLeft:
+        return "LandscapeLeft";
+    case Engine::ScreenOrientation::LandscapeRight:
+        return "LandscapeRight";
+    case Engine::ScreenOrientation::AutoRotation:
+        return "AutoRotation";
+    case Engine::ScreenOrientation::Unknown:
+        break;
     }
     return "Unknown";
 }
@@ -71,8 +77,7 @@ std::string ResolutionText(float width, float height) {
 
 void RaiseScreenResize() {
     // One failing handler must not end the watch, or the layouts would stop following the screen.
-    State().onScreenResize.InvokeIsolated(
-        [](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
+    State().onScreenResize.InvokeIsolated([](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
 }
 
 } // namespace
@@ -82,13 +87,9 @@ void App::Data::OnLaunch() {
     SetDirty();
 }
 
-void App::Data::Serialize(Serialization::Writer& writer) const {
-    writer.Write("launchCount", LaunchCount);
-}
+void App::Data::Serialize(Serialization::Writer& writer) const { writer.Write("launchCount", LaunchCount); }
 
-void App::Data::Deserialize(const Serialization::Reader& reader) {
-    reader.Read("launchCount", LaunchCount);
-}
+void App::Data::Deserialize(const Serialization::Reader& reader) { reader.Read("launchCount", LaunchCount); }
 
 const std::shared_ptr<Serialization::GameData>& App::data() { return State().data; }
 Event<>& App::onFirstLaunch() { return State().onFirstLaunch; }
@@ -175,9 +176,9 @@ void App::OpenHelpPopup() {
     const auto settings = Serialization::PropertyStorage::Load<ProjectSettings>();
     if (!settings || settings->supportEmail.empty()) return;
     const std::string subject = Engine::Application::productName() + " Support";
-    const std::string body = "Bundle ID: " + Engine::Application::identifier() +
-                             "\nVersion: " + Engine::Application::version() + "\n" + "Platform: " +
-                             std::string(Engine::Application::PlatformName(Engine::Application::platform()));
+    const std::string body =
+        "Bundle ID: " + Engine::Application::identifier() + "\nVersion: " + Engine::Application::version() + "\n" +
+        "Platform: " + std::string(Engine::Application::PlatformName(Engine::Application::platform()));
     Engine::Application::OpenURL("mailto:" + settings->supportEmail + "?subject=" + EscapeDataString(subject) +
                                  "&body=" + EscapeDataString(body));
 }

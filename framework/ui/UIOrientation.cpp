@@ -17,7 +17,8 @@ void UIOrientationBase::OnInitialize() {
     Behaviour::OnInitialize();
     std::weak_ptr<Engine::Component> self = weak_from_this();
     resizeToken = Core::App::onScreenResize().Add([self] {
-        if (const auto component = std::dynamic_pointer_cast<UIOrientationBase>(self.lock())) component->OnScreenResize();
+        if (const auto component = std::dynamic_pointer_cast<UIOrientationBase>(self.lock()))
+            component->OnScreenResize();
     });
     subscribed = true;
 }

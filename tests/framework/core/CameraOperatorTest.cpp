@@ -64,7 +64,8 @@ protected:
     // Presses and lifts one finger, moving by the step each frame in between.
     static void Drag(Vector2 from, Vector2 step, int moves) {
         Touch(0, TouchPhase::Began, from);
-        for (int index = 1; index <= moves; ++index) Touch(0, TouchPhase::Moved, from + step * static_cast<float>(index));
+        for (int index = 1; index <= moves; ++index)
+            Touch(0, TouchPhase::Moved, from + step * static_cast<float>(index));
         Touch(0, TouchPhase::Ended, from + step * static_cast<float>(moves + 1));
     }
     std::shared_ptr<Slot> AddSlot(Vector2 at) {
@@ -266,8 +267,8 @@ TEST_F(CameraOperatorTest, WithEveryPermissionOffTheViewStaysButTapsStillClick) 
 
 TEST_F(CameraOperatorTest, ShowPositionGlidesToThePlaceAndZoomInTheGivenTime) {
     Start();
-    space->coroutine->Run(cameraOperator->ShowPositionLogic({4, 2}, 7, 0.5f,
-                                                            Korvane::Utilities::EasingFunctions::Easing::Linear));
+    space->coroutine->Run(
+        cameraOperator->ShowPositionLogic({4, 2}, 7, 0.5f, Korvane::Utilities::EasingFunctions::Easing::Linear));
     Frames(29);
     EXPECT_LT(cameraOperator->position().x, 4);
     Frames(2);

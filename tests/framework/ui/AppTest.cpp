@@ -196,8 +196,8 @@ TEST_F(AppTest, OnlyMobileScreensOfSixAndAHalfInchesAreTablets) {
         {RuntimePlatform::IPhonePlayer, 2048, 2732, 264, true}, // 12.9 inches
         {RuntimePlatform::Android, 1600, 2560, 0, false},       // density unknown
         {RuntimePlatform::Android, 1600, 2560, -1, false},
-        {RuntimePlatform::Android, 600, 799, 50, false},        // long side below 800
-        {RuntimePlatform::LinuxPlayer, 1200, 800, 96, false},   // desktop
+        {RuntimePlatform::Android, 600, 799, 50, false},      // long side below 800
+        {RuntimePlatform::LinuxPlayer, 1200, 800, 96, false}, // desktop
         {RuntimePlatform::LinuxPlayer, 1600, 2560, 100, false},
     };
     for (const Case& item : cases) {
