@@ -45,6 +45,18 @@ struct WallLimiter : CameraOperatorLimiter {
     Vector2 lastViewSize;
 };
 
+// Pushes the view back towards x = 0 from the right and eases the view size towards 4.
+struct SpringLimiter : CameraOperatorLimiter {
+    bool CropPosition(Vector2 position, Vector2& cropped, Vector2, float) override {
+        cropped = position;
+        return false;
+    }
+    Vector2 GetOffset(Vector2 position, Vector2) override { return {std::max(position.x, 0.0f), 0}; }
+    float CropZoom(float zoom) override { return zoom; }
+    float GetZoomTarget(float) override { return 4; }
+    void SetupCamera(const std::shared_ptr<SpaceCamera>&) override {}
+};
+
 // A camera and an operator in the space, the control loop past its start-up delay.
 class CameraOperatorTest : public CameraFixture {
 protected:
@@ -243,6 +255,22 @@ TEST_F(CameraOperatorTest, TheLimiterCropsThePositionAndStopsTheVelocityAlongThe
     EXPECT_EQ(camera->viewSizeVertical(), 8);
     cameraOperator->ScrollControl(-2);
     EXPECT_EQ(camera->viewSizeVertical(), 6);
+}
+
+TEST_F(CameraOperatorTest, OutsideItsPreferredAreaTheViewIsPushedBackAndTheZoomEasesToItsTarget) {
+    cameraOperator->limiter(std::make_shared<SpringLimiter>());
+    Start();
+    EXPECT_LT(camera->viewSizeVertical(), 5);
+    EXPECT_GT(camera->viewSizeVertical(), 4);
+    cameraOperator->position({1, 0});
+    cameraOperator->velocity({0, 0});
+    Frame();
+    EXPECT_NEAR(cameraOperator->velocity().x, -(10 - 3) * frame, 1e-5f)
+        << "towards -(4 - 1) by 10 per second, less 3 per second of slowing";
+    EXPECT_LT(cameraOperator->position().x, 1);
+    Frames(240);
+    EXPECT_NEAR(camera->viewSizeVertical(), 4, 1e-3f);
+    EXPECT_LE(cameraOperator->position().x, 0.05f);
 }
 
 TEST_F(CameraOperatorTest, WithEveryPermissionOffTheViewStaysButTapsStillClick) {
