@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace Korvane::Serialization {
+class SpaceItemSerializer;
+} // namespace Korvane::Serialization
+
 namespace Korvane::Spaces {
 
 /// A space item in the plane: position, velocity in units per second of space time, and direction
@@ -28,6 +32,8 @@ public:
     using SpacePhysicalItemBase::ApplyTransform;
 
 private:
+    // Reading fills the stored values directly: no change event, no body update.
+    friend class Serialization::SpaceItemSerializer;
     Engine::Vector2 positionValue;
     Engine::Vector2 velocityValue;
     float directionValue = 0;

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace Korvane::Serialization {
+class SpaceItemSerializer;
+} // namespace Korvane::Serialization
+
 namespace Korvane::Spaces {
 
 /// A space item in three dimensions: position, velocity and rotation.
@@ -28,6 +32,8 @@ public:
     using SpacePhysicalItemBase::ApplyTransform;
 
 private:
+    // Reading fills the stored values directly: no change event, no body update.
+    friend class Serialization::SpaceItemSerializer;
     Engine::Vector3 positionValue;
     Engine::Vector3 velocityValue;
     Engine::Quaternion rotationValue = Engine::Quaternion::identity();

@@ -14,6 +14,10 @@
 #include <string>
 #include <typeindex>
 
+namespace Korvane::Serialization {
+class SpaceItemSerializer;
+} // namespace Korvane::Serialization
+
 namespace Korvane::Spaces {
 
 /// A game entity with a place in its space and, usually, a body that shows it. The entity owns the
@@ -79,6 +83,8 @@ protected:
     mutable std::recursive_mutex locker;
 
 private:
+    // Reading fills the stored values directly: no change event, no body update.
+    friend class Serialization::SpaceItemSerializer;
     bool BodyExists() const;
 
     float sizeValue = 1;
