@@ -72,6 +72,11 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
     return entity && entity->IsAlive() && entity.get() == this;
 }
 
+std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
+    const auto owner = space();
+    return owner ? owner->time : nullptr;
+}
+
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
     if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(weak_from_this().lock()))
