@@ -1,8 +1,8 @@
 #include "app/DemoScene.h"
-#include "engine/Debug.h"
 #include "engine/Display.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/core/EngineComponents.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/ui/UITypes.h"
@@ -17,8 +17,12 @@
 
 namespace {
 
+constexpr std::string_view usage =
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
+
 struct Options {
-    long long frames = -1;
+    // None: a window runs until it is closed, a headless run stops after 60 frames.
+    std::optional<long long> frames;
     bool headless = false;
     int width = 1080;
     int height = 1920;
@@ -47,25 +51,24 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
     Options options;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
+        const bool hasValue = index + 1 < argc;
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" && index + 1 < argc) {
-            const std::optional<long long> frames = ReadCount(argv[++index]);
-            if (!frames) {
+        } else if (argument == "--frames" && hasValue) {
+            options.frames = ReadCount(argv[++index]);
+            if (!options.frames) {
                 std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
                 return std::nullopt;
             }
-            options.frames = *frames;
-        } else if (argument == "--screenshot" && index + 1 < argc) {
+        } else if (argument == "--screenshot" && hasValue) {
             options.screenshot = argv[++index];
-        } else if (argument == "--size" && index + 1 < argc) {
+        } else if (argument == "--size" && hasValue) {
             if (!ReadSize(argv[++index], options.width, options.height)) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
         } else {
-            std::cerr << "unknown option: " << argument
-                      << "\nusage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
+            std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
     }
@@ -75,6 +78,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
+    Korvane::RegisterEngineComponents();
     Korvane::RegisterCoreTypes();
     Korvane::RegisterUITypes();
 }
@@ -85,14 +89,13 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ReadOptions(argc, argv);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     RegisterLibraries();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
     KMatchThree::BuildDemoScene();
-    // Headless runs stop by themselves; a window runs until it is closed unless frames are given.
-    const long long frames = options->frames >= 0 ? options->frames : (Engine::Display::isWindowed() ? -1 : 60);
+    const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
     Engine::Display::RunFrames(frames);
     int status = 0;
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;

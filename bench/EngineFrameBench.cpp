@@ -53,6 +53,6 @@ void DrawSpritesHeadless(benchmark::State& state) {
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Scene::Clear();
 }
-BENCHMARK(DrawSpritesHeadless)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSpritesHeadless)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,8 +31,10 @@ public:
     bool orthographic() const { return true; }
     /// The view's width over its height, from the viewport's pixel size.
     float aspect() const;
+    /// The colour the viewport is cleared to.
     Color backgroundColor() const { return background; }
     void SetBackgroundColor(Color value) { background = value; }
+    /// Whether the viewport is cleared before drawing.
     CameraClearFlags clearFlags() const { return clear; }
     void SetClearFlags(CameraClearFlags value) { clear = value; }
     /// Cameras draw in ascending depth.
@@ -51,6 +53,7 @@ public:
     int targetHeight() const;
     /// The viewport in target pixels, from the bottom-left.
     Rect pixelRect() const;
+    /// The viewport's size in pixels.
     int pixelWidth() const { return static_cast<int>(pixelRect().width); }
     int pixelHeight() const { return static_cast<int>(pixelRect().height); }
 

@@ -78,6 +78,7 @@ private:
 /// A rectangle collider.
 class BoxCollider2D : public Collider2D {
 public:
+    /// The rectangle's size before the object's scale.
     Vector2 size() const { return extent; }
     void SetSize(Vector2 value);
     /// Reads "size" and the collider's keys.
@@ -93,6 +94,7 @@ private:
 /// A circle collider.
 class CircleCollider2D : public Collider2D {
 public:
+    /// The circle's radius before the object's scale.
     float radius() const { return circleRadius; }
     void SetRadius(float value);
     /// Reads "radius" and the collider's keys.

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace Engine {
@@ -27,6 +28,21 @@ PixelRect DevicePixels(const Camera& camera) {
             static_cast<int>(std::lround(pixels.height))};
 }
 
+/// The camera's view in world space, or none when the camera is turned (then nothing is culled).
+std::optional<Rect> ViewRect(const Camera& camera) {
+    const auto place = camera.transform();
+    if (!place || !(place->rotation() == Quaternion::identity())) return std::nullopt;
+    const Vector3 low = camera.ViewportToWorldPoint({0, 0, 0});
+    const Vector3 high = camera.ViewportToWorldPoint({1, 1, 0});
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlaps(const Rect& view, const std::optional<Rect>& bounds) {
+    if (!bounds) return true;
+    return bounds->xMax() >= view.xMin() && bounds->xMin() <= view.xMax() && bounds->yMax() >= view.yMin() &&
+           bounds->yMin() <= view.yMax();
+}
+
 } // namespace
 
 void Graphics::Render(const Camera& camera, GraphicsDevice& device) {
@@ -35,9 +51,11 @@ void Graphics::Render(const Camera& camera, GraphicsDevice& device) {
 
     static std::vector<SortEntry> entries;
     entries.clear();
+    const std::optional<Rect> view = ViewRect(camera);
     for (const Renderer* renderer : Renderer::Active()) {
         const auto place = renderer->transform();
         if (!place) continue;
+        if (view && !Overlaps(*view, renderer->WorldBounds())) continue;
         entries.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()), renderer->sortingOrder(),
                            place->position().z, renderer->enableSequence(), renderer});
     }

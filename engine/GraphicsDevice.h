@@ -38,6 +38,7 @@ public:
     void AddQuad(const std::shared_ptr<Texture>& texture, const Matrix4x4& toPixels, Rect quad, Rect uv, Color32 color);
     /// Empties the list, keeping its memory.
     void Clear();
+    /// The vertices, batches' indices and batches, in drawing order.
     const std::vector<DrawVertex>& vertices() const { return vertexList; }
     const std::vector<int>& indices() const { return indexList; }
     const std::vector<DrawBatch>& batches() const { return batchList; }

@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 
+#include "engine/Guarded.h"
 #include "engine/PlayerLoop.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ struct Key {
 using InputEvent = std::variant<TouchEvent, MouseMove, MouseButton, Scroll, Key>;
 
 struct InputState {
+    std::vector<std::pair<int, std::function<void()>>> sources;
+    int nextSource = 1;
     std::vector<InputEvent> queue;
     std::vector<Touch> touches;
     Vector2 mouse;
@@ -87,6 +90,8 @@ struct Applier {
 
 void BeginFrame() {
     InputState& state = State();
+    const auto sources = state.sources;
+    for (const auto& source : sources) Guarded(source.second);
     std::erase_if(state.touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });
@@ -104,12 +109,16 @@ void BeginFrame() {
     for (const InputEvent& event : events) std::visit(Applier{state}, event);
 }
 
-void Queue(InputEvent event) {
+void EnsureHooked() {
     static const bool hooked = [] {
         PlayerLoop::AddSystem(PlayerLoopPhase::EarlyUpdate, BeginFrame);
         return true;
     }();
     (void)hooked;
+}
+
+void Queue(InputEvent event) {
+    EnsureHooked();
     State().queue.push_back(event);
 }
 
@@ -148,6 +157,25 @@ void Input::InjectMouseButton(int button, bool down) { Queue(MouseButton{button,
 void Input::InjectScroll(Vector2 delta) { Queue(Scroll{delta}); }
 void Input::InjectKey(KeyCode key, bool down) { Queue(Key{key, down}); }
 
-void Input::Reset() { State() = InputState{}; }
+int Input::AddEventSource(std::function<void()> source) {
+    EnsureHooked();
+    InputState& state = State();
+    const int token = state.nextSource++;
+    state.sources.emplace_back(token, std::move(source));
+    return token;
+}
+
+void Input::RemoveEventSource(int token) {
+    std::erase_if(State().sources, [token](const auto& source) { return source.first == token; });
+}
+
+void Input::Reset() {
+    // Sources belong to live backends (a window); a reset of the input state keeps them.
+    auto sources = std::move(State().sources);
+    const int next = State().nextSource;
+    State() = InputState{};
+    State().sources = std::move(sources);
+    State().nextSource = next;
+}
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Vector.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -62,6 +63,11 @@ public:
     static void InjectScroll(Vector2 delta);
     /// Queues a key going down or up.
     static void InjectKey(KeyCode key, bool down);
+    /// Adds a source of events (the window's event pump) that runs at the start of each frame,
+    /// just before the queued events take effect; returns its removal token.
+    static int AddEventSource(std::function<void()> source);
+    /// Removes an event source; an unknown token does nothing.
+    static void RemoveEventSource(int token);
     /// Forgets every touch, button, key and queued event (for tests).
     static void Reset();
 };

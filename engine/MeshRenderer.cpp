@@ -33,4 +33,10 @@ void MeshRenderer::SetFields(const FieldValues& fields) {
     tint = fields.ColorValue("color", tint);
 }
 
+std::optional<Rect> MeshRenderer::WorldBounds() const {
+    const auto owner = transform();
+    if (!shape || !owner) return std::nullopt;
+    return BoundsOf(owner->localToWorldMatrix(), shape->bounds());
+}
+
 } // namespace Engine

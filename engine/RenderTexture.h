@@ -18,6 +18,7 @@ public:
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
+    /// The target's size in pixels.
     int width() const { return targetWidth; }
     int height() const { return targetHeight; }
     /// The pixels of the last render, rows from the top (transparent before the first).

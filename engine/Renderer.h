@@ -3,7 +3,10 @@
 #include "engine/Component.h"
 #include "engine/Matrix4x4.h"
 
+#include "engine/Vector.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,14 @@ public:
 
     /// Appends the renderer's triangles, with positions mapped by the world-to-pixel matrix.
     virtual void AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels) const = 0;
+    /// The world rectangle the renderer draws into, or none when it cannot tell (then it is
+    /// always drawn); cameras skip renderers whose rectangle lies outside their view.
+    virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
     /// Reads "sortingLayer" (a name) and "sortingOrder".
     void SetFields(const FieldValues& fields) override;
 
+    /// The bounds of a local rectangle under a local-to-world matrix.
+    static Rect BoundsOf(const Matrix4x4& toWorld, Rect local);
     /// The renderers that draw now, in the order they were enabled.
     static const std::vector<Renderer*>& Active();
     /// When this renderer was last enabled (earlier ones draw first among equals).

@@ -19,9 +19,13 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100);
 
+    /// The texture the region is taken from.
     const std::shared_ptr<Texture>& texture() const { return spriteTexture; }
+    /// The region in texture pixels, from the texture's top-left.
     Rect rect() const { return region; }
+    /// The point placed at the object's position, as a fraction of the region from its bottom-left.
     Vector2 pivot() const { return pivotValue; }
+    /// Texture pixels per world unit.
     float pixelsPerUnit() const { return unitPixels; }
     /// The sprite's name (its texture's unless set).
     const std::string& name() const { return spriteName; }
@@ -29,6 +33,7 @@ public:
     /// The quad in local units: its lower-left corner relative to the pivot and its size.
     Rect bounds() const;
 
+    /// Use Create.
     Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit);
 
 private:

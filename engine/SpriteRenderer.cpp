@@ -37,4 +37,10 @@ void SpriteRenderer::SetFields(const FieldValues& fields) {
     mirrorY = fields.Bool("flipY", mirrorY);
 }
 
+std::optional<Rect> SpriteRenderer::WorldBounds() const {
+    const auto owner = transform();
+    if (!shown || !owner) return std::nullopt;
+    return BoundsOf(owner->localToWorldMatrix(), shown->bounds());
+}
+
 } // namespace Engine

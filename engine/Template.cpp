@@ -12,6 +12,7 @@ namespace {
 struct TemplateState {
     Templates::ComponentFactory factory;
     std::vector<std::pair<std::string, TemplateObject>> templates;
+    std::vector<std::pair<std::string, std::shared_ptr<GameObject>>> prototypes;
 };
 
 TemplateState& State() {
@@ -49,6 +50,7 @@ std::shared_ptr<GameObject> Build(const TemplateObject& tree, const std::shared_
 void Templates::SetComponentFactory(ComponentFactory factory) { State().factory = std::move(factory); }
 
 void Templates::Register(std::string name, TemplateObject tree) {
+    std::erase_if(State().prototypes, [&](const auto& entry) { return entry.first == name; });
     for (auto& entry : State().templates)
         if (entry.first == name) {
             entry.second = std::move(tree);
@@ -88,6 +90,25 @@ std::shared_ptr<GameObject> Templates::Instantiate(const TemplateObject& tree, c
     return object;
 }
 
-void Templates::Clear() { State().templates.clear(); }
+std::shared_ptr<GameObject> Templates::Prototype(std::string_view name) {
+    auto& prototypes = State().prototypes;
+    for (const auto& entry : prototypes)
+        if (entry.first == name && IsAlive(entry.second)) return entry.second;
+    std::erase_if(prototypes, [&](const auto& entry) { return entry.first == name; });
+    const TemplateObject* tree = Find(name);
+    if (!tree) {
+        Debug::LogError("Unknown template: " + std::string(name));
+        return nullptr;
+    }
+    const TemplateObject copy = *tree;
+    auto prototype = Build(copy, nullptr, false);
+    prototypes.emplace_back(std::string(name), prototype);
+    return prototype;
+}
+
+void Templates::Clear() {
+    State().templates.clear();
+    State().prototypes.clear();
+}
 
 } // namespace Engine

@@ -57,6 +57,10 @@ public:
     /// component wakes, as when a scene loads.
     static std::shared_ptr<GameObject> Instantiate(const TemplateObject& tree,
                                                    const std::shared_ptr<Transform>& parent = nullptr);
+    /// An inactive copy of the named template, made on first request and kept (made again once
+    /// destroyed), so its components can be looked at without waking an instance; none for an
+    /// unknown name.
+    static std::shared_ptr<GameObject> Prototype(std::string_view name);
     /// Forgets every template (not the factory).
     static void Clear();
 };

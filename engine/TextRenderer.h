@@ -13,6 +13,7 @@ namespace Engine {
 /// it, its size or its font change, and shown as a quad placed by its pivot.
 class TextRenderer : public Renderer {
 public:
+    /// The UTF-8 text shown.
     const std::string& text() const { return shown; }
     void SetText(std::string value);
     /// Glyph size in pixels.
@@ -21,6 +22,7 @@ public:
     /// The font (the default font when none is set).
     std::shared_ptr<Font> font() const;
     void SetFont(std::shared_ptr<Font> value);
+    /// The colour of the glyphs.
     Color color() const { return tint; }
     void SetColor(Color value) { tint = value; }
     /// How many text pixels make one world unit.

@@ -30,11 +30,13 @@ public:
     /// Writes byte colours, rows from the top, as a PNG file; false, with an engine error, on failure.
     static bool SavePNG(const std::string& path, int width, int height, const std::vector<Color32>& pixels);
 
+    /// The size in pixels.
     int width() const { return textureWidth; }
     int height() const { return textureHeight; }
     /// The texture's name (the file name without extension for loaded ones).
     const std::string& name() const { return textureName; }
     void SetName(std::string value) { textureName = std::move(value); }
+    /// How the texture is sampled.
     FilterMode filterMode() const { return filter; }
     void SetFilterMode(FilterMode value);
     /// The colour at a pixel, x from the left and y from the top; transparent black outside.

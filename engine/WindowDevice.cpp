@@ -2,7 +2,6 @@
 #include "engine/Debug.h"
 #include "engine/GraphicsDevice.h"
 #include "engine/Input.h"
-#include "engine/PlayerLoop.h"
 #include "engine/Screen.h"
 #include "engine/SdlCanvas.h"
 
@@ -48,10 +47,10 @@ public:
     WindowDevice(SDL_Window* window, SDL_Renderer* renderer)
         : window(window), renderer(renderer), canvas(std::make_unique<SdlCanvas>(renderer)) {
         SyncScreen();
-        pump = PlayerLoop::AddSystem(PlayerLoopPhase::EarlyUpdate, [this] { PumpEvents(); });
+        pump = Input::AddEventSource([this] { PumpEvents(); });
     }
     ~WindowDevice() override {
-        PlayerLoop::Remove(pump);
+        Input::RemoveEventSource(pump);
         canvas.reset();
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
@@ -98,6 +97,13 @@ private:
     }
 
     void PumpEvents() {
+        if (Screen::sleepAllowed() != screenSaver) {
+            screenSaver = Screen::sleepAllowed();
+            if (screenSaver)
+                SDL_EnableScreenSaver();
+            else
+                SDL_DisableScreenSaver();
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
     }
@@ -143,10 +149,12 @@ private:
     SDL_Window* window;
     SDL_Renderer* renderer;
     std::unique_ptr<SdlCanvas> canvas;
-    PlayerLoop::Token pump = 0;
+    int pump = 0;
     int outputWidth = 0;
     int outputHeight = 0;
     float pointScale = 1;
+    // SDL starts with the screen saver off, so the first pump settles it either way.
+    bool screenSaver = false;
 };
 
 } // namespace

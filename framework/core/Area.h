@@ -29,7 +29,7 @@ public:
     /// The bounding box of the points; no points give a null area with position and size (0, 0); a
     /// null point raises NullReferenceException.
     template <std::ranges::input_range Points>
-        requires std::convertible_to<std::ranges::range_value_t<Points>, int2>
+    requires std::convertible_to<std::ranges::range_value_t<Points>, int2>
     explicit area(const Points& points) {
         bool first = true;
         std::int32_t minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -71,7 +71,9 @@ public:
     std::int32_t height() const { return size.Y(); }
 
     /// True when the cell lies inside.
-    bool Contains(std::int32_t x, std::int32_t y) const { return left() <= x && x <= right() && down() <= y && y <= up(); }
+    bool Contains(std::int32_t x, std::int32_t y) const {
+        return left() <= x && x <= right() && down() <= y && y <= up();
+    }
     /// True when the cell lies inside; a null point raises NullReferenceException.
     bool Contains(const int2& point) const { return Contains(point.X(), point.Y()); }
     /// True when the whole of sub lies inside.
@@ -106,10 +108,15 @@ public:
         public:
             using value_type = int2;
             using difference_type = std::ptrdiff_t;
+            /// An ended walk.
             iterator() = default;
+            /// The current element.
             int2 operator*() const { return current; }
+            /// Steps to the next element.
             iterator& operator++();
+            /// Steps to the next element.
             void operator++(int) { ++*this; }
+            /// True when the walk has ended.
             bool operator==(std::default_sentinel_t) const { return done; }
 
         private:
@@ -153,8 +160,7 @@ inline constexpr area area::Null{int2::Null, int2::Null, true};
 } // namespace Korvane::Utilities
 
 /// Hashing by the area's own hash code.
-template <>
-struct std::hash<Korvane::Utilities::area> {
+template <> struct std::hash<Korvane::Utilities::area> {
     std::size_t operator()(const Korvane::Utilities::area& value) const noexcept {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(value.GetHashCode()));
     }

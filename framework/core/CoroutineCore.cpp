@@ -3,6 +3,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Debug.h"
 #include "framework/core/CoroutineExtensions.h"
+#include "framework/core/DelayedAccess.h"
 
 #include <algorithm>
 #include <exception>
@@ -76,10 +77,12 @@ void CoroutineCore::Routine::Update() {
             }
             instruction.reset();
         }
-        if (!logic.MoveNext()) {
+        // Held locally: a step that clears its own core must not destroy the coroutine it is running in.
+        Enumerator running = logic;
+        if (!running.MoveNext()) {
             isComplete = true;
         } else {
-            Examine(logic.Current());
+            Examine(running.Current());
         }
     } catch (...) {
         Engine::Debug::LogException(std::current_exception());

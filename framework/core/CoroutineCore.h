@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/CoroutineOptions.h"
-#include "framework/core/DelayedAccess.h"
 #include "framework/core/Enumerator.h"
 
 #include <cstdint>

@@ -107,7 +107,10 @@ void CoroutineExtensions::RunInMainThread(Enumerator logic, CoroutineCore* core,
     // the routine's life rather than by a step after the logic.
     Enumerator chained = SignalWhenDone(std::move(logic), done);
     // The start itself goes through the single-call queue: a core is touched only on the main thread.
-    target.SingleCall([&target, chained, options] { target.Run(chained, options, CoroutineCore::Loop::Update, 0); });
+    // Moved in: this thread must not keep the routine's frame (and so the flag's owner) alive itself.
+    target.SingleCall([&target, chained = std::move(chained), options] {
+        target.Run(chained, options, CoroutineCore::Loop::Update, 0);
+    });
     SleepUntil(done);
 }
 

@@ -15,22 +15,38 @@ float PowerOfTwo(float exponent) { return std::pow(2.0f, exponent); }
 
 float EasingFunctions::Evaluate(Easing type, float t) {
     switch (type) {
-    case Easing::InQuad: return InQuad(t);
-    case Easing::OutQuad: return OutQuad(t);
-    case Easing::InOutQuad: return InOutQuad(t);
-    case Easing::InCubic: return InCubic(t);
-    case Easing::OutCubic: return OutCubic(t);
-    case Easing::InOutCubic: return InOutCubic(t);
-    case Easing::InQuart: return InQuart(t);
-    case Easing::OutQuart: return OutQuart(t);
-    case Easing::InOutQuart: return InOutQuart(t);
-    case Easing::InQuint: return InQuint(t);
-    case Easing::OutQuint: return OutQuint(t);
-    case Easing::InOutQuint: return InOutQuint(t);
-    case Easing::InElastic: return InElastic(t);
-    case Easing::OutElastic: return OutElastic(t);
-    case Easing::InOutElastic: return InOutElastic(t);
-    default: return t;
+    case Easing::InQuad:
+        return InQuad(t);
+    case Easing::OutQuad:
+        return OutQuad(t);
+    case Easing::InOutQuad:
+        return InOutQuad(t);
+    case Easing::InCubic:
+        return InCubic(t);
+    case Easing::OutCubic:
+        return OutCubic(t);
+    case Easing::InOutCubic:
+        return InOutCubic(t);
+    case Easing::InQuart:
+        return InQuart(t);
+    case Easing::OutQuart:
+        return OutQuart(t);
+    case Easing::InOutQuart:
+        return InOutQuart(t);
+    case Easing::InQuint:
+        return InQuint(t);
+    case Easing::OutQuint:
+        return OutQuint(t);
+    case Easing::InOutQuint:
+        return InOutQuint(t);
+    case Easing::InElastic:
+        return InElastic(t);
+    case Easing::OutElastic:
+        return OutElastic(t);
+    case Easing::InOutElastic:
+        return InOutElastic(t);
+    default:
+        return t;
     }
 }
 

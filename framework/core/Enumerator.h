@@ -35,7 +35,8 @@ public:
     Enumerator(std::shared_ptr<T> enumerator) : object(std::move(enumerator)) {}
     /// Takes a wait object or another enumerator value, so `co_yield Wait(1.5f)` works.
     template <class T>
-        requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> && std::copy_constructible<std::remove_cvref_t<T>>
+        requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
+                 std::copy_constructible<std::remove_cvref_t<T>>
     Enumerator(T&& enumerator) : object(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(enumerator))) {}
 
     /// Advances one step; false once the sequence has ended (or for none).

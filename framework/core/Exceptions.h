@@ -30,11 +30,4 @@ public:
     explicit ArgumentNullException(const std::string& parameterName) : std::invalid_argument(parameterName) {}
 };
 
-/// An operation the object does not offer (resetting a one-pass sequence).
-class NotSupportedException : public std::logic_error {
-public:
-    explicit NotSupportedException(const std::string& what = "The operation is not supported")
-        : std::logic_error(what) {}
-};
-
 } // namespace Korvane

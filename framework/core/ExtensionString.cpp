@@ -1,12 +1,12 @@
 // libstdc++ 12's <regex> trips a false maybe-uninitialized warning inside its own std::function use
 // when built with optimisation and sanitizers; the pragma must come before the header is read.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "framework/core/ExtensionString.h"
 
 #include "framework/core/Exceptions.h"
-
-#include <vector>
 
 namespace Korvane::Extensions {
 namespace {
@@ -16,21 +16,21 @@ bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The UTF-16 code units of a UTF-8 text. A broken sequence becomes one U+FFFD per maximal ill-formed
 // part, as the platform's UTF-8 decoder does, so damaged keys still give a stable checksum.
-std::vector<std::uint16_t> Utf16Units(std::string_view text) {
-    std::vector<std::uint16_t> units;
-    units.reserve(text.size());
+// Decoded on the fly: keyed draws checksum a key on every call, so nothing is allocated.
+template <class Visit> void ForEachUtf16Unit(std::string_view text, Visit&& visit) {
     std::size_t at = 0;
     while (at < text.size()) {
         const auto lead = static_cast<unsigned char>(text[at]);
         if (lead < 0x80) {
-            units.push_back(lead);
+            visit(lead);
             ++at;
             continue;
         }
         int length = 0;
         std::uint32_t point = 0;
         unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) length = 2, point = lead & 0x1Fu;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, point = lead & 0x1Fu;
         else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3, point = lead & 0x0Fu;
             if (lead == 0xE0) low = 0xA0;
@@ -55,20 +55,19 @@ std::vector<std::uint16_t> Utf16Units(std::string_view text) {
             point = (point << 6) | (trail & 0x3Fu);
         }
         if (!complete) {
-            units.push_back(0xFFFD);
+            visit(0xFFFD);
             at = next;
             continue;
         }
         if (point >= 0x10000) {
             point -= 0x10000;
-            units.push_back(static_cast<std::uint16_t>(0xD800 + (point >> 10)));
-            units.push_back(static_cast<std::uint16_t>(0xDC00 + (point & 0x3FF)));
+            visit(static_cast<std::uint16_t>(0xD800 + (point >> 10)));
+            visit(static_cast<std::uint16_t>(0xDC00 + (point & 0x3FF)));
         } else {
-            units.push_back(static_cast<std::uint16_t>(point));
+            visit(static_cast<std::uint16_t>(point));
         }
         at = next;
     }
-    return units;
 }
 
 std::int64_t WrapMultiply(std::int64_t a, std::int64_t b) {
@@ -142,11 +141,11 @@ std::optional<std::string> ExtensionString::Replace(std::string_view source, con
 
 std::int64_t ExtensionString::CheckSum(std::string_view text) {
     std::int64_t checksum = 12345;
-    for (const std::uint16_t unit : Utf16Units(text)) {
-        const std::int64_t weight = unit == 0 ? -1 : unit;
+    ForEachUtf16Unit(text, [&checksum](std::uint32_t unit) {
+        const std::int64_t weight = unit == 0 ? -1 : static_cast<std::int64_t>(unit);
         const std::int64_t product = WrapMultiply(WrapMultiply(checksum, weight), 1103515245);
         checksum = (product / 65536 + 12345) % 32768;
-    }
+    });
     return checksum;
 }
 

@@ -36,8 +36,7 @@ public:
     }
 
     /// Composite formatting of the text with the values ("{0}", "{1,5}", "{2:0.00}").
-    template <class... Values>
-    static std::string FormatText(std::string_view text, const Values&... values) {
+    template <class... Values> static std::string FormatText(std::string_view text, const Values&... values) {
         return TextFormat::Format(text, values...);
     }
 

@@ -58,9 +58,12 @@ std::int32_t int2::EightSideDistanceTo(const int2& d) const {
 
 std::int32_t int2::DistanceTo(const int2& d, DistanceType type) const {
     switch (type) {
-    case DistanceType::Four: return FourSideDistanceTo(d);
-    case DistanceType::Eight: return EightSideDistanceTo(d);
-    default: return 0;
+    case DistanceType::Four:
+        return FourSideDistanceTo(d);
+    case DistanceType::Eight:
+        return EightSideDistanceTo(d);
+    default:
+        return 0;
     }
 }
 
@@ -72,10 +75,14 @@ Engine::Vector3 int2::ToVector3(Asix3D plane, bool inverse) const {
     const float first = static_cast<float>(inverse ? Y() : X());
     const float second = static_cast<float>(inverse ? X() : Y());
     switch (plane) {
-    case Asix3D::XY: return {first, second, 0};
-    case Asix3D::XZ: return {first, 0, second};
-    case Asix3D::YZ: return {0, first, second};
-    default: return {0, 0, 0};
+    case Asix3D::XY:
+        return {first, second, 0};
+    case Asix3D::XZ:
+        return {first, 0, second};
+    case Asix3D::YZ:
+        return {0, first, second};
+    default:
+        return {0, 0, 0};
     }
 }
 

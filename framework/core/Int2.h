@@ -153,8 +153,7 @@ inline int2 operator*(std::int32_t k, const int2& value) { return value * k; }
 } // namespace Korvane::Utilities
 
 /// Hashing by the coordinate's own hash code, so that coordinates key hash maps.
-template <>
-struct std::hash<Korvane::Utilities::int2> {
+template <> struct std::hash<Korvane::Utilities::int2> {
     std::size_t operator()(const Korvane::Utilities::int2& value) const noexcept {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(value.GetHashCode()));
     }

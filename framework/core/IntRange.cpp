@@ -31,9 +31,7 @@ void IntRange::Set(std::int32_t first, std::int32_t second) {
 std::int32_t IntRange::Min() const { return KMath::Min(min, max); }
 std::int32_t IntRange::Max() const { return KMath::Max(min, max); }
 std::int32_t IntRange::Interval() const { return WrapDistance(min, max); }
-std::int32_t IntRange::Count() const {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Interval()) + 1u);
-}
+std::int32_t IntRange::Count() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Interval()) + 1u); }
 
 bool IntRange::Overlaps(const IntRange& other) const {
     return IsInRange(other.min) || IsInRange(other.max) || other.IsInRange(min) || other.IsInRange(max);

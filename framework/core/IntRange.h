@@ -52,13 +52,18 @@ public:
     public:
         using value_type = std::int32_t;
         using difference_type = std::ptrdiff_t;
+        /// An ended walk.
         iterator() = default;
+        /// The current element.
         std::int32_t operator*() const { return static_cast<std::int32_t>(current); }
+        /// Steps to the next element.
         iterator& operator++() {
             ++current;
             return *this;
         }
+        /// Steps to the next element.
         void operator++(int) { ++current; }
+        /// True when the walk has ended.
         bool operator==(std::default_sentinel_t) const { return current > range->Max(); }
 
     private:

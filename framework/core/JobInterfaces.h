@@ -85,22 +85,29 @@ public:
 /// A subscriber called around each manual 2D physics step.
 class IPhysic2DSimulated : public virtual ISubscriber {
 public:
+    /// Before the step, with its length.
     virtual void BeforeSimulatePhysic2D(float deltaTime) = 0;
+    /// After the step.
     virtual void AfterSimulatePhysic2D() = 0;
 };
 
 /// A subscriber called around each manual 3D physics step.
 class IPhysic3DSimulated : public virtual ISubscriber {
 public:
+    /// Before the step, with its length.
     virtual void BeforeSimulatePhysic3D(float deltaTime) = 0;
+    /// After the step.
     virtual void AfterSimulatePhysic3D() = 0;
 };
 
 /// A subscriber told when it comes into and leaves the camera's view.
 class IVisibilitySpecified : public virtual ISubscriber {
 public:
+    /// Whether the item is shown now.
     virtual bool isVisible() const = 0;
+    /// The item came into view.
     virtual void OnVisible() = 0;
+    /// The item left the view.
     virtual void OnInvisible() = 0;
     /// The item's visible half-extent in space units.
     virtual float GetVisibleSize() const = 0;
@@ -110,7 +117,9 @@ public:
 class IVisibilitySpecifiedCamera {
 public:
     virtual ~IVisibilitySpecifiedCamera() = default;
+    /// The camera's logical position.
     virtual Engine::Vector2 position() const = 0;
+    /// The camera's view size in space units.
     virtual float viewSize() const = 0;
 };
 

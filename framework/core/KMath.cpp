@@ -20,12 +20,10 @@ float KMath::Repeat(float value, float length) {
 }
 
 std::int32_t KMath::Repeat(std::int32_t value, std::int32_t length) {
-    const auto whole = static_cast<std::int32_t>(
-        std::floor(static_cast<float>(value) / static_cast<float>(length)));
+    const auto whole = static_cast<std::int32_t>(std::floor(static_cast<float>(value) / static_cast<float>(length)));
     // Wrapping arithmetic: the remainder of values near the integer limits must not be undefined.
-    const auto remainder = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) -
-                                                     static_cast<std::uint32_t>(length) *
-                                                         static_cast<std::uint32_t>(whole));
+    const auto remainder = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(length) * static_cast<std::uint32_t>(whole));
     return Clamp(remainder, 0, length);
 }
 

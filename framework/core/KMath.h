@@ -76,8 +76,7 @@ public:
 
     /// Three-way comparison giving -1, 0 or 1; for floats a value that is not a number is smaller than
     /// every number and equal to itself.
-    template <class T>
-    static int Compare(const T& a, const T& b) {
+    template <class T> static int Compare(const T& a, const T& b) {
         if constexpr (std::is_floating_point_v<T>) {
             const bool aNan = std::isnan(a);
             const bool bNan = std::isnan(b);
@@ -89,34 +88,18 @@ public:
         }
     }
     /// The greater value; on a tie the second argument.
-    template <class T>
-    static T Max(const T& a, const T& b) {
-        return Compare(a, b) <= 0 ? b : a;
-    }
+    template <class T> static T Max(const T& a, const T& b) { return Compare(a, b) <= 0 ? b : a; }
     /// The smaller value; on a tie the second argument.
-    template <class T>
-    static T Min(const T& a, const T& b) {
-        return Compare(a, b) < 0 ? a : b;
-    }
+    template <class T> static T Min(const T& a, const T& b) { return Compare(a, b) < 0 ? a : b; }
     /// The greatest value; on a tie the earliest argument.
-    template <class T>
-    static T Max(const T& a, const T& b, const T& c) {
-        return Best(1, a, b, c);
-    }
+    template <class T> static T Max(const T& a, const T& b, const T& c) { return Best(1, a, b, c); }
     /// The greatest value; on a tie the earliest argument.
-    template <class T>
-    static T Max(const T& a, const T& b, const T& c, const T& d) {
-        return Best(1, a, b, c, d);
-    }
+    template <class T> static T Max(const T& a, const T& b, const T& c, const T& d) { return Best(1, a, b, c, d); }
     /// The smallest value; on a tie the earliest argument.
-    template <class T>
-    static T Min(const T& a, const T& b, const T& c) {
-        return Best(-1, a, b, c);
-    }
+    template <class T> static T Min(const T& a, const T& b, const T& c) { return Best(-1, a, b, c); }
 
 private:
-    template <class T, class... Rest>
-    static T Best(int direction, const T& first, const Rest&... rest) {
+    template <class T, class... Rest> static T Best(int direction, const T& first, const Rest&... rest) {
         const T* best = &first;
         ((Compare(rest, *best) == direction ? (best = &rest, 0) : 0), ...);
         return *best;

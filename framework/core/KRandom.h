@@ -60,8 +60,7 @@ public:
     /// A new generator whose seed and stream start are one draw of this one (seed 1 for a draw of 0).
     std::shared_ptr<KRandom> NewRandom(Key key = std::nullopt);
     /// One of the values, drawn uniformly from the stream; the default value for none.
-    template <class T>
-    T ValueRange(std::span<const T> values) {
+    template <class T> T ValueRange(std::span<const T> values) {
         if (values.empty()) return T{};
         return values[static_cast<std::size_t>(Range(0, static_cast<std::int32_t>(values.size()) - 1))];
     }

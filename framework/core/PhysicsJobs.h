@@ -53,6 +53,7 @@ public:
     ~Physics3DJob() override;
     std::shared_ptr<Spaces::Space> space() const override { return owningSpace.lock(); }
     void SetSpace(std::weak_ptr<Spaces::Space> value) override { owningSpace = std::move(value); }
+    /// The same as for the 2D job.
     bool active() const { return hooked; }
 
     static Event<>& onSimulate();

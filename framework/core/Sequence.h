@@ -12,8 +12,7 @@ namespace Korvane::Extensions {
 /// A lazy sequence: it does no work until it is walked, and walking it again does the work again.
 /// Each walk asks the start function for a fresh producer, which gives one element per call and none
 /// at the end. A walk cannot be reset; start a new one with begin().
-template <class T>
-class Sequence {
+template <class T> class Sequence {
 public:
     /// Gives the next element, or none at the end.
     using Producer = std::function<std::optional<T>()>;
@@ -30,14 +29,20 @@ public:
     public:
         using value_type = T;
         using difference_type = std::ptrdiff_t;
+        /// An ended walk.
         iterator() = default;
+        /// The current element.
         const T& operator*() const { return *current; }
+        /// The current element.
         const T* operator->() const { return &*current; }
+        /// Steps to the next element.
         iterator& operator++() {
             current = (*producer)();
             return *this;
         }
+        /// Steps to the next element.
         void operator++(int) { ++*this; }
+        /// True when the walk has ended.
         bool operator==(std::default_sentinel_t) const { return !current.has_value(); }
 
     private:

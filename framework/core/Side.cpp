@@ -1,7 +1,5 @@
 #include "framework/core/Side.h"
 
-#include "framework/core/KMath.h"
-
 namespace Korvane::Utilities {
 
 std::int32_t Sides::GetDirectionIndex(Side side) {
@@ -11,7 +9,10 @@ std::int32_t Sides::GetDirectionIndex(Side side) {
 }
 
 Side Sides::GetSideFromDirectionIndex(std::int32_t index) {
-    return all[static_cast<std::size_t>(KMath::Repeat(index, 8))];
+    // KMath::Repeat divides in floats; far from zero its rounding can give 8, one past the table, so
+    // the exact remainder is used, which is the same for every index Repeat computes exactly.
+    const std::int32_t wrapped = ((index % 8) + 8) % 8;
+    return all[static_cast<std::size_t>(wrapped)];
 }
 
 Side Sides::Rotate(Side side, std::int32_t steps) {
@@ -31,15 +32,24 @@ Side Sides::BitRotate(Side sides, std::int32_t steps) {
 
 Side Sides::Mirror(Side side) {
     switch (side) {
-    case Side::Right: return Side::Left;
-    case Side::Left: return Side::Right;
-    case Side::Top: return Side::Bottom;
-    case Side::Bottom: return Side::Top;
-    case Side::TopRight: return Side::BottomLeft;
-    case Side::BottomLeft: return Side::TopRight;
-    case Side::TopLeft: return Side::BottomRight;
-    case Side::BottomRight: return Side::TopLeft;
-    default: return Side::Null;
+    case Side::Right:
+        return Side::Left;
+    case Side::Left:
+        return Side::Right;
+    case Side::Top:
+        return Side::Bottom;
+    case Side::Bottom:
+        return Side::Top;
+    case Side::TopRight:
+        return Side::BottomLeft;
+    case Side::BottomLeft:
+        return Side::TopRight;
+    case Side::TopLeft:
+        return Side::BottomRight;
+    case Side::BottomRight:
+        return Side::TopLeft;
+    default:
+        return Side::Null;
     }
 }
 
@@ -55,11 +65,14 @@ std::int32_t Sides::X(Side side) {
     switch (side) {
     case Side::Right:
     case Side::TopRight:
-    case Side::BottomRight: return 1;
+    case Side::BottomRight:
+        return 1;
     case Side::Left:
     case Side::TopLeft:
-    case Side::BottomLeft: return -1;
-    default: return 0;
+    case Side::BottomLeft:
+        return -1;
+    default:
+        return 0;
     }
 }
 
@@ -67,11 +80,14 @@ std::int32_t Sides::Y(Side side) {
     switch (side) {
     case Side::Top:
     case Side::TopRight:
-    case Side::TopLeft: return 1;
+    case Side::TopLeft:
+        return 1;
     case Side::Bottom:
     case Side::BottomRight:
-    case Side::BottomLeft: return -1;
-    default: return 0;
+    case Side::BottomLeft:
+        return -1;
+    default:
+        return 0;
     }
 }
 
@@ -80,31 +96,39 @@ int2 Sides::ToInt2(Side side) {
     return int2(X(side), Y(side));
 }
 
-Engine::Vector2 Sides::ToVector2(Side side) {
-    return {static_cast<float>(X(side)), static_cast<float>(Y(side))};
-}
+Engine::Vector2 Sides::ToVector2(Side side) { return {static_cast<float>(X(side)), static_cast<float>(Y(side))}; }
 
 float Sides::Cos(Side side) {
     switch (side) {
-    case Side::Right: return 1;
-    case Side::Left: return -1;
+    case Side::Right:
+        return 1;
+    case Side::Left:
+        return -1;
     case Side::TopRight:
-    case Side::BottomRight: return halfOfSqrtOf2;
+    case Side::BottomRight:
+        return halfOfSqrtOf2;
     case Side::TopLeft:
-    case Side::BottomLeft: return -halfOfSqrtOf2;
-    default: return 0;
+    case Side::BottomLeft:
+        return -halfOfSqrtOf2;
+    default:
+        return 0;
     }
 }
 
 float Sides::Sin(Side side) {
     switch (side) {
-    case Side::Top: return 1;
-    case Side::Bottom: return -1;
+    case Side::Top:
+        return 1;
+    case Side::Bottom:
+        return -1;
     case Side::TopRight:
-    case Side::TopLeft: return halfOfSqrtOf2;
+    case Side::TopLeft:
+        return halfOfSqrtOf2;
     case Side::BottomRight:
-    case Side::BottomLeft: return -halfOfSqrtOf2;
-    default: return 0;
+    case Side::BottomLeft:
+        return -halfOfSqrtOf2;
+    default:
+        return 0;
     }
 }
 

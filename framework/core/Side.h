@@ -54,13 +54,12 @@ constexpr OrientationLine operator&(OrientationLine a, OrientationLine b) {
 class Sides {
 public:
     /// The eight sides counter-clockwise from Right.
-    static constexpr std::array<Side, 8> all = {Side::Right,    Side::TopRight, Side::Top,    Side::TopLeft,
-                                                Side::Left,     Side::BottomLeft, Side::Bottom, Side::BottomRight};
+    static constexpr std::array<Side, 8> all = {Side::Right, Side::TopRight,   Side::Top,    Side::TopLeft,
+                                                Side::Left,  Side::BottomLeft, Side::Bottom, Side::BottomRight};
     /// The four straight sides.
     static constexpr std::array<Side, 4> straight = {Side::Right, Side::Top, Side::Left, Side::Bottom};
     /// The four diagonal sides.
-    static constexpr std::array<Side, 4> slanted = {Side::TopRight, Side::TopLeft, Side::BottomLeft,
-                                                    Side::BottomRight};
+    static constexpr std::array<Side, 4> slanted = {Side::TopRight, Side::TopLeft, Side::BottomLeft, Side::BottomRight};
     /// Half the square root of two as a 32-bit float.
     static constexpr float halfOfSqrtOf2 = 0.70710677f;
 

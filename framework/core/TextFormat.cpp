@@ -135,9 +135,12 @@ std::string CustomText(double number, std::string_view pattern) {
     int wholePlaces = 0, firstZero = -1, fractionPlaces = 0, lastFractionZero = -1;
     bool inFraction = false, grouping = false, percent = false;
     for (const Token& token : tokens) {
-        if (token.kind == '.' && !inFraction) inFraction = true;
-        else if (token.kind == '%') percent = true;
-        else if (token.kind == ',' && !inFraction && wholePlaces > 0) grouping = true;
+        if (token.kind == '.' && !inFraction)
+            inFraction = true;
+        else if (token.kind == '%')
+            percent = true;
+        else if (token.kind == ',' && !inFraction && wholePlaces > 0)
+            grouping = true;
         else if (token.kind == '0' || token.kind == '#') {
             if (inFraction) {
                 if (token.kind == '0') lastFractionZero = fractionPlaces;
@@ -161,8 +164,10 @@ std::string CustomText(double number, std::string_view pattern) {
     int wholeIndex = 0, fractionIndex = 0;
     bool afterDot = false;
     for (const Token& token : tokens) {
-        if (token.kind == 'L') out += token.literal;
-        else if (token.kind == '%') out += '%';
+        if (token.kind == 'L')
+            out += token.literal;
+        else if (token.kind == '%')
+            out += '%';
         else if (token.kind == '.' && !afterDot) {
             afterDot = true;
             if (!fraction.empty()) out += '.';
@@ -170,15 +175,18 @@ std::string CustomText(double number, std::string_view pattern) {
             if (wholeIndex == 0) {
                 // The first whole placeholder takes every digit the pattern has no place for.
                 const int extra = -missing;
-                if (grouping) out += Grouped(whole);
-                else if (extra > 0) out += whole.substr(0, static_cast<std::size_t>(extra));
+                if (grouping)
+                    out += Grouped(whole);
+                else if (extra > 0)
+                    out += whole.substr(0, static_cast<std::size_t>(extra));
             }
             const int digit = wholeIndex - missing;
             if (!grouping && digit >= 0 && digit < static_cast<int>(whole.size()))
                 out += whole[static_cast<std::size_t>(digit)];
             ++wholeIndex;
         } else if ((token.kind == '0' || token.kind == '#') && afterDot) {
-            if (fractionIndex < static_cast<int>(fraction.size())) out += fraction[static_cast<std::size_t>(fractionIndex)];
+            if (fractionIndex < static_cast<int>(fraction.size()))
+                out += fraction[static_cast<std::size_t>(fractionIndex)];
             ++fractionIndex;
         }
     }
@@ -232,16 +240,22 @@ std::string TextFormat::FormatNumber(double number, bool isSingle, std::string_v
     const int precision = PrecisionOf(format);
     const bool upper = std::isupper(static_cast<unsigned char>(format[0]));
     switch (kind) {
-    case 'F': return FixedText(number, precision < 0 ? 2 : precision, false);
-    case 'N': return FixedText(number, precision < 0 ? 2 : precision, true);
-    case 'P': return FixedText(number * 100, precision < 0 ? 2 : precision, true) + " %";
-    case 'G': return GeneralText(number, isSingle, precision);
-    case 'R': return GeneralText(number, isSingle, isSingle ? 9 : 0);
+    case 'F':
+        return FixedText(number, precision < 0 ? 2 : precision, false);
+    case 'N':
+        return FixedText(number, precision < 0 ? 2 : precision, true);
+    case 'P':
+        return FixedText(number * 100, precision < 0 ? 2 : precision, true) + " %";
+    case 'G':
+        return GeneralText(number, isSingle, precision);
+    case 'R':
+        return FixExponent(Shortest(number, isSingle), 'E', 2);
     case 'E': {
         const std::string text = CharsOf(number, std::chars_format::scientific, precision < 0 ? 6 : precision);
         return FixExponent(text, upper ? 'E' : 'e', 3);
     }
-    default: throw FormatException(badFormat);
+    default:
+        throw FormatException(badFormat);
     }
 }
 
@@ -249,12 +263,18 @@ std::string FormatArgument::Format(std::string_view format) const {
     return std::visit(
         [&](const auto& held) -> std::string {
             using Held = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<Held, std::monostate>) return "";
-            else if constexpr (std::is_same_v<Held, bool>) return held ? "True" : "False";
-            else if constexpr (std::is_same_v<Held, std::int64_t>) return IntegerText(held, integerBytes, format);
-            else if constexpr (std::is_same_v<Held, float>) return TextFormat::FormatNumber(held, true, format);
-            else if constexpr (std::is_same_v<Held, double>) return TextFormat::FormatNumber(held, false, format);
-            else return held;
+            if constexpr (std::is_same_v<Held, std::monostate>)
+                return "";
+            else if constexpr (std::is_same_v<Held, bool>)
+                return held ? "True" : "False";
+            else if constexpr (std::is_same_v<Held, std::int64_t>)
+                return IntegerText(held, integerBytes, format);
+            else if constexpr (std::is_same_v<Held, float>)
+                return TextFormat::FormatNumber(held, true, format);
+            else if constexpr (std::is_same_v<Held, double>)
+                return TextFormat::FormatNumber(held, false, format);
+            else
+                return held;
         },
         value);
 }

@@ -36,8 +36,13 @@ public:
     FormatArgument(long long value) : value(static_cast<std::int64_t>(value)) {}
     /// An unsigned integer.
     FormatArgument(std::uint32_t value) : value(static_cast<std::int64_t>(value)) {}
-    /// An unsigned 64-bit integer, held as signed when it fits.
-    FormatArgument(std::uint64_t value) : value(static_cast<std::int64_t>(value)) {}
+    /// An unsigned 64-bit integer; one beyond the signed range is held as a 64-bit float.
+    FormatArgument(std::uint64_t value) {
+        if (value <= static_cast<std::uint64_t>(INT64_MAX))
+            this->value = static_cast<std::int64_t>(value);
+        else
+            this->value = static_cast<double>(value);
+    }
     /// A 32-bit float (general text: at most seven significant digits).
     FormatArgument(float value) : value(value) {}
     /// A 64-bit float (general text: the shortest text that reads back to it).
@@ -51,22 +56,18 @@ public:
         if (value) this->value = std::string(value);
     }
     /// An object's text.
-    template <HasToString T>
-    FormatArgument(const T& object) : value(std::string(object.ToString())) {}
+    template <HasToString T> FormatArgument(const T& object) : value(std::string(object.ToString())) {}
     /// A shared object's text; a missing object is the missing value.
-    template <HasToString T>
-    FormatArgument(const std::shared_ptr<T>& object) {
+    template <HasToString T> FormatArgument(const std::shared_ptr<T>& object) {
         if (object) value = std::string(object->ToString());
     }
     /// The inner value, or the missing value.
-    template <class T>
-    FormatArgument(const std::optional<T>& optional) {
+    template <class T> FormatArgument(const std::optional<T>& optional) {
         if (optional) *this = FormatArgument(*optional);
     }
     /// An enumeration value, as its number.
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArgument(T enumeration) : FormatArgument(static_cast<std::int64_t>(enumeration)) {}
+    requires std::is_enum_v<T> FormatArgument(T enumeration) : FormatArgument(static_cast<std::int64_t>(enumeration)) {}
 
     /// The value's text with a format ("", "0.00", "F2", "X2", ...); FormatException for a format the
     /// value does not take.
@@ -84,8 +85,7 @@ public:
     /// FormatException for a malformed text or an index outside the arguments.
     static std::string Format(std::string_view composite, std::span<const FormatArgument> arguments);
     /// Composite formatting with the arguments given in place.
-    template <class... Arguments>
-    static std::string Format(std::string_view composite, const Arguments&... arguments) {
+    template <class... Arguments> static std::string Format(std::string_view composite, const Arguments&... arguments) {
         const FormatArgument list[] = {FormatArgument(arguments)..., FormatArgument()};
         return Format(composite, std::span<const FormatArgument>(list, sizeof...(Arguments)));
     }

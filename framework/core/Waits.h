@@ -15,6 +15,7 @@ class Wait final : public IEnumerator {
 public:
     /// Until scaled time reaches now plus the seconds.
     explicit Wait(float seconds);
+    /// True while it keeps waiting.
     bool MoveNext() override;
 
 private:
@@ -26,6 +27,7 @@ class WaitRel final : public IEnumerator {
 public:
     /// Counts down from the seconds (at least 0).
     explicit WaitRel(float seconds);
+    /// True while it keeps waiting.
     bool MoveNext() override;
 
 private:
@@ -39,6 +41,7 @@ public:
     explicit WaitTimeSpan(Engine::WallClock::TimePoint::duration span);
     /// Until the wall clock reaches now plus the seconds.
     explicit WaitTimeSpan(float seconds);
+    /// True while it keeps waiting.
     bool MoveNext() override;
 
 private:
@@ -50,6 +53,7 @@ class SkipFrames final : public IEnumerator {
 public:
     /// A wait of that many counts.
     explicit SkipFrames(std::int32_t count) : count(count) {}
+    /// Takes one count; true while counts remain.
     bool MoveNext() override { return --count > 0; }
 
 private:
@@ -65,6 +69,7 @@ class WaitWithDelay final : public IEnumerator {
 public:
     /// The condition and the delay in seconds.
     WaitWithDelay(std::function<bool()> predicate, float delay);
+    /// True while it keeps waiting.
     bool MoveNext() override;
     /// The keep-waiting test of one step.
     bool keepWaiting();

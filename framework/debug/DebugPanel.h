@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Korvane::DebugTools {
@@ -26,6 +27,7 @@ public:
     /// Shows the value's text in the named entry of the group, replacing what it showed.
     /// An empty group is "Untitled"; an empty name is refused with the error "name".
     template <class T>
+        requires(!std::is_invocable_v<const T&>)
     static void Log(std::string_view name, std::string_view group, const T& value) {
         std::ostringstream text;
         text.imbue(std::locale::classic());

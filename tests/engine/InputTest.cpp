@@ -75,6 +75,20 @@ TEST_F(InputTest, MouseButtonsKeysAndWheelAreReportedForOneFrame) {
     EXPECT_FALSE(Input::GetMouseButton(9));
 }
 
+TEST_F(InputTest, EventSourcesFeedTheFrameTheyRunIn) {
+    int pumped = 0;
+    const int token = Input::AddEventSource([&] {
+        if (++pumped == 1) Input::InjectKey(KeyCode::Space, true);
+    });
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Input::RemoveEventSource(token);
+    Frame();
+    EXPECT_EQ(pumped, 1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+}
+
 TEST_F(InputTest, ScreenAndApplicationRaiseTheirEventsOnChangesOnly) {
     std::vector<std::pair<int, int>> sizes;
     Screen::onResize().Add([&](int width, int height) { sizes.emplace_back(width, height); });

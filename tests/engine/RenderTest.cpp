@@ -103,6 +103,38 @@ TEST_F(RenderTest, SpritesLandWherePivotAndPixelsPerUnitPlaceThem) {
     EXPECT_EQ(target->GetPixel(0, 0), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(target->GetPixel(3, 3), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(target->GetPixel(4, 4), (Color32{0, 0, 0, 255}));
+
+    // A two-texel sprite over the whole view, then mirrored on each axis.
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixels({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}});
+    texture->SetFilterMode(FilterMode::Point);
+    square->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 0.2f));
+    square->SetColor(Color::white());
+    square->transform()->SetPosition({0, 0, 0});
+    const auto corners = [&] {
+        camera->Render();
+        return std::vector<Color32>{target->GetPixel(5, 5), target->GetPixel(35, 5), target->GetPixel(5, 35)};
+    };
+    EXPECT_EQ(corners(), (std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}));
+    square->SetFlipX(true);
+    EXPECT_EQ(corners(), (std::vector<Color32>{{0, 255, 0, 255}, {255, 0, 0, 255}, {255, 255, 255, 255}}));
+    square->SetFlipX(false);
+    square->SetFlipY(true);
+    EXPECT_EQ(corners(), (std::vector<Color32>{{0, 0, 255, 255}, {255, 255, 255, 255}, {255, 0, 0, 255}}));
+}
+
+TEST_F(RenderTest, RenderersKnowTheirWorldBoundsAndEdgeOverlapsStillDraw) {
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto square = MakeSquare({255, 0, 255, 255}, {5.9f, 0, 0}, 2);
+    square->transform()->SetLocalScale({2, 1, 1});
+    EXPECT_EQ(square->WorldBounds(), (Rect{3.9f, -1, 4, 2}));
+    square->transform()->SetPosition({6.5f, 0, 0});
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(39, 20), (Color32{255, 0, 255, 255}));
+    square->transform()->SetPosition({7.5f, 0, 0});
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(39, 20), (Color32{0, 0, 0, 255}));
 }
 
 TEST_F(RenderTest, MeshesDrawVertexColoursAndDropTrianglesOutsideTheVertices) {

@@ -97,6 +97,24 @@ TEST_F(TemplateTest, InstantiateCopiesTheWholeTreeWithFields) {
     EXPECT_EQ(Templates::Find("Piece")->components[0].fields.Float("speed"), 2.5f);
 }
 
+TEST_F(TemplateTest, PrototypesShowComponentsWithoutWakingThem) {
+    Templates::Register("Piece", Piece());
+    const auto prototype = Templates::Prototype("Piece");
+    ASSERT_TRUE(prototype);
+    EXPECT_FALSE(prototype->activeSelf());
+    const auto mover = prototype->GetComponent<Mover>();
+    ASSERT_TRUE(mover);
+    EXPECT_EQ(mover->label, "fast");
+    EXPECT_FALSE(mover->sawFieldsWhenAwake);
+    EXPECT_EQ(Templates::Prototype("Piece"), prototype);
+    GameObject::DestroyImmediate(prototype);
+    const auto again = Templates::Prototype("Piece");
+    EXPECT_NE(again, prototype);
+    EXPECT_TRUE(again->IsAlive());
+    Templates::Register("Piece", TemplateObject{});
+    EXPECT_EQ(Templates::Prototype("Piece")->name(), "GameObject");
+}
+
 TEST_F(TemplateTest, UnknownNamesAndReplacedTemplates) {
     Engine::LogCapture log;
     EXPECT_FALSE(Templates::Instantiate("Nothing"));

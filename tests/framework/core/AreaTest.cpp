@@ -13,6 +13,7 @@ using Korvane::Utilities::area;
 using Korvane::Utilities::int2;
 
 static_assert(std::is_trivially_copyable_v<area>);
+static_assert(std::ranges::input_range<area::Points>);
 
 TEST(AreaTest, BoundsContainsAndText) {
     const area a(int2(1, 1), int2(3, 2));
@@ -61,6 +62,8 @@ TEST(AreaTest, BoundingBoxOfPoints) {
     EXPECT_EQ(empty.Position(), int2::zero); // an empty set is null but keeps (0, 0)
     EXPECT_EQ(empty.Size(), int2::zero);
     EXPECT_THROW((void)area(std::vector<int2>{int2::one, int2::Null}), NullReferenceException);
+    const area board(int2(2, 3), int2(4, 5));
+    EXPECT_EQ(area(board.GetPoints()), board); // the cells of an area bound the area itself
 }
 
 TEST(AreaTest, HashFollowsPositionAndSize) {

@@ -28,8 +28,7 @@ TEST(EasingFunctionsTest, CurvesInTheirFloatOperationOrder) {
     EXPECT_EQ(EasingFunctions::InOutCubic(u), (2 * u - 2) * ((u - 1) * (2 * u - 2)) + 1);
     EXPECT_EQ(EasingFunctions::OutQuart(t), 1 - (t - 1) * ((t - 1) * ((t - 1) * (t - 1))));
     EXPECT_EQ(EasingFunctions::InOutQuint(u), (u - 1) * ((u - 1) * ((u - 1) * ((u - 1) * ((u - 1) * 16)))) + 1);
-    EXPECT_EQ(EasingFunctions::OutElastic(t),
-              std::pow(2.0f, -10 * t) * std::sin(2 * ((t - 0.125f) * 6.2831855f)) + 1);
+    EXPECT_EQ(EasingFunctions::OutElastic(t), std::pow(2.0f, -10 * t) * std::sin(2 * ((t - 0.125f) * 6.2831855f)) + 1);
     EXPECT_EQ(EasingFunctions::InCubic(2.0f), 8.0f); // not clamped
     EXPECT_EQ(EasingFunctions::InOutElastic(-0.5f), 0.0f);
     EXPECT_EQ(EasingFunctions::InOutElastic(1.5f), 1.0f);

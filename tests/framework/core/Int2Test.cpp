@@ -1,5 +1,5 @@
-#include "framework/core/Exceptions.h"
 #include "framework/core/Int2.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Side.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +88,12 @@ TEST(Int2Test, VectorConversions) {
         Asix3D plane;
         bool inverse;
         Engine::Vector3 expected;
-    } cases[] = {{Asix3D::XY, false, {2, 5, 0}}, {Asix3D::XY, true, {5, 2, 0}}, {Asix3D::XZ, false, {2, 0, 5}},
-                 {Asix3D::XZ, true, {5, 0, 2}},  {Asix3D::YZ, false, {0, 2, 5}}, {Asix3D::YZ, true, {0, 5, 2}},
+    } cases[] = {{Asix3D::XY, false, {2, 5, 0}},
+                 {Asix3D::XY, true, {5, 2, 0}},
+                 {Asix3D::XZ, false, {2, 0, 5}},
+                 {Asix3D::XZ, true, {5, 0, 2}},
+                 {Asix3D::YZ, false, {0, 2, 5}},
+                 {Asix3D::YZ, true, {0, 5, 2}},
                  {static_cast<Asix3D>(9), false, {0, 0, 0}}};
     for (const auto& c : cases) EXPECT_EQ(p.ToVector3(c.plane, c.inverse), c.expected);
 }

@@ -25,8 +25,8 @@ TEST(KMathTest, RoundToIntGoesToTheEvenNeighbourOnHalves) {
     const struct {
         float value;
         int expected;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                 {2.4999998f, 2}, {2.5000002f, 3}, {-7.6f, -8}, {0.0f, 0}, {8388609.0f, 8388609}};
+    } cases[] = {{0.5f, 0},   {1.5f, 2},       {2.5f, 2},       {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},
+                 {-2.5f, -2}, {2.4999998f, 2}, {2.5000002f, 3}, {-7.6f, -8}, {0.0f, 0},  {8388609.0f, 8388609}};
     for (const auto& c : cases) EXPECT_EQ(KMath::RoundToInt(c.value), c.expected) << c.value;
     EXPECT_EQ(KMath::RoundToInt(7.0f, 5), 5);
     EXPECT_EQ(KMath::RoundToInt(7.5f, 5), 10);

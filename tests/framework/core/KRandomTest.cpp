@@ -1,23 +1,14 @@
-#include "framework/core/ExtensionString.h"
 #include "framework/core/KRandom.h"
-#include "framework/core/KRandomExtensions.h"
 #include "framework/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
-#include <list>
 #include <vector>
 
 namespace {
 
-using Korvane::Extensions::ExtensionString;
-using Korvane::Utilities::FloatRange;
-using Korvane::Utilities::IntRange;
 using Korvane::Utilities::KRandom;
-using Korvane::Utilities::KRandomExtensions;
-using Korvane::Utilities::KRandomExtensionsForEngine;
 
 std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
@@ -49,20 +40,6 @@ TEST(KRandomTest, SeedsAndStates) {
     EXPECT_EQ(KRandom::main(), KRandom::main());
 }
 
-TEST(KRandomTest, ChecksumOverUtf16CodeUnits) {
-    const struct {
-        const char* text;
-        std::size_t length;
-        std::int64_t checksum;
-    } cases[] = {{"", 0, 12345},          {"abc", 3, 32569},           {"Chip", 4, 11038},
-                 {"\xC3\xA9t\xC3\xA9", 5, 23261}, {"a\0b", 3, -20250}, {"\xF0\x9F\x98\x80", 4, 28738}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ExtensionString::CheckSum(std::string_view(c.text, c.length)), c.checksum) << c.text;
-    // A broken sequence reads as the replacement character, the same on every run.
-    EXPECT_EQ(ExtensionString::CheckSum("\xFF"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
-    EXPECT_EQ(ExtensionString::CheckSum("\xE2\x82"), ExtensionString::CheckSum("\xEF\xBF\xBD"));
-}
-
 TEST(KRandomTest, KeyedDrawsLeaveTheStreamAlone) {
     KRandom first(123456789), second(123456789);
     second.Next();
@@ -74,7 +51,7 @@ TEST(KRandomTest, KeyedDrawsLeaveTheStreamAlone) {
     EXPECT_EQ(second.last(), before);
     EXPECT_EQ(first.last(), 123456789);
     EXPECT_EQ(KRandom(1).Next(std::string_view("a\0b", 3)), -340341750); // negative checksums give negative draws
-    EXPECT_EQ(KRandom(1).Next(std::nullopt), 16807);                    // no key is a stream draw
+    EXPECT_EQ(KRandom(1).Next(std::nullopt), 16807);                     // no key is a stream draw
     EXPECT_EQ(KRandom::GetCode("Chip"), 11038);
 }
 
@@ -115,11 +92,17 @@ TEST(KRandomTest, RangeRules) {
 
 TEST(KRandomTest, IntegerRangeNeverLeavesItsBounds) {
     KRandom random(20240601);
+    for (int i = 0; i < 1000000; ++i) {
+        const int value = random.Range(-3, 3);
+        ASSERT_GE(value, -3);
+        ASSERT_LE(value, 3);
+    }
+    // Far from zero the float bounds round away from the integer ones; draws still stay inside.
     const struct {
         int min, max;
-    } ranges[] = {{0, 9}, {-3, 3}, {0, 0}, {-2147483647 - 1, 2147483647}, {16777217, 16777219}, {2147483600, 2147483647}};
-    for (const auto& range : ranges) {
-        for (int i = 0; i < 1000000 / 6; ++i) {
+    } extremes[] = {{-2147483647 - 1, 2147483647}, {16777217, 16777219}, {2147483600, 2147483647}, {0, 0}};
+    for (const auto& range : extremes) {
+        for (int i = 0; i < 100000; ++i) {
             const int value = random.Range(range.min, range.max);
             ASSERT_GE(value, range.min);
             ASSERT_LE(value, range.max);
@@ -174,50 +157,6 @@ TEST(KRandomTest, ZeroStateStaysZeroAndWarnsOnce) {
     KRandom(1).Next();
     EXPECT_EQ(logger->messages.size(), 1u);
     Korvane::KDebug::Log::Reset();
-}
-
-TEST(KRandomTest, CollectionPicks) {
-    const auto random = std::make_shared<KRandom>(42);
-    const std::vector<int> values{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-    EXPECT_EQ(KRandomExtensions::GetRandom(values, random), 10); // Range(0, 9) from 42 draws 0
-    EXPECT_EQ(random->last(), 42 * 16807);
-    const std::int64_t before = random->last();
-    const int keyed = KRandomExtensions::GetRandom(values, random, "colour");
-    EXPECT_EQ(KRandomExtensions::GetRandom(values, random, "colour"), keyed);
-    EXPECT_EQ(random->last(), before);
-    EXPECT_EQ(KRandomExtensions::GetRandom(std::vector<int>{}, random), 0);
-    EXPECT_EQ(random->last(), before); // an empty collection draws nothing
-
-    std::list<std::string> bag{"a", "b", "c"};
-    const auto copy = std::make_shared<KRandom>(*random);
-    const std::string expected = KRandomExtensions::GetRandom(bag, copy);
-    EXPECT_EQ(KRandomExtensions::GrabRandom(bag, random), expected);
-    EXPECT_EQ(bag.size(), 2u);
-    std::vector<int> empty;
-    EXPECT_EQ(KRandomExtensions::GrabRandom(empty, random), 0);
-
-    const std::int32_t list[] = {4, 5, 6};
-    KRandom picker(42);
-    EXPECT_EQ(picker.ValueRange(std::span<const std::int32_t>(list)), 4);
-    EXPECT_EQ(picker.ValueRange(std::span<const std::int32_t>()), 0);
-}
-
-TEST(KRandomTest, GenerateKey) {
-    const auto random = std::make_shared<KRandom>(3);
-    EXPECT_EQ(KRandomExtensions::GenerateKey(random, 8), "ayqxLOic");
-    const std::int64_t before = random->last();
-    EXPECT_EQ(KRandomExtensions::GenerateKey(random, 0), "");
-    EXPECT_EQ(KRandomExtensions::GenerateKey(random, -2), "");
-    EXPECT_EQ(random->last(), before);
-}
-
-TEST(KRandomTest, RangesOfContentData) {
-    KRandom a(42), b(42);
-    EXPECT_EQ(KRandomExtensionsForEngine::Range(a, IntRange(9, 0)), b.Range(0, 9));
-    FloatRange reversed;
-    reversed.min = 7.25f;
-    reversed.max = -2.5f;
-    EXPECT_EQ(Bits(KRandomExtensionsForEngine::Range(a, reversed)), Bits(b.Range(-2.5f, 7.25f)));
 }
 
 } // namespace

@@ -75,6 +75,9 @@ TEST(SideTest, Rotation) {
     EXPECT_EQ(Sides::GetSideFromDirectionIndex(-1), Side::BottomRight);
     EXPECT_EQ(Sides::GetSideFromDirectionIndex(8), Side::Right);
     EXPECT_EQ(Sides::GetSideFromDirectionIndex(-17), Side::BottomRight);
+    // Far from zero the float division of KMath::Repeat rounds; the index still maps into the table.
+    for (const int index : {2147483583, 2147483647, -2147483647 - 1, 2147483000})
+        EXPECT_EQ(Sides::GetSideFromDirectionIndex(index), Sides::all[static_cast<std::size_t>(((index % 8) + 8) % 8)]);
 }
 
 TEST(SideTest, BitRotateOfSets) {
