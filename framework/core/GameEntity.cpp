@@ -4,6 +4,7 @@
 #include "framework/core/LiveContext.h"
 #include "framework/core/SelfUpdateJob.h"
 #include "framework/core/Space.h"
+#include "framework/core/UIRefreshLink.h"
 #include "framework/core/TypeRegistry.h"
 
 #include <cxxabi.h>
@@ -83,6 +84,7 @@ void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
         target->Subscribe<Jobs::SelfUpdateJob>(updating);
     if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Set(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
 }
 
 void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
@@ -95,6 +97,7 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         target->Unsubscribe(subscriber);
     if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Remove(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {

@@ -5,6 +5,7 @@
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/JobUtility.h"
 #include "framework/core/PhysicsJobs.h"
+#include "framework/core/UIRefreshLink.h"
 #include "framework/core/OnLaunchAttribute.h"
 
 #include <cxxabi.h>
@@ -122,6 +123,7 @@ std::shared_ptr<Space> Space::Create(const SpaceClass& type, const std::shared_p
         Coroutines::GlobalCoroutine::Run(space->SpaceUpdate(loop), CoroutineOptions::Default, loop, 0);
     space->Initialize();
     for (const auto& job : space->GetJobs<Jobs::ICatchJob>()) job->CatchInSpace(space);
+    UIRefreshLink::Space(space, UIRefreshLink::Request::Join);
     OfferToCatchers(space);
     return space;
 }
@@ -169,6 +171,7 @@ Enumerator Space::Prepare(SpaceClass type, std::function<void(const std::shared_
     Enumerator creation(std::make_shared<CreationGuard>(space));
     co_yield creation;
     space->Busy(false);
+    UIRefreshLink::Space(space, UIRefreshLink::Request::Refresh);
 }
 
 void Space::Hide(const SpaceClass& type) {
@@ -358,6 +361,7 @@ void Space::Destroy() {
     if (destroyed) return;
     destroyed = true;
     const std::shared_ptr<Space> self = shared_from_this();
+    UIRefreshLink::Space(self, UIRefreshLink::Request::Leave);
     onDestroy.Invoke();
     if (contextValue) contextValue->Destroy();
     // A routine of the own core may be destroying the space: its pass clears the core when it ends.
