@@ -4,8 +4,8 @@
 #include "framework/core/LiveContext.h"
 #include "framework/core/SelfUpdateJob.h"
 #include "framework/core/Space.h"
-#include "framework/core/UIRefreshLink.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIRefreshLink.h"
 
 #include <cxxabi.h>
 

@@ -88,9 +88,12 @@ void KInput::Poll() {
     for (const auto& button : state.buttons) {
         if (!button->enabled || !button->onClick || button->key == Engine::KeyCode::None) continue;
         ButtonState fired = ButtonState::None;
-        if (HasFlag(button->state, ButtonState::Down) && Engine::Input::GetKeyDown(button->key)) fired = fired | ButtonState::Down;
-        if (HasFlag(button->state, ButtonState::Hold) && Engine::Input::GetKey(button->key)) fired = fired | ButtonState::Hold;
-        if (HasFlag(button->state, ButtonState::Up) && Engine::Input::GetKeyUp(button->key)) fired = fired | ButtonState::Up;
+        if (HasFlag(button->state, ButtonState::Down) && Engine::Input::GetKeyDown(button->key))
+            fired = fired | ButtonState::Down;
+        if (HasFlag(button->state, ButtonState::Hold) && Engine::Input::GetKey(button->key))
+            fired = fired | ButtonState::Hold;
+        if (HasFlag(button->state, ButtonState::Up) && Engine::Input::GetKeyUp(button->key))
+            fired = fired | ButtonState::Up;
         if (fired == ButtonState::None) continue;
         try {
             button->onClick(fired);

@@ -24,7 +24,16 @@ constexpr bool HasFlag(ButtonState value, ButtonState flag) {
 
 /// The buttons of a gamepad.
 enum class GamepadButton : std::int32_t {
-    A = 0, B = 1, X = 2, Y = 3, LeftBumper = 4, RightBumper = 5, LeftStick = 6, RightStick = 7, Select = 8, Start = 9
+    A = 0,
+    B = 1,
+    X = 2,
+    Y = 3,
+    LeftBumper = 4,
+    RightBumper = 5,
+    LeftStick = 6,
+    RightStick = 7,
+    Select = 8,
+    Start = 9
 };
 
 /// A polled keyboard button mapper: once per frame, each enabled button whose key went down, is

@@ -8,10 +8,7 @@
 namespace Korvane::Spaces {
 namespace {
 
-template <class Item>
-bool Bodiless(const std::shared_ptr<Item>& item) {
-    return !item->body || !item->body->IsAlive();
-}
+template <class Item> bool Bodiless(const std::shared_ptr<Item>& item) { return !item->body || !item->body->IsAlive(); }
 
 float Step(const std::weak_ptr<Space>& owner) {
     const auto target = owner.lock();

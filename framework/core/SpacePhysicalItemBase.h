@@ -25,8 +25,7 @@ namespace Korvane::Spaces {
 class SpacePhysicalItemBase : public GameEntity, public IBody, public virtual Jobs::ISubscriber {
 public:
     /// A new SPI with the body name set.
-    template <class SPI>
-    static std::shared_ptr<SPI> New(std::string bodyName) {
+    template <class SPI> static std::shared_ptr<SPI> New(std::string bodyName) {
         auto item = std::make_shared<SPI>();
         item->bodyName(std::move(bodyName));
         return item;

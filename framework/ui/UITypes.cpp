@@ -10,14 +10,19 @@ namespace Korvane {
 namespace {
 
 // Spaces and entities that implement the refresh contract join and leave the notifier with their space.
-template <class T>
-void Forward(const std::shared_ptr<T>& object, UIRefreshLink::Request request) {
+template <class T> void Forward(const std::shared_ptr<T>& object, UIRefreshLink::Request request) {
     const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(object);
     if (!listener) return;
     switch (request) {
-    case UIRefreshLink::Request::Join: UI::UIRefresh::Add(listener); break;
-    case UIRefreshLink::Request::Leave: UI::UIRefresh::Remove(listener); break;
-    case UIRefreshLink::Request::Refresh: listener->Refresh(); break;
+    case UIRefreshLink::Request::Join:
+        UI::UIRefresh::Add(listener);
+        break;
+    case UIRefreshLink::Request::Leave:
+        UI::UIRefresh::Remove(listener);
+        break;
+    case UIRefreshLink::Request::Refresh:
+        listener->Refresh();
+        break;
     }
 }
 
