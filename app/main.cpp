@@ -1,10 +1,14 @@
 #include "app/DemoScene.h"
+#include "engine/Application.h"
+#include "engine/ApplicationPaths.h"
 #include "engine/Display.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/core/EngineComponents.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/serialization/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 
 #include <charconv>
@@ -12,13 +16,16 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view usage =
-    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+    "                   [--content-dir DIR] [--data-dir DIR]\n";
 
 struct Options {
     // None: a window runs until it is closed, a headless run stops after 60 frames.
@@ -47,23 +54,23 @@ bool ReadSize(std::string_view text, int& width, int& height) {
     return read(text.substr(0, split), width) && read(text.substr(split + 1), height);
 }
 
-std::optional<Options> ReadOptions(int argc, char** argv) {
+std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
-        const bool hasValue = index + 1 < argc;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--frames" && hasValue) {
-            options.frames = ReadCount(argv[++index]);
+            options.frames = ReadCount(arguments[++index]);
             if (!options.frames) {
-                std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
+                std::cerr << "--frames needs a whole number of frames, not " << arguments[index] << '\n';
                 return std::nullopt;
             }
         } else if (argument == "--screenshot" && hasValue) {
-            options.screenshot = argv[++index];
+            options.screenshot = arguments[++index];
         } else if (argument == "--size" && hasValue) {
-            if (!ReadSize(argv[++index], options.width, options.height)) {
+            if (!ReadSize(arguments[++index], options.width, options.height)) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
@@ -80,13 +87,21 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 void RegisterLibraries() {
     Korvane::RegisterEngineComponents();
     Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ReadOptions(argc, argv);
+    std::vector<std::string> arguments;
+    try {
+        arguments = Engine::ApplicationPaths::Configure(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+    const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     RegisterLibraries();
@@ -99,6 +114,9 @@ int main(int argc, char** argv) {
     Engine::Display::RunFrames(frames);
     int status = 0;
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    // Quitting lets the stores write what they have not written yet.
+    Engine::Application::Quit();
+    Engine::PlayerPrefs::Save();
     Engine::Scene::Clear();
     Engine::Display::Close();
     return status;
