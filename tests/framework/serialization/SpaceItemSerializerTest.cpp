@@ -95,15 +95,22 @@ TEST_F(SpaceItemSerializerTest, ItemEntriesFollowTheEntityEntriesAndReadBackWith
     EXPECT_EQ(copy.direction(), 90);
 }
 
-TEST_F(SpaceItemSerializerTest, ThreeDimensionalPositionsRoundTrip) {
+TEST_F(SpaceItemSerializerTest, ThreeDimensionalPositionsAndRotationsRoundTrip) {
     Cube cube;
     cube.position({1, 2, 3});
-    const std::string text = Text(cube);
+    std::string text = Text(cube);
     EXPECT_NE(text.find("\"position\":\"1x2x3\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("rotation"), std::string::npos) << "the identity is not written";
     Cube copy;
     copy.Deserialize(Reader("{" + text + "}"));
     EXPECT_EQ(copy.position(), (Engine::Vector3{1, 2, 3}));
     EXPECT_EQ(copy.rotation(), Engine::Quaternion::identity());
+
+    cube.rotation({0, 0.5f, 0, 0.75f});
+    text = Text(cube);
+    EXPECT_NE(text.find("\"rotation\":\"0x0.5x0x0.75\""), std::string::npos) << text;
+    copy.Deserialize(Reader("{" + text + "}"));
+    EXPECT_EQ(copy.rotation(), (Engine::Quaternion{0, 0.5f, 0, 0.75f}));
 }
 
 TEST_F(SpaceItemSerializerTest, ASpaceWritesItsSerializableItemsAndReadsThemBackIntoItself) {
