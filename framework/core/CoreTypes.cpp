@@ -13,6 +13,7 @@
 #include "framework/core/SpaceLinkerJob.h"
 #include "framework/core/SpaceObject.h"
 #include "framework/core/SpacePhysicalItemLinked.h"
+#include "framework/core/TouchBlocker.h"
 #include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/UIBehaviour.h"
@@ -67,6 +68,7 @@ void RegisterSpaces(TypeRegistry& registry) {
     registry.Register<Spaces::SpacePhysicalItem3D, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem3D");
     registry.Register<Spaces::SpacePhysicalItemLinked, Spaces::SpacePhysicalItem>(
         "Korvane.Spaces.SpacePhysicalItemLinked");
+    registry.Register<TouchBlocker, Engine::Behaviour>("TouchBlocker");
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
         Spaces::Space::InitializeOnLoad();
         return std::optional<Enumerator>();

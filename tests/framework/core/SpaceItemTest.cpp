@@ -302,6 +302,23 @@ TEST_F(SpaceItemTest, VisibleSpecifiedItemsJoinTheVisibilityJobAndReapplyTheirSt
     EXPECT_EQ(far->trace.back(), "invisible");
 }
 
+TEST_F(SpaceItemTest, ItemsKilledFromAPositionHandlerDuringTheLinkerPassAreLeftAlone) {
+    auto mover = Add("Chip");
+    auto other = Add("Plain");
+    mover->velocity({1, 0});
+    other->velocity({1, 0});
+    mover->onChangePosition.Add([&](const std::shared_ptr<SpacePhysicalItem>&) {
+        other->Kill();
+        mover->Kill();
+    });
+    Frame();
+    Frame();
+    EXPECT_TRUE(mover->isKilled());
+    EXPECT_TRUE(other->isKilled());
+    EXPECT_TRUE(space->GetJob<SpaceLinkerJob>()->subscribers().empty());
+    EXPECT_FALSE(mover->body);
+}
+
 TEST_F(SpaceItemTest, SpaceJobsRunInPriorityOrder) {
     std::vector<std::string> names;
     for (const auto& job : space->jobs) names.push_back(Korvane::Spaces::SpaceClass::ClassNameOf(typeid(*job)));
