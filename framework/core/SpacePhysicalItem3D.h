@@ -19,12 +19,17 @@ public:
     /// Raised with the item on every position assignment, while its lock is held.
     Event<std::shared_ptr<SpacePhysicalItem3D>> onChangePosition;
 
+    /// The logical position.
     virtual Engine::Vector3 position() const;
     /// Stores the position and raises onChangePosition, also for the same value.
     virtual void position(Engine::Vector3 value);
+    /// Units per second of space time.
     virtual Engine::Vector3 velocity() const;
+    /// Sets the velocity.
     virtual void velocity(Engine::Vector3 value);
+    /// The logical rotation; the identity at first.
     virtual Engine::Quaternion rotation() const;
+    /// Sets the rotation.
     virtual void rotation(Engine::Quaternion value);
 
     /// The base placement, then the world position and rotation.
