@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
-# then runs every test. Pass extra ctest arguments after the script (e.g. -R Coroutine).
+# then runs every test and a short pass of the fuzz targets. Pass extra ctest arguments after the
+# script (e.g. -R Coroutine). KMT_FUZZ_RUNS sets the fuzz pass's length (0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${KMT_TEST_BUILD_DIR:-build-test}
@@ -9,3 +10,20 @@ cmake --build "$build_dir" --parallel "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+
+# The fuzz targets need clang++; a fixed seed and run count keep the pass short and repeatable.
+fuzz_runs=${KMT_FUZZ_RUNS:-10000}
+if [ "$fuzz_runs" -gt 0 ]; then
+  fuzz_dir=${KMT_FUZZ_BUILD_DIR:-build-fuzz}
+  cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DKMT_FUZZ=ON -DKMT_BUILD_TESTS=OFF -DKMT_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$fuzz_dir" --parallel "$(nproc)" --target text_fuzz
+  new_units=$(mktemp -d)
+  trap 'rm -rf "$new_units"' EXIT
+  # New inputs go to the temporary folder, so the seed corpus in the repository stays as it is;
+  # an input that fails is kept in fuzz-out/.
+  mkdir -p fuzz-out
+  "$fuzz_dir/tools/fuzz/text_fuzz" -runs="$fuzz_runs" -seed=1 -max_len=4096 -artifact_prefix=fuzz-out/ \
+    "$new_units" tools/fuzz/corpus 2>"$new_units/log" || { tail -n 60 "$new_units/log"; exit 1; }
+  tail -n 1 "$new_units/log"
+fi

@@ -1,0 +1,75 @@
+#include "framework/analytics/Analytic.h"
+
+#include "engine/Debug.h"
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <vector>
+
+namespace Korvane::Analytics {
+namespace {
+
+struct AnalyticState {
+    std::mutex lock;
+    std::vector<std::shared_ptr<IAnalyticSink>> sinks;
+    bool logging = true;
+};
+
+AnalyticState& State() {
+    static AnalyticState state;
+    return state;
+}
+
+} // namespace
+
+void Analytic::Event(std::string_view name) {
+    AnalyticState& state = State();
+    std::vector<std::shared_ptr<IAnalyticSink>> sinks;
+    {
+        std::lock_guard guard(state.lock);
+        if (!state.logging) return;
+        sinks = state.sinks;
+    }
+    for (const auto& sink : sinks) {
+        try {
+            if (sink->TracksAllEvents()) sink->Event(name);
+        } catch (...) {
+            Engine::Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+void Analytic::AddSink(std::shared_ptr<IAnalyticSink> sink) {
+    if (!sink) return;
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    state.sinks.push_back(std::move(sink));
+}
+
+void Analytic::RemoveSink(const std::shared_ptr<IAnalyticSink>& sink) {
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    std::erase(state.sinks, sink);
+}
+
+bool Analytic::Logging() {
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    return state.logging;
+}
+
+void Analytic::Logging(bool enabled) {
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    state.logging = enabled;
+}
+
+void Analytic::Reset() {
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    state.sinks.clear();
+    state.logging = true;
+}
+
+} // namespace Korvane::Analytics

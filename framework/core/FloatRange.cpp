@@ -1,0 +1,63 @@
+#include "framework/core/FloatRange.h"
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/KMath.h"
+#include "framework/core/TextFormat.h"
+#include "framework/core/TextParsing.h"
+
+namespace Korvane::Utilities {
+namespace {
+
+bool MatchRange(std::string_view text, std::size_t start, std::string_view& first, std::string_view& second) {
+    TextParsing::Cursor cursor{text, start};
+    if (!cursor.Take('(')) return false;
+    first = cursor.TakeDecimal();
+    if (first.empty() || !cursor.TakeAnyOf(",;x")) return false;
+    second = cursor.TakeDecimal();
+    return !second.empty() && cursor.Take(')');
+}
+
+} // namespace
+
+void FloatRange::Set(float first, float second) {
+    min = KMath::Min(first, second);
+    max = KMath::Max(first, second);
+}
+
+float FloatRange::Min() const { return KMath::Min(min, max); }
+float FloatRange::Max() const { return KMath::Max(min, max); }
+float FloatRange::Interval() const { return KMath::Abs(max - min); }
+
+bool FloatRange::Overlaps(const FloatRange& other) const {
+    return IsInRange(other.min) || IsInRange(other.max) || other.IsInRange(min) || other.IsInRange(max);
+}
+
+float FloatRange::Lerp(float t) const { return (max - min) * KMath::Clamp01(t) + min; }
+
+float FloatRange::GetTime(float value) const {
+    if (min == max) return 0;
+    return (value - min) / (max - min);
+}
+
+float FloatRange::Clamp(float value) const {
+    if (value < min) return min;
+    return value > max ? max : value;
+}
+
+std::string FloatRange::ToString() const {
+    using Extensions::TextFormat;
+    return "(" + TextFormat::ToText(min) + ";" + TextFormat::ToText(max) + ")";
+}
+
+FloatRange FloatRange::Parse(std::string_view text) {
+    for (std::size_t start = text.find('('); start != std::string_view::npos; start = text.find('(', start + 1)) {
+        std::string_view first;
+        std::string_view second;
+        if (MatchRange(text, start, first, second))
+            return FloatRange(TextParsing::ToFloat(first), TextParsing::ToFloat(second));
+    }
+    throw FormatException("Can't to parse \"" + std::string(text) +
+                          "\" to FloatRange format. It must have next format: (float;float)");
+}
+
+} // namespace Korvane::Utilities

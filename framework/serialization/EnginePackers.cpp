@@ -1,0 +1,58 @@
+#include "framework/serialization/EnginePackers.h"
+
+#include "framework/serialization/NumberText.h"
+#include "framework/serialization/PackerText.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Korvane::Serialization {
+namespace {
+
+const std::string& ValueOf(const Reader& entry) { return PackerText::ValueOf(entry); }
+float Float(std::string_view text) { return PackerText::Float(text); }
+int Integer(std::string_view text) { return PackerText::Integer(text); }
+
+} // namespace
+
+void Vector2Packer::PackValue(const Engine::Vector2& value, Writer& writer) const {
+    writer.AddScreened(NumberText::FormatFloat(value.x) + "x" + NumberText::FormatFloat(value.y));
+}
+
+Engine::Vector2 Vector2Packer::UnpackValue(const Reader& entry, const RequestedType&) const {
+    const std::string_view text = ValueOf(entry);
+    const std::size_t separator = text.rfind('x');
+    if (separator == std::string_view::npos) throw std::invalid_argument("Not a 2D vector: " + std::string(text));
+    return {Float(text.substr(0, separator)), Float(text.substr(separator + 1))};
+}
+
+void Vector3Packer::PackValue(const Engine::Vector3& value, Writer& writer) const {
+    writer.AddScreened(NumberText::FormatFloat(value.x) + "x" + NumberText::FormatFloat(value.y) + "x" +
+                       NumberText::FormatFloat(value.z));
+}
+
+Engine::Vector3 Vector3Packer::UnpackValue(const Reader& entry, const RequestedType&) const {
+    const auto parts = PackerText::Split(ValueOf(entry), 'x');
+    if (parts.size() != 3) return Engine::Vector3::zero();
+    return {Float(parts[0]), Float(parts[1]), Float(parts[2])};
+}
+
+int EngineColorPacker::ToInt(float component) { return PackerText::ColorToInt(component); }
+
+float EngineColorPacker::ToFloat(int value) { return static_cast<float>(value) / 255.0f; }
+
+void EngineColorPacker::PackValue(const Engine::Color& value, Writer& writer) const {
+    writer.AddScreened(std::to_string(ToInt(value.r)) + "." + std::to_string(ToInt(value.g)) + "." +
+                       std::to_string(ToInt(value.b)) + "." + std::to_string(ToInt(value.a)));
+}
+
+Engine::Color EngineColorPacker::UnpackValue(const Reader& entry, const RequestedType&) const {
+    const auto parts = PackerText::Split(ValueOf(entry), '.');
+    if (parts.size() != 4) return Engine::Color(0, 0, 0, 0);
+    return {ToFloat(Integer(parts[0])), ToFloat(Integer(parts[1])), ToFloat(Integer(parts[2])),
+            ToFloat(Integer(parts[3]))};
+}
+
+} // namespace Korvane::Serialization

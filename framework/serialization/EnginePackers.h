@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector.h"
+#include "framework/serialization/ValuePacker.h"
+
+namespace Korvane::Serialization {
+
+/// 2D vectors as x, "x", y; read by splitting at the last "x".
+class Vector2Packer final : public ValuePacker<Engine::Vector2> {
+protected:
+    void PackValue(const Engine::Vector2& value, Writer& writer) const override;
+    Engine::Vector2 UnpackValue(const Reader& entry, const RequestedType& type) const override;
+};
+
+/// 3D vectors as x, "x", y, "x", z; any other number of parts reads as the zero vector.
+class Vector3Packer final : public ValuePacker<Engine::Vector3> {
+protected:
+    void PackValue(const Engine::Vector3& value, Writer& writer) const override;
+    Engine::Vector3 UnpackValue(const Reader& entry, const RequestedType& type) const override;
+};
+
+/// Colours as red, green, blue and alpha joined by ".", each component times 255 rounded half to
+/// even and not clamped; any other number of parts reads as the colour with all components 0.
+class EngineColorPacker final : public ValuePacker<Engine::Color> {
+public:
+    /// The nearest integer to the component times 255, a half going to the even integer; an error
+    /// for a component whose product is not a number or does not fit an integer.
+    static int ToInt(float component);
+    /// The integer divided by 255.
+    static float ToFloat(int value);
+
+protected:
+    void PackValue(const Engine::Color& value, Writer& writer) const override;
+    Engine::Color UnpackValue(const Reader& entry, const RequestedType& type) const override;
+};
+
+} // namespace Korvane::Serialization
