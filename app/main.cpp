@@ -1,9 +1,13 @@
 #include "app/DemoScene.h"
+#include "engine/Application.h"
+#include "engine/ApplicationPaths.h"
 #include "engine/Display.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/serialization/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 
 #include <charconv>
@@ -11,13 +15,19 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
+constexpr std::string_view usage =
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+    "                   [--content-dir DIR] [--data-dir DIR]\n";
+
 struct Options {
-    // Headless runs stop by themselves after 60 frames; a window runs until it is closed.
+    // None: a window runs until it is closed, a headless run stops after 60 frames.
     std::optional<long long> frames;
     bool headless = false;
     int width = 1080;
@@ -32,7 +42,7 @@ std::optional<long long> ReadCount(std::string_view text) {
     return value;
 }
 
-/// "WxH" with two whole numbers from 1 to 16384.
+/// "WxH" with two positive integers of at most 16384.
 bool ReadSize(std::string_view text, int& width, int& height) {
     const std::size_t split = text.find('x');
     if (split == std::string_view::npos) return false;
@@ -43,28 +53,28 @@ bool ReadSize(std::string_view text, int& width, int& height) {
     return read(text.substr(0, split), width) && read(text.substr(split + 1), height);
 }
 
-std::optional<Options> ReadOptions(int argc, char** argv) {
+std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument = argv[index];
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--frames" && index + 1 < argc) {
-            options.frames = ReadCount(argv[++index]);
+        } else if (argument == "--frames" && hasValue) {
+            options.frames = ReadCount(arguments[++index]);
             if (!options.frames) {
-                std::cerr << "--frames needs a whole number of frames, not " << argv[index] << '\n';
+                std::cerr << "--frames needs a whole number of frames, not " << arguments[index] << '\n';
                 return std::nullopt;
             }
-        } else if (argument == "--screenshot" && index + 1 < argc) {
-            options.screenshot = argv[++index];
-        } else if (argument == "--size" && index + 1 < argc) {
-            if (!ReadSize(argv[++index], options.width, options.height)) {
-                std::cerr << "--size needs WxH, e.g. 1080x1920, not " << argv[index] << '\n';
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screenshot = arguments[++index];
+        } else if (argument == "--size" && hasValue) {
+            if (!ReadSize(arguments[++index], options.width, options.height)) {
+                std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
         } else {
-            std::cerr << "unknown option: " << argument
-                      << "\nusage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n";
+            std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
     }
@@ -75,24 +85,36 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
     Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ReadOptions(argc, argv);
+    std::vector<std::string> arguments;
+    try {
+        arguments = Engine::ApplicationPaths::Configure(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+    const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     RegisterLibraries();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
     KMatchThree::BuildDemoScene();
-    Engine::Display::RunFrames(options->frames.value_or(Engine::Display::isWindowed() ? -1 : 60));
+    const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
+    Engine::Display::RunFrames(frames);
     int status = 0;
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    // Quitting lets the stores write what they have not written yet.
+    Engine::Application::Quit();
+    Engine::PlayerPrefs::Save();
     Engine::Scene::Clear();
     Engine::Display::Close();
     return status;

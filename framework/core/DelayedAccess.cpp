@@ -1,5 +1,7 @@
 #include "framework/core/DelayedAccess.h"
 
+#include "framework/core/KRandom.h"
+
 #include <chrono>
 
 namespace Korvane::Utilities {
@@ -11,11 +13,13 @@ DelayedAccess::DelayedAccess(float seconds, AccessMoment moment)
     switch (moment) {
     case AccessMoment::Delayed: break;
     case AccessMoment::ThisMoment: nextTime = Engine::WallClock::Now() + timeSpan; break;
-    case AccessMoment::Unsync:
-        // TODO(KRandom): draw the first grant from the shared seeded generator once it exists;
-        // until then an unsynchronised gate opens one interval after creation.
-        nextTime = Engine::WallClock::Now() + timeSpan;
+    case AccessMoment::Unsync: {
+        // A random part of the interval, so gates made together do not all open together.
+        const float delay = KRandom::main()->Range(0.0f, seconds);
+        nextTime = Engine::WallClock::Now() + std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(
+                                                  std::chrono::duration<double>(static_cast<double>(delay)));
         break;
+    }
     }
 }
 

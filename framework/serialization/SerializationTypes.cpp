@@ -5,6 +5,7 @@
 #include "framework/serialization/EnginePackers.h"
 #include "framework/serialization/ScalarPackers.h"
 #include "framework/serialization/SerializablePacker.h"
+#include "framework/serialization/StorageTypes.h"
 
 namespace Korvane {
 
@@ -30,6 +31,7 @@ void RegisterSerializationTypes() {
     types.Register<Vector2Packer, IValuePacker>("Korvane.Serialization.Vector2Packer");
     types.Register<Vector3Packer, IValuePacker>("Korvane.Serialization.Vector3Packer");
     types.Register<EngineColorPacker, IValuePacker>("Korvane.Serialization.EngineColorPacker");
+    RegisterStorageTypes();
 }
 
 } // namespace Korvane

@@ -125,6 +125,8 @@ TEST_F(KsToolTest, EveryShippedContentFileChecksClean) {
     if (!fs::exists(content)) GTEST_SKIP() << "no content folder yet";
     for (const auto& item : fs::recursive_directory_iterator(content)) {
         if (!item.is_regular_file() || item.path().extension() != ".ks") continue;
+        // The language list is a comma-separated list of names, not a key/value text.
+        if (item.path() == content / "Languages" / "list.ks") continue;
         const Outcome outcome = Run("check " + item.path().string());
         EXPECT_EQ(outcome.code, 0) << outcome.err;
     }

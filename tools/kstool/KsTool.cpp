@@ -1,5 +1,7 @@
 #include "tools/kstool/KsTool.h"
 
+#include "tools/kstool/StoreCrypt.h"
+
 #include "framework/serialization/Reader.h"
 #include "framework/serialization/Writer.h"
 
@@ -13,7 +15,9 @@ namespace Korvane::Tools {
 namespace {
 
 constexpr const char* Usage = "usage: kstool fmt [--in-place] FILE\n"
-                              "       kstool check FILE...\n";
+                              "       kstool check FILE...\n"
+                              "       kstool enc FILE [--store STORE]\n"
+                              "       kstool dec FILE [--store STORE]\n";
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -61,6 +65,8 @@ int KsTool::Run(const std::vector<std::string>& arguments, std::ostream& out, st
         return Format(std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
     if (arguments.size() >= 2 && arguments[0] == "check")
         return Check(std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
+    if (!arguments.empty() && StoreCrypt::IsVerb(arguments[0]))
+        return StoreCrypt::Run(arguments[0], std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
     err << Usage;
     return 2;
 }

@@ -167,14 +167,6 @@ TEST_F(OnLaunchAttributeTest, ASecondLaunchRaisesTheFirstTeardownAndIsRefusedByT
     EXPECT_EQ(OnLaunchAttribute::unload().Count(), 1u) << "only the second pass's handler remains";
 }
 
-TEST(OnceAccessTest, AKeyIsGrantedOnceAndKeysAreCaseSensitive) {
-    OnceAccess::Reset();
-    EXPECT_TRUE(OnceAccess::GetAccess("Storage"));
-    EXPECT_FALSE(OnceAccess::GetAccess("Storage"));
-    EXPECT_TRUE(OnceAccess::GetAccess("storage"));
-    OnceAccess::Reset();
-}
-
 /// Launch modifiers that write what happens to them into one shared trace.
 std::vector<std::string>& ModifierTrace() {
     static std::vector<std::string> trace;

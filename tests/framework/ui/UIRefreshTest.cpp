@@ -4,6 +4,7 @@
 #include "engine/WallClock.h"
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/serialization/Localization.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UITypes.h"
 
@@ -99,6 +100,17 @@ TEST_F(UIRefreshTest, TheLaunchStepRunsTheEarliestDelayedPassOnceAndItsTeardownE
 
     Korvane::Utilities::OnLaunchAttribute::Launch(); // a second launch raises the first one's teardown
     EXPECT_EQ(UIRefresh::Count(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UIRefreshTest, LearningALanguageRefreshesTheVisibleListeners) {
+    Korvane::RegisterUITypes();
+    UIRefresh::Add(Listener("label"));
+    Korvane::Localizations::Localization::OnLanguageLoaded().Invoke();
+    EXPECT_EQ(*trace, std::vector<std::string>{"label"});
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "framework/serialization/StoreFile.h"
+
+#include "engine/ApplicationPaths.h"
+#include "engine/Debug.h"
+#include "engine/WallClock.h"
+#include "framework/serialization/CryptUtils.h"
+#include "framework/serialization/Reader.h"
+#include "framework/serialization/TextData.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace Korvane::Serialization {
+namespace {
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::WallClock::Now());
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> StoreFile::ToSaveText(std::string_view stored,
+                                                 const std::shared_ptr<Utilities::CryptKey>& key,
+                                                 std::string_view listKey) {
+    if (stored.empty()) return std::string();
+    std::string text = key ? Utilities::CryptUtils::Decrypt(stored, key) : std::string(stored);
+    if (text.empty()) return std::nullopt;
+    const Reader reader(text);
+    if (!reader.FindEntry(listKey)) return std::nullopt;
+    return text;
+}
+
+std::string StoreFile::ToStored(std::string_view saveText, const std::shared_ptr<Utilities::CryptKey>& key) {
+    return key ? Utilities::CryptUtils::Encrypt(saveText, key) : std::string(saveText);
+}
+
+std::optional<std::string> StoreFile::KeepAside(std::string_view relativePath) {
+    const std::filesystem::path folder = Engine::ApplicationPaths::DataFolder();
+    const std::string stamp = UtcStamp();
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string kept = std::string(relativePath) + ".unreadable-" + stamp;
+        if (attempt > 0) kept += "-" + std::to_string(attempt);
+        if (std::filesystem::exists(folder / kept, error)) continue;
+        std::filesystem::rename(folder / relativePath, folder / kept, error);
+        if (error) break;
+        Engine::Debug::LogError("The file " + std::string(relativePath) + " could not be read; it was kept as " + kept +
+                                " and the game starts from defaults");
+        return kept;
+    }
+    Engine::Debug::LogError("The file " + std::string(relativePath) +
+                            " could not be read and could not be kept aside: " + error.message());
+    return std::nullopt;
+}
+
+bool StoreFile::TryWrite(std::string_view relativePath, std::string_view stored) {
+    try {
+        TextData::SaveText(relativePath, stored, TextCatalog::Persistent);
+        return true;
+    } catch (const std::exception& failure) {
+        Engine::Debug::LogError("The file " + std::string(relativePath) +
+                                " was not written; the next change tries again: " + failure.what());
+        return false;
+    }
+}
+
+} // namespace Korvane::Serialization
