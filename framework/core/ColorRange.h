@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Gradient.h"
 #include "framework/core/HSBColor.h"
 
 namespace Korvane::Extensions {
@@ -30,6 +31,8 @@ public:
     HSBColor endHSB() const { return HSBColor::FromColor(end); }
     /// Sets the last colour from hue, saturation and brightness.
     void endHSB(const HSBColor& value) { end = value.ToColor(); }
+    /// A new two-key gradient: start's colour and alpha at time 0, end's at time 1.
+    Engine::Gradient ToGradient() const;
 };
 
 } // namespace Korvane::Extensions

@@ -1,20 +1,60 @@
 #include "framework/core/CoreTypes.h"
 
+#include "engine/Component.h"
+#include "framework/core/Behaviour.h"
+#include "framework/core/ContextedBehaviour.h"
+#include "framework/core/DestroyOnLoad.h"
+#include "framework/core/EngineBehaviourEvent.h"
 #include "framework/core/EngineComponents.h"
 #include "framework/core/JobSystem.h"
 #include "framework/core/JobUtility.h"
+#include "framework/core/ObjectTag.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
 #include "framework/core/PhysicsJobs.h"
+#include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIBehaviour.h"
 
 namespace Korvane {
+namespace {
 
-void RegisterCoreTypes() {
-    TypeRegistry::Instance().Register<Utilities::OnLaunchModifier>("Korvane.Utilities.OnLaunchModifier");
-    RegisterEngineComponents();
-    Jobs::JobUtility::RegisterJobTypes();
-    // Order 0, in the launch table's order; the spaces' own order-0 step belongs before these.
+// The engine's component bases, so that framework components can be created as engine components.
+void RegisterEngineBases(TypeRegistry& registry) {
+    if (!registry.Find<Engine::Component>()) registry.Register<Engine::Component>("Engine.Component");
+    if (!registry.Find<Engine::Behaviour>())
+        registry.Register<Engine::Behaviour, Engine::Component>("Engine.Behaviour");
+}
+
+void RegisterBehaviours(TypeRegistry& registry) {
+    registry.Register<ContentManager::ILiveContexted>("Korvane.ContentManager.ILiveContexted");
+    registry.Register<IBehaviour, ContentManager::ILiveContexted>("Korvane.IBehaviour");
+    registry.Register<BaseBehaviour, Engine::Behaviour>("Korvane.BaseBehaviour");
+    registry.Register<Behaviour, BaseBehaviour, IBehaviour>("Korvane.Behaviour");
+    registry.Register<UIBehaviour, Behaviour>("Korvane.UIBehaviour");
+    registry.Register<ContentManager::ContextedBehaviour, BaseBehaviour, ContentManager::ILiveContexted>(
+        "Korvane.ContentManager.ContextedBehaviour");
+    registry.Register<Utilities::ObjectTag, BaseBehaviour>("Korvane.Utilities.ObjectTag");
+    registry.Register<EngineBehaviourEvent, BaseBehaviour>("Korvane.EngineBehaviourEvent");
+    registry.Register<Utilities::DestroyOnLoad, BaseBehaviour>("Korvane.Utilities.DestroyOnLoad");
+    registry.Register<Utilities::TransformConnector, Behaviour>("Korvane.Utilities.TransformConnector");
+    Utilities::OnLaunchAttribute::Register(Behaviour::INITIALIZATION_ORDER, "Korvane.Behaviour", "InitializeOnLoad",
+                                           [] {
+                                               Behaviour::InitializeOnLoad();
+                                               return std::optional<Enumerator>();
+                                           });
+    Utilities::OnLaunchAttribute::Register(-100, "Korvane.Utilities.ObjectTag", "Initialize", [] {
+        Utilities::ObjectTag::Initialize();
+        return std::optional<Enumerator>();
+    });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.ContentManager.ContextedBehaviour", "InitializeOnLoad", [] {
+        ContentManager::ContextedBehaviour::InitializeOnLoad();
+        return std::optional<Enumerator>();
+    });
+}
+
+// Order 0, in the launch table's order: the physics stepping, then the global job loop.
+void RegisterJobSteps() {
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.Physics2DJob", "Initialize", [] {
         Jobs::Physics2DJob::Initialize();
         return std::optional<Enumerator>{};
@@ -27,6 +67,18 @@ void RegisterCoreTypes() {
         Jobs::JobSystem::Initialize();
         return std::optional<Enumerator>{};
     });
+}
+
+} // namespace
+
+void RegisterCoreTypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<Utilities::OnLaunchModifier>("Korvane.Utilities.OnLaunchModifier");
+    RegisterEngineComponents();
+    RegisterEngineBases(registry);
+    Jobs::JobUtility::RegisterJobTypes();
+    RegisterJobSteps();
+    RegisterBehaviours(registry);
 }
 
 } // namespace Korvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/DelayedAccess.h"
+#include "framework/core/Enumerator.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/IDefault.h"
 #include "framework/core/KMath.h"
@@ -64,6 +66,27 @@ public:
                     const std::any& element = (*list)[position++];
                     if (const T* value = std::any_cast<T>(&element)) return *value;
                     if (const auto* nested = std::any_cast<AnySequence>(&element)) stack->push_back({nested, 0});
+                }
+                return std::nullopt;
+            });
+        });
+    }
+    /// The values of type T that an enumerator yields, with every yielded routine flattened in place,
+    /// depth first; other values (wait objects among them) are skipped. The enumerator is stepped as the walk goes, so
+    /// a second walk finds it ended.
+    template <class T> static Sequence<T> Collect(Korvane::Enumerator enumerator) {
+        return Sequence<T>([enumerator] {
+            auto stack = std::make_shared<std::vector<Korvane::Enumerator>>(1, enumerator);
+            return typename Sequence<T>::Producer([stack]() -> std::optional<T> {
+                while (!stack->empty()) {
+                    Korvane::Enumerator top = stack->back();
+                    if (!top.MoveNext()) {
+                        stack->pop_back();
+                        continue;
+                    }
+                    const Korvane::YieldValue& value = top.Current();
+                    if (const T* wanted = std::get_if<T>(&value)) return *wanted;
+                    if (IsRoutineBody(value)) stack->push_back(std::get<Korvane::Enumerator>(value));
                 }
                 return std::nullopt;
             });
@@ -381,7 +404,23 @@ public:
         return {std::ranges::begin(collection), std::ranges::end(collection)};
     }
 
+    /// Every remaining value of the enumerator; afterwards the enumerator is reset when it can be (an
+    /// error of the reset is ignored).
+    static std::vector<Korvane::YieldValue> ToList(Korvane::Enumerator enumerator);
+
+    // Routines.
+
+    /// A routine that runs a whole routine tree, nested routines included, as far as the gate allows
+    /// in one frame: it waits one frame each time the gate grants access (and each time a nested tree
+    /// does), and other yields (wait objects, nothing) take no time. Without a gate the tree runs to its end in the
+    /// first step.
+    static Korvane::Enumerator Complete(Korvane::Enumerator routine,
+                                        std::shared_ptr<Utilities::DelayedAccess> gate = nullptr);
+
 private:
+    // True when the yield is a routine body. Wait objects are enumerators too, but they count time
+    // rather than steps: running one through would spin without time passing.
+    static bool IsRoutineBody(const Korvane::YieldValue& value);
     template <class From, class To, std::ranges::input_range Collection, class Step>
     static Sequence<To> Filtered(const Collection& collection, Step step) {
         auto source =

@@ -86,6 +86,14 @@ std::shared_ptr<void> TypeRegistry::Upcast(const TypeInfo& info, std::shared_ptr
     return nullptr;
 }
 
+std::shared_ptr<void> TypeRegistry::Cast(std::type_index from, std::shared_ptr<void> object,
+                                         std::type_index target) const {
+    if (from == target) return object;
+    const TypeInfo* info = Find(from);
+    if (!info || !IsAssignable(*info, target)) return nullptr;
+    return Upcast(*info, std::move(object), target);
+}
+
 void TypeRegistry::Clear() {
     types.clear();
     byName.clear();

@@ -93,6 +93,10 @@ public:
         return std::static_pointer_cast<T>(Upcast(info, info.factory(), std::type_index(typeid(T))));
     }
 
+    /// Converts an object of a class to the target class along registered bases; none when the class
+    /// is not the target and not registered as deriving from it.
+    std::shared_ptr<void> Cast(std::type_index from, std::shared_ptr<void> object, std::type_index target) const;
+
     /// Forgets every registration (a fresh process, for tests).
     void Clear();
 

@@ -39,6 +39,17 @@ Engine::Vector3 Vector3Packer::UnpackValue(const Reader& entry, const RequestedT
     return {Float(parts[0]), Float(parts[1]), Float(parts[2])};
 }
 
+void QuaternionPacker::PackValue(const Engine::Quaternion& value, Writer& writer) const {
+    writer.AddScreened(NumberText::FormatFloat(value.x) + "x" + NumberText::FormatFloat(value.y) + "x" +
+                       NumberText::FormatFloat(value.z) + "x" + NumberText::FormatFloat(value.w));
+}
+
+Engine::Quaternion QuaternionPacker::UnpackValue(const Reader& entry, const RequestedType&) const {
+    const auto parts = PackerText::Split(ValueOf(entry), 'x');
+    if (parts.size() != 4) return Engine::Quaternion(0, 0, 0, 0);
+    return {Float(parts[0]), Float(parts[1]), Float(parts[2]), Float(parts[3])};
+}
+
 int EngineColorPacker::ToInt(float component) { return PackerText::ColorToInt(component); }
 
 float EngineColorPacker::ToFloat(int value) { return static_cast<float>(value) / 255.0f; }

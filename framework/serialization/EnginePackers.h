@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector.h"
 #include "framework/serialization/ValuePacker.h"
 
@@ -18,6 +19,13 @@ class Vector3Packer final : public ValuePacker<Engine::Vector3> {
 protected:
     void PackValue(const Engine::Vector3& value, Writer& writer) const override;
     Engine::Vector3 UnpackValue(const Reader& entry, const RequestedType& type) const override;
+};
+
+/// Rotations as x, "x", y, "x", z, "x", w; any other number of parts reads as all four components 0.
+class QuaternionPacker final : public ValuePacker<Engine::Quaternion> {
+protected:
+    void PackValue(const Engine::Quaternion& value, Writer& writer) const override;
+    Engine::Quaternion UnpackValue(const Reader& entry, const RequestedType& type) const override;
 };
 
 /// Colours as red, green, blue and alpha joined by ".", each component times 255 rounded half to

@@ -9,7 +9,8 @@ std::string NumberText::FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
     std::string text(buffer.data(), result.ptr);
     for (char& character : text)
         if (character == 'e') character = 'E';
@@ -41,7 +42,8 @@ std::optional<float> NumberText::ParseFloat(std::string_view text) {
         if (character == '.' || character == 'e' || character == 'E') integerPart = false;
         digits.push_back(character);
     }
-    if (digits.empty() || !(digits.front() == '.' || (digits.front() >= '0' && digits.front() <= '9'))) return std::nullopt;
+    if (digits.empty() || !(digits.front() == '.' || (digits.front() >= '0' && digits.front() <= '9')))
+        return std::nullopt;
     float value = 0;
     const char* const end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value, std::chars_format::general);

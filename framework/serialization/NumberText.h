@@ -21,8 +21,7 @@ public:
     static std::optional<float> ParseFloat(std::string_view text);
     /// A decimal integer with an optional sign and white space around; none for anything else,
     /// an overflow included.
-    template <std::signed_integral Integer>
-    static std::optional<Integer> ParseInteger(std::string_view text) {
+    template <std::signed_integral Integer> static std::optional<Integer> ParseInteger(std::string_view text) {
         text = TrimNumber(text);
         bool negative = false;
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) {

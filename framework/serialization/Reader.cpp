@@ -77,8 +77,8 @@ std::shared_ptr<ISerializable> Reader::ReadSerializable(const SetUp& setUp) cons
 
 const IValuePacker* Reader::PackerFor(const RequestedType& type) { return Serializator::GetPacker(type); }
 
-std::any Reader::UnpackAny(const Entry& from, const IValuePacker& packer, const RequestedType& type,
-                           const SetUp& setUp, bool& failed) const {
+std::any Reader::UnpackAny(const Entry& from, const IValuePacker& packer, const RequestedType& type, const SetUp& setUp,
+                           bool& failed) const {
     try {
         const Reader over(*this, from);
         if (const auto* preset = dynamic_cast<const IValuePackerPreset*>(&packer)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Sequence.h"
 #include "framework/serialization/Entry.h"
 #include "framework/serialization/ValueView.h"
 
@@ -58,40 +59,36 @@ public:
     const Entry* FindEntry(std::string_view key) const;
 
     /// The value of the first entry with this key as a T, or the default of T.
-    template <class T>
-    T Read(std::string_view key, const SetUp& setUp = {}) const {
+    template <class T> T Read(std::string_view key, const SetUp& setUp = {}) const {
         T value{};
         Read(key, value, setUp);
         return value;
     }
     /// Reads the value of the first entry with this key into the variable and returns the success;
     /// an absent key or a type without packer returns false and leaves the variable untouched.
-    template <class T>
-    bool Read(std::string_view key, T& variable, const SetUp& setUp = {}) const {
+    template <class T> bool Read(std::string_view key, T& variable, const SetUp& setUp = {}) const {
         const Entry* found = FindEntry(key);
         if (!found || !HasPacker<T>()) return false;
         return Unpack(*found, variable, setUp);
     }
     /// The unpacked children of the first entry with this key, evaluated lazily on each
     /// enumeration; an empty child gives the default, children that fail to unpack are skipped.
-    template <class T>
-    auto ReadCollection(std::string_view key, SetUp setUp = {}) const;
+    template <class T> Extensions::Sequence<T> ReadCollection(std::string_view key, SetUp setUp = {}) const;
     /// The (key, value) pairs of the children of the first entry with this key that unpack,
     /// evaluated lazily on each enumeration; the key is none for a keyless child.
     template <class T>
-    auto ReadDictionary(std::string_view key, SetUp setUp = {}) const;
+    Extensions::Sequence<std::pair<std::optional<std::string>, T>> ReadDictionary(std::string_view key,
+                                                                                  SetUp setUp = {}) const;
     /// Fills an existing object from the entry with this key; false when there is none.
     bool Deserialize(std::string_view key, ISerializable& object) const;
     /// The object this reader's entry describes, or none.
     std::shared_ptr<ISerializable> ReadSerializable(const SetUp& setUp = {}) const;
 
     /// Unpacks an entry of this reader's tree as T into the result and returns the success.
-    template <class T>
-    bool Unpack(const Entry& from, T& result, const SetUp& setUp = {}) const;
+    template <class T> bool Unpack(const Entry& from, T& result, const SetUp& setUp = {}) const;
 
     /// True when some packer reads values requested as T.
-    template <class T>
-    static bool HasPacker() {
+    template <class T> static bool HasPacker() {
         if constexpr (IsOptional<T>)
             return HasPacker<typename T::value_type>();
         else
@@ -104,104 +101,49 @@ private:
         std::vector<Problem> problems;
     };
 
-    template <class Produce>
-    class Sequence;
+    template <class Element, class T = Element, class Make>
+    Extensions::Sequence<Element> Children(std::string_view key, SetUp setUp, Make make) const;
 
     static const IValuePacker* PackerFor(const RequestedType& type);
     static bool IsEmpty(const Entry& from) { return from.childs.empty() && (!from.value || from.value->empty()); }
     std::any UnpackAny(const Entry& from, const IValuePacker& packer, const RequestedType& type, const SetUp& setUp,
                        bool& failed) const;
-    template <class T>
-    static bool Convert(std::any& unpacked, T& result);
+    template <class T> static bool Convert(std::any& unpacked, T& result);
 
     std::shared_ptr<const Document> document;
     const Entry* entry;
 };
 
-/// A lazily evaluated sequence over the children of one keyed entry; each enumeration repeats the lookup.
-template <class Produce>
-class Reader::Sequence {
-public:
-    using value_type = typename std::invoke_result_t<Produce, const Reader&, const Entry&>::value_type;
+template <class T> Extensions::Sequence<T> Reader::ReadCollection(std::string_view key, SetUp setUp) const {
+    return Children<T>(key, std::move(setUp), [](const Entry&, T value) { return value; });
+}
 
-    class iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Sequence::value_type;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const value_type*;
-        using reference = const value_type&;
+template <class T>
+Extensions::Sequence<std::pair<std::optional<std::string>, T>> Reader::ReadDictionary(std::string_view key,
+                                                                                      SetUp setUp) const {
+    return Children<std::pair<std::optional<std::string>, T>, T>(
+        key, std::move(setUp), [](const Entry& child, T value) { return std::make_pair(child.key, std::move(value)); });
+}
 
-        iterator() = default;
-        iterator(const Sequence* owner, const Entry* list) : owner(owner), list(list) { Advance(); }
-        reference operator*() const { return *current; }
-        pointer operator->() const { return &*current; }
-        iterator& operator++() {
-            ++index;
-            Advance();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        bool operator==(const iterator& other) const { return AtEnd() == other.AtEnd(); }
-
-    private:
-        bool AtEnd() const { return !list || index >= list->childs.size(); }
-        void Advance() {
-            for (; !AtEnd(); ++index) {
-                current = owner->produce(owner->reader, list->childs[index]);
-                if (current) return;
+template <class Element, class T, class Make>
+Extensions::Sequence<Element> Reader::Children(std::string_view key, SetUp setUp, Make make) const {
+    using Producer = typename Extensions::Sequence<Element>::Producer;
+    return Extensions::Sequence<Element>([reader = *this, key = std::string(key), setUp = std::move(setUp), make] {
+        // The lookup runs again on every walk.
+        const Entry* list = reader.FindEntry(key);
+        return Producer([reader, list, setUp, make, index = std::size_t(0)]() mutable -> std::optional<Element> {
+            if (!list || !HasPacker<T>()) return std::nullopt;
+            while (index < list->childs.size()) {
+                const Entry& child = list->childs[index++];
+                T value{};
+                if (reader.Unpack(child, value, setUp)) return make(child, std::move(value));
             }
-            current.reset();
-        }
-
-        const Sequence* owner = nullptr;
-        const Entry* list = nullptr;
-        std::size_t index = 0;
-        std::optional<value_type> current;
-    };
-
-    Sequence(Reader reader, std::string key, Produce produce)
-        : reader(std::move(reader)), key(std::move(key)), produce(std::move(produce)) {}
-    iterator begin() const { return iterator(this, reader.FindEntry(key)); }
-    iterator end() const { return iterator(); }
-    /// Every value of one enumeration.
-    std::vector<value_type> ToVector() const {
-        std::vector<value_type> values;
-        for (const value_type& value : *this) values.push_back(value);
-        return values;
-    }
-
-private:
-    Reader reader;
-    std::string key;
-    Produce produce;
-};
-
-template <class T>
-auto Reader::ReadCollection(std::string_view key, SetUp setUp) const {
-    auto produce = [setUp = std::move(setUp)](const Reader& reader, const Entry& child) -> std::optional<T> {
-        if (!HasPacker<T>()) return std::nullopt;
-        T value{};
-        if (!reader.Unpack(child, value, setUp)) return std::nullopt;
-        return value;
-    };
-    return Sequence<decltype(produce)>(*this, std::string(key), std::move(produce));
+            return std::nullopt;
+        });
+    });
 }
 
-template <class T>
-auto Reader::ReadDictionary(std::string_view key, SetUp setUp) const {
-    using Pair = std::pair<std::optional<std::string>, T>;
-    auto produce = [setUp = std::move(setUp)](const Reader& reader, const Entry& child) -> std::optional<Pair> {
-        if (!HasPacker<T>()) return std::nullopt;
-        T value{};
-        if (!reader.Unpack(child, value, setUp)) return std::nullopt;
-        return Pair(child.key, std::move(value));
-    };
-    return Sequence<decltype(produce)>(*this, std::string(key), std::move(produce));
-}
-
-template <class T>
-bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
+template <class T> bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
     if constexpr (IsOptional<T>) {
         if (IsEmpty(from)) {
             result.reset();
@@ -231,8 +173,7 @@ bool Reader::Unpack(const Entry& from, T& result, const SetUp& setUp) const {
     }
 }
 
-template <class T>
-bool Reader::Convert(std::any& unpacked, T& result) {
+template <class T> bool Reader::Convert(std::any& unpacked, T& result) {
     // No value at all: the packer found nothing to give (an object of another class, a malformed text).
     if (!unpacked.has_value()) {
         result = T{};

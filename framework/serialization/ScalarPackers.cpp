@@ -12,8 +12,7 @@ namespace {
 
 const std::string& ValueOf(const Reader& entry) { return PackerText::ValueOf(entry); }
 
-template <class Integer>
-std::string Decimal(Integer value) {
+template <class Integer> std::string Decimal(Integer value) {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
@@ -75,7 +74,8 @@ void DateTimePacker::PackValue(const DateTime& value, Writer& writer) const {
 DateTime DateTimePacker::UnpackValue(const Reader& entry, const RequestedType&) const {
     const auto ticks = NumberText::ParseInteger<std::int64_t>(ValueOf(entry));
     if (!ticks) return DateTime{};
-    if (*ticks < 0 || *ticks > DateTime::MaxTicks) throw std::out_of_range("Ticks out of the date-time range: " + ValueOf(entry));
+    if (*ticks < 0 || *ticks > DateTime::MaxTicks)
+        throw std::out_of_range("Ticks out of the date-time range: " + ValueOf(entry));
     return DateTime{*ticks, DateTimeKind::Unspecified};
 }
 

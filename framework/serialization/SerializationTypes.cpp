@@ -6,6 +6,7 @@
 #include "framework/serialization/ScalarPackers.h"
 #include "framework/serialization/SerializablePacker.h"
 #include "framework/serialization/StorageTypes.h"
+#include "framework/serialization/UtilityPackers.h"
 
 namespace Korvane {
 
@@ -25,11 +26,17 @@ void RegisterSerializationTypes() {
     types.Register<BoolPacker, IValuePacker>("Korvane.Serialization.BoolPacker");
     types.Register<DictionaryPacker, IValuePacker>("Korvane.Serialization.DictionaryPacker");
     types.Register<ListPacker, IValuePacker>("Korvane.Serialization.ListPacker");
+    types.Register<KRandomPacker, IValuePacker>("Korvane.Serialization.KRandomPacker");
     types.Register<EnumPacker, IValuePacker>("Korvane.Serialization.EnumPacker");
     types.Register<DateTimePacker, IValuePacker>("Korvane.Serialization.DateTimePacker");
     types.Register<TimeSpanPacker, IValuePacker>("Korvane.Serialization.TimeSpanPacker");
+    types.Register<IntRangePacker, IValuePacker>("Korvane.Serialization.IntRangePacker");
+    types.Register<FloatRangePacker, IValuePacker>("Korvane.Serialization.FloatRangePacker");
+    types.Register<ColorRangePacker, IValuePacker>("Korvane.Serialization.ColorRangePacker");
     types.Register<Vector2Packer, IValuePacker>("Korvane.Serialization.Vector2Packer");
     types.Register<Vector3Packer, IValuePacker>("Korvane.Serialization.Vector3Packer");
+    types.Register<QuaternionPacker, IValuePacker>("Korvane.Serialization.QuaternionPacker");
+    types.Register<Int2Packer, IValuePacker>("Korvane.Serialization.Int2Packer");
     types.Register<EngineColorPacker, IValuePacker>("Korvane.Serialization.EngineColorPacker");
     RegisterStorageTypes();
 }

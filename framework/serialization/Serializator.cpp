@@ -23,8 +23,7 @@ struct PackerRegistry {
                 if (auto packer = types.Create<IValuePacker>(*type)) packers.push_back(std::move(packer));
     }
 
-    template <class Suitable>
-    const IValuePacker* Choose(std::type_index type, Suitable&& suitable) {
+    template <class Suitable> const IValuePacker* Choose(std::type_index type, Suitable&& suitable) {
         std::lock_guard guard(lock);
         Build();
         if (const auto cached = packersCached.find(type); cached != packersCached.end()) return cached->second;

@@ -33,8 +33,7 @@ private:
 class Serializator {
 public:
     /// The value written as one value: one space, then its text. A null value is an error "obj".
-    template <class T>
-    static std::string ToTextData(const T& value) {
+    template <class T> static std::string ToTextData(const T& value) {
         std::string text;
         VisitValue(value, [&](const ValueView* view) {
             if (!view) throw std::invalid_argument("obj");
@@ -70,18 +69,14 @@ public:
     /// The packer for a requested type, or none.
     static const IValuePacker* GetPacker(const RequestedType& type);
     /// The packer for the requested type T, or none.
-    template <class T>
-    static const IValuePacker* GetPacker() {
-        return GetPacker(RequestedType::Of<T>());
-    }
+    template <class T> static const IValuePacker* GetPacker() { return GetPacker(RequestedType::Of<T>()); }
     /// Every packer in precedence order.
     static std::vector<const IValuePacker*> Packers();
     /// Forgets the packers, the choices made and the class-name table (a fresh process, for tests).
     static void Reset();
 
 private:
-    template <class S>
-    static bool IsNamedClass(const Entry& root) {
+    template <class S> static bool IsNamedClass(const Entry& root) {
         for (const Entry& child : root.childs) {
             if (!SerializablePacker::SearchTypeEntry(child)) continue;
             if (!child.value || child.value->empty()) return true;
@@ -106,8 +101,7 @@ namespace ISerializableExtensions {
 std::shared_ptr<ISerializable> CloneObject(const ISerializable& object);
 
 /// A deep copy of the object through its text, as an S; none for none.
-template <class S>
-std::shared_ptr<S> Clone(const std::shared_ptr<S>& object) {
+template <class S> std::shared_ptr<S> Clone(const std::shared_ptr<S>& object) {
     if (!object) return nullptr;
     return std::dynamic_pointer_cast<S>(CloneObject(*object));
 }

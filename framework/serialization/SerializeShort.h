@@ -15,10 +15,7 @@ namespace Korvane::Serialization {
 class SerializeShort {
 public:
     /// Marks T.
-    template <class T>
-    static void Mark() {
-        Add(std::type_index(typeid(T)), std::nullopt);
-    }
+    template <class T> static void Mark() { Add(std::type_index(typeid(T)), std::nullopt); }
     /// The alias the class is also found by, or none when it bears no mark.
     static std::optional<std::string> AliasOf(const TypeInfo& type);
     /// The class's own name: its full name without namespace, enclosing classes and type arguments.
@@ -34,8 +31,7 @@ protected:
 class SerializeAs : public SerializeShort {
 public:
     /// Marks T with the alias; an empty alias is an error "key".
-    template <class T>
-    static void Mark(std::string key) {
+    template <class T> static void Mark(std::string key) {
         Add(std::type_index(typeid(T)), CheckedKey(std::move(key)));
     }
 

@@ -5,9 +5,9 @@ namespace Korvane::Serialization {
 bool IsWhiteSpace(char32_t character) {
     if (character == U' ' || (character >= U'\t' && character <= U'\r')) return true;
     if (character < 0x85) return false;
-    return character == 0x85 || character == 0xA0 || character == 0x1680 || (character >= 0x2000 && character <= 0x200A) ||
-           character == 0x2028 || character == 0x2029 || character == 0x202F || character == 0x205F ||
-           character == 0x3000;
+    return character == 0x85 || character == 0xA0 || character == 0x1680 ||
+           (character >= 0x2000 && character <= 0x200A) || character == 0x2028 || character == 0x2029 ||
+           character == 0x202F || character == 0x205F || character == 0x3000;
 }
 
 void AppendCharacter(std::string& text, char32_t character) {
@@ -116,9 +116,7 @@ void StructParser::Feed(char32_t character) {
     }
 }
 
-Reader::Problem StructParser::Unfinished() const {
-    return {startLine, "unfinished block"};
-}
+Reader::Problem StructParser::Unfinished() const { return {startLine, "unfinished block"}; }
 
 EntryParser::EntryParser(ParseContext& context, std::size_t depth)
     : context(context), depth(depth), startLine(context.line) {}
@@ -204,7 +202,8 @@ std::string_view Trim(std::string_view text) {
         }
         // Step back to the start of the last character and test it.
         std::size_t start = text.size() - 1;
-        while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
         std::size_t index = start;
         const char32_t character = NextCharacter(text, index);
         if (index != text.size() || !IsWhiteSpace(character)) break;

@@ -46,8 +46,7 @@ public:
 };
 
 /// The base of the packers of one concrete class T.
-template <class T>
-class ValuePacker : public IValuePacker {
+template <class T> class ValuePacker : public IValuePacker {
 public:
     bool IsSuitable(const ValueView& value) const override { return value.Type() == std::type_index(typeid(T)); }
     bool IsSuitable(const RequestedType& type) const override { return type.type == std::type_index(typeid(T)); }
@@ -80,8 +79,7 @@ protected:
 };
 
 /// The base for a class that is not serializable itself and is written as a block of entries.
-template <class T>
-class ExternalValuePacker : public ValuePacker<T>, public IValuePackerPreset {
+template <class T> class ExternalValuePacker : public ValuePacker<T>, public IValuePackerPreset {
 public:
     std::any Unpack(const Reader& entry, const RequestedType& type) const override {
         return UnpackPrepared(entry, Prepare(entry, type));

@@ -41,19 +41,15 @@ template <class K, class V, class H, class E, class A>
 struct DictionaryTraits<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 template <class T> struct OptionalTraits : std::false_type {};
-template <class T> struct OptionalTraits<std::optional<T>> : std::true_type {
-    using Inner = T;
-};
+template <class T> struct OptionalTraits<std::optional<T>> : std::true_type { using Inner = T; };
 
-template <class T> struct SharedTraits : std::false_type {
-    using Inner = T;
-};
-template <class T> struct SharedTraits<std::shared_ptr<T>> : std::true_type {
-    using Inner = T;
-};
+template <class T> struct SharedTraits : std::false_type { using Inner = T; };
+template <class T> struct SharedTraits<std::shared_ptr<T>> : std::true_type { using Inner = T; };
 
 template <class T>
-concept Streamable = requires(std::ostream& stream, const T& value) { stream << value; };
+concept Streamable = requires(std::ostream& stream, const T& value) {
+    stream << value;
+};
 
 } // namespace Detail
 
@@ -73,8 +69,7 @@ public:
     /// The value's run-time class.
     virtual std::type_index Type() const = 0;
     /// The value as a T when its run-time class is exactly T, else none.
-    template <class T>
-    const T* As() const {
+    template <class T> const T* As() const {
         return Type() == std::type_index(typeid(T)) ? static_cast<const T*>(Address()) : nullptr;
     }
     /// The value as a serializable object, or none.
@@ -100,12 +95,10 @@ protected:
 
 /// Calls the visitor with a view of the value, or with none for a null value (an empty pointer or
 /// optional). Texts given as character arrays or views are texts.
-template <class T, class Visitor>
-void VisitValue(const T& value, Visitor&& visitor);
+template <class T, class Visitor> void VisitValue(const T& value, Visitor&& visitor);
 
 /// The view of a value of class T.
-template <class T>
-class TypedValueView final : public ValueView {
+template <class T> class TypedValueView final : public ValueView {
 public:
     explicit TypedValueView(const T& value) : value(value) {}
 
@@ -171,8 +164,7 @@ private:
     const T& value;
 };
 
-template <class T, class Visitor>
-void VisitValue(const T& value, Visitor&& visitor) {
+template <class T, class Visitor> void VisitValue(const T& value, Visitor&& visitor) {
     if constexpr (IsShared<T>) {
         if (!value)
             visitor(static_cast<const ValueView*>(nullptr));
@@ -208,8 +200,7 @@ struct RequestedType {
     bool isDictionary = false;
 
     /// The description of K.
-    template <class K>
-    static const RequestedType& Of() {
+    template <class K> static const RequestedType& Of() {
         using Class = typename Detail::SharedTraits<K>::Inner;
         static const RequestedType requested{std::type_index(typeid(Class)), std::is_base_of_v<ISerializable, Class>,
                                              std::is_enum_v<K>, Serialization::IsList<K>,

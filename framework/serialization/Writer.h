@@ -27,8 +27,7 @@ public:
 
     /// Writes one entry; a keyless entry when the key is none, a null entry for an empty pointer or
     /// optional. The value's packer decides its text; a value without packer writes nothing.
-    template <class T>
-    void Write(Key key, const T& value) {
+    template <class T> void Write(Key key, const T& value) {
         VisitValue(value, [&](const ValueView* view) { WriteView(key, view); });
     }
     /// Writes one entry of an already viewed value (none for a null value).

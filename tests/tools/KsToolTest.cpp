@@ -43,7 +43,8 @@ protected:
     Outcome Run(const std::string& arguments) const {
         const fs::path out = folder / "stdout";
         const fs::path err = folder / "stderr";
-        const std::string command = std::string(KSTOOL_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+        const std::string command =
+            std::string(KSTOOL_PATH) + " " + arguments + " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(err)};
     }
@@ -68,8 +69,9 @@ TEST_F(KsToolTest, FmtGivesACanonicalFileBackByteForByte) {
 }
 
 TEST_F(KsToolTest, FmtRewritesLenientTextAndASecondRunChangesNothing) {
-    const fs::path path = File("messy.ks", "// header\r\n{ type: Test.Level ,\r\n name:\"a \\\"b\\\" \\\\\" ,none:, list:{1,:,{}},"
-                                           "\"empty\":\"\"}\n");
+    const fs::path path =
+        File("messy.ks", "// header\r\n{ type: Test.Level ,\r\n name:\"a \\\"b\\\" \\\\\" ,none:, list:{1,:,{}},"
+                         "\"empty\":\"\"}\n");
     Outcome outcome = Run("fmt " + path.string());
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_EQ(outcome.out, canonical);

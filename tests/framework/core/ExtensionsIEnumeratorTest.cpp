@@ -1,4 +1,6 @@
 #include "framework/core/ExtensionsIEnumerator.h"
+#include "engine/WallClock.h"
+#include "framework/core/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,54 @@ TEST(ExtensionsIEnumeratorTest, Lists) {
     EXPECT_EQ(ExtensionsIEnumerator::ToCollection(std::list<int>{1, 2}), (std::vector<int>{1, 2}));
     std::list<int> empty;
     EXPECT_EQ(ExtensionsIEnumerator::Grab(empty), 0);
+}
+
+using Trace = std::shared_ptr<std::vector<std::string>>;
+
+Korvane::Enumerator Leaf(Trace trace, std::string label, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        trace->push_back(label + std::to_string(step));
+        co_yield nullptr;
+    }
+}
+
+Korvane::Enumerator Tree(Trace trace) {
+    trace->push_back("start");
+    co_yield Leaf(trace, "a", 2);
+    co_yield Korvane::Coroutines::Wait(100.0f); // a wait object takes no time here
+    co_yield Leaf(trace, "b", 1);
+    trace->push_back("end");
+}
+
+TEST(ExtensionsIEnumeratorTest, CompleteWithoutAGateRunsTheTreeInItsFirstStep) {
+    const auto trace = std::make_shared<std::vector<std::string>>();
+    Korvane::Enumerator complete = ExtensionsIEnumerator::Complete(Tree(trace));
+    EXPECT_TRUE(trace->empty()); // nothing runs before the first step
+    EXPECT_FALSE(complete.MoveNext());
+    EXPECT_EQ(*trace, (std::vector<std::string>{"start", "a1", "a2", "b1", "end"}));
+}
+
+TEST(ExtensionsIEnumeratorTest, CompleteCutsTheWorkIntoOneSlicePerGrant) {
+    Engine::ManualWallClock clock;
+    const auto trace = std::make_shared<std::vector<std::string>>();
+    const auto gate = std::make_shared<Korvane::Utilities::DelayedAccess>(1.0f);
+    Korvane::Enumerator complete = ExtensionsIEnumerator::Complete(Tree(trace), gate);
+    EXPECT_TRUE(complete.MoveNext()); // the first grant comes at once: a slice of one step
+    EXPECT_EQ(*trace, (std::vector<std::string>{"start", "a1"}));
+    clock.AdvanceSeconds(1);
+    EXPECT_TRUE(complete.MoveNext()); // granted again inside the nested routine
+    EXPECT_EQ(trace->size(), 3u);
+    EXPECT_FALSE(complete.MoveNext()); // no grant without time: the rest runs to the end
+    EXPECT_EQ(*trace, (std::vector<std::string>{"start", "a1", "a2", "b1", "end"}));
+}
+
+TEST(ExtensionsIEnumeratorTest, EnumeratorValuesFlattenedAndListed) {
+    const auto trace = std::make_shared<std::vector<std::string>>();
+    const auto values = ExtensionsIEnumerator::ToList(Tree(trace));
+    EXPECT_EQ(values.size(), 3u); // the tree's own yields: two routines and a wait
+    EXPECT_EQ(trace->size(), 2u); // nested routines are not run by listing
+    const auto nulls = ExtensionsIEnumerator::Collect<std::nullptr_t>(Tree(trace)).ToVector();
+    EXPECT_EQ(nulls.size(), 3u); // the nested routines' one-pass yields, flattened
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SerializationFixture.h"
 
 #include "engine/Color.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector.h"
 #include "framework/serialization/DateTime.h"
 #include "framework/serialization/EnginePackers.h"
@@ -21,15 +22,13 @@ namespace {
 class PackerTest : public SerializationFixture {};
 
 // The scalar text a value is written as ("" when nothing is written).
-template <class T>
-std::string Written(const T& value) {
+template <class T> std::string Written(const T& value) {
     const std::string text = Serializator::ToTextData(value);
     return text.size() >= 3 ? text.substr(2, text.size() - 3) : text;
 }
 
 // Reads one scalar text as T through a keyed entry.
-template <class T>
-T ReadBack(const std::string& scalar, bool* success = nullptr) {
+template <class T> T ReadBack(const std::string& scalar, bool* success = nullptr) {
     Writer top;
     {
         Writer block = top.Subwriter();
@@ -62,6 +61,7 @@ TEST_F(PackerTest, WrittenFormOfEveryKind) {
     EXPECT_EQ(Written(Korvane::TimeSpan(-15)), "-15");
     EXPECT_EQ(Written(Engine::Vector2(1.5f, -2)), "1.5x-2");
     EXPECT_EQ(Written(Engine::Vector3(0.00001f, 1, 12345678)), "1E-05x1x1.234568E+07");
+    EXPECT_EQ(Written(Engine::Quaternion(0, 0.5f, -1, 1e-05f)), "0x0.5x-1x1E-05");
     EXPECT_EQ(Written(Engine::Color(1, 0.5f, 0, 1)), "255.128.0.255") << "127.5 goes to the even 128";
     EXPECT_EQ(Written(Engine::Color(2, -1, 0.5f / 255, 1.5f / 255)), "510.-255.0.2") << "nothing is clamped";
 }
@@ -72,9 +72,16 @@ TEST_F(PackerTest, FloatsUseTheGeneralFormWithSevenDigits) {
         const char* text;
     };
     const std::vector<Case> cases{
-        {0.00001f, "1E-05"},        {0.0001f, "0.0001"},   {12345678.0f, "1.234568E+07"}, {1234567.0f, "1234567"},
-        {0.5f, "0.5"},              {-0.25f, "-0.25"},     {100.0f, "100"},               {0.1f, "0.1"},
-        {3.14159265f, "3.141593"},  {1e-40f, "9.999946E-41"},
+        {0.00001f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {12345678.0f, "1.234568E+07"},
+        {1234567.0f, "1234567"},
+        {0.5f, "0.5"},
+        {-0.25f, "-0.25"},
+        {100.0f, "100"},
+        {0.1f, "0.1"},
+        {3.14159265f, "3.141593"},
+        {1e-40f, "9.999946E-41"},
         {std::numeric_limits<float>::infinity(), "Infinity"},
         {-std::numeric_limits<float>::infinity(), "-Infinity"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
@@ -108,23 +115,28 @@ TEST_F(PackerTest, ReadingEveryKindWithItsFailures) {
         {"int with sign and spaces", [&] { return ReadBack<int>(" -12 ") == -12; }, 0},
         {"int overflow is 0", [&] { return ReadBack<int>("2147483648") == 0; }, 0},
         {"int text is 0 without a log", [&] { return ReadBack<int>("1.5") == 0; }, 0},
-        {"byte of either case", [&] { return ReadBack<std::uint8_t>("ff") == 255 && ReadBack<std::uint8_t>("0A") == 10; }, 0},
+        {"byte of either case",
+         [&] { return ReadBack<std::uint8_t>("ff") == 255 && ReadBack<std::uint8_t>("0A") == 10; }, 0},
         {"byte failure logged", [&] { return ReadBack<std::uint8_t>("100", &ok) == 0 && !ok; }, 1},
         {"long", [&] { return ReadBack<std::int64_t>("-9000000000") == -9000000000; }, 0},
         {"long text is 0", [&] { return ReadBack<std::int64_t>("x") == 0; }, 0},
         {"float exponent and group separator",
          [&] { return ReadBack<float>("1E-05") == 0.00001f && ReadBack<float>("+1,000.5") == 1000.5f; }, 0},
-        {"float specials", [&] {
+        {"float specials",
+         [&] {
              return std::isnan(ReadBack<float>("NaN")) && ReadBack<float>("-Infinity") == -INFINITY &&
                     ReadBack<float>("Infinity") == INFINITY;
-         }, 0},
+         },
+         0},
         {"float tiny rounds to 0", [&] { return ReadBack<float>("1E-50") == 0; }, 0},
         {"float failure logged", [&] { return ReadBack<float>("1,5e", &ok) == 0 && !ok; }, 1},
         {"float overflow logged", [&] { return ReadBack<float>("1E+39", &ok) == 0 && !ok; }, 1},
         {"float locale words refused", [&] { return ReadBack<float>("inf", &ok) == 0 && !ok; }, 1},
-        {"bool is exactly 1", [&] {
+        {"bool is exactly 1",
+         [&] {
              return ReadBack<bool>("1") && !ReadBack<bool>("true") && !ReadBack<bool>("True") && !ReadBack<bool>("0");
-         }, 0},
+         },
+         0},
         {"enum without member", [&] { return ReadBack<Colour>("12") == static_cast<Colour>(12); }, 0},
         {"enum failure logged", [&] { return ReadBack<Colour>("Blue", &ok) == Colour::Red && !ok; }, 1},
         {"date-time ticks", [&] { return ReadBack<Korvane::DateTime>("5").ticks == 5; }, 0},
@@ -132,13 +144,25 @@ TEST_F(PackerTest, ReadingEveryKindWithItsFailures) {
         {"date-time out of range logged",
          [&] { return ReadBack<Korvane::DateTime>("3155378976000000000", &ok).ticks == 0 && !ok; }, 1},
         {"time span text is zero", [&] { return ReadBack<Korvane::TimeSpan>("x").count() == 0; }, 0},
-        {"vector2 splits at the last x", [&] { return ReadBack<Engine::Vector2>("1E-05x-2") == Engine::Vector2(0.00001f, -2); }, 0},
-        {"vector2 without x logged", [&] { return ReadBack<Engine::Vector2>("12", &ok) == Engine::Vector2() && !ok; }, 1},
+        {"vector2 splits at the last x",
+         [&] { return ReadBack<Engine::Vector2>("1E-05x-2") == Engine::Vector2(0.00001f, -2); }, 0},
+        {"vector2 without x logged", [&] { return ReadBack<Engine::Vector2>("12", &ok) == Engine::Vector2() && !ok; },
+         1},
         {"vector3 with two parts is zero", [&] { return ReadBack<Engine::Vector3>("1x2") == Engine::Vector3(); }, 0},
-        {"vector3 unreadable logged", [&] { return ReadBack<Engine::Vector3>("1xax2", &ok) == Engine::Vector3() && !ok; }, 1},
-        {"colour of four parts", [&] { return ReadBack<Engine::Color>("255.0.51.255") == Engine::Color(1, 0, 0.2f, 1); }, 0},
-        {"colour of three parts is all 0", [&] { return ReadBack<Engine::Color>("255.128.0") == Engine::Color(0, 0, 0, 0); }, 0},
-        {"colour unreadable logged", [&] { return ReadBack<Engine::Color>("a.0.0.0", &ok) == Engine::Color() && !ok; }, 1},
+        {"vector3 unreadable logged",
+         [&] { return ReadBack<Engine::Vector3>("1xax2", &ok) == Engine::Vector3() && !ok; }, 1},
+        {"quaternion of four parts",
+         [&] { return ReadBack<Engine::Quaternion>("1x2x3x4") == Engine::Quaternion(1, 2, 3, 4); }, 0},
+        {"quaternion of three parts is all 0",
+         [&] { return ReadBack<Engine::Quaternion>("1x2x3") == Engine::Quaternion(0, 0, 0, 0); }, 0},
+        {"quaternion unreadable logged",
+         [&] { return ReadBack<Engine::Quaternion>("1x2x3xw", &ok) == Engine::Quaternion() && !ok; }, 1},
+        {"colour of four parts",
+         [&] { return ReadBack<Engine::Color>("255.0.51.255") == Engine::Color(1, 0, 0.2f, 1); }, 0},
+        {"colour of three parts is all 0",
+         [&] { return ReadBack<Engine::Color>("255.128.0") == Engine::Color(0, 0, 0, 0); }, 0},
+        {"colour unreadable logged", [&] { return ReadBack<Engine::Color>("a.0.0.0", &ok) == Engine::Color() && !ok; },
+         1},
     };
     for (const Case& item : cases) {
         log->messages.clear();
@@ -159,6 +183,7 @@ struct AllKinds : ISerializable {
     Korvane::TimeSpan span{};
     Engine::Vector2 planar;
     Engine::Vector3 spatial;
+    Engine::Quaternion rotation;
     Engine::Color tint{0, 0, 0, 0};
     std::vector<int> numbers;
     std::vector<std::string> names;
@@ -179,6 +204,7 @@ struct AllKinds : ISerializable {
         writer.Write("span", span);
         writer.Write("planar", planar);
         writer.Write("spatial", spatial);
+        writer.Write("rotation", rotation);
         writer.Write("tint", tint);
         writer.Write("numbers", numbers);
         writer.Write("names", names);
@@ -199,6 +225,7 @@ struct AllKinds : ISerializable {
         reader.Read("span", span);
         reader.Read("planar", planar);
         reader.Read("spatial", spatial);
+        reader.Read("rotation", rotation);
         reader.Read("tint", tint);
         numbers = reader.ReadCollection<int>("numbers").ToVector();
         names = reader.ReadCollection<std::string>("names").ToVector();
@@ -225,6 +252,7 @@ TEST_F(PackerTest, EveryKindRoundTripsAndCloneEqualsFieldByField) {
     original->span = Korvane::TimeSpan(123456789);
     original->planar = Engine::Vector2(-0.5f, 1e10f);
     original->spatial = Engine::Vector3(1, 2, 3);
+    original->rotation = Engine::Quaternion(0.5f, -0.5f, 0.25f, 0.625f);
     original->tint = Engine::Color(1, 0.2f, 0.6f, 0);
     original->numbers = {3, 1, 2};
     original->names = {"b", "a"};
@@ -252,6 +280,7 @@ TEST_F(PackerTest, EveryKindRoundTripsAndCloneEqualsFieldByField) {
     EXPECT_EQ(copy->span, original->span);
     EXPECT_EQ(copy->planar, original->planar);
     EXPECT_EQ(copy->spatial, original->spatial);
+    EXPECT_EQ(copy->rotation, original->rotation);
     EXPECT_EQ(copy->tint, original->tint) << "multiples of 1/255 come back exactly";
     EXPECT_EQ(copy->numbers, original->numbers);
     EXPECT_EQ(copy->names, original->names);
@@ -288,12 +317,13 @@ TEST_F(PackerTest, PrecedenceListsAndDictionaries) {
     EXPECT_EQ(log->messages[0], "exception: Don't try to unpack IList using this method. Use ReadList");
     EXPECT_EQ(reader.ReadCollection<int>("list").ToVector(), (std::vector<int>{1, 2}));
 
-    const std::string nested = Serializator::ToTextData(
-        std::map<std::string, std::map<std::string, int>>{{"map", {{"a", 1}}}});
+    const std::string nested =
+        Serializator::ToTextData(std::map<std::string, std::map<std::string, int>>{{"map", {{"a", 1}}}});
     EXPECT_TRUE((Reader(nested).Read<std::map<std::string, int>>("map").empty()));
     EXPECT_EQ(log->messages.back(), "exception: Don't try to unpack IDictionary using this method. Use ReadDictionary");
 
-    EXPECT_EQ(Serializator::ToTextData(std::map<int, int>{{1, 2}}), " {\n\t\n}") << "keys that are not texts are left out";
+    EXPECT_EQ(Serializator::ToTextData(std::map<int, int>{{1, 2}}), " {\n\t\n}")
+        << "keys that are not texts are left out";
 }
 
 TEST_F(PackerTest, AFailingPackerLeavesTheKeyAndGoesOn) {

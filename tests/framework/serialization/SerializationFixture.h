@@ -105,10 +105,8 @@ struct PieceList : std::vector<int>, ISerializable {
 struct GeneratorCase : Piece {};
 struct OtherCase : Piece {};
 struct ProgressLevel : Piece {};
-template <class T>
-struct Box : Piece {};
-template <class A, class B>
-struct Pair : Piece {};
+template <class T> struct Box : Piece {};
+template <class A, class B> struct Pair : Piece {};
 
 /// Registers the serialization library and the test classes once per process.
 inline void RegisterTestTypes() {

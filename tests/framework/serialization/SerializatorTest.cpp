@@ -41,7 +41,8 @@ TEST_F(SerializatorTest, UnknownOrMissingClassNamesAreLoggedOncePerRead) {
     EXPECT_EQ(log->messages[3], "exception: 'type' parameter is empty or doesn't exist");
 
     const Reader reader(R"({"list":{)" + Block("Test.Piece") + "," + Block("Nope") + "," + Block("Test.Chip") + "}}");
-    EXPECT_EQ(reader.ReadCollection<std::shared_ptr<Piece>>("list").ToVector().size(), 2u) << "the unknown one is skipped";
+    EXPECT_EQ(reader.ReadCollection<std::shared_ptr<Piece>>("list").ToVector().size(), 2u)
+        << "the unknown one is skipped";
 }
 
 TEST_F(SerializatorTest, ANamedClassMustBeTheRequestedBaseBeforeItIsConstructed) {
@@ -58,7 +59,8 @@ TEST_F(SerializatorTest, ANamedClassMustBeTheRequestedBaseBeforeItIsConstructed)
     EXPECT_EQ(constructed, 0);
     // A class of the wrong branch of the same base is refused too.
     EXPECT_EQ(Reader(R"({"chip":)" + Block("Test.Piece") + "}").Read<std::shared_ptr<Chip>>("chip"), nullptr);
-    EXPECT_NE(Reader(R"({"any":)" + Block("Test.Unrelated") + "}").Read<std::shared_ptr<ISerializable>>("any"), nullptr);
+    EXPECT_NE(Reader(R"({"any":)" + Block("Test.Unrelated") + "}").Read<std::shared_ptr<ISerializable>>("any"),
+              nullptr);
     EXPECT_TRUE(log->messages.empty());
 
     // A registered class that is not serializable is never created from text.
@@ -73,10 +75,10 @@ TEST_F(SerializatorTest, AliasesAreAcceptedWhenReadingOnly) {
         std::type_index expected;
     };
     const std::vector<Case> cases{
-        {"Chip", typeid(Chip)},                     // a short mark: the class's own name
-        {"Test.Chip", typeid(Chip)},                // the full name still works
-        {"LevelProgress", typeid(ProgressLevel)},   // an alias key
-        {"Case", typeid(OtherCase)},                // both case classes claim it; the one registered later wins
+        {"Chip", typeid(Chip)},                         // a short mark: the class's own name
+        {"Test.Chip", typeid(Chip)},                    // the full name still works
+        {"LevelProgress", typeid(ProgressLevel)},       // an alias key
+        {"Case", typeid(OtherCase)},                    // both case classes claim it; the one registered later wins
         {"Test.Generator+Case", typeid(GeneratorCase)}, // a nested class by its enclosing class's name and a plus
     };
     for (const Case& item : cases) {

@@ -100,7 +100,8 @@ TEST_F(WriterTest, EscapesOnlyQuotesAndBackslashes) {
         Writer writer;
         writer.AddScreened(item.value);
         EXPECT_EQ(writer.ToString(), " " + item.written) << item.value;
-        const std::string text = Serializator::ToTextData(std::map<std::string, std::string>{{"k", item.value}, {"z", "after"}});
+        const std::string text =
+            Serializator::ToTextData(std::map<std::string, std::string>{{"k", item.value}, {"z", "after"}});
         const Reader reader(text);
         EXPECT_EQ(reader.Read<std::string>("k"), item.value);
         EXPECT_EQ(reader.Read<std::string>("z"), "after");

@@ -1,0 +1,54 @@
+#include "framework/core/ContextedBehaviour.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "framework/core/AssetManager.h"
+#include "framework/core/IReserved.h"
+#include "framework/core/LiveContext.h"
+#include "framework/core/Reserve.h"
+
+namespace Korvane::ContentManager {
+
+void ContextedBehaviour::Kill() {
+    if (isKilled) return;
+    isKilled = true;
+    // The context may hold the last reference to this component.
+    const auto self = std::static_pointer_cast<ContextedBehaviour>(shared_from_this());
+    if (const auto current = context()) current->Remove(self);
+    OnKill();
+    const auto object = gameObject();
+    if (!Engine::IsAlive(object)) return;
+    if (const auto reserved = std::dynamic_pointer_cast<IReserved>(self)) {
+        Reserve::Put(reserved);
+        return;
+    }
+    Engine::GameObject::Destroy(object);
+}
+
+bool ContextedBehaviour::EqualContent(const std::shared_ptr<ILiveContexted>& other) const {
+    const auto behaviour = std::dynamic_pointer_cast<ContextedBehaviour>(other);
+    if (!behaviour) return false;
+    const auto otherObject = behaviour->gameObject();
+    if (!Engine::IsAlive(otherObject)) return false;
+    if (behaviour.get() == this) return true;
+    const auto mine = original();
+    const auto theirs = behaviour->original();
+    if (mine && theirs) return mine == theirs;
+    return (theirs && theirs == gameObject()) || (mine && mine == otherObject);
+}
+
+void ContextedBehaviour::OnDestroy() {
+    if (const auto current = context())
+        current->Remove(std::static_pointer_cast<ContextedBehaviour>(shared_from_this()));
+}
+
+void ContextedBehaviour::InitializeOnLoad() {
+    const auto roots = Engine::Scene::RootObjects();
+    const auto templates = AssetManager::TemplatesRoot();
+    for (const auto& root : roots)
+        if (root != templates)
+            for (const auto& behaviour : root->GetComponentsInChildren<ContextedBehaviour>(true))
+                if (!behaviour->initialized()) behaviour->Initialize();
+}
+
+} // namespace Korvane::ContentManager
