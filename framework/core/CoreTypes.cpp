@@ -5,9 +5,13 @@
 #include "framework/core/ContextedBehaviour.h"
 #include "framework/core/DestroyOnLoad.h"
 #include "framework/core/EngineBehaviourEvent.h"
+#include "framework/core/EngineComponents.h"
+#include "framework/core/JobSystem.h"
+#include "framework/core/JobUtility.h"
 #include "framework/core/ObjectTag.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
+#include "framework/core/PhysicsJobs.h"
 #include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/UIBehaviour.h"
@@ -49,12 +53,31 @@ void RegisterBehaviours(TypeRegistry& registry) {
     });
 }
 
+// Order 0, in the launch table's order: the physics stepping, then the global job loop.
+void RegisterJobSteps() {
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.Physics2DJob", "Initialize", [] {
+        Jobs::Physics2DJob::Initialize();
+        return std::optional<Enumerator>{};
+    });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.Physics3DJob", "Initialize", [] {
+        Jobs::Physics3DJob::Initialize();
+        return std::optional<Enumerator>{};
+    });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.JobSystem", "Initialize", [] {
+        Jobs::JobSystem::Initialize();
+        return std::optional<Enumerator>{};
+    });
+}
+
 } // namespace
 
 void RegisterCoreTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Utilities::OnLaunchModifier>("Korvane.Utilities.OnLaunchModifier");
+    RegisterEngineComponents();
     RegisterEngineBases(registry);
+    Jobs::JobUtility::RegisterJobTypes();
+    RegisterJobSteps();
     RegisterBehaviours(registry);
 }
 
