@@ -5,7 +5,6 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
-#include "framework/core/EngineComponents.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/serialization/SerializationTypes.h"
@@ -85,7 +84,6 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
 
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
-    Korvane::RegisterEngineComponents();
     Korvane::RegisterCoreTypes();
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();

@@ -4,7 +4,6 @@
 #include "framework/core/SpacePhysicalItem3D.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace Korvane::Jobs {
@@ -55,17 +54,8 @@ bool VisibilitySpecifiedJob::IsSuitable(const std::shared_ptr<ISubscriber>& subs
     return true;
 }
 
-bool VisibilitySpecifiedJob::GetAccess() {
-    // A gate of 1/15 s that opens at once the first time and counts from each grant.
-    const auto now = Engine::WallClock::Now();
-    if (nextAccess && now < *nextAccess) return false;
-    nextAccess = now + std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(
-                           std::chrono::duration<double>(1.0 / 15.0));
-    return true;
-}
-
 void VisibilitySpecifiedJob::ToWork() {
-    if (!camera || list.empty() || !GetAccess()) return;
+    if (!camera || list.empty() || !access.GetAccess()) return;
     camSize = camera->viewSize();
     const auto current = list;
     for (const auto& item : current)
