@@ -12,6 +12,11 @@
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
 #include "framework/core/PhysicsJobs.h"
+#include "framework/core/Space.h"
+#include "framework/core/SpaceLinkerJob.h"
+#include "framework/core/SpaceObject.h"
+#include "framework/core/SpacePhysicalItemLinked.h"
+#include "framework/core/TouchBlocker.h"
 #include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/UIBehaviour.h"
@@ -53,8 +58,12 @@ void RegisterBehaviours(TypeRegistry& registry) {
     });
 }
 
-// Order 0, in the launch table's order: the physics stepping, then the global job loop.
+// Order 0, in the launch table's order: the spaces' unload, the physics stepping, then the global job loop.
 void RegisterJobSteps() {
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
+        Spaces::Space::InitializeOnLoad();
+        return std::optional<Enumerator>();
+    });
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.Physics2DJob", "Initialize", [] {
         Jobs::Physics2DJob::Initialize();
         return std::optional<Enumerator>{};
@@ -69,6 +78,21 @@ void RegisterJobSteps() {
     });
 }
 
+void RegisterSpaces(TypeRegistry& registry) {
+    registry.Register<Spaces::Space, ContentManager::ILiveContextHolder>("Korvane.Spaces.Space");
+    registry.Register<Spaces::SpaceObject, ContentManager::ContextedBehaviour>("Korvane.Spaces.SpaceObject");
+    registry.Register<Spaces::SpaceLinkerJob, Jobs::IJob, Jobs::IUpdateJob, Spaces::ISpaceJob>(
+        "Korvane.Spaces.SpaceLinkerJob");
+    registry.Register<Spaces::SpaceLinker3DJob, Jobs::IJob, Jobs::IUpdateJob, Spaces::ISpaceJob>(
+        "Korvane.Spaces.SpaceLinker3DJob");
+    registry.Register<Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItemBase");
+    registry.Register<Spaces::SpacePhysicalItem, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem");
+    registry.Register<Spaces::SpacePhysicalItem3D, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem3D");
+    registry.Register<Spaces::SpacePhysicalItemLinked, Spaces::SpacePhysicalItem>(
+        "Korvane.Spaces.SpacePhysicalItemLinked");
+    registry.Register<TouchBlocker, Engine::Behaviour>("TouchBlocker");
+}
+
 } // namespace
 
 void RegisterCoreTypes() {
@@ -79,6 +103,7 @@ void RegisterCoreTypes() {
     Jobs::JobUtility::RegisterJobTypes();
     RegisterJobSteps();
     RegisterBehaviours(registry);
+    RegisterSpaces(registry);
 }
 
 } // namespace Korvane

@@ -1,7 +1,11 @@
 #include "framework/core/GameEntity.h"
 
+#include "framework/core/ICastable.h"
 #include "framework/core/LiveContext.h"
+#include "framework/core/SelfUpdateJob.h"
+#include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIRefreshLink.h"
 
 #include <cxxabi.h>
 
@@ -69,12 +73,31 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
     return entity && entity->IsAlive() && entity.get() == this;
 }
 
-void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>&) {}
+std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
+    const auto owner = space();
+    return owner ? owner->time : nullptr;
+}
 
-void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>&) {
-    if (!isEnabled) return;
-    isEnabled = false;
-    OnDisable();
+void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
+    if (!target) return;
+    if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(weak_from_this().lock()))
+        target->Subscribe<Jobs::SelfUpdateJob>(updating);
+    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+        target->clickables.Set(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
+}
+
+void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
+    if (isEnabled) {
+        isEnabled = false;
+        OnDisable();
+    }
+    if (!target) return;
+    if (const auto subscriber = std::dynamic_pointer_cast<Jobs::ISubscriber>(weak_from_this().lock()))
+        target->Unsubscribe(subscriber);
+    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+        target->clickables.Remove(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {

@@ -1,11 +1,20 @@
 #include "framework/core/VisibilitySpecifiedJob.h"
 
+#include "framework/core/SpacePhysicalItem.h"
+#include "framework/core/SpacePhysicalItem3D.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Korvane::Jobs {
 
-std::optional<Engine::Vector2> VisibilitySpecifiedJob::ItemPosition(const std::shared_ptr<IVisibilitySpecified>&) const {
+std::optional<Engine::Vector2>
+VisibilitySpecifiedJob::ItemPosition(const std::shared_ptr<IVisibilitySpecified>& item) const {
+    if (const auto flat = std::dynamic_pointer_cast<Spaces::SpacePhysicalItem>(item)) return flat->position();
+    if (const auto solid = std::dynamic_pointer_cast<Spaces::SpacePhysicalItem3D>(item)) {
+        const Engine::Vector3 at = solid->position();
+        return Engine::Vector2{at.x, at.y};
+    }
     return std::nullopt;
 }
 

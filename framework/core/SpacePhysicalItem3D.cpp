@@ -1,0 +1,42 @@
+#include "framework/core/SpacePhysicalItem3D.h"
+
+namespace Korvane::Spaces {
+
+Engine::Vector3 SpacePhysicalItem3D::position() const {
+    std::lock_guard guard(locker);
+    return positionValue;
+}
+
+void SpacePhysicalItem3D::position(Engine::Vector3 value) {
+    std::lock_guard guard(locker);
+    positionValue = value;
+    onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem3D>(weak_from_this().lock()));
+}
+
+Engine::Vector3 SpacePhysicalItem3D::velocity() const {
+    std::lock_guard guard(locker);
+    return velocityValue;
+}
+
+void SpacePhysicalItem3D::velocity(Engine::Vector3 value) {
+    std::lock_guard guard(locker);
+    velocityValue = value;
+}
+
+Engine::Quaternion SpacePhysicalItem3D::rotation() const {
+    std::lock_guard guard(locker);
+    return rotationValue;
+}
+
+void SpacePhysicalItem3D::rotation(Engine::Quaternion value) {
+    std::lock_guard guard(locker);
+    rotationValue = value;
+}
+
+void SpacePhysicalItem3D::ApplyTransform(Engine::Transform& transform) {
+    SpacePhysicalItemBase::ApplyTransform(transform);
+    transform.SetPosition(position());
+    transform.SetRotation(rotation());
+}
+
+} // namespace Korvane::Spaces

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/core/JobInterfaces.h"
+#include "framework/core/SpacePhysicalItem.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Korvane::Spaces {
+
+/// A 2D item that follows another item's position and velocity, updated after it in each pass.
+class SpacePhysicalItemLinked : public SpacePhysicalItem, public Jobs::ISelfUpdate {
+public:
+    /// The item it follows, or none.
+    std::shared_ptr<SpacePhysicalItem> link() const { return linked.lock(); }
+    /// Sets the item it follows.
+    void Link(const std::shared_ptr<SpacePhysicalItem>& item) { linked = item; }
+
+    /// Copies the linked item's position and velocity, after making sure it was updated this pass.
+    void UpdateFrame(Jobs::Updater& updater) override;
+    std::int32_t updateID() const override { return GameEntity::updateID(); }
+    void SetUpdateID(std::int32_t value) override { GameEntity::updateID(value); }
+    bool readyForUpdate() const override { return GameEntity::readyForUpdate(); }
+    void SetReadyForUpdate(bool value) override { GameEntity::readyForUpdate(value); }
+    void MakeUnupdated() override { GameEntity::updateID(notUpdated); }
+
+private:
+    std::weak_ptr<SpacePhysicalItem> linked;
+};
+
+} // namespace Korvane::Spaces

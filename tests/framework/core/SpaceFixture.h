@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Debug.h"
+#include "engine/MainThread.h"
+#include "engine/PlayerLoop.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "framework/core/CoreTypes.h"
+#include "framework/core/GlobalCoroutine.h"
+#include "framework/core/OnLaunchAttribute.h"
+#include "framework/core/Space.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace SpaceTest {
+
+using Korvane::Enumerator;
+using Korvane::Spaces::Space;
+
+/// A space whose building takes a number of frames; an action may run in each building step.
+struct PuzzleSpace : Space {
+    Enumerator Complete() override {
+        for (int step = 0; step < buildFrames; ++step) {
+            ++built;
+            if (onBuildStep) onBuildStep(step);
+            co_yield nullptr;
+        }
+        ++built;
+        complete = true;
+    }
+    int buildFrames = 2;
+    int built = 0;
+    bool complete = false;
+    std::function<void(int)> onBuildStep;
+};
+
+/// A second class of space, built at once.
+struct LevelMapSpace : Space {
+    Enumerator Complete() override { co_return; }
+};
+
+/// A fresh main loop, scene and clock for each test; every space is destroyed afterwards.
+class SpaceFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::MainThread::Record();
+        Engine::Debug::SetEchoToStandardError(false);
+        Engine::Scene::Clear();
+        Engine::PlayerLoop::Reset();
+        Korvane::RegisterCoreTypes();
+        Korvane::Coroutines::GlobalCoroutine::Instance();
+    }
+    void TearDown() override {
+        Space::DestroyAll();
+        Space::catchers().clear();
+        Korvane::Coroutines::GlobalCoroutine::Reset();
+        Engine::Scene::Clear();
+        Engine::PlayerLoop::Reset();
+        Engine::Debug::SetEchoToStandardError(true);
+    }
+    static void Frame(float seconds = 1.0f / 64) { Engine::PlayerLoop::RunFrame(seconds); }
+};
+
+} // namespace SpaceTest
