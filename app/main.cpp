@@ -87,7 +87,6 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
 
 /// Every library's registrations, in subsystem order: framework before game.
 void RegisterLibraries() {
-    Korvane::RegisterEngineComponents();
     Korvane::RegisterCoreTypes();
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();

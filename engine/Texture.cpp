@@ -1,5 +1,6 @@
 #include "engine/Texture.h"
 
+#include "engine/ApplicationPaths.h"
 #include "engine/Debug.h"
 
 #include <SDL.h>
@@ -96,7 +97,9 @@ std::shared_ptr<Texture> Texture::Find(const std::string& name) {
         Debug::LogError("Not a texture name: " + name);
         return nullptr;
     }
-    auto texture = LoadPNG((std::filesystem::path(state.folder) / relative).string());
+    const std::filesystem::path folder =
+        state.folder.empty() ? ApplicationPaths::ContentFolder() / "Textures" : std::filesystem::path(state.folder);
+    auto texture = LoadPNG((folder / relative).string());
     if (texture) {
         texture->SetName(name);
         state.loaded.emplace(name, texture);

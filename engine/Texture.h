@@ -21,9 +21,11 @@ public:
 
     /// Reads a PNG file; none, with an engine error, when it is missing or unreadable.
     static std::shared_ptr<Texture> LoadPNG(const std::string& path);
-    /// The texture "<name>.png" from the texture folder, loaded once and then shared; none when absent.
+    /// The texture "<name>.png" from the texture folder (by default the content folder's
+    /// "Textures"), loaded once and then shared; none when absent.
     static std::shared_ptr<Texture> Find(const std::string& name);
-    /// Sets the folder that Find reads from (the content folder's textures) and forgets loaded ones.
+    /// Sets the folder that Find reads from and forgets loaded ones; an empty folder means the
+    /// content folder's "Textures".
     static void SetFolder(std::string folder);
     /// A shared 1x1 white texture (untextured meshes draw with it).
     static std::shared_ptr<Texture> White();

@@ -36,8 +36,7 @@ public:
     /// Clicks the nearest available clickable whose radius reaches the point; nothing without one.
     void Click(Engine::Vector2 world) const;
     /// The nearest available C within the threshold of the point, or none.
-    template <class C>
-    std::shared_ptr<C> Cast(Engine::Vector2 world, float threshold) const {
+    template <class C> std::shared_ptr<C> Cast(Engine::Vector2 world, float threshold) const {
         const Engine::Vector2 point = GetPoint(world);
         std::shared_ptr<C> best;
         std::optional<float> bestDistance;

@@ -5,16 +5,20 @@
 #include "framework/core/ContextedBehaviour.h"
 #include "framework/core/DestroyOnLoad.h"
 #include "framework/core/EngineBehaviourEvent.h"
+#include "framework/core/EngineComponents.h"
+#include "framework/core/JobSystem.h"
 #include "framework/core/JobUtility.h"
 #include "framework/core/CameraOperator.h"
 #include "framework/core/ObjectTag.h"
 #include "framework/core/SetUICamera.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
+#include "framework/core/PhysicsJobs.h"
 #include "framework/core/Space.h"
 #include "framework/core/SpaceLinkerJob.h"
 #include "framework/core/SpaceObject.h"
 #include "framework/core/SpacePhysicalItemLinked.h"
+#include "framework/core/TouchBlocker.h"
 #include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/UIBehaviour.h"
@@ -62,8 +66,27 @@ void RegisterBehaviours(TypeRegistry& registry) {
     });
 }
 
+// Order 0, in the launch table's order: the spaces' unload, the physics stepping, then the global job loop.
+void RegisterJobSteps() {
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
+        Spaces::Space::InitializeOnLoad();
+        return std::optional<Enumerator>();
+    });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.Physics2DJob", "Initialize", [] {
+        Jobs::Physics2DJob::Initialize();
+        return std::optional<Enumerator>{};
+    });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.Physics3DJob", "Initialize", [] {
+        Jobs::Physics3DJob::Initialize();
+        return std::optional<Enumerator>{};
+    });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Jobs.JobSystem", "Initialize", [] {
+        Jobs::JobSystem::Initialize();
+        return std::optional<Enumerator>{};
+    });
+}
+
 void RegisterSpaces(TypeRegistry& registry) {
-    Jobs::JobUtility::RegisterJobTypes();
     registry.Register<Spaces::Space, ContentManager::ILiveContextHolder>("Korvane.Spaces.Space");
     registry.Register<Spaces::SpaceObject, ContentManager::ContextedBehaviour>("Korvane.Spaces.SpaceObject");
     registry.Register<Spaces::SpaceLinkerJob, Jobs::IJob, Jobs::IUpdateJob, Spaces::ISpaceJob>(
@@ -77,10 +100,7 @@ void RegisterSpaces(TypeRegistry& registry) {
         "Korvane.Spaces.SpacePhysicalItemLinked");
     registry.Register<Spaces::SpaceCamera, Spaces::SpacePhysicalItem>("Korvane.Spaces.SpaceCamera");
     registry.Register<Spaces::CameraOperator, Spaces::SpacePhysicalItem>("Korvane.Spaces.CameraOperator");
-    Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
-        Spaces::Space::InitializeOnLoad();
-        return std::optional<Enumerator>();
-    });
+    registry.Register<TouchBlocker, Engine::Behaviour>("TouchBlocker");
 }
 
 } // namespace
@@ -88,7 +108,10 @@ void RegisterSpaces(TypeRegistry& registry) {
 void RegisterCoreTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Utilities::OnLaunchModifier>("Korvane.Utilities.OnLaunchModifier");
+    RegisterEngineComponents();
     RegisterEngineBases(registry);
+    Jobs::JobUtility::RegisterJobTypes();
+    RegisterJobSteps();
     RegisterBehaviours(registry);
     RegisterSpaces(registry);
 }

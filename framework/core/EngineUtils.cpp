@@ -1,11 +1,16 @@
 #include "framework/core/EngineUtils.h"
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/Screen.h"
+#include "framework/core/CoroutineExtensions.h"
+#include "framework/core/DelayedAccess.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <chrono>
+#include <future>
 #include <stdexcept>
 
 namespace Korvane::Utilities {
@@ -63,6 +68,27 @@ bool EngineUtils::IsNumericType(std::type_index type) {
 void EngineUtils::DebugRun(const std::function<void()>& action) {
     if (!action) throw std::invalid_argument("action");
     action();
+}
+
+bool EngineUtils::GetFrameAccess() {
+    static DelayedAccess frameAccess(1.0f / 30.0f, DelayedAccess::AccessMoment::Delayed);
+    return frameAccess.GetAccess();
+}
+
+Enumerator EngineUtils::ExecuteAsync(std::function<void()> action) {
+    std::future<void> running = std::async(std::launch::async, std::move(action));
+    while (running.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_yield nullptr;
+    try {
+        running.get();
+    } catch (...) {
+        Engine::Debug::LogException(std::current_exception());
+    }
+}
+
+Enumerator EngineUtils::ExecuteAsync(std::vector<std::function<void()>> actions) {
+    std::vector<Enumerator> runs;
+    for (auto& action : actions) runs.push_back(ExecuteAsync(std::move(action)));
+    co_yield Coroutines::CoroutineExtensions::Parallel(std::move(runs));
 }
 
 DeviceType EngineUtils::GetDeviceType() {

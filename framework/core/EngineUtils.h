@@ -2,6 +2,7 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Vector.h"
+#include "framework/core/Enumerator.h"
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,14 @@ public:
     }
     /// Calls the action; an empty action is refused with std::invalid_argument("action").
     static void DebugRun(const std::function<void()>& action);
+    /// True at most once per 1/30 s: the one frame gate shared by its callers.
+    static bool GetFrameAccess();
+    /// A routine that runs the action on a worker thread, waits frame by frame until it has
+    /// finished, then writes the error it raised, if any, to the engine log. A routine dropped
+    /// before then waits for the action to finish.
+    static Enumerator ExecuteAsync(std::function<void()> action);
+    /// A routine that runs one ExecuteAsync per action, side by side, until all have finished.
+    static Enumerator ExecuteAsync(std::vector<std::function<void()>> actions);
     /// Desktop off mobile platforms; otherwise Tablet for a diagonal over 6.5 inches with sides in a
     /// ratio below 2, Phone else.
     static DeviceType GetDeviceType();

@@ -2,11 +2,44 @@
 
 #include "engine/Canvas.h"
 #include "framework/core/EngineUtils.h"
+#include "framework/core/KMath.h"
 
 #include <cfloat>
 #include <cmath>
 
 namespace Korvane::Extensions {
+
+Engine::Vector2 ExtensionsEngine::To2D(Vector3 v, Utilities::Asix3D plane, bool inverse) {
+    Vector2 result;
+    switch (plane) {
+    case Utilities::Asix3D::XY: result = {v.x, v.y}; break;
+    case Utilities::Asix3D::XZ: result = {v.x, v.z}; break;
+    case Utilities::Asix3D::YZ: result = {v.y, v.z}; break;
+    default: return {};
+    }
+    return inverse ? Vector2{result.y, result.x} : result;
+}
+
+Engine::Vector3 ExtensionsEngine::To3D(Vector2 v, float z, Utilities::Asix3D plane, bool inverse) {
+    const Vector2 planar = inverse ? Vector2{v.y, v.x} : v;
+    switch (plane) {
+    case Utilities::Asix3D::XY: return {planar.x, planar.y, z};
+    case Utilities::Asix3D::XZ: return {planar.x, z, planar.y};
+    case Utilities::Asix3D::YZ: return {z, planar.x, planar.y};
+    default: return {};
+    }
+}
+
+Engine::Vector2 ExtensionsEngine::Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float radians = KMath::DegToRad(degrees);
+    const float sine = KMath::SinRad(radians), cosine = KMath::CosRad(radians);
+    return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine};
+}
+
+Engine::Vector2 ExtensionsEngine::ClampMagnitude(Vector2 v, const Utilities::FloatRange& range) {
+    return FastNormalized(v) * range.Clamp(FastMagnitude(v));
+}
 
 float ExtensionsEngine::FastMagnitude(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float ExtensionsEngine::FastMagnitude(Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }

@@ -5,6 +5,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Signal.h"
 #include "engine/Vector.h"
+#include "framework/core/FloatRange.h"
+#include "framework/core/Int2.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +26,11 @@ public:
     using GameObject = Engine::GameObject;
     using Component = Engine::Component;
 
+    /// The two components of the plane (exchanged when inverse); zero for another plane value.
+    static Vector2 To2D(Vector3 v, Utilities::Asix3D plane, bool inverse = false);
+    /// The 2D components back on the plane's axes (exchanged when inverse) and z on the remaining
+    /// axis; zero for another plane value.
+    static Vector3 To3D(Vector2 v, float z, Utilities::Asix3D plane, bool inverse = false);
     /// Component-wise product with the factors.
     static Vector2 Scale(Vector2 v, float x, float y) { return {v.x * x, v.y * y}; }
     static Vector3 Scale(Vector3 v, float x, float y, float z) { return {v.x * x, v.y * y, v.z * z}; }
@@ -51,11 +58,15 @@ public:
     static Vector2 ChangeMagnitude(Vector2 v, const std::function<float(float)>& perform);
     /// v lengthened to min or shortened to max (bounds exchanged when max < min).
     static Vector2 ClampMagnitude(Vector2 v, float min, float max);
+    /// v with its length clamped into the range's stored min and max.
+    static Vector2 ClampMagnitude(Vector2 v, const Utilities::FloatRange& range);
     /// True when every component is exactly 0.
     static bool IsEmpty(Vector2 v) { return v.x == 0 && v.y == 0; }
     static bool IsEmpty(Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
     /// a.x b.x + a.y b.y.
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    /// v turned counter-clockwise by degrees (unchanged for 0).
+    static Vector2 Rotate(Vector2 v, float degrees);
     /// The angle in degrees from the right axis to v: 0 to 180, or [0, 360) with negative below the axis.
     static float Angle(Vector2 v, bool negative = false);
     /// The perpendicular: clockwise (y, -x) or counter-clockwise (-y, x).

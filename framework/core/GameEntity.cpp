@@ -5,6 +5,7 @@
 #include "framework/core/SelfUpdateJob.h"
 #include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIRefreshLink.h"
 
 #include <cxxabi.h>
 
@@ -72,12 +73,18 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
     return entity && entity->IsAlive() && entity.get() == this;
 }
 
+std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
+    const auto owner = space();
+    return owner ? owner->time : nullptr;
+}
+
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
     if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(weak_from_this().lock()))
         target->Subscribe<Jobs::SelfUpdateJob>(updating);
     if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Set(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
 }
 
 void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
@@ -90,6 +97,7 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         target->Unsubscribe(subscriber);
     if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Remove(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {

@@ -13,6 +13,7 @@
 
 namespace Korvane::Spaces {
 class Space;
+class SpaceTime;
 } // namespace Korvane::Spaces
 
 namespace Korvane {
@@ -55,6 +56,8 @@ public:
     std::shared_ptr<Spaces::Space> space() const { return spaceReference.lock(); }
     /// Set by the space when it adds the entity, cleared when it removes it.
     void space(const std::shared_ptr<Spaces::Space>& value) { spaceReference = value; }
+    /// The clock of the entity's space, or none without a space.
+    std::shared_ptr<Spaces::SpaceTime> time() const;
 
     /// The enabled state; false on creation.
     bool enabled() const { return isEnabled; }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "framework/core/CodeLocker.h"
 #include "framework/core/JobInterfaces.h"
 
 #include "engine/Debug.h"
 
-#include <atomic>
 #include <deque>
 #include <exception>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Korvane::Jobs {
@@ -29,27 +27,31 @@ public:
         return std::dynamic_pointer_cast<S>(subscriber) != nullptr;
     }
 
-    /// One pass: the work, then the subscriptions asked for meanwhile.
+    /// One pass: the work, then the subscriptions asked for meanwhile, in the order asked.
     virtual void Do() {
-        // The work lock is never waited for on the thread that holds it: a pass runs on the main thread.
-        while (working.exchange(true)) std::this_thread::yield();
+        locker.Lock();
         try {
             ToWork();
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }
-        {
-            std::lock_guard<std::mutex> guard(queueLock);
-            while (!queue.empty()) {
-                const Action action = queue.front();
-                queue.pop_front();
-                if (action.subscribe)
-                    AddNow(action.target);
-                else
-                    RemoveNow(action.target);
+        // Each action is taken from the queue under its lock and applied outside it, so a
+        // subscriber that subscribes again from its own callbacks queues instead of waiting on itself.
+        while (true) {
+            queueLocker.Lock();
+            if (queue.empty()) {
+                queueLocker.Unlock();
+                break;
             }
+            const Action action = queue.front();
+            queue.pop_front();
+            queueLocker.Unlock();
+            if (action.subscribe)
+                AddNow(action.target);
+            else
+                RemoveNow(action.target);
         }
-        working.store(false);
+        locker.Unlock();
     }
 
     /// The subscribers, in subscription order (one twice when it subscribed twice).
@@ -81,16 +83,17 @@ private:
     };
 
     void Request(bool subscribe, const std::shared_ptr<ISubscriber>& target) {
-        if (!working.exchange(true)) {
+        if (locker.TryLock()) {
             if (subscribe)
                 AddNow(target);
             else
                 RemoveNow(target);
-            working.store(false);
+            locker.Unlock();
             return;
         }
-        std::lock_guard<std::mutex> guard(queueLock);
+        queueLocker.Lock();
         queue.push_back({subscribe, target});
+        queueLocker.Unlock();
     }
 
     void AddNow(const std::shared_ptr<ISubscriber>& target) {
@@ -118,8 +121,8 @@ private:
     }
 
     std::weak_ptr<ContentManager::LiveContext> owner;
-    std::atomic<bool> working{false};
-    std::mutex queueLock;
+    Utilities::CodeLocker locker;
+    Utilities::CodeLocker queueLocker;
     std::deque<Action> queue;
 };
 

@@ -1,9 +1,16 @@
 #include "framework/core/JobSystem.h"
 
+#include "framework/core/Enumerator.h"
+#include "framework/core/GlobalCoroutine.h"
+#include "framework/core/OnceAccess.h"
 #include "framework/core/SelfUpdateJob.h"
+#include "framework/core/TypeRegistry.h"
+#include "framework/debug/KProfiler.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <typeindex>
 
 namespace Korvane::Jobs {
 namespace {
@@ -13,7 +20,25 @@ std::optional<std::vector<std::shared_ptr<IJob>>>& Built() {
     return jobs;
 }
 
+Enumerator GlobalLoop() {
+    co_yield nullptr;
+    while (true) {
+        JobSystem::Pass();
+        co_yield nullptr;
+    }
+}
+
+std::string TypeName(const IJob& job) {
+    const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(job)));
+    return info ? std::string(info->Name()) : std::string("Job");
+}
+
 } // namespace
+
+void JobSystem::Initialize() {
+    if (!Utilities::OnceAccess::GetAccess("UpdaetJob")) return;
+    Coroutines::GlobalCoroutine::Run(GlobalLoop());
+}
 
 std::vector<std::shared_ptr<IJob>> JobSystem::RegisterJobs() {
     std::vector<std::shared_ptr<IJob>> jobs{std::make_shared<SelfUpdateJob>()};
@@ -36,7 +61,10 @@ void JobSystem::Pass() {
     if (!Built()) return;
     const std::vector<std::shared_ptr<IJob>> jobs = *Built();
     for (const auto& job : jobs)
-        if (auto update = std::dynamic_pointer_cast<IUpdateJob>(job)) update->Do();
+        if (auto update = std::dynamic_pointer_cast<IUpdateJob>(job)) {
+            const auto area = Profiling::KProfiler::Area("Global Job: (" + TypeName(*job) + ")");
+            update->Do();
+        }
 }
 
 void JobSystem::Reset() { Built().reset(); }

@@ -26,6 +26,9 @@ public:
     static void Unsubscribe(const std::shared_ptr<ISubscriber>& subscriber);
     /// The global jobs, highest priority first: one new self-update job.
     static std::vector<std::shared_ptr<IJob>> RegisterJobs();
+    /// Launch step (order 0, once: "UpdaetJob"): starts the global loop on the global core, which
+    /// waits one pass and then runs Pass every pass.
+    static void Initialize();
     /// One pass of the global loop: Do on every update job, in list order (nothing before the jobs exist).
     static void Pass();
     /// The global jobs, built on first use.

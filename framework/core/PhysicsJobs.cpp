@@ -1,6 +1,10 @@
 #include "framework/core/PhysicsJobs.h"
 
 #include "engine/Debug.h"
+#include "framework/core/Enumerator.h"
+#include "framework/core/GlobalCoroutine.h"
+#include "framework/core/OnceAccess.h"
+#include "framework/debug/KProfiler.h"
 #include "engine/Physics2D.h"
 #include "engine/Physics3D.h"
 #include "engine/Time.h"
@@ -22,7 +26,27 @@ float& Remembered3D() {
     return time;
 }
 
+/// The stepping loop: every pass, the first included, while the engine leaves stepping to it.
+template <class J>
+Enumerator Simulate() {
+    if (!J::BeginSimulation()) co_return;
+    while (true) {
+        J::SimulateStep();
+        co_yield nullptr;
+    }
+}
+
 } // namespace
+
+void Physics2DJob::Initialize() {
+    if (!Utilities::OnceAccess::GetAccess("Physics2D")) return;
+    Coroutines::GlobalCoroutine::Run(Simulate<Physics2DJob>());
+}
+
+void Physics3DJob::Initialize() {
+    if (!Utilities::OnceAccess::GetAccess("Physics3D")) return;
+    Coroutines::GlobalCoroutine::Run(Simulate<Physics3DJob>());
+}
 
 float Physics2DJob::DeltaTime = 0;
 float Physics2DJob::TimeScale = 1;
@@ -48,7 +72,10 @@ void Physics2DJob::SimulateStep() {
     Remembered2D() = now;
     stage = Stage::BeforeSimulate;
     RaiseIsolated(onSimulate());
-    Engine::Physics2D::Simulate(DeltaTime);
+    {
+        const auto area = Profiling::KProfiler::Area("Physics2D Simulate");
+        Engine::Physics2D::Simulate(DeltaTime);
+    }
     stage = Stage::AfterSimulate;
     RaiseIsolated(onSimulate());
 }
@@ -109,7 +136,10 @@ void Physics3DJob::SimulateStep() {
     Remembered3D() = now;
     stage = Stage::BeforeSimulate;
     RaiseIsolated(onSimulate());
-    Engine::Physics3D::Simulate(DeltaTime);
+    {
+        const auto area = Profiling::KProfiler::Area("Physics3D Simulate");
+        Engine::Physics3D::Simulate(DeltaTime);
+    }
     stage = Stage::AfterSimulate;
     RaiseIsolated(onSimulate());
 }

@@ -27,6 +27,8 @@ public:
     /// The side of the step being raised.
     static Stage stage;
 
+    /// Launch step (order 0, once: "Physics2D"): runs the stepping loop on the global core.
+    static void Initialize();
     /// Begins the stepping loop: remembers the scaled time and says whether the engine's 2D physics
     /// is in manual mode (otherwise the loop ends at once).
     static bool BeginSimulation();
@@ -61,6 +63,8 @@ public:
     static float TimeScale;
     static Stage stage;
 
+    /// Launch step (order 0, once: "Physics3D"): runs the stepping loop on the global core.
+    static void Initialize();
     /// Remembers the scaled time; true when the engine's 3D automatic simulation is off.
     static bool BeginSimulation();
     static void SimulateStep();

@@ -4,8 +4,9 @@
 #include "engine/Time.h"
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/JobUtility.h"
-#include "framework/core/PhysicsJobs.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/core/PhysicsJobs.h"
+#include "framework/core/UIRefreshLink.h"
 
 #include <cxxabi.h>
 
@@ -104,7 +105,8 @@ std::vector<std::function<bool(const std::shared_ptr<Space>&)>>& Space::catchers
 
 std::int32_t Space::countOfBusy() { return BusyCount(); }
 
-std::shared_ptr<Space> Space::Create(const SpaceClass& type, const std::shared_ptr<ContentManager::LiveContext>& context) {
+std::shared_ptr<Space> Space::Create(const SpaceClass& type,
+                                     const std::shared_ptr<ContentManager::LiveContext>& context) {
     if (!type.make) throw std::invalid_argument("Wrong Space type");
     std::shared_ptr<Space> space = type.make(context);
     if (!space) throw std::runtime_error("Space creation is failed");
@@ -118,15 +120,18 @@ std::shared_ptr<Space> Space::Create(const SpaceClass& type, const std::shared_p
     rootObject->SetActive(false);
     space->root = rootObject->transform();
     all().push_back(space);
-    for (const auto loop : {CoroutineCore::Loop::Update, CoroutineCore::Loop::FixedUpdate, CoroutineCore::Loop::LateUpdate})
+    for (const auto loop :
+         {CoroutineCore::Loop::Update, CoroutineCore::Loop::FixedUpdate, CoroutineCore::Loop::LateUpdate})
         Coroutines::GlobalCoroutine::Run(space->SpaceUpdate(loop), CoroutineOptions::Default, loop, 0);
     space->Initialize();
     for (const auto& job : space->GetJobs<Jobs::ICatchJob>()) job->CatchInSpace(space);
+    UIRefreshLink::Space(space, UIRefreshLink::Request::Join);
     OfferToCatchers(space);
     return space;
 }
 
-std::shared_ptr<Space> Space::Create(const TypeInfo* type, const std::shared_ptr<ContentManager::LiveContext>& context) {
+std::shared_ptr<Space> Space::Create(const TypeInfo* type,
+                                     const std::shared_ptr<ContentManager::LiveContext>& context) {
     return Create(SpaceClass::From(type), context);
 }
 
@@ -135,11 +140,13 @@ void Space::Show(const SpaceClass& type, std::function<void(const std::shared_pt
 }
 
 void Space::Show(const TypeInfo* type, std::function<void(const std::shared_ptr<Space>&)> onCreate) {
+    Coroutines::GlobalCoroutine::Run(ShowingRegistered(type, std::move(onCreate)));
+}
+
+Enumerator Space::ShowingRegistered(const TypeInfo* type, std::function<void(const std::shared_ptr<Space>&)> onCreate) {
     // The class is checked inside the routine, so a bad one fails there and creates nothing.
-    Coroutines::GlobalCoroutine::Run([](const TypeInfo* requested, std::function<void(const std::shared_ptr<Space>&)> action) -> Enumerator {
-        Enumerator showing = Showing(SpaceClass::From(requested), std::move(action));
-        co_yield showing;
-    }(type, std::move(onCreate)));
+    Enumerator showing = Showing(SpaceClass::From(type), std::move(onCreate));
+    co_yield showing;
 }
 
 Enumerator Space::Showing(SpaceClass type, std::function<void(const std::shared_ptr<Space>&)> onCreate) {
@@ -150,7 +157,8 @@ Enumerator Space::Showing(SpaceClass type, std::function<void(const std::shared_
     }
     if (!*found) {
         // Named first: g++ 12 mishandles temporaries that live across a suspension point.
-        std::function<void(const std::shared_ptr<Space>&)> record = [found, onCreate](const std::shared_ptr<Space>& space) {
+        std::function<void(const std::shared_ptr<Space>&)> record = [found,
+                                                                     onCreate](const std::shared_ptr<Space>& space) {
             *found = space;
             if (onCreate) onCreate(space);
         };
@@ -169,6 +177,7 @@ Enumerator Space::Prepare(SpaceClass type, std::function<void(const std::shared_
     Enumerator creation(std::make_shared<CreationGuard>(space));
     co_yield creation;
     space->Busy(false);
+    UIRefreshLink::Space(space, UIRefreshLink::Request::Refresh);
 }
 
 void Space::Hide(const SpaceClass& type) {
@@ -265,16 +274,16 @@ void Space::Unsubscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
 }
 
 std::vector<std::shared_ptr<Jobs::IJob>> Space::RegisterJobs() {
-    auto made = Jobs::JobUtility::Emit<Jobs::IJob>(Jobs::JobUtility::Inheritors<ISpaceJob>(Jobs::JobUtility::AllJobs()));
+    auto made =
+        Jobs::JobUtility::Emit<Jobs::IJob>(Jobs::JobUtility::Inheritors<ISpaceJob>(Jobs::JobUtility::AllJobs()));
     const std::weak_ptr<Space> self = weak_from_this();
     for (const auto& job : made) {
         job->SetContext(contextValue);
         if (const auto spaceJob = std::dynamic_pointer_cast<ISpaceJob>(job)) spaceJob->SetSpace(self);
     }
     // Stable, so jobs of equal priority keep the order of their registration on every run.
-    std::stable_sort(made.begin(), made.end(), [](const auto& left, const auto& right) {
-        return left->GetPriority() > right->GetPriority();
-    });
+    std::stable_sort(made.begin(), made.end(),
+                     [](const auto& left, const auto& right) { return left->GetPriority() > right->GetPriority(); });
     return made;
 }
 
@@ -314,8 +323,8 @@ Enumerator Space::TimeScaleChangingLogic() {
         }
         SetTimeScale(time->Scale());
         co_yield nullptr;
-        time->Scale(MoveTowards(time->Scale(), targetTimeScale,
-                                Engine::Time::UnscaledDeltaTime() * timeScaleChangingSpeed));
+        time->Scale(
+            MoveTowards(time->Scale(), targetTimeScale, Engine::Time::UnscaledDeltaTime() * timeScaleChangingSpeed));
     }
 }
 
@@ -358,6 +367,7 @@ void Space::Destroy() {
     if (destroyed) return;
     destroyed = true;
     const std::shared_ptr<Space> self = shared_from_this();
+    UIRefreshLink::Space(self, UIRefreshLink::Request::Leave);
     onDestroy.Invoke();
     if (contextValue) contextValue->Destroy();
     // A routine of the own core may be destroying the space: its pass clears the core when it ends.

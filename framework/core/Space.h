@@ -36,8 +36,7 @@ struct SpaceClass {
     std::function<bool(const Space&)> isInstance;
 
     /// The class of S.
-    template <class S>
-    static SpaceClass Of();
+    template <class S> static SpaceClass Of();
     /// A registered class; "Wrong Space type" when it is none or not a space.
     static SpaceClass From(const TypeInfo* type);
     /// The registered short name of a class, or its C++ name without namespaces.
@@ -81,8 +80,7 @@ public:
     /// Show for a registered class; an unusable one fails in the routine's first step.
     static void Show(const TypeInfo* type, std::function<void(const std::shared_ptr<Space>&)> onCreate = {});
     /// Show for class S.
-    template <class S>
-    static void Show(std::function<void(const std::shared_ptr<S>&)> onCreate = {}) {
+    template <class S> static void Show(std::function<void(const std::shared_ptr<S>&)> onCreate = {}) {
         Show(SpaceClass::Of<S>(), Typed<S>(std::move(onCreate)));
     }
     /// Creates a space of the class and waits for its Creation, flagged busy meanwhile.
@@ -92,13 +90,9 @@ public:
     /// Hide for a registered class.
     static void Hide(const TypeInfo* type);
     /// Hide for class S.
-    template <class S>
-    static void Hide() {
-        Hide(SpaceClass::Of<S>());
-    }
+    template <class S> static void Hide() { Hide(SpaceClass::Of<S>()); }
     /// Destroys every space that is an S.
-    template <class S>
-    static void KillAll() {
+    template <class S> static void KillAll() {
         const auto snapshot = all();
         for (const auto& space : snapshot)
             if (std::dynamic_pointer_cast<S>(space)) space->Destroy();
@@ -109,16 +103,14 @@ public:
     /// it for the spaces created later.
     static void CatchSpace(std::function<bool(const std::shared_ptr<Space>&)> filter);
     /// CatchSpace for spaces that are an S and meet the filter (when given).
-    template <class S>
-    static void CatchSpace(std::function<bool(const std::shared_ptr<S>&)> filter) {
+    template <class S> static void CatchSpace(std::function<bool(const std::shared_ptr<S>&)> filter) {
         CatchSpace([filter = std::move(filter)](const std::shared_ptr<Space>& space) {
             const auto typed = std::dynamic_pointer_cast<S>(space);
             return typed && (!filter || filter(typed));
         });
     }
     /// Calls the action with the first space that is an S, now or when one is created.
-    template <class S>
-    static void BlindCatchSpace(std::function<void(const std::shared_ptr<S>&)> action) {
+    template <class S> static void BlindCatchSpace(std::function<void(const std::shared_ptr<S>&)> action) {
         if (!action) return;
         CatchSpace([action = std::move(action)](const std::shared_ptr<Space>& space) {
             const auto typed = std::dynamic_pointer_cast<S>(space);
@@ -184,8 +176,7 @@ public:
     /// Subscribes the object to every job that accepts it, in job order.
     void Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber);
     /// Subscribes the object to the first job that is a J; "Job is not found" when there is none.
-    template <class J>
-    void Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
+    template <class J> void Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
         const auto job = GetJob<J>();
         if (!job) throw std::runtime_error("Job is not found");
         job->Subscribe(subscriber);
@@ -193,15 +184,13 @@ public:
     /// Unsubscribes the object from every job, in job order.
     void Unsubscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber);
     /// The first job that is a J, or none.
-    template <class J>
-    std::shared_ptr<J> GetJob() const {
+    template <class J> std::shared_ptr<J> GetJob() const {
         for (const auto& job : jobs)
             if (auto typed = std::dynamic_pointer_cast<J>(job)) return typed;
         return nullptr;
     }
     /// The jobs that are a J, in job order.
-    template <class J>
-    std::vector<std::shared_ptr<J>> GetJobs() const {
+    template <class J> std::vector<std::shared_ptr<J>> GetJobs() const {
         std::vector<std::shared_ptr<J>> found;
         for (const auto& job : jobs)
             if (auto typed = std::dynamic_pointer_cast<J>(job)) found.push_back(std::move(typed));
@@ -243,13 +232,16 @@ public:
 
 private:
     template <class S>
-    static std::function<void(const std::shared_ptr<Space>&)> Typed(std::function<void(const std::shared_ptr<S>&)> action) {
+    static std::function<void(const std::shared_ptr<Space>&)>
+    Typed(std::function<void(const std::shared_ptr<S>&)> action) {
         if (!action) return {};
         return [action = std::move(action)](const std::shared_ptr<Space>& space) {
             action(std::static_pointer_cast<S>(space));
         };
     }
     static Enumerator Showing(SpaceClass type, std::function<void(const std::shared_ptr<Space>&)> onCreate);
+    static Enumerator ShowingRegistered(const TypeInfo* type,
+                                        std::function<void(const std::shared_ptr<Space>&)> onCreate);
     static std::shared_ptr<Space> FirstOf(const SpaceClass& type);
     static void OfferToCatchers(const std::shared_ptr<Space>& space);
     Enumerator SpaceUpdate(Coroutines::CoroutineCore::Loop loop);
@@ -263,8 +255,7 @@ private:
     bool busy = false;
 };
 
-template <class S>
-SpaceClass SpaceClass::Of() {
+template <class S> SpaceClass SpaceClass::Of() {
     static_assert(std::is_base_of_v<Space, S>, "a space class derives from Space");
     SpaceClass type;
     type.name = ClassNameOf(typeid(S));

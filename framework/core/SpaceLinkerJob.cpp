@@ -8,10 +8,7 @@
 namespace Korvane::Spaces {
 namespace {
 
-template <class Item>
-bool Bodiless(const std::shared_ptr<Item>& item) {
-    return !item->body || !item->body->IsAlive();
-}
+template <class Item> bool Bodiless(const std::shared_ptr<Item>& item) { return !item->body || !item->body->IsAlive(); }
 
 float Step(const std::weak_ptr<Space>& owner) {
     const auto target = owner.lock();
@@ -31,6 +28,8 @@ void SpaceLinkerJob::ToWork() {
         Isolated([&] {
             const Engine::Vector2 velocity = item->velocity();
             if (velocity != Engine::Vector2::zero()) item->position(item->position() + velocity * delta);
+            // A position handler may have killed the item, and with it the body.
+            if (Bodiless(item)) return;
             const auto transform = item->body->transform();
             const Engine::Vector2 at = item->position();
             transform->SetLocalPosition({at.x, at.y, 0});
@@ -57,6 +56,7 @@ void SpaceLinker3DJob::ToWork() {
         Isolated([&] {
             const Engine::Vector3 velocity = item->velocity();
             if (velocity != Engine::Vector3::zero()) item->position(item->position() + velocity * delta);
+            if (Bodiless(item)) return;
             const auto transform = item->body->transform();
             transform->SetLocalPosition(item->position());
             transform->SetLocalRotation(item->rotation());

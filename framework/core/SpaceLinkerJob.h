@@ -14,9 +14,13 @@ namespace Korvane::Spaces {
 /// space's step and copies its position and direction onto its body. Items without a body are dropped.
 class SpaceLinkerJob : public Jobs::Job<SpacePhysicalItem>, public Jobs::IUpdateJob, public ISpaceJob {
 public:
+    /// After the other update jobs of the space.
     std::int32_t GetPriority() const override { return -1000; }
+    /// One pass over the subscribers.
     void Do() override { Jobs::Job<SpacePhysicalItem>::Do(); }
+    /// The owning space.
     std::shared_ptr<Space> space() const override { return owningSpace.lock(); }
+    /// Binds the job to its space.
     void SetSpace(std::weak_ptr<Space> value) override { owningSpace = std::move(value); }
 
 protected:
@@ -29,9 +33,13 @@ private:
 /// The same for 3D items: position by velocity, then position and rotation onto the body.
 class SpaceLinker3DJob : public Jobs::Job<SpacePhysicalItem3D>, public Jobs::IUpdateJob, public ISpaceJob {
 public:
+    /// After the other update jobs of the space.
     std::int32_t GetPriority() const override { return -1000; }
+    /// One pass over the subscribers.
     void Do() override { Jobs::Job<SpacePhysicalItem3D>::Do(); }
+    /// The owning space.
     std::shared_ptr<Space> space() const override { return owningSpace.lock(); }
+    /// Binds the job to its space.
     void SetSpace(std::weak_ptr<Space> value) override { owningSpace = std::move(value); }
 
 protected:

@@ -19,7 +19,7 @@ void SpacePhysicalItem::position(Engine::Vector2 value) {
     std::lock_guard guard(locker);
     if ((value - positionValue).sqrMagnitude() < positionTolerance) return;
     positionValue = value;
-    onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem>(shared_from_this()));
+    onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem>(weak_from_this().lock()));
 }
 
 Engine::Vector2 SpacePhysicalItem::velocity() const {

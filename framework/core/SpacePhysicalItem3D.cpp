@@ -10,7 +10,7 @@ Engine::Vector3 SpacePhysicalItem3D::position() const {
 void SpacePhysicalItem3D::position(Engine::Vector3 value) {
     std::lock_guard guard(locker);
     positionValue = value;
-    onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem3D>(shared_from_this()));
+    onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem3D>(weak_from_this().lock()));
 }
 
 Engine::Vector3 SpacePhysicalItem3D::velocity() const {

@@ -14,6 +14,10 @@
 #include <string>
 #include <typeindex>
 
+namespace Korvane::Serialization {
+class SpaceItemSerializer;
+} // namespace Korvane::Serialization
+
 namespace Korvane::Spaces {
 
 /// A game entity with a place in its space and, usually, a body that shows it. The entity owns the
@@ -21,8 +25,7 @@ namespace Korvane::Spaces {
 class SpacePhysicalItemBase : public GameEntity, public IBody, public virtual Jobs::ISubscriber {
 public:
     /// A new SPI with the body name set.
-    template <class SPI>
-    static std::shared_ptr<SPI> New(std::string bodyName) {
+    template <class SPI> static std::shared_ptr<SPI> New(std::string bodyName) {
         auto item = std::make_shared<SPI>();
         item->bodyName(std::move(bodyName));
         return item;
@@ -35,7 +38,9 @@ public:
 
     /// SpaceObject in the base; subclasses name their own body component class.
     std::type_index BodyType() const override { return std::type_index(typeid(SpaceObject)); }
+    /// The body's template name; empty means no body.
     const std::string& bodyName() const override { return templateName; }
+    /// Sets the body's template name.
     void bodyName(std::string value) override { templateName = std::move(value); }
     /// The body's scale factor.
     virtual float size() const;
@@ -66,10 +71,15 @@ public:
     /// Counts the item as invisible.
     virtual void OnInvisible() { visibleState = false; }
 
+    /// Activates the body and re-applies the visibility state.
     void OnEnable() override;
+    /// Deactivates the body.
     void OnDisable() override;
+    /// Ends the body's life and forgets it.
     void OnKill() override;
+    /// The entity's joining, then the body, then every job of the space that accepts the item.
     void OnAddToSpace(const std::shared_ptr<Space>& target) override;
+    /// Raises onRemoveFromSpace, the entity's leaving, then kills the body.
     void OnRemoveFromSpace(const std::shared_ptr<Space>& target) override;
 
 protected:
@@ -79,6 +89,8 @@ protected:
     mutable std::recursive_mutex locker;
 
 private:
+    // Reading fills the stored values directly: no change event, no body update.
+    friend class Serialization::SpaceItemSerializer;
     bool BodyExists() const;
 
     float sizeValue = 1;

@@ -22,6 +22,4 @@ bool TouchBlocker::IsBlock() const {
     return false;
 }
 
-void TouchBlocker::Awake() {
-    StoredInstance() = std::static_pointer_cast<TouchBlocker>(shared_from_this());
-}
+void TouchBlocker::Awake() { StoredInstance() = std::static_pointer_cast<TouchBlocker>(shared_from_this()); }

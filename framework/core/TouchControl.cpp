@@ -162,8 +162,10 @@ void TouchControl::End(const std::shared_ptr<TouchStory>& story, bool canceled) 
     story->endTime = Engine::Time::CurrentTime();
     story->endScreenPosition = story->currentScreenPosition;
     story->endWorldPosition = story->currentWorldPosition;
-    if (story->beginScreenPosition) story->completeDeltaScreenPosition = *story->endScreenPosition - *story->beginScreenPosition;
-    if (story->beginWorldPosition) story->completeDeltaWorldPosition = *story->endWorldPosition - *story->beginWorldPosition;
+    if (story->beginScreenPosition)
+        story->completeDeltaScreenPosition = *story->endScreenPosition - *story->beginScreenPosition;
+    if (story->beginWorldPosition)
+        story->completeDeltaWorldPosition = *story->endWorldPosition - *story->beginWorldPosition;
     story->IsCanceled = canceled;
     onTouchEnd.Invoke(story);
     if (story->DeltaTime() < clickTime && MagnitudeIsLessThan(story->deltaScreenPosition, ClickDistance()))

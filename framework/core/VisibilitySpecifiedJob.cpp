@@ -1,12 +1,20 @@
 #include "framework/core/VisibilitySpecifiedJob.h"
 
+#include "framework/core/SpacePhysicalItem.h"
+#include "framework/core/SpacePhysicalItem3D.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace Korvane::Jobs {
 
-std::optional<Engine::Vector2> VisibilitySpecifiedJob::ItemPosition(const std::shared_ptr<IVisibilitySpecified>&) const {
+std::optional<Engine::Vector2>
+VisibilitySpecifiedJob::ItemPosition(const std::shared_ptr<IVisibilitySpecified>& item) const {
+    if (const auto flat = std::dynamic_pointer_cast<Spaces::SpacePhysicalItem>(item)) return flat->position();
+    if (const auto solid = std::dynamic_pointer_cast<Spaces::SpacePhysicalItem3D>(item)) {
+        const Engine::Vector3 at = solid->position();
+        return Engine::Vector2{at.x, at.y};
+    }
     return std::nullopt;
 }
 
@@ -46,17 +54,8 @@ bool VisibilitySpecifiedJob::IsSuitable(const std::shared_ptr<ISubscriber>& subs
     return true;
 }
 
-bool VisibilitySpecifiedJob::GetAccess() {
-    // A gate of 1/15 s that opens at once the first time and counts from each grant.
-    const auto now = Engine::WallClock::Now();
-    if (nextAccess && now < *nextAccess) return false;
-    nextAccess = now + std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(
-                           std::chrono::duration<double>(1.0 / 15.0));
-    return true;
-}
-
 void VisibilitySpecifiedJob::ToWork() {
-    if (!camera || list.empty() || !GetAccess()) return;
+    if (!camera || list.empty() || !access.GetAccess()) return;
     camSize = camera->viewSize();
     const auto current = list;
     for (const auto& item : current)

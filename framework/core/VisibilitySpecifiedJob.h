@@ -2,7 +2,7 @@
 
 #include "framework/core/Job.h"
 
-#include "engine/WallClock.h"
+#include "framework/core/DelayedAccess.h"
 
 #include <optional>
 
@@ -37,13 +37,12 @@ private:
     bool IsCounted(const std::shared_ptr<IVisibilitySpecified>& item) const;
     bool RealVisibility(const std::shared_ptr<IVisibilitySpecified>& item);
     void SetVisibility(const std::shared_ptr<IVisibilitySpecified>& item, bool isVisible);
-    bool GetAccess();
 
     std::weak_ptr<Spaces::Space> owningSpace;
     std::vector<std::shared_ptr<IVisibilitySpecified>> visibleList;
     std::shared_ptr<IVisibilitySpecifiedCamera> camera;
     float camSize = 0;
-    std::optional<Engine::WallClock::TimePoint> nextAccess;
+    Utilities::DelayedAccess access{1.0f / 15.0f, Utilities::DelayedAccess::AccessMoment::Delayed};
 };
 
 } // namespace Korvane::Jobs

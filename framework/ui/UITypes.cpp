@@ -1,7 +1,10 @@
 #include "framework/ui/UITypes.h"
 
+#include "framework/core/GameEntity.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIRefreshLink.h"
 #include "framework/serialization/Localization.h"
 #include "framework/ui/App.h"
 #include "framework/ui/RectTransformLerp.h"
@@ -10,6 +13,26 @@
 #include "framework/ui/UISafeArea.h"
 
 namespace Korvane {
+namespace {
+
+// Spaces and entities that implement the refresh contract join and leave the notifier with their space.
+template <class T> void Forward(const std::shared_ptr<T>& object, UIRefreshLink::Request request) {
+    const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(object);
+    if (!listener) return;
+    switch (request) {
+    case UIRefreshLink::Request::Join:
+        UI::UIRefresh::Add(listener);
+        break;
+    case UIRefreshLink::Request::Leave:
+        UI::UIRefresh::Remove(listener);
+        break;
+    case UIRefreshLink::Request::Refresh:
+        listener->Refresh();
+        break;
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -41,6 +64,7 @@ void RegisterUITypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
+    UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
         UI::UIRefresh::OnLaunch();
         return std::optional<Enumerator>{};

@@ -137,8 +137,8 @@ TEST(TransformClickableTest, FollowsItsTransformAndItsOptionalTest) {
     auto object = Engine::GameObject::Create("Button");
     object->transform()->SetPosition({3, 4, 7});
     std::vector<int> clicks;
-    auto clickable = std::make_shared<Korvane::Controls::TransformClickable>(
-        object->transform(), [&](int mode) { clicks.push_back(mode); });
+    auto clickable = std::make_shared<Korvane::Controls::TransformClickable>(object->transform(),
+                                                                             [&](int mode) { clicks.push_back(mode); });
     EXPECT_EQ(clickable->position(), (Vector2{3, 4}));
     Clickables registry;
     registry.Set(clickable);

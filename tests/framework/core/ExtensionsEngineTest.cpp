@@ -1,4 +1,7 @@
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/WallClock.h"
+#include "framework/core/CoroutineCore.h"
 #include "engine/Canvas.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Scene.h"
@@ -9,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cfloat>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -222,6 +228,74 @@ TEST_F(ExtensionsEngineSceneTest, ElementRectanglesInWorldCanvasAndCameraSpace) 
     const auto orphan = GameObject::CreateWithRectTransform("Orphan");
     EXPECT_EQ(ExtensionsEngine::GetScreenRect(*EngineUtils::rect(orphan->transform())), Rect{});
     Engine::Screen::Reset();
+}
+
+} // namespace
+
+namespace {
+
+using Korvane::Utilities::Asix3D;
+
+TEST(ExtensionsEngineTest, PlanesRotationAndRangeClamps) {
+    const Vector3 v{1, 2, 3};
+    struct Case {
+        Asix3D plane;
+        bool inverse;
+        Vector2 flat;
+    };
+    const Case cases[] = {{Asix3D::XY, false, {1, 2}}, {Asix3D::XZ, false, {1, 3}}, {Asix3D::YZ, false, {2, 3}},
+                          {Asix3D::XY, true, {2, 1}},  {Asix3D::XZ, true, {3, 1}},  {Asix3D::YZ, true, {3, 2}}};
+    const float dropped[] = {3, 2, 1, 3, 2, 1};
+    int index = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExtensionsEngine::To2D(v, c.plane, c.inverse), c.flat);
+        EXPECT_EQ(ExtensionsEngine::To3D(c.flat, dropped[index++], c.plane, c.inverse), v);
+    }
+    EXPECT_EQ(ExtensionsEngine::To2D(v, static_cast<Asix3D>(7)), Vector2{});
+    EXPECT_EQ(ExtensionsEngine::To3D({1, 2}, 3, static_cast<Asix3D>(7)), Vector3{});
+
+    const Vector2 turned = ExtensionsEngine::Rotate({1, 0}, 90);
+    EXPECT_NEAR(turned.x, 0, 1e-6);
+    EXPECT_NEAR(turned.y, 1, 1e-6);
+    EXPECT_EQ(ExtensionsEngine::Rotate({0.3f, 0.7f}, 0), (Vector2{0.3f, 0.7f}));
+    EXPECT_EQ(ExtensionsEngine::ClampMagnitude({30, 40}, Korvane::Utilities::FloatRange(1, 5)), (Vector2{3, 4}));
+    EXPECT_EQ(ExtensionsEngine::ClampMagnitude({0.3f, 0.4f}, Korvane::Utilities::FloatRange(1, 5)), (Vector2{0.6f, 0.8f}));
+}
+
+TEST(EngineUtilsTest, FrameGateOpensOncePerThirtiethOfASecond) {
+    Engine::ManualWallClock clock;
+    clock.AdvanceSeconds(100);
+    EXPECT_TRUE(EngineUtils::GetFrameAccess());
+    EXPECT_FALSE(EngineUtils::GetFrameAccess());
+    clock.AdvanceSeconds(0.02);
+    EXPECT_FALSE(EngineUtils::GetFrameAccess());
+    clock.AdvanceSeconds(0.02);
+    EXPECT_TRUE(EngineUtils::GetFrameAccess());
+}
+
+TEST(EngineUtilsTest, BackgroundActionsAreAwaitedPassByPassAndTheirErrorsLogged) {
+    Korvane::Coroutines::CoroutineCore core;
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    std::atomic<bool> ranElsewhere = false;
+    const auto caller = std::this_thread::get_id();
+    const auto routine = core.Run(EngineUtils::ExecuteAsync(std::vector<std::function<void()>>{
+        [&, gate] {
+            gate.wait();
+            ranElsewhere = std::this_thread::get_id() != caller;
+        },
+        [] { throw std::runtime_error("worker failed"); }}));
+    core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+    EXPECT_FALSE(routine->IsComplete());
+    Engine::LogCapture log;
+    release.set_value();
+    for (int pass = 0; pass < 100000 && !routine->IsComplete(); ++pass) {
+        core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_TRUE(ranElsewhere);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "worker failed"));
 }
 
 } // namespace

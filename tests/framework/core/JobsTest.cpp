@@ -2,7 +2,10 @@
 #include "engine/Physics2D.h"
 #include "engine/PlayerLoop.h"
 #include "engine/WallClock.h"
+#include "framework/core/GlobalCoroutine.h"
 #include "framework/core/JobSystem.h"
+#include "framework/core/OnceAccess.h"
+#include "framework/core/Utils.h"
 #include "framework/core/JobUtility.h"
 #include "framework/core/PhysicsJobs.h"
 #include "framework/core/RaycastHitBuffer.h"
@@ -274,6 +277,62 @@ TEST_F(JobsTest, SpacesFindAndMakeEveryRegisteredSpaceJob) {
     EXPECT_TRUE(std::dynamic_pointer_cast<SelfUpdateJob>(spaceJobs[0]));
     EXPECT_EQ(JobUtility::Emit<IUpdateJob>(JobUtility::Inheritors<IUpdateJob>(all)).size(), 2u);
     registry.Clear();
+}
+
+} // namespace
+
+namespace {
+
+/// The launch steps' loops on the global core, stepped frame by frame.
+class JobLoopsTest : public JobsTest {
+protected:
+    void SetUp() override {
+        JobsTest::SetUp();
+        Korvane::Utilities::Utils::SetMainThread();
+        Engine::PlayerLoop::Reset();
+        Korvane::Coroutines::GlobalCoroutine::Reset();
+        Korvane::Utilities::OnceAccess::Reset();
+        Engine::Physics2D::Reset();
+        Physics2DJob::Reset();
+    }
+    void TearDown() override {
+        Korvane::Coroutines::GlobalCoroutine::Reset();
+        Korvane::Utilities::OnceAccess::Reset();
+        Engine::PlayerLoop::Reset();
+        Engine::Physics2D::Reset();
+        Physics2DJob::Reset();
+        JobsTest::TearDown();
+    }
+    static void Frame() { Engine::PlayerLoop::RunFrame(0.1f); }
+};
+
+TEST_F(JobLoopsTest, GlobalLoopWaitsOnePassThenStepsTheJobsEveryPass) {
+    JobSystem::Initialize();
+    JobSystem::Initialize();
+    JobSystem::Subscribe<SelfUpdateJob>(std::make_shared<Updating>("global"));
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"global"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(JobLoopsTest, PhysicsLoopStepsOnlyWhenTheEngineLeavesStepsToScripts) {
+    auto job = std::make_shared<Physics2DJob>();
+    job->Subscribe(std::make_shared<Simulated>());
+    Physics2DJob::Initialize();
+    Frame();
+    Frame();
+    EXPECT_TRUE(journal.empty());
+
+    Korvane::Utilities::OnceAccess::Reset();
+    Korvane::Coroutines::GlobalCoroutine::Reset();
+    Engine::Physics2D::SetSimulationMode(Engine::SimulationMode2D::Script);
+    Physics2DJob::Initialize();
+    EXPECT_EQ(journal, (std::vector<std::string>{"before " + std::to_string(0.0f), "after"}));
+    Frame();
+    ASSERT_EQ(journal.size(), 4u);
+    EXPECT_EQ(journal[2], "before " + std::to_string(0.1f));
 }
 
 } // namespace

@@ -49,6 +49,26 @@ struct Chip : SpacePhysicalItem {
     int bodiesSet = 0;
 };
 
+// An item that wants to know when the camera sees it.
+struct Lamp : SpacePhysicalItem, Korvane::Jobs::IVisibilitySpecified {
+    bool isVisible() const override { return SpacePhysicalItemBase::isVisible(); }
+    void OnVisible() override {
+        SpacePhysicalItemBase::OnVisible();
+        trace.push_back("visible");
+    }
+    void OnInvisible() override {
+        SpacePhysicalItemBase::OnInvisible();
+        trace.push_back("invisible");
+    }
+    float GetVisibleSize() const override { return SpacePhysicalItemBase::GetVisibleSize(); }
+    std::vector<std::string> trace;
+};
+
+struct Eye : Korvane::Jobs::IVisibilitySpecifiedCamera {
+    Vector2 position() const override { return {}; }
+    float viewSize() const override { return 5; }
+};
+
 // Templates "Chip" (a pooled body with a listener and a colour-blind child) and "Plain".
 class SpaceItemTest : public SpaceFixture {
 protected:
@@ -74,7 +94,8 @@ protected:
         plain.name = "Plain";
         plain.components.push_back({"Korvane.Spaces.SpaceObject", {}});
         Engine::Templates::Register("Plain", plain);
-        AssetManager::Reset(std::make_shared<AssetManager>(std::vector<AssetManager::Item>{{"Chip", ""}, {"Plain", ""}}));
+        AssetManager::Reset(
+            std::make_shared<AssetManager>(std::vector<AssetManager::Item>{{"Chip", ""}, {"Plain", ""}}));
         space = Space::Create<LevelMapSpace>();
         space->enabled(true);
     }
@@ -86,8 +107,7 @@ protected:
         Engine::Templates::Clear();
         SpaceFixture::TearDown();
     }
-    template <class Item = Chip>
-    std::shared_ptr<Item> Add(const std::string& bodyName) {
+    template <class Item = Chip> std::shared_ptr<Item> Add(const std::string& bodyName) {
         auto item = SpacePhysicalItemBase::New<Item>(bodyName);
         space->AddItem(item);
         return item;
@@ -124,7 +144,8 @@ TEST_F(SpaceItemTest, ABodyWithVelocityMovesByTheSpaceStepAndStandsStillWhilePau
     auto chip = Add("Chip");
     chip->velocity({2, 0});
     std::vector<Vector2> moves;
-    chip->onChangePosition.Add([&](const std::shared_ptr<SpacePhysicalItem>& item) { moves.push_back(item->position()); });
+    chip->onChangePosition.Add(
+        [&](const std::shared_ptr<SpacePhysicalItem>& item) { moves.push_back(item->position()); });
     Frame(0.05f);
     EXPECT_FLOAT_EQ(chip->position().x, 0.1f);
     Frame(0.2f);
@@ -251,13 +272,51 @@ TEST_F(SpaceItemTest, ALinkedItemFollowsItsLeaderWithinTheSamePass) {
     leader->velocity({1, 0});
     Frame(0.05f);
     EXPECT_EQ(follower->velocity(), (Vector2{1, 0}));
-    EXPECT_EQ(follower->position(), (Vector2{3, 4})) << "copied in the self-update job, before the linker moved the leader";
+    EXPECT_EQ(follower->position(), (Vector2{3, 4}))
+        << "copied in the self-update job, before the linker moved the leader";
     EXPECT_EQ(space->GetJob<Korvane::Jobs::SelfUpdateJob>()->subscribers().size(), 2u)
         << "subscribed as a self-updating entity and again as a subscriber of every suitable job";
     leader->Kill();
     follower->position({0, 0});
     Frame(0.05f);
     EXPECT_EQ(follower->position(), (Vector2{0, 0})) << "a killed leader is not followed";
+}
+
+TEST_F(SpaceItemTest, VisibleSpecifiedItemsJoinTheVisibilityJobAndReapplyTheirStateWhenEnabled) {
+    auto near = SpacePhysicalItemBase::New<Lamp>("");
+    near->position({6.5f, 0});
+    auto far = SpacePhysicalItemBase::New<Lamp>("");
+    far->position({6.7f, 0});
+    space->AddItem(near);
+    space->AddItem(far);
+    const auto job = space->GetJob<Korvane::Jobs::VisibilitySpecifiedJob>();
+    EXPECT_EQ(job->subscribers().size(), 2u);
+    job->SetCamera(std::make_shared<Eye>());
+    Frame();
+    EXPECT_EQ(near->trace, (std::vector<std::string>{"visible", "invisible", "visible"}))
+        << "enabled, out of a view not measured yet, then seen within 6.6";
+    EXPECT_EQ(far->trace, (std::vector<std::string>{"visible", "invisible"}));
+    space->enabled(false);
+    space->enabled(true);
+    EXPECT_EQ(near->trace.back(), "visible");
+    EXPECT_EQ(far->trace.back(), "invisible");
+}
+
+TEST_F(SpaceItemTest, ItemsKilledFromAPositionHandlerDuringTheLinkerPassAreLeftAlone) {
+    auto mover = Add("Chip");
+    auto other = Add("Plain");
+    mover->velocity({1, 0});
+    other->velocity({1, 0});
+    mover->onChangePosition.Add([&](const std::shared_ptr<SpacePhysicalItem>&) {
+        other->Kill();
+        mover->Kill();
+    });
+    Frame();
+    Frame();
+    EXPECT_TRUE(mover->isKilled());
+    EXPECT_TRUE(other->isKilled());
+    EXPECT_TRUE(space->GetJob<SpaceLinkerJob>()->subscribers().empty());
+    EXPECT_FALSE(mover->body);
 }
 
 TEST_F(SpaceItemTest, SpaceJobsRunInPriorityOrder) {

@@ -235,6 +235,7 @@ TEST_F(SpaceLifeTest, ItemsJoinAndLeaveInTheEntityOrder) {
     space->AddItem(piece);
     EXPECT_EQ(trace, (std::vector<std::string>{"added"}));
     EXPECT_EQ(piece->space(), space);
+    EXPECT_EQ(piece->time(), space->time);
     EXPECT_EQ(piece->enables, 1);
     auto button = std::make_shared<Button>();
     space->AddItem(button);
@@ -242,6 +243,7 @@ TEST_F(SpaceLifeTest, ItemsJoinAndLeaveInTheEntityOrder) {
     EXPECT_TRUE(space->clickables.all.empty());
     EXPECT_FALSE(space->context()->Contains(button));
     EXPECT_EQ(button->space(), nullptr);
+    EXPECT_EQ(button->time(), nullptr);
     EXPECT_FALSE(button->isKilled());
     auto other = Space::Create<LevelMapSpace>();
     other->RemoveItem(piece);

@@ -1,6 +1,7 @@
 #include "framework/core/SpaceTime.h"
 
 #include "SpaceFixture.h"
+#include "framework/core/PhysicsJobs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,8 @@ TEST_F(SpaceTimeTest, FramesAreClampedToMaxDeltaAndScaled) {
         float realDelta;
     };
     const Case cases[] = {
-        {0.2f, 1, 0.05f, 0.05f},
-        {0.2f, 0.5f, 0.025f, 0.05f},
-        {0.02f, 0.5f, 0.01f, 0.02f},
-        {0.2f, 0, 0, 0.05f},
-        {0.03125f, 2, 0.0625f, 0.03125f},
+        {0.2f, 1, 0.05f, 0.05f}, {0.2f, 0.5f, 0.025f, 0.05f},      {0.02f, 0.5f, 0.01f, 0.02f},
+        {0.2f, 0, 0, 0.05f},     {0.03125f, 2, 0.0625f, 0.03125f},
     };
     auto space = Space::Create<LevelMapSpace>();
     space->enabled(true);
@@ -36,6 +34,11 @@ TEST_F(SpaceTimeTest, FramesAreClampedToMaxDeltaAndScaled) {
     }
     space->SetTimeScale(-2);
     EXPECT_EQ(space->time->Scale(), 0) << "a negative scale is taken as 0";
+    space->SetTimeScale(0.5f);
+    EXPECT_EQ(Korvane::Jobs::Physics2DJob::TimeScale, 0.5f) << "the physics steps follow the last space to set it";
+    EXPECT_EQ(Korvane::Jobs::Physics3DJob::TimeScale, 0.5f);
+    Korvane::Jobs::Physics2DJob::Reset();
+    Korvane::Jobs::Physics3DJob::Reset();
 }
 
 TEST_F(SpaceTimeTest, ADisabledSpacesClockStandsStill) {
@@ -55,11 +58,12 @@ TEST_F(SpaceTimeTest, WaitEndsWhenTheSpaceTimeHasAdvancedAndNeverWhilePaused) {
     Enumerator none = space->time->Wait(0);
     EXPECT_FALSE(none.MoveNext());
     bool done = false;
-    const auto routine = space->coroutine->Run([](std::shared_ptr<Korvane::Spaces::SpaceTime> time, bool& flag) -> Enumerator {
-        Enumerator wait = time->Wait(0.0625f);
-        co_yield wait;
-        flag = true;
-    }(space->time, done));
+    const auto routine =
+        space->coroutine->Run([](std::shared_ptr<Korvane::Spaces::SpaceTime> time, bool& flag) -> Enumerator {
+            Enumerator wait = time->Wait(0.0625f);
+            co_yield wait;
+            flag = true;
+        }(space->time, done));
     Frame(0.03125f);
     EXPECT_FALSE(done);
     Frame(0.03125f);

@@ -30,7 +30,8 @@ using Korvane::Coroutines::CoroutineCore;
 struct RecordingProvider : Korvane::Controls::ITouchControlProvider {
     void Control(const TouchStories& stories) override {
         std::string line = "Control";
-        for (const auto& story : stories) line += " " + std::to_string(story->fingerId) + (story->IsComplete() ? "*" : "");
+        for (const auto& story : stories)
+            line += " " + std::to_string(story->fingerId) + (story->IsComplete() ? "*" : "");
         trace.push_back(line);
     }
     void OnReleaseControl() override { trace.push_back("Release"); }
@@ -82,7 +83,9 @@ protected:
     }
     void Trace(TouchControl& control) {
         const auto story = [this](const char* name) {
-            return [this, name](const std::shared_ptr<TouchStory>& s) { trace.push_back(name + std::to_string(s->fingerId)); };
+            return [this, name](const std::shared_ptr<TouchStory>& s) {
+                trace.push_back(name + std::to_string(s->fingerId));
+            };
         };
         control.onTouchBegin.Add(story("Begin"));
         control.onTouch.Add(story("Touch"));

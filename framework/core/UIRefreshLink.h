@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace Korvane {
+class GameEntity;
+} // namespace Korvane
+
+namespace Korvane::Spaces {
+class Space;
+} // namespace Korvane::Spaces
+
+namespace Korvane {
+
+/// How the core's spaces and entities reach the UI refresh notifier, which lives in the UI library
+/// above the core. The UI library installs the hooks when it registers; until then nothing joins.
+/// A hook does nothing for an object that does not take part in refreshing.
+class UIRefreshLink {
+public:
+    /// What a hook is asked to do with an object.
+    enum class Request { Join, Leave, Refresh };
+    using EntityHook = std::function<void(const std::shared_ptr<GameEntity>&, Request)>;
+    using SpaceHook = std::function<void(const std::shared_ptr<Spaces::Space>&, Request)>;
+
+    /// Installs the hooks (none removes them).
+    static void Install(EntityHook entities, SpaceHook spaces);
+    /// Passes an entity's request to the notifier.
+    static void Entity(const std::shared_ptr<GameEntity>& entity, Request request);
+    /// Passes a space's request to the notifier.
+    static void Space(const std::shared_ptr<Spaces::Space>& space, Request request);
+};
+
+} // namespace Korvane
