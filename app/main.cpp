@@ -5,9 +5,12 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/core/EngineComponents.h"
+#include "framework/core/GlobalCoroutine.h"
 #include "framework/core/Log.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/serialization/SerializationTypes.h"
+#include "framework/ui/App.h"
 #include "framework/ui/UITypes.h"
 
 #include <charconv>
@@ -115,6 +118,10 @@ int main(int argc, char** argv) {
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();
+    // Routines and the application record hold the save store, which leaves the engine's signals when
+    // it goes: end them here, while the engine's records still exist.
+    Korvane::Coroutines::GlobalCoroutine::Reset();
+    Korvane::Core::App::Reset();
     Engine::Scene::Clear();
     Engine::Display::Close();
     return status;

@@ -18,5 +18,7 @@ function(kmt_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${ARG_NAME} PRIVATE KMT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                  KMT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # A test that saves without choosing a folder of its own writes into the build, never the home folder.
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "KMATCHTHREE_DATA_DIR=${PROJECT_BINARY_DIR}/test-data")
 endfunction()

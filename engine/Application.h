@@ -2,7 +2,14 @@
 
 #include "engine/Signal.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Engine {
+
+/// The platforms the game knows how to behave on; tests choose one to take the mobile paths.
+enum class RuntimePlatform { LinuxPlayer = 0, LinuxEditor = 1, Android = 2, IPhonePlayer = 3 };
 
 /// The running application: frame rate, focus, platform and quitting.
 class Application {
@@ -25,6 +32,27 @@ public:
     static Signal<bool>& onFocusChanged();
     /// Raised once when the application is asked to quit.
     static Signal<>& onQuit();
+    /// The platform the game runs on: LinuxPlayer unless set.
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform value);
+    /// The platform's name ("LinuxPlayer", "LinuxEditor", "Android", "IPhonePlayer").
+    static std::string_view PlatformName(RuntimePlatform value);
+    /// True inside the development editor.
+    static bool isEditor() { return platform() == RuntimePlatform::LinuxEditor; }
+    /// The application identifier ("org.kmatchthree.game" unless set).
+    static const std::string& identifier();
+    static void SetIdentifier(std::string value);
+    /// The application version ("1.0" unless set).
+    static const std::string& version();
+    static void SetVersion(std::string value);
+    /// The product name ("KMatchThree" unless set).
+    static const std::string& productName();
+    static void SetProductName(std::string value);
+    /// Hands a web or mail address to the desktop's opener (never through a shell); headless runs
+    /// only record it. False for an empty address or one with control characters, which is not opened.
+    static bool OpenURL(std::string_view url);
+    /// Every address OpenURL accepted, in order.
+    static const std::vector<std::string>& openedURLs();
     /// Back to a fresh run (for tests).
     static void Reset();
 };

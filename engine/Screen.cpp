@@ -49,9 +49,7 @@ void Screen::SetResolution(int width, int height) {
     state.onResize.Raise(width, height);
 }
 
-void Screen::SetDpi(float value) {
-    if (value > 0) ScreenData().dpi = value;
-}
+void Screen::SetDpi(float value) { ScreenData().dpi = value; }
 
 void Screen::SetSafeArea(Rect area) {
     ScreenState& state = ScreenData();

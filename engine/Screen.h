@@ -6,7 +6,14 @@
 namespace Engine {
 
 /// Orientations of the screen.
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 /// The screen the game draws on: its size in pixels, density, safe area and orientation. The
 /// window backend keeps it up to date; headless runs and tests set it.
@@ -16,7 +23,7 @@ public:
     static int width();
     /// Height in pixels.
     static int height();
-    /// Dots per inch (96 when unknown).
+    /// Dots per inch (96 unless set; 0 or less when the platform does not know it).
     static float dpi();
     /// The part of the screen free of notches and rounded corners, in pixels from the bottom-left.
     static Rect safeArea();
@@ -31,7 +38,7 @@ public:
     /// Sets the size (headless runs, tests, and the window backend after a resize). The safe area
     /// follows the size unless one was set; a change raises onResize.
     static void SetResolution(int width, int height);
-    /// Sets the density.
+    /// Sets the density; 0 or less means unknown.
     static void SetDpi(float value);
     /// Sets a safe area; an empty rectangle goes back to the whole screen.
     static void SetSafeArea(Rect area);

@@ -8,7 +8,9 @@
 #include "framework/core/EngineComponents.h"
 #include "framework/core/JobSystem.h"
 #include "framework/core/JobUtility.h"
+#include "framework/core/CameraOperator.h"
 #include "framework/core/ObjectTag.h"
+#include "framework/core/SetUICamera.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/OnLaunchModifier.h"
 #include "framework/core/PhysicsJobs.h"
@@ -52,6 +54,12 @@ void RegisterBehaviours(TypeRegistry& registry) {
         Utilities::ObjectTag::Initialize();
         return std::optional<Enumerator>();
     });
+    registry.Register<UI::SetUICamera, Behaviour>("Korvane.UI.SetUICamera");
+    registry.Register<UI::UIDefaultCamera, BaseBehaviour>("Korvane.UI.UIDefaultCamera");
+    Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.SetUICamera", "OnLaunch", [] {
+        UI::SetUICamera::OnLaunch();
+        return std::optional<Enumerator>();
+    });
     Utilities::OnLaunchAttribute::Register(0, "Korvane.ContentManager.ContextedBehaviour", "InitializeOnLoad", [] {
         ContentManager::ContextedBehaviour::InitializeOnLoad();
         return std::optional<Enumerator>();
@@ -90,6 +98,8 @@ void RegisterSpaces(TypeRegistry& registry) {
     registry.Register<Spaces::SpacePhysicalItem3D, Spaces::SpacePhysicalItemBase>("Korvane.Spaces.SpacePhysicalItem3D");
     registry.Register<Spaces::SpacePhysicalItemLinked, Spaces::SpacePhysicalItem>(
         "Korvane.Spaces.SpacePhysicalItemLinked");
+    registry.Register<Spaces::SpaceCamera, Spaces::SpacePhysicalItem>("Korvane.Spaces.SpaceCamera");
+    registry.Register<Spaces::CameraOperator, Spaces::SpacePhysicalItem>("Korvane.Spaces.CameraOperator");
     registry.Register<TouchBlocker, Engine::Behaviour>("TouchBlocker");
 }
 

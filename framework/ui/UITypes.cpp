@@ -3,9 +3,14 @@
 #include "framework/core/GameEntity.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/Space.h"
+#include "framework/core/TypeRegistry.h"
 #include "framework/core/UIRefreshLink.h"
 #include "framework/serialization/Localization.h"
+#include "framework/ui/App.h"
+#include "framework/ui/RectTransformLerp.h"
+#include "framework/ui/UIOrientation.h"
 #include "framework/ui/UIRefresh.h"
+#include "framework/ui/UISafeArea.h"
 
 namespace Korvane {
 namespace {
@@ -29,7 +34,36 @@ template <class T> void Forward(const std::shared_ptr<T>& object, UIRefreshLink:
 
 } // namespace
 
+namespace {
+
+// The application record's launch: its first step follows the storage's own lowest steps, which the
+// serialization library registered before this one.
+void RegisterApplicationRecord(TypeRegistry& registry) {
+    registry.Register<Core::App::Data, Serialization::GameData::Module>("Korvane.Core.App+Data");
+    registry.Register<Core::AppBehaviour, Engine::Behaviour>("Korvane.Core.AppBehaviour");
+    using Utilities::OnLaunchAttribute;
+    OnLaunchAttribute::Register(OnLaunchAttribute::lowest, "Korvane.Core.App", "StartLaunch",
+                                [] { return std::optional<Enumerator>(Core::App::StartLaunch()); });
+    OnLaunchAttribute::Register(OnLaunchAttribute::highest, "Korvane.Core.App", "EndLaunch", [] {
+        Core::App::EndLaunch();
+        return std::optional<Enumerator>{};
+    });
+}
+
+void RegisterScreenComponents(TypeRegistry& registry) {
+    registry.Register<UI::UIOrientationBase, Behaviour>("Korvane.UI.UIOrientationBase");
+    registry.Register<UI::UIOrientation, UI::UIOrientationBase>("Korvane.UI.UIOrientation");
+    registry.Register<UI::UIOrientationRect, UI::UIOrientationBase>("Korvane.UI.UIOrientationRect");
+    registry.Register<UI::UISafeArea, Engine::Behaviour>("Korvane.UI.UISafeArea");
+    registry.Register<UI::RectTransformLerp, Engine::Behaviour>("Korvane.UI.RectTransformLerp");
+}
+
+} // namespace
+
 void RegisterUITypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterApplicationRecord(registry);
+    RegisterScreenComponents(registry);
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
         UI::UIRefresh::OnLaunch();
