@@ -53,10 +53,12 @@ void SyncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
-    // One fixed temporary name: a write cut short by a crash leaves at most one stray file, which
-    // the next write overwrites.
+    // The temporary name carries the process id: two processes saving the same file (a second game
+    // started by mistake, tests side by side) must never write into one temporary file, or the rename
+    // could publish a mixture of both. A crash leaves that process's stray file, which the next write
+    // of a process with the same id overwrites.
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += ".tmp-" + std::to_string(::getpid());
     {
         Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (file.Get() < 0) Fail(errno, "cannot create", temporary);

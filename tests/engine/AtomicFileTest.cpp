@@ -60,10 +60,20 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndNamesThePath) {
 
 TEST_F(AtomicFileTest, AStrayTemporaryFileFromACrashIsOverwritten) {
     const auto path = folder / "save.ks";
-    std::ofstream(folder / "save.ks.tmp") << "half a wr";
+    const auto stray = folder / ("save.ks.tmp-" + std::to_string(::getpid()));
+    std::ofstream(stray) << "half a wr";
     Engine::AtomicFile::Write(path, "whole");
     EXPECT_EQ(ReadAll(path), "whole");
-    EXPECT_FALSE(std::filesystem::exists(folder / "save.ks.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(stray));
+}
+
+TEST_F(AtomicFileTest, AnotherProcessesTemporaryFileIsNeitherUsedNorPublished) {
+    const auto path = folder / "save.ks";
+    const auto other = folder / ("save.ks.tmp-" + std::to_string(::getpid() + 1));
+    std::ofstream(other) << "another process, half way";
+    Engine::AtomicFile::Write(path, "mine");
+    EXPECT_EQ(ReadAll(path), "mine");
+    EXPECT_EQ(ReadAll(other), "another process, half way");
 }
 
 } // namespace
