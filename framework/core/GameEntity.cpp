@@ -2,6 +2,7 @@
 
 #include "framework/core/LiveContext.h"
 #include "framework/core/TypeRegistry.h"
+#include "framework/core/UIRefreshLink.h"
 
 #include <cxxabi.h>
 
@@ -69,12 +70,27 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
     return entity && entity->IsAlive() && entity.get() == this;
 }
 
-void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>&) {}
+void GameEntity::MakeUnupdated() {
+    if (dynamic_cast<const Jobs::ISelfUpdate*>(this)) updateID(notUpdated);
+}
+
+void GameEntity::SureToUpdate(Jobs::Updater& updater) {
+    auto* updating = dynamic_cast<Jobs::ISelfUpdate*>(this);
+    if (!updating || updateID() == updater.frameID) return;
+    updating->UpdateFrame(updater);
+    updateID(updater.frameID);
+}
+
+void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>&) {
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
+}
 
 void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>&) {
-    if (!isEnabled) return;
-    isEnabled = false;
-    OnDisable();
+    if (isEnabled) {
+        isEnabled = false;
+        OnDisable();
+    }
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {
