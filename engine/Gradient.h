@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,19 @@ struct GradientAlphaKey {
     constexpr bool operator==(const GradientAlphaKey&) const = default;
 };
 
+/// How a gradient goes from one key to the next.
+enum class GradientMode : std::int32_t {
+    Blend = 0, ///< colours and alphas are interpolated between keys
+    Fixed = 1, ///< each key's value holds until the next key
+};
+
 /// A colour gradient made of colour keys and alpha keys, kept apart as renderers expect them.
 class Gradient {
 public:
+    /// How the gradient goes from one key to the next.
+    GradientMode mode() const { return blendMode; }
+    /// Sets how the gradient goes from one key to the next.
+    void SetMode(GradientMode value) { blendMode = value; }
     /// Replaces every key.
     void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
         colorKeys = std::move(colors);
@@ -41,6 +52,7 @@ public:
 private:
     std::vector<GradientColorKey> colorKeys;
     std::vector<GradientAlphaKey> alphaKeys;
+    GradientMode blendMode = GradientMode::Blend;
 };
 
 } // namespace Engine

@@ -29,6 +29,7 @@ public:
     struct Item {
         std::string item;
         std::string path;
+        bool operator==(const Item&) const = default;
     };
     /// A condition on candidates of class T.
     template <class T> using Condition = std::function<bool(const std::shared_ptr<T>&)>;

@@ -4,7 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "framework/core/AssetManager.h"
+#include "framework/core/JobSystem.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/core/SelfUpdateJob.h"
+#include "framework/core/UIRefreshLink.h"
 
 namespace Korvane {
 namespace {
@@ -50,14 +53,27 @@ void Behaviour::OnDestroy() {
 
 const std::shared_ptr<ContentManager::LiveContext>& Behaviour::Context() { return Registry(); }
 
+void Behaviour::SureToUpdate(Jobs::Updater& updater) {
+    auto* updating = dynamic_cast<Jobs::ISelfUpdate*>(this);
+    if (!updating || lastUpdate == updater.frameID) return;
+    updating->UpdateFrame(updater);
+    lastUpdate = updater.frameID;
+}
+
 void Behaviour::Register(const std::shared_ptr<IBehaviour>& behaviour, bool initialize) {
     if (!behaviour || Registry()->Contains(behaviour)) return;
     Registry()->Add(behaviour, initialize);
     behaviour->OnRegister();
+    if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(behaviour))
+        Jobs::JobSystem::Subscribe<Jobs::SelfUpdateJob>(updating);
+    UIRefreshLink::Component(behaviour, UIRefreshLink::Request::Join);
 }
 
 void Behaviour::Unregister(const std::shared_ptr<IBehaviour>& behaviour) {
     if (!behaviour || !Registry()->Contains(behaviour)) return;
+    UIRefreshLink::Component(behaviour, UIRefreshLink::Request::Leave);
+    if (const auto subscriber = std::dynamic_pointer_cast<Jobs::ISubscriber>(behaviour))
+        Jobs::JobSystem::Unsubscribe(subscriber);
     Registry()->Remove(behaviour);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/BaseBehaviour.h"
 #include "framework/core/IBehaviour.h"
+#include "framework/core/JobInterfaces.h"
 #include "framework/core/LiveContext.h"
 
 #include <cstdint>
@@ -13,8 +14,9 @@
 namespace Korvane {
 
 /// A scene component that registers itself in the "Behaviours" context when it wakes, found from
-/// anywhere by class and by the ID of its context tag.
-class Behaviour : public BaseBehaviour, public IBehaviour {
+/// anywhere by class and by the ID of its context tag. A subclass that declares ISelfUpdate is
+/// updated by the global self-update job while registered and active.
+class Behaviour : public BaseBehaviour, public IBehaviour, public virtual Jobs::IUpdateStamp {
 public:
     /// Its launch order.
     static constexpr std::int32_t INITIALIZATION_ORDER = -100;
@@ -45,10 +47,23 @@ public:
     /// True once killed; never false again.
     bool killed() const { return isKilled; }
 
-    /// Adds the behaviour to the registry (initialising it when asked) and calls OnRegister; an
-    /// already registered behaviour is left alone.
+    /// The self-update job's pass in which the behaviour was last updated.
+    std::int32_t updateID() const override { return lastUpdate; }
+    void SetUpdateID(std::int32_t value) override { lastUpdate = value; }
+    /// Active and enabled.
+    bool readyForUpdate() const override { return isActiveAndEnabled(); }
+    /// Switches the component on or off.
+    void SetReadyForUpdate(bool value) override { SetEnabled(value); }
+    /// Forgets the last update (-1).
+    void MakeUnupdated() override { lastUpdate = -1; }
+    /// For a behaviour that updates itself: updates it in the updater's pass unless it already was.
+    void SureToUpdate(Jobs::Updater& updater);
+
+    /// Adds the behaviour to the registry (initialising it when asked), calls OnRegister, subscribes
+    /// it to the global self-update job when it updates itself and joins the UI refresh when it
+    /// refreshes; an already registered behaviour is left alone.
     static void Register(const std::shared_ptr<IBehaviour>& behaviour, bool initialize = true);
-    /// Removes the behaviour from the registry.
+    /// Leaves the UI refresh and every global job, then removes the behaviour from the registry.
     static void Unregister(const std::shared_ptr<IBehaviour>& behaviour);
     /// The registry's context.
     static const std::shared_ptr<ContentManager::LiveContext>& Context();
@@ -94,6 +109,7 @@ protected:
 private:
     std::weak_ptr<ContentManager::LiveContext> owner;
     ContextTag tagRecord;
+    std::int32_t lastUpdate = 0;
     bool isKilled = false;
     bool initialized = false;
 };

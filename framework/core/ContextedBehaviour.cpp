@@ -6,8 +6,24 @@
 #include "framework/core/IReserved.h"
 #include "framework/core/LiveContext.h"
 #include "framework/core/Reserve.h"
+#include "framework/core/UIRefreshLink.h"
 
 namespace Korvane::ContentManager {
+
+void ContextedBehaviour::Initialize() {
+    isInitialized = true;
+    if (refreshJoined) return;
+    refreshJoined = true;
+    UIRefreshLink::Component(std::static_pointer_cast<ContextedBehaviour>(shared_from_this()),
+                             UIRefreshLink::Request::Join);
+}
+
+void ContextedBehaviour::LeaveRefresh() {
+    if (!refreshJoined) return;
+    refreshJoined = false;
+    UIRefreshLink::Component(std::static_pointer_cast<ContextedBehaviour>(shared_from_this()),
+                             UIRefreshLink::Request::Leave);
+}
 
 void ContextedBehaviour::Kill() {
     if (isKilled) return;
@@ -22,6 +38,7 @@ void ContextedBehaviour::Kill() {
         Reserve::Put(reserved);
         return;
     }
+    LeaveRefresh();
     Engine::GameObject::Destroy(object);
 }
 
@@ -40,6 +57,7 @@ bool ContextedBehaviour::EqualContent(const std::shared_ptr<ILiveContexted>& oth
 void ContextedBehaviour::OnDestroy() {
     if (const auto current = context())
         current->Remove(std::static_pointer_cast<ContextedBehaviour>(shared_from_this()));
+    LeaveRefresh();
 }
 
 void ContextedBehaviour::InitializeOnLoad() {

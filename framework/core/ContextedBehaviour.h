@@ -25,10 +25,11 @@ public:
     std::shared_ptr<LiveContext> context() const override { return owner.lock(); }
     /// Set by the context.
     void context(const std::shared_ptr<LiveContext>& value) override { owner = value; }
-    /// Marks the component initialised.
-    void Initialize() override { isInitialized = true; }
-    /// Leaves the context, runs OnKill, then parks a poolable component or destroys its object.
-    /// Until the component is taken back from the pool a second Kill does nothing.
+    /// Marks the component initialised and joins the UI refresh when it refreshes. A pooled component
+    /// stays a listener while parked, so taking it back from the pool does not join it a second time.
+    void Initialize() override;
+    /// Leaves the context, runs OnKill, then parks a poolable component or leaves the UI refresh and
+    /// destroys its object. Until the component is taken back from the pool a second Kill does nothing.
     void Kill() override;
     /// True for this component, for one made from the same template, or when one is the other's template.
     bool EqualContent(const std::shared_ptr<ILiveContexted>& other) const override;
@@ -48,7 +49,7 @@ public:
 protected:
     /// Runs inside Kill, after leaving the context; nothing in the base.
     virtual void OnKill() {}
-    /// A component destroyed by the engine leaves its context, so no look-up finds it dead.
+    /// A component destroyed by the engine leaves its context and the UI refresh, so nothing finds it dead.
     void OnDestroy() override;
 
 private:
@@ -56,8 +57,11 @@ private:
 
     std::weak_ptr<LiveContext> owner;
     std::weak_ptr<Engine::GameObject> originalObject;
+    void LeaveRefresh();
+
     bool isInitialized = false;
     bool isKilled = false;
+    bool refreshJoined = false;
 };
 
 } // namespace Korvane::ContentManager

@@ -22,6 +22,7 @@
 #include "framework/core/TransformConnector.h"
 #include "framework/core/TypeRegistry.h"
 #include "framework/core/UIBehaviour.h"
+#include "framework/core/UpdateControl.h"
 
 namespace Korvane {
 namespace {
@@ -45,6 +46,7 @@ void RegisterBehaviours(TypeRegistry& registry) {
     registry.Register<EngineBehaviourEvent, BaseBehaviour>("Korvane.EngineBehaviourEvent");
     registry.Register<Utilities::DestroyOnLoad, BaseBehaviour>("Korvane.Utilities.DestroyOnLoad");
     registry.Register<Utilities::TransformConnector, Behaviour>("Korvane.Utilities.TransformConnector");
+    registry.Register<UpdateControl, Engine::Behaviour>("UpdateControl");
     Utilities::OnLaunchAttribute::Register(Behaviour::INITIALIZATION_ORDER, "Korvane.Behaviour", "InitializeOnLoad",
                                            [] {
                                                Behaviour::InitializeOnLoad();

@@ -73,6 +73,17 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
     return entity && entity->IsAlive() && entity.get() == this;
 }
 
+void GameEntity::MakeUnupdated() {
+    if (dynamic_cast<const Jobs::ISelfUpdate*>(this)) updateID(notUpdated);
+}
+
+void GameEntity::SureToUpdate(Jobs::Updater& updater) {
+    auto* updating = dynamic_cast<Jobs::ISelfUpdate*>(this);
+    if (!updating || updateID() == updater.frameID) return;
+    updating->UpdateFrame(updater);
+    updateID(updater.frameID);
+}
+
 std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
     const auto owner = space();
     return owner ? owner->time : nullptr;
@@ -102,11 +113,8 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {
     const auto owner = context();
-    if (!owner) return nullptr;
-    // Spaces are built on entities, so the space class is found by its registered name here.
-    const TypeInfo* spaceClass = TypeRegistry::Instance().Find("Korvane.Spaces.Space");
-    if (!spaceClass) return nullptr;
-    return std::static_pointer_cast<Spaces::Space>(owner->GetArgument(spaceClass->type));
+    // A space publishes itself in its context under the space class.
+    return owner ? owner->GetArgument<Spaces::Space>() : nullptr;
 }
 
 } // namespace Korvane

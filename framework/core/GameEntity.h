@@ -2,6 +2,7 @@
 
 #include "framework/core/Event.h"
 #include "framework/core/ILiveContexted.h"
+#include "framework/core/JobInterfaces.h"
 #include "framework/core/KRandom.h"
 #include "framework/core/Module.h"
 
@@ -21,7 +22,9 @@ namespace Korvane {
 /// The base of every plain object that lives in a live context and, usually, in a space. Entities
 /// live in shared pointers; the context, space and modules are linked weakly, so killing never
 /// leaves a dangling reference behind.
-class GameEntity : public ContentManager::ILiveContexted, public std::enable_shared_from_this<GameEntity> {
+class GameEntity : public ContentManager::ILiveContexted,
+                   public virtual Jobs::IUpdateStamp,
+                   public std::enable_shared_from_this<GameEntity> {
 public:
     /// The update stamp of an entity that was not updated yet.
     static constexpr std::int32_t notUpdated = std::numeric_limits<std::int32_t>::min();
@@ -64,9 +67,11 @@ public:
     /// Stores the state, then calls OnEnable or OnDisable; the same value does nothing.
     void enabled(bool value);
     /// The self-update view of the enabled state.
-    virtual bool readyForUpdate() const { return isEnabled; }
+    bool readyForUpdate() const override { return isEnabled; }
     /// Sets the enabled state.
     virtual void readyForUpdate(bool value) { enabled(value); }
+    /// Sets the enabled state (the self-update job's name for it).
+    void SetReadyForUpdate(bool value) override { readyForUpdate(value); }
 
     /// The context the entity is registered in, or none.
     std::shared_ptr<ContentManager::LiveContext> context() const override { return contextReference.lock(); }
@@ -88,9 +93,16 @@ public:
     bool IsDefault() const { return (catalogueFlags & defaultElementFlag) != 0; }
 
     /// Frame id of the last self-update.
-    virtual std::int32_t updateID() const { return lastUpdate; }
+    std::int32_t updateID() const override { return lastUpdate; }
     /// Sets the frame id of the last self-update.
     virtual void updateID(std::int32_t value) { lastUpdate = value; }
+    /// Sets the frame id of the last self-update (the self-update job's name for it).
+    void SetUpdateID(std::int32_t value) override { updateID(value); }
+    /// For an entity that updates itself: forgets its last update (notUpdated); otherwise nothing.
+    void MakeUnupdated() override;
+    /// For an entity that updates itself: updates it in the updater's pass unless it already was,
+    /// so an entity that depends on another's state of this frame can have it updated first.
+    void SureToUpdate(Jobs::Updater& updater);
 
     /// A debug label: name, class name in parentheses, and the generator's seed when there is one.
     virtual std::string ToString() const;

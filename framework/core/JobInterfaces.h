@@ -67,8 +67,9 @@ struct Updater {
     std::int32_t frameID = 0;
 };
 
-/// A subscriber of the self-update job.
-class ISelfUpdate : public virtual ISubscriber {
+/// The stamp and readiness the self-update job reads on a subscriber. Entities and behaviours carry
+/// them as a virtual base, so a subclass that declares ISelfUpdate only writes UpdateFrame.
+class IUpdateStamp : public virtual ISubscriber {
 public:
     /// The pass in which it was last updated.
     virtual std::int32_t updateID() const = 0;
@@ -76,10 +77,15 @@ public:
     /// Only ready subscribers are updated.
     virtual bool readyForUpdate() const = 0;
     virtual void SetReadyForUpdate(bool value) = 0;
-    /// One update.
-    virtual void UpdateFrame(Updater& updater) = 0;
     /// Forgets the last update.
     virtual void MakeUnupdated() = 0;
+};
+
+/// A subscriber of the self-update job.
+class ISelfUpdate : public virtual IUpdateStamp {
+public:
+    /// One update.
+    virtual void UpdateFrame(Updater& updater) = 0;
 };
 
 /// A subscriber called around each manual 2D physics step.

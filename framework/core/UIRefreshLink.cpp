@@ -6,6 +6,7 @@ namespace {
 struct Hooks {
     UIRefreshLink::EntityHook entities;
     UIRefreshLink::SpaceHook spaces;
+    UIRefreshLink::ComponentHook components;
 };
 
 Hooks& Installed() {
@@ -16,8 +17,11 @@ Hooks& Installed() {
 } // namespace
 
 void UIRefreshLink::Install(EntityHook entities, SpaceHook spaces) {
-    Installed() = Hooks{std::move(entities), std::move(spaces)};
+    Installed().entities = std::move(entities);
+    Installed().spaces = std::move(spaces);
 }
+
+void UIRefreshLink::InstallComponents(ComponentHook components) { Installed().components = std::move(components); }
 
 void UIRefreshLink::Entity(const std::shared_ptr<GameEntity>& entity, Request request) {
     if (entity && Installed().entities) Installed().entities(entity, request);
@@ -25,6 +29,10 @@ void UIRefreshLink::Entity(const std::shared_ptr<GameEntity>& entity, Request re
 
 void UIRefreshLink::Space(const std::shared_ptr<Spaces::Space>& space, Request request) {
     if (space && Installed().spaces) Installed().spaces(space, request);
+}
+
+void UIRefreshLink::Component(const std::shared_ptr<ContentManager::ILiveContexted>& component, Request request) {
+    if (component && Installed().components) Installed().components(component, request);
 }
 
 } // namespace Korvane

@@ -66,4 +66,41 @@ Engine::Color EngineColorPacker::UnpackValue(const Reader& entry, const Requeste
             ToFloat(Integer(parts[3]))};
 }
 
+void GradientPacker::Serialize(const Engine::Gradient& value, Writer& writer) const {
+    std::vector<float> alphaTimes;
+    std::vector<float> alphas;
+    for (const Engine::GradientAlphaKey& key : value.AlphaKeys()) {
+        alphaTimes.push_back(key.time);
+        alphas.push_back(key.alpha);
+    }
+    std::vector<float> colorTimes;
+    std::vector<Engine::Color> colors;
+    for (const Engine::GradientColorKey& key : value.ColorKeys()) {
+        colorTimes.push_back(key.time);
+        colors.push_back(key.color);
+    }
+    writer.Write("mode", value.mode());
+    writer.Write("alphaTime", alphaTimes);
+    writer.Write("alphaValue", alphas);
+    writer.Write("colorTime", colorTimes);
+    writer.Write("colorValue", colors);
+}
+
+void GradientPacker::Deserialize(Engine::Gradient& value, const Reader& reader) const {
+    Engine::GradientMode mode = value.mode();
+    reader.Read("mode", mode);
+    value.SetMode(mode);
+    const auto alphaTimes = reader.ReadCollection<float>("alphaTime").ToVector();
+    const auto alphas = reader.ReadCollection<float>("alphaValue").ToVector();
+    const auto colorTimes = reader.ReadCollection<float>("colorTime").ToVector();
+    const auto colors = reader.ReadCollection<Engine::Color>("colorValue").ToVector();
+    std::vector<Engine::GradientColorKey> colorKeys;
+    for (std::size_t index = 0; index < colorTimes.size() && index < colors.size(); ++index)
+        colorKeys.push_back({colors[index], colorTimes[index]});
+    std::vector<Engine::GradientAlphaKey> alphaKeys;
+    for (std::size_t index = 0; index < alphaTimes.size() && index < alphas.size(); ++index)
+        alphaKeys.push_back({alphas[index], alphaTimes[index]});
+    value.SetKeys(std::move(colorKeys), std::move(alphaKeys));
+}
+
 } // namespace Korvane::Serialization

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Gradient.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"
 #include "framework/serialization/ValuePacker.h"
@@ -41,6 +42,15 @@ public:
 protected:
     void PackValue(const Engine::Color& value, Writer& writer) const override;
     Engine::Color UnpackValue(const Reader& entry, const RequestedType& type) const override;
+};
+
+/// Colour gradients as a block: "mode", then the alpha keys' times and alphas and the colour keys'
+/// times and colours as parallel lists. Reading pairs the lists element by element and cuts the
+/// longer list of a pair to the shorter.
+class GradientPacker final : public ExternalValuePacker<Engine::Gradient> {
+protected:
+    void Serialize(const Engine::Gradient& value, Writer& writer) const override;
+    void Deserialize(Engine::Gradient& value, const Reader& reader) const override;
 };
 
 } // namespace Korvane::Serialization

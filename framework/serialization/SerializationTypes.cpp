@@ -1,6 +1,7 @@
 #include "framework/serialization/SerializationTypes.h"
 
 #include "framework/core/TypeRegistry.h"
+#include "framework/serialization/AssetManagerResource.h"
 #include "framework/serialization/CollectionPackers.h"
 #include "framework/serialization/EnginePackers.h"
 #include "framework/serialization/ScalarPackers.h"
@@ -30,6 +31,7 @@ void RegisterSerializationTypes() {
     types.Register<EnumPacker, IValuePacker>("Korvane.Serialization.EnumPacker");
     types.Register<DateTimePacker, IValuePacker>("Korvane.Serialization.DateTimePacker");
     types.Register<TimeSpanPacker, IValuePacker>("Korvane.Serialization.TimeSpanPacker");
+    types.Register<GradientPacker, IValuePacker>("Korvane.Serialization.GradientPacker");
     types.Register<IntRangePacker, IValuePacker>("Korvane.Serialization.IntRangePacker");
     types.Register<FloatRangePacker, IValuePacker>("Korvane.Serialization.FloatRangePacker");
     types.Register<ColorRangePacker, IValuePacker>("Korvane.Serialization.ColorRangePacker");
@@ -39,6 +41,7 @@ void RegisterSerializationTypes() {
     types.Register<Int2Packer, IValuePacker>("Korvane.Serialization.Int2Packer");
     types.Register<EngineColorPacker, IValuePacker>("Korvane.Serialization.EngineColorPacker");
     RegisterStorageTypes();
+    AssetManagerResource::Install();
 }
 
 } // namespace Korvane

@@ -1,6 +1,7 @@
 #include "framework/ui/UITypes.h"
 
 #include "framework/core/GameEntity.h"
+#include "framework/core/ILiveContexted.h"
 #include "framework/core/OnLaunchAttribute.h"
 #include "framework/core/Space.h"
 #include "framework/core/TypeRegistry.h"
@@ -15,7 +16,8 @@
 namespace Korvane {
 namespace {
 
-// Spaces and entities that implement the refresh contract join and leave the notifier with their space.
+// Objects of the core that implement the refresh contract join and leave the notifier through the
+// core's link; the others pass through untouched.
 template <class T> void Forward(const std::shared_ptr<T>& object, UIRefreshLink::Request request) {
     const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(object);
     if (!listener) return;
@@ -65,6 +67,7 @@ void RegisterUITypes() {
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
+    UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
         UI::UIRefresh::OnLaunch();
         return std::optional<Enumerator>{};

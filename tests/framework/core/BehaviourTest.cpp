@@ -5,7 +5,9 @@
 #include "engine/MainThread.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Scene.h"
+#include "framework/core/JobSystem.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/core/SelfUpdateJob.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ class BehaviourTest : public ::testing::Test {
 protected:
     void SetUp() override { Engine::MainThread::Record(); }
     void TearDown() override {
+        Korvane::Jobs::JobSystem::Reset();
         Behaviour::ResetContext();
         Korvane::Utilities::OnLaunchAttribute::Reset();
         Engine::Scene::Clear();
@@ -117,6 +120,78 @@ TEST_F(BehaviourTest, TheLaunchStepRegistersMarkedBehavioursAndInitialisesEachOn
     EXPECT_EQ(Behaviour::Context()->Name(), "Behaviours");
     EXPECT_EQ(Behaviour::Get<Counter>(), nullptr);
     EXPECT_EQ(awake->kills, 1) << "the unload kills what the registry held";
+}
+
+// A behaviour that updates itself, and may need another one updated first in the same pass.
+struct Walker : Behaviour, Korvane::Jobs::ISelfUpdate {
+    void UpdateFrame(Korvane::Jobs::Updater& updater) override {
+        trace->push_back(contextTag().ID);
+        if (const auto first = leader.lock()) first->SureToUpdate(updater);
+    }
+    std::shared_ptr<std::vector<std::string>> trace;
+    std::weak_ptr<Walker> leader;
+};
+
+std::vector<std::shared_ptr<Korvane::Jobs::ISelfUpdate>> GlobalSelfUpdateSubscribers() {
+    const auto& jobs = Korvane::Jobs::JobSystem::Jobs();
+    const auto job = std::dynamic_pointer_cast<Korvane::Jobs::SelfUpdateJob>(jobs.front());
+    return job ? job->subscribers() : std::vector<std::shared_ptr<Korvane::Jobs::ISelfUpdate>>{};
+}
+
+TEST_F(BehaviourTest, SelfUpdatingBehavioursRunOnTheGlobalJobWhileRegisteredAndActive) {
+    const auto trace = std::make_shared<std::vector<std::string>>();
+    const auto follower = Make<Walker>("follower");
+    const auto leader = Make<Walker>("leader");
+    follower->trace = leader->trace = trace;
+    follower->leader = leader;
+    Make<Counter>("plain");
+    EXPECT_EQ(GlobalSelfUpdateSubscribers().size(), 2u) << "only behaviours that update themselves subscribe";
+
+    Korvane::Jobs::JobSystem::Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"follower", "leader"})) << "the leader is pulled, then skipped";
+
+    leader->SetReadyForUpdate(false);
+    EXPECT_FALSE(leader->enabled());
+    trace->clear();
+    Korvane::Jobs::JobSystem::Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"follower", "leader"})) << "pulling ignores readiness";
+    follower->leader.reset();
+    trace->clear();
+    Korvane::Jobs::JobSystem::Pass();
+    EXPECT_EQ(*trace, std::vector<std::string>{"follower"});
+
+    follower->gameObject()->SetActive(false);
+    trace->clear();
+    Korvane::Jobs::JobSystem::Pass();
+    EXPECT_TRUE(trace->empty()) << "an inactive object is not ready";
+
+    follower->Kill();
+    EXPECT_EQ(GlobalSelfUpdateSubscribers().size(), 1u);
+    follower->MakeUnupdated();
+    EXPECT_EQ(follower->updateID(), -1);
+}
+
+TEST_F(BehaviourTest, ABehaviourKilledDuringThePassLeavesTheJobAfterIt) {
+    const auto trace = std::make_shared<std::vector<std::string>>();
+    const auto first = Make<Walker>("first");
+    const auto second = Make<Walker>("second");
+    first->trace = second->trace = trace;
+    struct Killer : Walker {
+        void UpdateFrame(Korvane::Jobs::Updater& updater) override {
+            Walker::UpdateFrame(updater);
+            if (const auto target = victim.lock()) target->Kill();
+        }
+        std::weak_ptr<Walker> victim;
+    };
+    const auto killer = Make<Killer>("killer");
+    killer->trace = trace;
+    killer->victim = first;
+    Korvane::Jobs::JobSystem::Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"first", "second", "killer"}));
+    EXPECT_EQ(GlobalSelfUpdateSubscribers().size(), 2u);
+    trace->clear();
+    Korvane::Jobs::JobSystem::Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"second", "killer"}));
 }
 
 } // namespace

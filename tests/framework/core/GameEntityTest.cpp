@@ -1,6 +1,8 @@
 #include "framework/core/GameEntity.h"
 
 #include "framework/core/LiveContext.h"
+#include "framework/core/SelfUpdateJob.h"
+#include "framework/core/Space.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,8 @@ struct Health : Korvane::Module {
 };
 struct Armour : Korvane::Module {};
 
-// Stands in for the space class, found by its registered name as the real one is.
-struct SpaceStandIn {
-    virtual ~SpaceStandIn() = default;
+struct BoardSpace : Korvane::Spaces::Space {
+    Korvane::Enumerator Complete() override { co_return; }
 };
 
 TEST(GameEntityTest, KillRunsItsStepsInOrderOnceAndStaysAliveUntilTheEnd) {
@@ -85,9 +86,8 @@ TEST(GameEntityTest, KillingFromInsideTheOwnKillHookDoesNotRecurse) {
 }
 
 TEST(GameEntityTest, KillFindsTheSpaceOfItsContextWhenItWasNeverAddedToOne) {
-    Korvane::TypeRegistry::Instance().Register<SpaceStandIn>("Korvane.Spaces.Space");
-    const auto space = std::make_shared<SpaceStandIn>();
-    const auto context = LiveContext::Create("Space (1)", space);
+    const auto space = Korvane::Spaces::Space::Create<BoardSpace>();
+    const auto context = space->GetContext();
     const auto entity = std::make_shared<TracedEntity>();
     context->Add(entity);
     entity->enabled(true);
@@ -96,6 +96,7 @@ TEST(GameEntityTest, KillFindsTheSpaceOfItsContextWhenItWasNeverAddedToOne) {
     entity->Kill();
 
     EXPECT_EQ(entity->removedFrom, space.get());
+    space->Destroy();
     EXPECT_EQ(entity->trace, (std::vector<std::string>{"OnDisable(stored)", "OnRemoveFromSpace", "OnKill(alive)"}));
     EXPECT_FALSE(entity->enabled());
 }
@@ -202,6 +203,62 @@ TEST(GameEntityTest, StressKillingFromKillHooksAndWaiters) {
     for (const auto& entity : watched) EXPECT_TRUE(entity.expired()) << "killed entities are released";
     EXPECT_TRUE(survivor->isKilled()) << "it was held when Destroy began";
     EXPECT_EQ(context->Count<Piece>(), 0) << "every newcomer was caught and killed";
+}
+
+// An entity that updates itself only writes UpdateFrame: the stamp and readiness come from the base.
+struct Mover : GameEntity, Korvane::Jobs::ISelfUpdate {
+    void UpdateFrame(Korvane::Jobs::Updater& updater) override {
+        frames.push_back(updater.frameID);
+        if (leader) leader->SureToUpdate(updater);
+    }
+    std::vector<std::int32_t> frames;
+    std::shared_ptr<Mover> leader;
+};
+
+TEST(GameEntityTest, SelfUpdatingEntitiesAreUpdatedOncePerPassAndCanPullAnotherFirst) {
+    Korvane::Jobs::SelfUpdateJob job;
+    const auto follower = std::make_shared<Mover>();
+    const auto leader = std::make_shared<Mover>();
+    follower->leader = leader;
+    job.Subscribe(follower);
+    job.Subscribe(leader);
+    EXPECT_EQ(job.subscribers().size(), 2u);
+    job.Do();
+    EXPECT_TRUE(follower->frames.empty()) << "a disabled entity is not ready";
+
+    follower->enabled(true);
+    job.Do();
+    ASSERT_EQ(follower->frames.size(), 1u);
+    EXPECT_EQ(follower->updateID(), job.frameID());
+    EXPECT_EQ(leader->frames, std::vector<std::int32_t>{job.frameID()})
+        << "pulled by the follower although not ready itself";
+
+    leader->enabled(true);
+    job.Do();
+    EXPECT_EQ(leader->frames.size(), 2u) << "pulled first, then skipped by the job in the same pass";
+    EXPECT_EQ(leader->frames.back(), job.frameID());
+
+    Korvane::Jobs::Updater updater;
+    updater.frameID = job.frameID();
+    leader->SureToUpdate(updater);
+    EXPECT_EQ(leader->frames.size(), 2u) << "already updated in this pass";
+    leader->MakeUnupdated();
+    EXPECT_EQ(leader->updateID(), GameEntity::notUpdated);
+    leader->SureToUpdate(updater);
+    EXPECT_EQ(leader->frames.size(), 3u);
+}
+
+TEST(GameEntityTest, AnEntityThatDoesNotUpdateItselfIgnoresTheUpdateCalls) {
+    Piece piece;
+    piece.updateID(7);
+    piece.MakeUnupdated();
+    Korvane::Jobs::Updater updater;
+    updater.frameID = 9;
+    piece.SureToUpdate(updater);
+    EXPECT_EQ(piece.updateID(), 7);
+    Korvane::Jobs::SelfUpdateJob job;
+    job.Subscribe(std::make_shared<Piece>());
+    EXPECT_TRUE(job.subscribers().empty());
 }
 
 } // namespace

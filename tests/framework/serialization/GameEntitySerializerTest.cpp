@@ -1,6 +1,7 @@
 #include "framework/serialization/GameEntitySerializer.h"
 
 #include "framework/core/GameEntity.h"
+#include "framework/core/KRandom.h"
 #include "framework/serialization/ISerializable.h"
 #include "framework/serialization/Reader.h"
 #include "framework/serialization/SerializationTypes.h"
@@ -67,6 +68,43 @@ TEST_F(GameEntitySerializerTest, MissingKeysKeepTheNameAndClearIDAndFlags) {
     EXPECT_EQ(tile.name, "kept");
     EXPECT_EQ(tile.id, "");
     EXPECT_EQ(tile.storageElementFlags(), 0);
+}
+
+TEST_F(GameEntitySerializerTest, TheGeneratorIsWrittenFirstAndReadBackToTheBit) {
+    NamedTile tile;
+    tile.name = "corner";
+    tile.random(std::make_shared<Korvane::Utilities::KRandom>(42));
+    EXPECT_EQ(Text(tile), " \"random\":\"42\", \"name\":\"corner\", \"ID\":\"\", \"storageElementFlags\":\"0\"")
+        << "a generator still at its seed is written as the seed alone";
+    tile.random()->Next();
+    tile.random()->Next();
+    const std::int64_t state = tile.random()->last();
+    EXPECT_EQ(Text(tile), " \"random\":\"42." + std::to_string(state) +
+                              "\", \"name\":\"corner\", \"ID\":\"\", \"storageElementFlags\":\"0\"");
+
+    NamedTile copy;
+    copy.Deserialize(Reader("{" + Text(tile) + "}"));
+    ASSERT_NE(copy.randomIfCreated(), nullptr);
+    EXPECT_NE(copy.randomIfCreated(), tile.randomIfCreated()) << "the copy has a generator of its own";
+    EXPECT_EQ(copy.random()->seed(), 42);
+    EXPECT_EQ(copy.random()->last(), state);
+    for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(copy.random()->Next(), tile.random()->Next());
+    EXPECT_EQ(Text(copy), Text(tile));
+}
+
+TEST_F(GameEntitySerializerTest, AMissingOrUnreadableGeneratorLeavesTheEntitysOwn) {
+    Tile tile;
+    tile.Deserialize(Reader(R"({"name":"plain"})"));
+    EXPECT_EQ(tile.randomIfCreated(), nullptr) << "reading makes no generator when the text has none";
+
+    const auto own = std::make_shared<Korvane::Utilities::KRandom>(7);
+    tile.random(own);
+    tile.Deserialize(Reader(R"({"random":"1.2.3"})"));
+    EXPECT_EQ(tile.randomIfCreated(), own) << "three parts are no generator";
+    tile.Deserialize(Reader(R"({"random":"0"})"));
+    ASSERT_NE(tile.randomIfCreated(), nullptr);
+    EXPECT_EQ(tile.random()->seed(), 1) << "a seed of 0 becomes 1";
+    EXPECT_EQ(tile.random()->last(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SerializationFixture.h"
 
 #include "engine/Color.h"
+#include "engine/Gradient.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"
 #include "framework/serialization/DateTime.h"
@@ -42,6 +43,16 @@ template <class T> T ReadBack(const std::string& scalar, bool* success = nullptr
 }
 
 enum class Wide : std::int64_t { Small = 5, Huge = 1LL << 40 };
+
+// Three colour keys and two alpha keys, stepped.
+Engine::Gradient SampleGradient() {
+    Engine::Gradient gradient;
+    gradient.SetMode(Engine::GradientMode::Fixed);
+    gradient.SetKeys(
+        {{Engine::Color(1, 0, 0, 1), 0}, {Engine::Color(0, 0.3f, 0, 1), 0.25f}, {Engine::Color(0, 0, 1, 1), 1}},
+        {{1, 0}, {0.5f, 0.75f}});
+    return gradient;
+}
 
 TEST_F(PackerTest, WrittenFormOfEveryKind) {
     EXPECT_EQ(Written(std::int32_t{-42}), "-42");
@@ -185,6 +196,7 @@ struct AllKinds : ISerializable {
     Engine::Vector3 spatial;
     Engine::Quaternion rotation;
     Engine::Color tint{0, 0, 0, 0};
+    Engine::Gradient ramp;
     std::vector<int> numbers;
     std::vector<std::string> names;
     std::map<std::string, float> weights;
@@ -206,6 +218,7 @@ struct AllKinds : ISerializable {
         writer.Write("spatial", spatial);
         writer.Write("rotation", rotation);
         writer.Write("tint", tint);
+        writer.Write("ramp", ramp);
         writer.Write("numbers", numbers);
         writer.Write("names", names);
         writer.Write("weights", weights);
@@ -227,6 +240,7 @@ struct AllKinds : ISerializable {
         reader.Read("spatial", spatial);
         reader.Read("rotation", rotation);
         reader.Read("tint", tint);
+        reader.Read("ramp", ramp);
         numbers = reader.ReadCollection<int>("numbers").ToVector();
         names = reader.ReadCollection<std::string>("names").ToVector();
         weights.clear();
@@ -254,6 +268,7 @@ TEST_F(PackerTest, EveryKindRoundTripsAndCloneEqualsFieldByField) {
     original->spatial = Engine::Vector3(1, 2, 3);
     original->rotation = Engine::Quaternion(0.5f, -0.5f, 0.25f, 0.625f);
     original->tint = Engine::Color(1, 0.2f, 0.6f, 0);
+    original->ramp = SampleGradient();
     original->numbers = {3, 1, 2};
     original->names = {"b", "a"};
     original->weights = {{"x", 0.5f}, {"y", 2}};
@@ -282,6 +297,8 @@ TEST_F(PackerTest, EveryKindRoundTripsAndCloneEqualsFieldByField) {
     EXPECT_EQ(copy->spatial, original->spatial);
     EXPECT_EQ(copy->rotation, original->rotation);
     EXPECT_EQ(copy->tint, original->tint) << "multiples of 1/255 come back exactly";
+    EXPECT_EQ(copy->ramp.AlphaKeys(), original->ramp.AlphaKeys());
+    EXPECT_EQ(copy->ramp.ColorKeys().size(), 3u);
     EXPECT_EQ(copy->numbers, original->numbers);
     EXPECT_EQ(copy->names, original->names);
     EXPECT_EQ(copy->weights, original->weights);
@@ -348,6 +365,36 @@ TEST_F(PackerTest, ColourComponentsRoundHalfToEven) {
     EXPECT_EQ(EngineColorPacker::ToInt(2.5f / 255), 2);
     EXPECT_EQ(EngineColorPacker::ToInt(-1), -255);
     EXPECT_FLOAT_EQ(EngineColorPacker::ToFloat(51), 0.2f);
+}
+
+TEST_F(PackerTest, GradientsAreBlocksOfParallelKeyLists) {
+    const std::string text = Serializator::ToTextData(std::map<std::string, Engine::Gradient>{{"g", SampleGradient()}});
+    EXPECT_EQ(text, " {\n\t\"g\":{\n\t\t\"mode\":\"1\",\n\t\t\"alphaTime\":{\n\t\t\t\"0\",\n\t\t\t\"0.75\"\n\t\t},"
+                    "\n\t\t\"alphaValue\":{\n\t\t\t\"1\",\n\t\t\t\"0.5\"\n\t\t},"
+                    "\n\t\t\"colorTime\":{\n\t\t\t\"0\",\n\t\t\t\"0.25\",\n\t\t\t\"1\"\n\t\t},\n\t\t\"colorValue\":{"
+                    "\n\t\t\t\"255.0.0.255\","
+                    "\n\t\t\t\"0.76.0.255\",\n\t\t\t\"0.0.255.255\"\n\t\t}\n\t}\n}");
+
+    const auto gradient = Reader(text).Read<Engine::Gradient>("g");
+    EXPECT_EQ(gradient.mode(), Engine::GradientMode::Fixed);
+    EXPECT_EQ(gradient.AlphaKeys(), SampleGradient().AlphaKeys());
+    ASSERT_EQ(gradient.ColorKeys().size(), 3u);
+    EXPECT_EQ(gradient.ColorKeys()[1].time, 0.25f);
+    EXPECT_EQ(gradient.ColorKeys()[1].color, Engine::Color(0, EngineColorPacker::ToFloat(76), 0, 1))
+        << "colours come back to the nearest 1/255 (76.5 to the even 76)";
+    EXPECT_TRUE(log->messages.empty());
+}
+
+TEST_F(PackerTest, GradientListsOfUnequalLengthsAreCutToTheShorter) {
+    const auto gradient = Reader(R"({"g":{"colorTime":{"0","0.5","1"},"colorValue":{"255.0.0.255","0.0.255.255"},)"
+                                 R"("alphaTime":{"0"},"alphaValue":{"1","0.5"}}})")
+                              .Read<Engine::Gradient>("g");
+    EXPECT_EQ(gradient.mode(), Engine::GradientMode::Blend) << "a missing mode is the default";
+    ASSERT_EQ(gradient.ColorKeys().size(), 2u);
+    EXPECT_EQ(gradient.ColorKeys()[1].color, Engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(gradient.ColorKeys()[1].time, 0.5f);
+    EXPECT_EQ(gradient.AlphaKeys(), (std::vector<Engine::GradientAlphaKey>{{1, 0}}));
+    EXPECT_TRUE(Reader(R"({"g":{"mode":"1"}})").Read<Engine::Gradient>("g").ColorKeys().empty());
 }
 
 } // namespace

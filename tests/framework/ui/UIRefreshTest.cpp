@@ -1,11 +1,21 @@
+#include "framework/ui/UIRefresh.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/MainThread.h"
 #include "engine/PlayerLoop.h"
+#include "engine/Scene.h"
 #include "engine/WallClock.h"
+#include "framework/core/Behaviour.h"
+#include "framework/core/ContextedBehaviour.h"
+#include "framework/core/GameEntity.h"
 #include "framework/core/GlobalCoroutine.h"
+#include "framework/core/IReserved.h"
+#include "framework/core/LiveContext.h"
 #include "framework/core/OnLaunchAttribute.h"
+#include "framework/core/Reserve.h"
+#include "framework/core/Space.h"
+#include "framework/core/UIRefreshLink.h"
 #include "framework/serialization/Localization.h"
-#include "framework/ui/UIRefresh.h"
 #include "framework/ui/UITypes.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +66,8 @@ TEST_F(UIRefreshTest, APassRefreshesVisibleListenersInOrderAndDefersChangesMadeD
         UIRefresh::Remove(removed);
         UIRefresh::Invoke(); // a nested request is dropped
     }));
-    UIRefresh::Add(std::make_shared<UIRefreshAction>([this] { trace->push_back("hidden"); },
-                                                     [&] { return thirdVisible; }));
+    UIRefresh::Add(
+        std::make_shared<UIRefreshAction>([this] { trace->push_back("hidden"); }, [&] { return thirdVisible; }));
     UIRefresh::Add(removed);
 
     UIRefresh::Invoke();
@@ -111,6 +121,121 @@ TEST_F(UIRefreshTest, LearningALanguageRefreshesTheVisibleListeners) {
     UIRefresh::Add(Listener("label"));
     Korvane::Localizations::Localization::OnLanguageLoaded().Invoke();
     EXPECT_EQ(*trace, std::vector<std::string>{"label"});
+}
+
+} // namespace
+
+namespace {
+
+using Korvane::Behaviour;
+using Korvane::ContentManager::ContextedBehaviour;
+
+// A refreshing piece of each family that the core registers, and a plain one.
+struct RefreshedPanel : Behaviour, IUIRefresh {
+    bool visible() const override { return Behaviour::visible(); }
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+struct PlainPanel : Behaviour {};
+struct RefreshedScore : Korvane::GameEntity, IUIRefresh {
+    bool visible() const override { return true; }
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+struct RefreshedBadge : ContextedBehaviour, IUIRefresh {
+    bool visible() const override { return true; }
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+struct PooledBadge : RefreshedBadge, Korvane::IReserved {
+    void Rollout() override {}
+};
+
+class UIRefreshJoinTest : public UIRefreshTest {
+protected:
+    void SetUp() override {
+        UIRefreshTest::SetUp();
+        Korvane::RegisterUITypes();
+    }
+    void TearDown() override {
+        Korvane::Reserve::RemoveAll();
+        Behaviour::ResetContext();
+        Engine::Scene::Clear();
+        Korvane::UIRefreshLink::Install({}, {});
+        Korvane::UIRefreshLink::InstallComponents({});
+        UIRefreshTest::TearDown();
+    }
+    template <class C> static std::shared_ptr<C> Attach(bool active = true) {
+        const auto object = Engine::GameObject::Create("Object");
+        object->SetActive(active);
+        const auto component = std::make_shared<C>();
+        object->AddComponent(component);
+        return component;
+    }
+};
+
+TEST_F(UIRefreshJoinTest, RegisteredBehavioursThatRefreshJoinUntilTheyAreKilled) {
+    const auto panel = Attach<RefreshedPanel>();
+    Attach<PlainPanel>();
+    EXPECT_EQ(UIRefresh::Count(), 1u);
+    Attach<RefreshedPanel>(false);
+    EXPECT_EQ(UIRefresh::Count(), 1u) << "an object that never woke is not registered";
+    UIRefresh::Invoke();
+    EXPECT_EQ(panel->refreshes, 1);
+    panel->Kill();
+    EXPECT_EQ(UIRefresh::Count(), 0u);
+
+    const auto destroyed = Attach<RefreshedPanel>();
+    Engine::GameObject::DestroyImmediate(destroyed->gameObject());
+    EXPECT_EQ(UIRefresh::Count(), 0u) << "a destroyed behaviour leaves as well";
+}
+
+struct BoardSpace : Korvane::Spaces::Space {
+    Korvane::Enumerator Complete() override { co_return; }
+};
+
+TEST_F(UIRefreshJoinTest, EntitiesThatRefreshJoinWithTheirSpaceAndLeaveWithIt) {
+    const auto space = Korvane::Spaces::Space::Create<BoardSpace>();
+    const auto score = std::make_shared<RefreshedScore>();
+    score->OnAddToSpace(space);
+    std::make_shared<Korvane::GameEntity>()->OnAddToSpace(space);
+    EXPECT_EQ(UIRefresh::Count(), 1u);
+    UIRefresh::Invoke();
+    EXPECT_EQ(score->refreshes, 1);
+    score->OnRemoveFromSpace(space);
+    EXPECT_EQ(UIRefresh::Count(), 0u);
+    space->Destroy();
+}
+
+TEST_F(UIRefreshJoinTest, TemplateInstancesJoinOncePerLifeAndStayWhileParked) {
+    const auto badge = Attach<RefreshedBadge>();
+    badge->Initialize();
+    badge->Initialize();
+    EXPECT_EQ(UIRefresh::Count(), 1u) << "initialised again, still one registration";
+    badge->Kill();
+    EXPECT_EQ(UIRefresh::Count(), 0u);
+
+    const auto pooled = Attach<PooledBadge>();
+    pooled->Initialize();
+    pooled->Kill();
+    EXPECT_EQ(Korvane::Reserve::Count(), 1u);
+    EXPECT_EQ(UIRefresh::Count(), 1u) << "a parked instance stays a listener";
+    const auto taken =
+        Korvane::Reserve::Take<PooledBadge>(std::string("Object"), Korvane::ContentManager::LiveContext::Global());
+    ASSERT_EQ(taken, pooled);
+    EXPECT_EQ(UIRefresh::Count(), 1u) << "taking it back does not register it twice";
+    taken->Kill();
+    Korvane::Reserve::RemoveAll();
+    Engine::PlayerLoop::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(UIRefresh::Count(), 0u) << "destroying the pool's instances ends their registrations";
+}
+
+TEST_F(UIRefreshJoinTest, WithoutTheUILibraryNothingJoins) {
+    Korvane::UIRefreshLink::Install({}, {});
+    Korvane::UIRefreshLink::InstallComponents({});
+    Attach<RefreshedPanel>();
+    std::make_shared<RefreshedScore>()->OnAddToSpace(nullptr);
+    EXPECT_EQ(UIRefresh::Count(), 0u);
 }
 
 } // namespace
