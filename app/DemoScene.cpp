@@ -41,19 +41,21 @@ void AddBackground() {
     const auto renderer = object->AddComponent<MeshRenderer>();
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices({{-6, -10, 0}, {6, -10, 0}, {6, 10, 0}, {-6, 10, 0}});
-    mesh->SetColors(std::vector<Color32>{{40, 20, 90, 255}, {20, 60, 120, 255}, {90, 160, 220, 255}, {160, 90, 200, 255}});
+    mesh->SetColors(
+        std::vector<Color32>{{40, 20, 90, 255}, {20, 60, 120, 255}, {90, 160, 220, 255}, {160, 90, 200, 255}});
     mesh->SetTriangles({0, 1, 2, 0, 2, 3});
     renderer->SetMesh(std::move(mesh));
     renderer->SetSortingLayerName("Background");
 }
 
 void AddChips() {
-    const Color32 colors[] = {{230, 60, 60, 255}, {250, 200, 40, 255}, {60, 190, 90, 255}, {60, 120, 230, 255},
-                              {180, 80, 220, 255}};
+    const Color32 colors[] = {
+        {230, 60, 60, 255}, {250, 200, 40, 255}, {60, 190, 90, 255}, {60, 120, 230, 255}, {180, 80, 220, 255}};
     int index = 0;
     for (const Color32 color : colors) {
         const auto chip = GameObject::Create("Chip");
-        chip->transform()->SetPosition({-3.6f + 1.8f * static_cast<float>(index), -1.5f + 0.6f * static_cast<float>(index % 2), 0});
+        chip->transform()->SetPosition(
+            {-3.6f + 1.8f * static_cast<float>(index), -1.5f + 0.6f * static_cast<float>(index % 2), 0});
         const auto renderer = chip->AddComponent<SpriteRenderer>();
         renderer->SetSprite(Sprite::Create(ChipTexture(color), {0.5f, 0.5f}, 36));
         renderer->SetSortingLayerName("Pieces");

@@ -25,9 +25,8 @@
 
 namespace {
 
-constexpr std::string_view usage =
-    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-    "                   [--content-dir DIR] [--data-dir DIR]\n";
+constexpr std::string_view usage = "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+                                   "                   [--content-dir DIR] [--data-dir DIR]\n";
 
 struct Options {
     // None: a window runs until it is closed, a headless run stops after 60 frames.

@@ -27,7 +27,8 @@ void HeadlessFrameLoop(benchmark::State& state) {
     PlayerLoop::Reset();
     for (int index = 0; index < state.range(0); ++index) GameObject::Create("Drifter")->AddComponent<Drifter>();
     for (auto _ : state) PlayerLoop::RunFrame(1.0f / 60.0f);
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Scene::Clear();
 }
 BENCHMARK(HeadlessFrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -42,7 +43,8 @@ void DrawSpritesHeadless(benchmark::State& state) {
     const auto sprite = Sprite::Create(texture, {0.5f, 0.5f}, 64);
     for (int index = 0; index < state.range(0); ++index) {
         const auto object = GameObject::Create("Sprite");
-        object->transform()->SetPosition({static_cast<float>(index % 20) * 0.5f - 5, static_cast<float>(index / 20) * 0.7f - 9, 0});
+        object->transform()->SetPosition(
+            {static_cast<float>(index % 20) * 0.5f - 5, static_cast<float>(index / 20) * 0.7f - 9, 0});
         object->AddComponent<SpriteRenderer>()->SetSprite(sprite);
     }
     const auto device = CreateHeadlessDevice(1080, 1920);
@@ -50,7 +52,8 @@ void DrawSpritesHeadless(benchmark::State& state) {
         Graphics::RenderScreen(*device);
         device->Present();
     }
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Scene::Clear();
 }
 BENCHMARK(DrawSpritesHeadless)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -91,10 +91,22 @@ Matrix4x4 Camera::WorldToTargetPixels() const {
     const float halfHeight = size;
     const float halfWidth = size * aspect();
     Matrix4x4 toPixels;
-    toPixels.m = {pixels.width / (2 * halfWidth), 0, 0, pixels.x + pixels.width / 2,
-                  0, -pixels.height / (2 * halfHeight), 0, static_cast<float>(targetHeight()) - (pixels.y + pixels.height / 2),
-                  0, 0, 1, 0,
-                  0, 0, 0, 1};
+    toPixels.m = {pixels.width / (2 * halfWidth),
+                  0,
+                  0,
+                  pixels.x + pixels.width / 2,
+                  0,
+                  -pixels.height / (2 * halfHeight),
+                  0,
+                  static_cast<float>(targetHeight()) - (pixels.y + pixels.height / 2),
+                  0,
+                  0,
+                  1,
+                  0,
+                  0,
+                  0,
+                  0,
+                  1};
     return toPixels * WorldToCamera(*this);
 }
 

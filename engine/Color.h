@@ -44,8 +44,7 @@ struct Color32 {
     std::uint8_t a = 255;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
-        : r(r), g(g), b(b), a(a) {}
+    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : r(r), g(g), b(b), a(a) {}
     /// The float colour of these bytes (each channel divided by 255).
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     /// The bytes of a float colour: each channel clamped to [0, 1], times 255, rounded to nearest.

@@ -33,8 +33,7 @@ public:
     virtual void SetFields(const FieldValues& fields);
 
     /// The first component of type C on the same object, or none.
-    template <class C>
-    std::shared_ptr<C> GetComponent() const;
+    template <class C> std::shared_ptr<C> GetComponent() const;
 
 protected:
     /// Called once, when the object is first active in the hierarchy with this component on it.

@@ -21,10 +21,14 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-    case LogType::Warning: return "Warning: ";
-    case LogType::Error: return "Error: ";
-    case LogType::Exception: return "Exception: ";
-    case LogType::Log: break;
+    case LogType::Warning:
+        return "Warning: ";
+    case LogType::Error:
+        return "Error: ";
+    case LogType::Exception:
+        return "Exception: ";
+    case LogType::Log:
+        break;
     }
     return "";
 }

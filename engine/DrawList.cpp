@@ -30,8 +30,10 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const DrawVertex* ve
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Matrix4x4& toPixels, Rect quad, Rect uv,
                        Color32 color) {
-    const Vector3 corners[4] = {{quad.xMin(), quad.yMin(), 0}, {quad.xMax(), quad.yMin(), 0},
-                                {quad.xMax(), quad.yMax(), 0}, {quad.xMin(), quad.yMax(), 0}};
+    const Vector3 corners[4] = {{quad.xMin(), quad.yMin(), 0},
+                                {quad.xMax(), quad.yMin(), 0},
+                                {quad.xMax(), quad.yMax(), 0},
+                                {quad.xMin(), quad.yMax(), 0}};
     // The quad's bottom edge samples the bottom of the texture region, which is its larger v.
     const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
     const float vs[4] = {uv.yMax(), uv.yMax(), uv.yMin(), uv.yMin()};

@@ -60,8 +60,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 std::shared_ptr<Font> Font::Default() {
     static const std::shared_ptr<Font> font = []() -> std::shared_ptr<Font> {
         const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-                                    "/usr/share/fonts/TTF/DejaVuSans.ttf"};
+                                    "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"};
         for (const char* candidate : candidates)
             if (std::filesystem::exists(candidate)) return Load(candidate);
         Debug::LogError("The default font DejaVu Sans is not installed (Debian: fonts-dejavu-core)");

@@ -53,8 +53,7 @@ public:
     std::shared_ptr<Transform> transform() const { return objectTransform; }
 
     /// Adds a new component of type C.
-    template <class C>
-    std::shared_ptr<C> AddComponent() {
+    template <class C> std::shared_ptr<C> AddComponent() {
         auto component = std::make_shared<C>();
         AddComponent(std::static_pointer_cast<Component>(component));
         return component;
@@ -65,23 +64,20 @@ public:
     const std::vector<std::shared_ptr<Component>>& GetAllComponents() const { return components; }
 
     /// The first component of type C, or none.
-    template <class C>
-    std::shared_ptr<C> GetComponent() const {
+    template <class C> std::shared_ptr<C> GetComponent() const {
         for (const auto& component : components)
             if (auto typed = std::dynamic_pointer_cast<C>(component)) return typed;
         return nullptr;
     }
     /// Every component of type C, in order.
-    template <class C>
-    std::vector<std::shared_ptr<C>> GetComponents() const {
+    template <class C> std::vector<std::shared_ptr<C>> GetComponents() const {
         std::vector<std::shared_ptr<C>> found;
         for (const auto& component : components)
             if (auto typed = std::dynamic_pointer_cast<C>(component)) found.push_back(std::move(typed));
         return found;
     }
     /// The first C on this object or its descendants, depth first; inactive objects only when asked.
-    template <class C>
-    std::shared_ptr<C> GetComponentInChildren(bool includeInactive = false) const {
+    template <class C> std::shared_ptr<C> GetComponentInChildren(bool includeInactive = false) const {
         std::shared_ptr<C> found;
         VisitSubtree(includeInactive, [&](const GameObject& object) {
             found = object.GetComponent<C>();
@@ -90,8 +86,7 @@ public:
         return found;
     }
     /// Every C on this object and its descendants, depth first; inactive objects only when asked.
-    template <class C>
-    std::vector<std::shared_ptr<C>> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class C> std::vector<std::shared_ptr<C>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<std::shared_ptr<C>> found;
         VisitSubtree(includeInactive, [&](const GameObject& object) {
             for (auto& component : object.GetComponents<C>()) found.push_back(std::move(component));
@@ -100,8 +95,7 @@ public:
         return found;
     }
     /// The first C on this object or its ancestors, nearest first; inactive objects only when asked.
-    template <class C>
-    std::shared_ptr<C> GetComponentInParent(bool includeInactive = false) const {
+    template <class C> std::shared_ptr<C> GetComponentInParent(bool includeInactive = false) const {
         for (auto object = shared_from_this(); object; object = object->Parent())
             if (includeInactive || object->activeInHierarchy())
                 if (auto found = object->GetComponent<C>()) return found;
@@ -131,14 +125,13 @@ private:
     static std::shared_ptr<GameObject> Make(std::string name, std::shared_ptr<Transform> transform);
     std::shared_ptr<const GameObject> Parent() const;
     /// Visits the object and its descendants while the visitor returns true.
-    template <class Visitor>
-    bool VisitSubtree(bool includeInactive, Visitor&& visitor) const;
-    template <class Visitor>
-    bool VisitTree(bool includeInactive, Visitor& visitor) const;
+    template <class Visitor> bool VisitSubtree(bool includeInactive, Visitor&& visitor) const;
+    template <class Visitor> bool VisitTree(bool includeInactive, Visitor& visitor) const;
     void Awaken(Component& component);
     static void EnableBehaviour(Behaviour& behaviour);
     static void DisableBehaviour(Behaviour& behaviour);
-    static void CollectSubtree(const std::shared_ptr<GameObject>& object, std::vector<std::shared_ptr<GameObject>>& into);
+    static void CollectSubtree(const std::shared_ptr<GameObject>& object,
+                               std::vector<std::shared_ptr<GameObject>>& into);
     void RaiseActivation(bool nowActive);
     void RaiseDestroy();
 
@@ -153,13 +146,9 @@ private:
 };
 
 /// True when the pointer holds an object that was not destroyed.
-template <class T>
-bool IsAlive(const std::shared_ptr<T>& object) {
-    return object && object->IsAlive();
-}
+template <class T> bool IsAlive(const std::shared_ptr<T>& object) { return object && object->IsAlive(); }
 
-template <class C>
-std::shared_ptr<C> Component::GetComponent() const {
+template <class C> std::shared_ptr<C> Component::GetComponent() const {
     const auto object = gameObject();
     return object ? object->GetComponent<C>() : nullptr;
 }
@@ -170,14 +159,12 @@ std::shared_ptr<C> Component::GetComponent() const {
 
 namespace Engine {
 
-template <class Visitor>
-bool GameObject::VisitSubtree(bool includeInactive, Visitor&& visitor) const {
+template <class Visitor> bool GameObject::VisitSubtree(bool includeInactive, Visitor&& visitor) const {
     if (destroyed || (!includeInactive && !activeInHierarchy())) return true;
     return VisitTree(includeInactive, visitor);
 }
 
-template <class Visitor>
-bool GameObject::VisitTree(bool includeInactive, Visitor& visitor) const {
+template <class Visitor> bool GameObject::VisitTree(bool includeInactive, Visitor& visitor) const {
     if (destroyed || (!includeInactive && !active)) return true;
     if (!visitor(*this)) return false;
     for (const auto& child : objectTransform->Children())

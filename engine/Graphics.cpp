@@ -7,8 +7,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace Engine {
 namespace {

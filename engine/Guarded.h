@@ -7,8 +7,7 @@
 namespace Engine {
 
 /// Runs foreign code (a component callback, a listener); its exception is logged and goes no further.
-template <class Action>
-void Guarded(Action&& action) {
+template <class Action> void Guarded(Action&& action) {
     try {
         action();
     } catch (...) {

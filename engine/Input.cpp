@@ -151,7 +151,9 @@ bool Input::GetKey(KeyCode key) { return KeyFlag(State().keysHeld, key); }
 bool Input::GetKeyDown(KeyCode key) { return KeyFlag(State().keysPressed, key); }
 bool Input::GetKeyUp(KeyCode key) { return KeyFlag(State().keysReleased, key); }
 
-void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) { Queue(TouchEvent{fingerId, phase, position}); }
+void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    Queue(TouchEvent{fingerId, phase, position});
+}
 void Input::InjectMouseMove(Vector2 position) { Queue(MouseMove{position}); }
 void Input::InjectMouseButton(int button, bool down) { Queue(MouseButton{button, down}); }
 void Input::InjectScroll(Vector2 delta) { Queue(Scroll{delta}); }

@@ -22,8 +22,24 @@ struct Touch {
 };
 
 /// Keys the game and its debug tools read.
-enum class KeyCode { None, Escape, Space, Return, Backspace, Tab, BackQuote, LeftArrow, RightArrow, UpArrow, DownArrow,
-                     Plus, Minus, Equals, PageUp, PageDown };
+enum class KeyCode {
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    BackQuote,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Plus,
+    Minus,
+    Equals,
+    PageUp,
+    PageDown
+};
 
 /// Pointer and key input as of the current frame. Events (from the window, or injected by tests in
 /// headless runs) are queued and take effect at the start of the next frame, in order; a touch that

@@ -21,10 +21,22 @@ struct Matrix4x4 {
         const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
         const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
         Matrix4x4 result;
-        result.m = {(1 - 2 * (yy + zz)) * scale.x, 2 * (xy - wz) * scale.y, 2 * (xz + wy) * scale.z, translation.x,
-                    2 * (xy + wz) * scale.x, (1 - 2 * (xx + zz)) * scale.y, 2 * (yz - wx) * scale.z, translation.y,
-                    2 * (xz - wy) * scale.x, 2 * (yz + wx) * scale.y, (1 - 2 * (xx + yy)) * scale.z, translation.z,
-                    0, 0, 0, 1};
+        result.m = {(1 - 2 * (yy + zz)) * scale.x,
+                    2 * (xy - wz) * scale.y,
+                    2 * (xz + wy) * scale.z,
+                    translation.x,
+                    2 * (xy + wz) * scale.x,
+                    (1 - 2 * (xx + zz)) * scale.y,
+                    2 * (yz - wx) * scale.z,
+                    translation.y,
+                    2 * (xz - wy) * scale.x,
+                    2 * (yz + wx) * scale.y,
+                    (1 - 2 * (xx + yy)) * scale.z,
+                    translation.z,
+                    0,
+                    0,
+                    0,
+                    1};
         return result;
     }
 
@@ -60,10 +72,22 @@ struct Matrix4x4 {
         if (determinant == 0) return identity();
         const float s = 1 / determinant;
         Matrix4x4 result;
-        result.m = {(e * i - f * h) * s, (c * h - b * i) * s, (b * f - c * e) * s, 0,
-                    (f * g - d * i) * s, (a * i - c * g) * s, (c * d - a * f) * s, 0,
-                    (d * h - e * g) * s, (b * g - a * h) * s, (a * e - b * d) * s, 0,
-                    0, 0, 0, 1};
+        result.m = {(e * i - f * h) * s,
+                    (c * h - b * i) * s,
+                    (b * f - c * e) * s,
+                    0,
+                    (f * g - d * i) * s,
+                    (a * i - c * g) * s,
+                    (c * d - a * f) * s,
+                    0,
+                    (d * h - e * g) * s,
+                    (b * g - a * h) * s,
+                    (a * e - b * d) * s,
+                    0,
+                    0,
+                    0,
+                    0,
+                    1};
         const Vector3 moved = result.MultiplyVector({m[3], m[7], m[11]});
         result.m[3] = -moved.x;
         result.m[7] = -moved.y;

@@ -115,7 +115,8 @@ struct PhysicsWorld2D {
 
     void PushTransforms() {
         for (Rigidbody2D* body : bodies)
-            if (auto place = body->transform(); place && body->handle) Place(static_cast<b2Body*>(body->handle), *place);
+            if (auto place = body->transform(); place && body->handle)
+                Place(static_cast<b2Body*>(body->handle), *place);
         for (Collider2D* collider : colliders)
             if (auto place = collider->transform(); place && collider->ownBody)
                 Place(static_cast<b2Body*>(collider->ownBody), *place);
@@ -306,9 +307,12 @@ namespace {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 

@@ -74,8 +74,8 @@ void PlayerLoop::RunPhase(PlayerLoopPhase phase) {
         if (entry.phase == phase) snapshot.push_back(entry);
     for (const Entry& entry : snapshot) {
         const auto& entries = State().entries;
-        const bool stillThere = std::any_of(entries.begin(), entries.end(),
-                                            [&](const Entry& other) { return other.token == entry.token; });
+        const bool stillThere =
+            std::any_of(entries.begin(), entries.end(), [&](const Entry& other) { return other.token == entry.token; });
         if (!stillThere) continue;
         try {
             (*entry.callback)();

@@ -33,9 +33,7 @@ Rect RectTransform::rect() const {
     return {-pivotValue.x * size.x, -pivotValue.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchoredPositionValue - Vector2::Scale(sizeDeltaValue, pivotValue);
-}
+Vector2 RectTransform::offsetMin() const { return anchoredPositionValue - Vector2::Scale(sizeDeltaValue, pivotValue); }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();

@@ -32,10 +32,9 @@ void Renderer::SetFields(const FieldValues& fields) {
 }
 
 Rect Renderer::BoundsOf(const Matrix4x4& toWorld, Rect local) {
-    const Vector3 corners[4] = {toWorld.MultiplyPoint({local.xMin(), local.yMin(), 0}),
-                                toWorld.MultiplyPoint({local.xMax(), local.yMin(), 0}),
-                                toWorld.MultiplyPoint({local.xMax(), local.yMax(), 0}),
-                                toWorld.MultiplyPoint({local.xMin(), local.yMax(), 0})};
+    const Vector3 corners[4] = {
+        toWorld.MultiplyPoint({local.xMin(), local.yMin(), 0}), toWorld.MultiplyPoint({local.xMax(), local.yMin(), 0}),
+        toWorld.MultiplyPoint({local.xMax(), local.yMax(), 0}), toWorld.MultiplyPoint({local.xMin(), local.yMax(), 0})};
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for (const Vector3& corner : corners) {
         minX = std::min(minX, corner.x);

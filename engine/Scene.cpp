@@ -40,9 +40,7 @@ std::vector<std::shared_ptr<GameObject>>& Scene::Roots() { return State().roots;
 
 const std::vector<std::shared_ptr<GameObject>>& Scene::RootObjects() { return State().roots; }
 
-std::size_t Scene::PendingDestroyCount() {
-    return State().destroyObjects.size() + State().destroyComponents.size();
-}
+std::size_t Scene::PendingDestroyCount() { return State().destroyObjects.size() + State().destroyComponents.size(); }
 
 void Scene::EnsureHooked() {
     static const bool hooked = [] {

@@ -11,8 +11,7 @@ namespace Engine {
 
 /// A list of listeners of one engine notification (resize, focus, quit). Listeners are removed by
 /// token; raising runs over a snapshot and isolates each listener's exception.
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Listener = std::function<void(Args...)>;
     using Token = std::uint64_t;

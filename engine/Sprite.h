@@ -13,8 +13,8 @@ namespace Engine {
 class Sprite {
 public:
     /// A sprite over a region of a texture.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
-                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100);
     /// A sprite over a whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100);

@@ -28,8 +28,7 @@ std::shared_ptr<Component> CreateComponent(std::string_view className) {
     return component;
 }
 
-std::shared_ptr<GameObject> Build(const TemplateObject& tree, const std::shared_ptr<Transform>& parent,
-                                  bool active) {
+std::shared_ptr<GameObject> Build(const TemplateObject& tree, const std::shared_ptr<Transform>& parent, bool active) {
     auto object = tree.rectTransform ? GameObject::CreateWithRectTransform(tree.name) : GameObject::Create(tree.name);
     object->SetActive(active);
     object->SetTag(tree.tag);
@@ -82,7 +81,8 @@ std::shared_ptr<GameObject> Templates::Instantiate(std::string_view name, const 
     return Instantiate(copy, parent);
 }
 
-std::shared_ptr<GameObject> Templates::Instantiate(const TemplateObject& tree, const std::shared_ptr<Transform>& parent) {
+std::shared_ptr<GameObject> Templates::Instantiate(const TemplateObject& tree,
+                                                   const std::shared_ptr<Transform>& parent) {
     // Built inactive and switched on at the end, so every component has its fields and its
     // neighbours before the first Awake runs.
     const auto object = Build(tree, parent, false);

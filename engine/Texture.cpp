@@ -65,7 +65,8 @@ std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
 }
 
 bool Texture::SavePNG(const std::string& path, int width, int height, const std::vector<Color32>& pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         Debug::LogError("Cannot write the image " + path + ": the pixels do not match the size");
         return false;
     }

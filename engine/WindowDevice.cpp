@@ -12,32 +12,55 @@ namespace {
 
 KeyCode ToKey(SDL_Keycode key) {
     switch (key) {
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_PLUS: case SDLK_KP_PLUS: return KeyCode::Plus;
-    case SDLK_MINUS: case SDLK_KP_MINUS: return KeyCode::Minus;
-    case SDLK_EQUALS: return KeyCode::Equals;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    default: return KeyCode::None;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        return KeyCode::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return KeyCode::Minus;
+    case SDLK_EQUALS:
+        return KeyCode::Equals;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    default:
+        return KeyCode::None;
     }
 }
 
 int ToButton(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -110,7 +133,9 @@ private:
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
@@ -118,7 +143,8 @@ private:
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                Input::InjectMouseMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                Input::InjectMouseMove(
+                    FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -126,7 +152,9 @@ private:
             Input::InjectMouseMove(FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             Input::InjectMouseButton(ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             break;
-        case SDL_MOUSEWHEEL: Input::InjectScroll({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_MOUSEWHEEL:
+            Input::InjectScroll({event.wheel.preciseX, event.wheel.preciseY});
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -142,7 +170,8 @@ private:
         case SDL_KEYUP:
             if (event.key.repeat == 0) Input::InjectKey(ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 

@@ -51,9 +51,8 @@ Utilities::DelayedAccess& SkipFramesAccess() {
 } // namespace
 
 CoroutineCore::Routine::Routine(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order)
-    : logic(HasFlag(options, CoroutineOptions::Complete)
-                ? Enumerator(std::make_shared<FlattenedEnumerator>(logic))
-                : logic),
+    : logic(HasFlag(options, CoroutineOptions::Complete) ? Enumerator(std::make_shared<FlattenedEnumerator>(logic))
+                                                         : logic),
       source(logic.Object().get()), order(order), options(options), loop(loop) {}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(Enumerator logic, CoroutineOptions options,

@@ -75,8 +75,7 @@ private:
 class CoroutineCore::Routine final : public IEnumerator {
 public:
     /// Creates the routine; with Immediate it takes its first step before this returns.
-    static std::shared_ptr<Routine> Create(Enumerator logic, CoroutineOptions options, Loop loop,
-                                           std::int32_t order);
+    static std::shared_ptr<Routine> Create(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order);
 
     /// One step: the nested routine first, and the own logic in the same step once it is complete.
     void Update();

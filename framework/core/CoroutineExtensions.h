@@ -23,8 +23,7 @@ public:
     /// Awaits current, then calls next (when given) and ends.
     static Enumerator ContinueWith(Enumerator current, std::function<void()> next);
     /// The sequence current, then the others in order.
-    template <class... Others>
-    static std::vector<Enumerator> With(Enumerator current, Others... others) {
+    template <class... Others> static std::vector<Enumerator> With(Enumerator current, Others... others) {
         return std::vector<Enumerator>{std::move(current), Enumerator(std::move(others))...};
     }
     /// Awaits each in turn.

@@ -11,8 +11,11 @@ DelayedAccess::DelayedAccess(float seconds, AccessMoment moment)
       timeSpan(std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(
           std::chrono::duration<double>(static_cast<double>(seconds)))) {
     switch (moment) {
-    case AccessMoment::Delayed: break;
-    case AccessMoment::ThisMoment: nextTime = Engine::WallClock::Now() + timeSpan; break;
+    case AccessMoment::Delayed:
+        break;
+    case AccessMoment::ThisMoment:
+        nextTime = Engine::WallClock::Now() + timeSpan;
+        break;
     case AccessMoment::Unsync: {
         // A random part of the interval, so gates made together do not all open together.
         const float delay = KRandom::main()->Range(0.0f, seconds);

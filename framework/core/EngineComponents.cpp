@@ -26,9 +26,8 @@ void RegisterEngineComponents() {
     registry.Register<Engine::CircleCollider2D, Engine::Collider2D>("Engine.CircleCollider2D");
     // The registry checks that the named class is a component before it constructs anything, so a
     // template cannot make an object of some other registered class.
-    Engine::Templates::SetComponentFactory([](std::string_view className) {
-        return TypeRegistry::Instance().Create<Engine::Component>(className);
-    });
+    Engine::Templates::SetComponentFactory(
+        [](std::string_view className) { return TypeRegistry::Instance().Create<Engine::Component>(className); });
 }
 
 } // namespace Korvane

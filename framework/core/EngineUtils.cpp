@@ -7,9 +7,9 @@
 #include "framework/core/DelayedAccess.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <chrono>
 #include <future>
 #include <stdexcept>
 
@@ -57,10 +57,10 @@ Engine::Rect EngineUtils::MoveTowards(Rect a, Rect b, float delta) {
 }
 
 bool EngineUtils::IsNumericType(std::type_index type) {
-    static const std::type_index numeric[] = {typeid(std::int8_t),  typeid(std::uint8_t),  typeid(std::int16_t),
-                                              typeid(std::uint16_t), typeid(std::int32_t), typeid(std::uint32_t),
-                                              typeid(std::int64_t), typeid(std::uint64_t), typeid(long long),
-                                              typeid(unsigned long long), typeid(float), typeid(double),
+    static const std::type_index numeric[] = {typeid(std::int8_t),        typeid(std::uint8_t),  typeid(std::int16_t),
+                                              typeid(std::uint16_t),      typeid(std::int32_t),  typeid(std::uint32_t),
+                                              typeid(std::int64_t),       typeid(std::uint64_t), typeid(long long),
+                                              typeid(unsigned long long), typeid(float),         typeid(double),
                                               typeid(long double)};
     return std::find(std::begin(numeric), std::end(numeric), type) != std::end(numeric);
 }

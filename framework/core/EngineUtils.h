@@ -57,13 +57,11 @@ public:
     /// True for the signed and unsigned integer types of 8 to 64 bits and the floating types.
     static bool IsNumericType(std::type_index type);
     /// Each value, in order.
-    template <class T, class... Rest>
-    static std::vector<T> ForEachValues(T first, Rest... rest) {
+    template <class T, class... Rest> static std::vector<T> ForEachValues(T first, Rest... rest) {
         return {first, static_cast<T>(rest)...};
     }
     /// Every element of every collection, collection by collection.
-    template <class T>
-    static std::vector<T> ForEachCollection(std::initializer_list<std::vector<T>> collections) {
+    template <class T> static std::vector<T> ForEachCollection(std::initializer_list<std::vector<T>> collections) {
         std::vector<T> all;
         for (const auto& collection : collections) all.insert(all.end(), collection.begin(), collection.end());
         return all;

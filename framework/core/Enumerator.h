@@ -31,12 +31,11 @@ public:
     Enumerator(std::nullptr_t) {}
     /// Shares an enumerator object (a routine, a wait, a coroutine).
     template <class T>
-        requires std::derived_from<T, IEnumerator>
-    Enumerator(std::shared_ptr<T> enumerator) : object(std::move(enumerator)) {}
+    requires std::derived_from<T, IEnumerator> Enumerator(std::shared_ptr<T> enumerator)
+        : object(std::move(enumerator)) {}
     /// Takes a wait object or another enumerator value, so `co_yield Wait(1.5f)` works.
     template <class T>
-        requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> &&
-                 std::copy_constructible<std::remove_cvref_t<T>>
+    requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> && std::copy_constructible<std::remove_cvref_t<T>>
     Enumerator(T&& enumerator) : object(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(enumerator))) {}
 
     /// Advances one step; false once the sequence has ended (or for none).
@@ -79,8 +78,7 @@ struct Enumerator::promise_type {
     promise_type() = default;
     // One unconstrained template: g++ 12 does not pick a constrained constructor for the
     // coroutine's object argument. The reference is taken at creation, before the body first runs.
-    template <class Self, class... Arguments>
-    explicit promise_type(Self& self, Arguments&...) {
+    template <class Self, class... Arguments> explicit promise_type(Self& self, Arguments&...) {
         if constexpr (requires { self.weak_from_this(); }) owner = self.weak_from_this().lock();
     }
 

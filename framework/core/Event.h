@@ -10,8 +10,7 @@ namespace Korvane {
 
 /// A multicast event. Handlers are added and removed by token; an invocation runs over a snapshot
 /// of the handler list, so handlers may add or remove handlers while it runs.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
@@ -36,8 +35,7 @@ public:
     }
 
     /// Like Invoke, but each handler's exception goes to the given sink and the next handler runs.
-    template <class ErrorSink>
-    void InvokeIsolated(ErrorSink&& onError, Args... args) const {
+    template <class ErrorSink> void InvokeIsolated(ErrorSink&& onError, Args... args) const {
         const std::vector<Entry> snapshot = handlers;
         for (const Entry& entry : snapshot) {
             try {

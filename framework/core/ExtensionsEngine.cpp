@@ -12,10 +12,17 @@ namespace Korvane::Extensions {
 Engine::Vector2 ExtensionsEngine::To2D(Vector3 v, Utilities::Asix3D plane, bool inverse) {
     Vector2 result;
     switch (plane) {
-    case Utilities::Asix3D::XY: result = {v.x, v.y}; break;
-    case Utilities::Asix3D::XZ: result = {v.x, v.z}; break;
-    case Utilities::Asix3D::YZ: result = {v.y, v.z}; break;
-    default: return {};
+    case Utilities::Asix3D::XY:
+        result = {v.x, v.y};
+        break;
+    case Utilities::Asix3D::XZ:
+        result = {v.x, v.z};
+        break;
+    case Utilities::Asix3D::YZ:
+        result = {v.y, v.z};
+        break;
+    default:
+        return {};
     }
     return inverse ? Vector2{result.y, result.x} : result;
 }
@@ -23,10 +30,14 @@ Engine::Vector2 ExtensionsEngine::To2D(Vector3 v, Utilities::Asix3D plane, bool 
 Engine::Vector3 ExtensionsEngine::To3D(Vector2 v, float z, Utilities::Asix3D plane, bool inverse) {
     const Vector2 planar = inverse ? Vector2{v.y, v.x} : v;
     switch (plane) {
-    case Utilities::Asix3D::XY: return {planar.x, planar.y, z};
-    case Utilities::Asix3D::XZ: return {planar.x, z, planar.y};
-    case Utilities::Asix3D::YZ: return {z, planar.x, planar.y};
-    default: return {};
+    case Utilities::Asix3D::XY:
+        return {planar.x, planar.y, z};
+    case Utilities::Asix3D::XZ:
+        return {planar.x, z, planar.y};
+    case Utilities::Asix3D::YZ:
+        return {z, planar.x, planar.y};
+    default:
+        return {};
     }
 }
 
@@ -98,7 +109,8 @@ Engine::Rect ExtensionsEngine::GetScreenRect(const RectTransform& transform) {
     const Rect world = GetWorldRect(transform);
     const auto object = transform.gameObject();
     const auto canvasComponent = object ? object->GetComponentInParent<Engine::Canvas>(true) : nullptr;
-    const auto canvas = canvasComponent ? std::dynamic_pointer_cast<RectTransform>(canvasComponent->transform()) : nullptr;
+    const auto canvas =
+        canvasComponent ? std::dynamic_pointer_cast<RectTransform>(canvasComponent->transform()) : nullptr;
     if (!canvas) return {};
     const Engine::Matrix4x4 toCanvas = canvas->worldToLocalMatrix();
     const Rect canvasRect = canvas->rect();
@@ -168,8 +180,8 @@ std::vector<std::shared_ptr<Engine::Transform>> ExtensionsEngine::AllChild(const
     return children;
 }
 
-std::vector<std::shared_ptr<Engine::Transform>> ExtensionsEngine::AndAllChild(const std::shared_ptr<Transform>& transform,
-                                                                              bool deep) {
+std::vector<std::shared_ptr<Engine::Transform>>
+ExtensionsEngine::AndAllChild(const std::shared_ptr<Transform>& transform, bool deep) {
     std::vector<std::shared_ptr<Transform>> all;
     if (!transform) return all;
     all.push_back(transform);

@@ -98,7 +98,9 @@ public:
     static void Reset(Transform& transform);
     /// Places the transform at a fraction of its rectangle parent's rectangle; nothing otherwise.
     static void SetRelPosition(Transform& transform, float relX, float relY);
-    static void SetRelPosition(Transform& transform, Vector2 relative) { SetRelPosition(transform, relative.x, relative.y); }
+    static void SetRelPosition(Transform& transform, Vector2 relative) {
+        SetRelPosition(transform, relative.x, relative.y);
+    }
     /// The direct children in index order; when deep, each followed at once by its descendants.
     static std::vector<std::shared_ptr<Transform>> AllChild(const Transform& transform, bool deep);
     /// The transform itself, then AllChild.
@@ -114,14 +116,12 @@ public:
     static void Destroy(const std::shared_ptr<Component>& component);
 
     /// The object's component of type C, or a newly added one; none for no object.
-    template <class C>
-    static std::shared_ptr<C> GetOrAddComponent(const std::shared_ptr<GameObject>& object) {
+    template <class C> static std::shared_ptr<C> GetOrAddComponent(const std::shared_ptr<GameObject>& object) {
         if (!Engine::IsAlive(object)) return nullptr;
         auto found = object->GetComponent<C>();
         return found ? found : object->AddComponent<C>();
     }
-    template <class C>
-    static std::shared_ptr<C> GetOrAddComponent(const std::shared_ptr<Component>& component) {
+    template <class C> static std::shared_ptr<C> GetOrAddComponent(const std::shared_ptr<Component>& component) {
         return GetOrAddComponent<C>(component ? component->gameObject() : nullptr);
     }
     /// Sets the reference to the object's own C (or none); true when one was found.

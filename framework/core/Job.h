@@ -14,8 +14,7 @@ namespace Korvane::Jobs {
 
 /// The base of every job over subscribers of interface S. Subscribing while the job works is
 /// queued and applied, in order, right after the work; any thread may subscribe.
-template <class S>
-class Job : public virtual IJob {
+template <class S> class Job : public virtual IJob {
 public:
     std::shared_ptr<ContentManager::LiveContext> context() const override { return owner.lock(); }
     void SetContext(std::weak_ptr<ContentManager::LiveContext> value) override { owner = std::move(value); }
@@ -65,8 +64,7 @@ protected:
     /// Called after a subscriber left.
     virtual void OnUnsubscribe(const std::shared_ptr<S>&) {}
     /// Calls foreign code for one subscriber: its exception is logged and the pass goes on.
-    template <class Call>
-    static void Isolated(Call&& call) {
+    template <class Call> static void Isolated(Call&& call) {
         try {
             call();
         } catch (...) {

@@ -13,8 +13,7 @@ class JobSystem {
 public:
     /// Subscribes the object to the first global job that is a J (building the jobs on first use);
     /// throws std::runtime_error("Job is not found") when there is none.
-    template <class J>
-    static void Subscribe(const std::shared_ptr<ISubscriber>& subscriber) {
+    template <class J> static void Subscribe(const std::shared_ptr<ISubscriber>& subscriber) {
         for (const auto& job : Jobs())
             if (std::dynamic_pointer_cast<J>(job)) {
                 job->Subscribe(subscriber);

@@ -15,16 +15,14 @@ public:
     /// Every registered class that is a job (the job interface itself left out), in registration order.
     static std::vector<const TypeInfo*> AllJobs();
     /// Those of the types that are a T.
-    template <class T>
-    static std::vector<const TypeInfo*> Inheritors(const std::vector<const TypeInfo*>& types) {
+    template <class T> static std::vector<const TypeInfo*> Inheritors(const std::vector<const TypeInfo*>& types) {
         std::vector<const TypeInfo*> found;
         for (const TypeInfo* type : types)
             if (TypeRegistry::Instance().IsAssignable(*type, std::type_index(typeid(T)))) found.push_back(type);
         return found;
     }
     /// One new instance of each type that can be made, through its parameterless constructor.
-    template <class T>
-    static std::vector<std::shared_ptr<T>> Emit(const std::vector<const TypeInfo*>& types) {
+    template <class T> static std::vector<std::shared_ptr<T>> Emit(const std::vector<const TypeInfo*>& types) {
         std::vector<std::shared_ptr<T>> made;
         for (const TypeInfo* type : types)
             if (auto instance = TypeRegistry::Instance().Create<T>(*type)) made.push_back(std::move(instance));

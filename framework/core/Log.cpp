@@ -38,9 +38,7 @@ ExceptionMessage::ExceptionMessage(std::exception_ptr exception)
 
 void Log::PlainText(std::string text) { Deliver(std::make_unique<PlainMessage>(std::move(text))); }
 void Log::Error(std::string text) { Deliver(std::make_unique<ErrorMessage>(std::move(text))); }
-void Log::Exception(std::exception_ptr exception) {
-    Deliver(std::make_unique<ExceptionMessage>(std::move(exception)));
-}
+void Log::Exception(std::exception_ptr exception) { Deliver(std::make_unique<ExceptionMessage>(std::move(exception))); }
 void Log::Exception(const std::exception& exception) {
     Deliver(std::make_unique<ExceptionMessage>(std::make_exception_ptr(std::runtime_error(exception.what()))));
 }

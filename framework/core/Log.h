@@ -63,8 +63,7 @@ public:
 class Log {
 public:
     /// Logs a plain message with the text of the value.
-    template <class T>
-    static void Plain(const T& value) {
+    template <class T> static void Plain(const T& value) {
         std::ostringstream text;
         text << value;
         PlainText(text.str());

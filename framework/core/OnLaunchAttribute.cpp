@@ -63,9 +63,7 @@ void OnLaunchAttribute::Register(std::int32_t order, std::string declaringType, 
 
 const std::vector<LaunchStep>& OnLaunchAttribute::Steps() { return State().steps; }
 
-const std::vector<std::shared_ptr<OnLaunchModifier>>& OnLaunchAttribute::launchModifiers() {
-    return State().modifiers;
-}
+const std::vector<std::shared_ptr<OnLaunchModifier>>& OnLaunchAttribute::launchModifiers() { return State().modifiers; }
 
 Event<>& OnLaunchAttribute::unload() { return State().unload; }
 

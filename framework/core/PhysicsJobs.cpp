@@ -1,13 +1,13 @@
 #include "framework/core/PhysicsJobs.h"
 
 #include "engine/Debug.h"
+#include "engine/Physics2D.h"
+#include "engine/Physics3D.h"
+#include "engine/Time.h"
 #include "framework/core/Enumerator.h"
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/OnceAccess.h"
 #include "framework/debug/KProfiler.h"
-#include "engine/Physics2D.h"
-#include "engine/Physics3D.h"
-#include "engine/Time.h"
 
 namespace Korvane::Jobs {
 namespace {
@@ -27,8 +27,7 @@ float& Remembered3D() {
 }
 
 /// The stepping loop: every pass, the first included, while the engine leaves stepping to it.
-template <class J>
-Enumerator Simulate() {
+template <class J> Enumerator Simulate() {
     if (!J::BeginSimulation()) co_return;
     while (true) {
         J::SimulateStep();

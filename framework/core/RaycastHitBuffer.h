@@ -9,8 +9,7 @@
 namespace Korvane::Jobs {
 
 /// A pooled array of ray hits, so queries do not allocate each time.
-template <class Hit>
-class RaycastHitBuffer : public std::enable_shared_from_this<RaycastHitBuffer<Hit>> {
+template <class Hit> class RaycastHitBuffer : public std::enable_shared_from_this<RaycastHitBuffer<Hit>> {
 public:
     explicit RaycastHitBuffer(std::size_t size) : array(size > 0 ? size : 1) {}
 

@@ -44,14 +44,12 @@ public:
     /// Registers T under a full dotted name with its direct C++ bases. T gets a factory when it is
     /// concrete and default-constructible. Registering a name again replaces the earlier entry's
     /// name binding (the later registration wins) but keeps the discovery order of the first.
-    template <class T, class... Bases>
-    const TypeInfo& Register(std::string fullName) {
+    template <class T, class... Bases> const TypeInfo& Register(std::string fullName) {
         std::vector<TypeInfo::Base> bases;
-        (bases.push_back(TypeInfo::Base{
-             std::type_index(typeid(Bases)),
-             [](const std::shared_ptr<void>& object) -> std::shared_ptr<void> {
-                 return std::static_pointer_cast<Bases>(std::static_pointer_cast<T>(object));
-             }}),
+        (bases.push_back(TypeInfo::Base{std::type_index(typeid(Bases)),
+                                        [](const std::shared_ptr<void>& object) -> std::shared_ptr<void> {
+                                            return std::static_pointer_cast<Bases>(std::static_pointer_cast<T>(object));
+                                        }}),
          ...);
         std::function<std::shared_ptr<void>()> factory;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
@@ -64,31 +62,25 @@ public:
     /// The class registered for a C++ type, or none.
     const TypeInfo* Find(std::type_index type) const;
     /// The class registered for T, or none.
-    template <class T>
-    const TypeInfo* Find() const {
-        return Find(std::type_index(typeid(T)));
-    }
+    template <class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
     /// Every class, in registration order.
     std::vector<const TypeInfo*> All() const;
     /// True when the class is the type or derives from it through registered bases.
     bool IsAssignable(const TypeInfo& type, std::type_index target) const;
     /// Every class assignable to the target, in registration order; excludeSelf leaves the target out.
     std::vector<const TypeInfo*> FindInheritors(std::type_index target, bool excludeSelf = true) const;
-    template <class T>
-    std::vector<const TypeInfo*> FindInheritors(bool excludeSelf = true) const {
+    template <class T> std::vector<const TypeInfo*> FindInheritors(bool excludeSelf = true) const {
         return FindInheritors(std::type_index(typeid(T)), excludeSelf);
     }
 
     /// Creates the named class as a T; none when the name is unknown, the class is not a T, or it
     /// has no factory. The class is checked before anything is constructed.
-    template <class T>
-    std::shared_ptr<T> Create(std::string_view fullName) const {
+    template <class T> std::shared_ptr<T> Create(std::string_view fullName) const {
         const TypeInfo* info = Find(fullName);
         return info ? Create<T>(*info) : nullptr;
     }
     /// Creates the class as a T; none when it is not a T or has no factory.
-    template <class T>
-    std::shared_ptr<T> Create(const TypeInfo& info) const {
+    template <class T> std::shared_ptr<T> Create(const TypeInfo& info) const {
         if (!info.factory || !IsAssignable(info, std::type_index(typeid(T)))) return nullptr;
         return std::static_pointer_cast<T>(Upcast(info, info.factory(), std::type_index(typeid(T))));
     }

@@ -19,8 +19,7 @@ public:
     /// The selected class, or none; a name that does not resolve is marked "<null>" and not tried again.
     const TypeInfo* GetSelectedType();
     /// A new instance of the selected class when it is a T, otherwise none.
-    template <class T>
-    std::shared_ptr<T> Emit() {
+    template <class T> std::shared_ptr<T> Emit() {
         const TypeInfo* type = GetSelectedType();
         return type ? TypeRegistry::Instance().Create<T>(*type) : nullptr;
     }

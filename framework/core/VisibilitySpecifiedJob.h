@@ -11,7 +11,9 @@ namespace Korvane::Jobs {
 /// Tells its subscribers when they come into and leave the camera's view, at most 15 times a
 /// second, with hysteresis: an item becomes visible inside 1.1 times its reach and stays visible
 /// until it leaves 1.2 times its reach (reach: the camera's view size plus the item's visible size).
-class VisibilitySpecifiedJob : public Job<IVisibilitySpecified>, public IUpdateJob, public ICatchJob,
+class VisibilitySpecifiedJob : public Job<IVisibilitySpecified>,
+                               public IUpdateJob,
+                               public ICatchJob,
                                public Spaces::ISpaceJob {
 public:
     void Do() override { Job<IVisibilitySpecified>::Do(); }

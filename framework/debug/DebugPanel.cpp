@@ -23,8 +23,7 @@ void DebugPanel::Log(std::string_view name, std::string_view group, std::functio
     Store(name, group, {}, std::move(action));
 }
 
-void DebugPanel::Store(std::string_view name, std::string_view group, std::string value,
-                       std::function<void()> action) {
+void DebugPanel::Store(std::string_view name, std::string_view group, std::string value, std::function<void()> action) {
     if (name.empty()) throw std::invalid_argument("name");
     PanelState& state = State();
     const std::string groupName = GroupName(group);

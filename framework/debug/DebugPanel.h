@@ -27,8 +27,8 @@ public:
     /// Shows the value's text in the named entry of the group, replacing what it showed.
     /// An empty group is "Untitled"; an empty name is refused with the error "name".
     template <class T>
-        requires(!std::is_invocable_v<const T&>)
-    static void Log(std::string_view name, std::string_view group, const T& value) {
+    requires(!std::is_invocable_v<const T&>) static void Log(std::string_view name, std::string_view group,
+                                                             const T& value) {
         std::ostringstream text;
         text.imbue(std::locale::classic());
         text << value;
@@ -44,8 +44,7 @@ public:
     static void Clear();
 
 private:
-    static void Store(std::string_view name, std::string_view group, std::string value,
-                      std::function<void()> action);
+    static void Store(std::string_view name, std::string_view group, std::string value, std::function<void()> action);
 };
 
 } // namespace Korvane::DebugTools

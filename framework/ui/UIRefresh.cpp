@@ -34,8 +34,7 @@ void RemoveFirst(const std::shared_ptr<IUIRefresh>& listener) {
 }
 
 // One failing listener must not leave the pass marked as running, which would drop every later pass.
-template <class Action>
-void Isolated(Action&& action) {
+template <class Action> void Isolated(Action&& action) {
     try {
         action();
     } catch (...) {

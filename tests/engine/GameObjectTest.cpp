@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Debug.h"
 #include "engine/RectTransform.h"
 
 #include "SceneFixture.h"
@@ -65,9 +65,9 @@ TEST_F(GameObjectTest, CallbacksFollowTheFramePhasesAndDestructionWaitsForTheEnd
     PlayerLoop::Add(PlayerLoopPhase::Update, [object] { GameObject::Destroy(object); });
     Frame();
     EXPECT_FALSE(object->IsAlive());
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "routines.Update", "a.LateUpdate",
-                                                 "routines.PostLateUpdate", "a.OnDisable", "a.OnDestroy",
-                                                 "EndOfFrame"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Update", "routines.Update", "a.LateUpdate", "routines.PostLateUpdate",
+                                        "a.OnDisable", "a.OnDestroy", "EndOfFrame"}));
     journal.clear();
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"routines.Update", "routines.PostLateUpdate", "EndOfFrame"}));
@@ -91,8 +91,8 @@ TEST_F(GameObjectTest, DeferredDestructionKeepsTheObjectUsableUntilTheEndOfFrame
     EXPECT_FALSE(parent->IsAlive());
     EXPECT_FALSE(child->IsAlive());
     EXPECT_FALSE(child->transform());
-    EXPECT_EQ(journal, (std::vector<std::string>{"child.Start", "child.Update", "child.LateUpdate",
-                                                 "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.Start", "child.Update", "child.LateUpdate", "child.OnDisable",
+                                                 "child.OnDestroy"}));
 }
 
 TEST_F(GameObjectTest, ImmediateDestructionOfObjectsAndComponents) {

@@ -1,6 +1,6 @@
+#include "engine/Input.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/Input.h"
 #include "engine/Screen.h"
 
 #include "SceneFixture.h"

@@ -1,6 +1,6 @@
+#include "engine/Physics2D.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
-#include "engine/Physics2D.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
 
@@ -17,9 +17,15 @@ using namespace Engine;
 class ContactLog : public Component, public IContactReceiver2D {
 public:
     std::vector<std::string> seen;
-    void OnCollisionEnter2D(const Collision2D& contact) override { seen.push_back("enter " + contact.collider->gameObject()->name()); }
-    void OnCollisionExit2D(const Collision2D& contact) override { seen.push_back("exit " + contact.collider->gameObject()->name()); }
-    void OnTriggerEnter2D(const std::shared_ptr<Collider2D>& other) override { seen.push_back("trigger " + other->gameObject()->name()); }
+    void OnCollisionEnter2D(const Collision2D& contact) override {
+        seen.push_back("enter " + contact.collider->gameObject()->name());
+    }
+    void OnCollisionExit2D(const Collision2D& contact) override {
+        seen.push_back("exit " + contact.collider->gameObject()->name());
+    }
+    void OnTriggerEnter2D(const std::shared_ptr<Collider2D>& other) override {
+        seen.push_back("trigger " + other->gameObject()->name());
+    }
 };
 
 class Physics2DTest : public SceneFixture {

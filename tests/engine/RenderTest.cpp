@@ -237,8 +237,8 @@ namespace {
 TEST(TextureFolderTest, NamedTexturesLoadOnceFromTheFolderAndNamesStayInsideIt) {
     const auto folder = std::filesystem::temp_directory_path() / "kmt-texture-folder";
     std::filesystem::create_directories(folder / "Chips");
-    ASSERT_TRUE(Engine::Texture::SavePNG((folder / "Chips" / "red.png").string(), 2, 1,
-                                         {{255, 0, 0, 255}, {255, 0, 0, 128}}));
+    ASSERT_TRUE(
+        Engine::Texture::SavePNG((folder / "Chips" / "red.png").string(), 2, 1, {{255, 0, 0, 255}, {255, 0, 0, 128}}));
     Engine::Texture::SetFolder(folder.string());
     const auto red = Engine::Texture::Find("Chips/red");
     ASSERT_TRUE(red);

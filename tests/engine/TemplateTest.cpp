@@ -1,6 +1,6 @@
+#include "engine/Template.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 
 #include "SceneFixture.h"
 

@@ -1,8 +1,8 @@
+#include "engine/TextRenderer.h"
 #include "engine/Camera.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTexture.h"
-#include "engine/TextRenderer.h"
 
 #include "SceneFixture.h"
 

@@ -66,7 +66,8 @@ int KsTool::Run(const std::vector<std::string>& arguments, std::ostream& out, st
     if (arguments.size() >= 2 && arguments[0] == "check")
         return Check(std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
     if (!arguments.empty() && StoreCrypt::IsVerb(arguments[0]))
-        return StoreCrypt::Run(arguments[0], std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
+        return StoreCrypt::Run(arguments[0], std::vector<std::string>(arguments.begin() + 1, arguments.end()), out,
+                               err);
     err << Usage;
     return 2;
 }

@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "framework/analytics/Analytic.h"
+#include "engine/Debug.h"
 
 #include <gtest/gtest.h>
 

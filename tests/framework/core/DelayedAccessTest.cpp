@@ -1,5 +1,5 @@
-#include "engine/WallClock.h"
 #include "framework/core/DelayedAccess.h"
+#include "engine/WallClock.h"
 #include "framework/core/KRandom.h"
 
 #include <gtest/gtest.h>

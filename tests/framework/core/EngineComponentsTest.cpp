@@ -1,10 +1,10 @@
+#include "framework/core/EngineComponents.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
-#include "framework/core/EngineComponents.h"
 #include "framework/core/TypeRegistry.h"
 
 #include <gtest/gtest.h>

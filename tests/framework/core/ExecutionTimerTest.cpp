@@ -1,5 +1,5 @@
-#include "engine/WallClock.h"
 #include "framework/core/ExecutionTimer.h"
+#include "engine/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,12 @@ TEST(ExecutionTimerTest, TimeUnitsWritesEachRangeWithTwoDecimalsWhateverTheLocal
         double milliseconds;
         const char* text;
     } cases[] = {
-        {1500, "1.50s."},      {1000, "1.00s."},           {12.5, "12.50ms."},      {1, "1.00ms."},
-        {0.5, "500.00mcs."},   {0.0010000000474974513, "1.00mcs."}, {0.001, "1000.00ns."}, {0.0000005, "~0"},
-        {0.000002, "2.00ns."}, {0, "0"},                   {-2, "-2.00ms."},        {-1500, "-1.50s."},
+        {1500, "1.50s."},      {1000, "1.00s."},
+        {12.5, "12.50ms."},    {1, "1.00ms."},
+        {0.5, "500.00mcs."},   {0.0010000000474974513, "1.00mcs."},
+        {0.001, "1000.00ns."}, {0.0000005, "~0"},
+        {0.000002, "2.00ns."}, {0, "0"},
+        {-2, "-2.00ms."},      {-1500, "-1.50s."},
     };
     // A comma-decimal locale must not change the text.
     const bool haveGerman = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;

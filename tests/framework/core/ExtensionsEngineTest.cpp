@@ -1,14 +1,14 @@
+#include "framework/core/ExtensionsEngine.h"
 #include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/WallClock.h"
-#include "framework/core/CoroutineCore.h"
 #include "engine/Canvas.h"
+#include "engine/Debug.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/WallClock.h"
+#include "framework/core/CoroutineCore.h"
 #include "framework/core/EngineMath.h"
 #include "framework/core/EngineUtils.h"
-#include "framework/core/ExtensionsEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,10 @@ TEST(ExtensionsEngineTest, AnglesFromTheRightAxis) {
         bool negative;
         float degrees;
     };
-    const Case cases[] = {{{0, -1}, false, 90}, {{0, -1}, true, 270}, {{0, 0}, true, 0},    {{1, 1}, false, 45},
+    const Case cases[] = {{{0, -1}, false, 90},  {{0, -1}, true, 270},  {{0, 0}, true, 0}, {{1, 1}, false, 45},
                           {{-1, 0}, false, 180}, {{-1, -1}, true, 225}, {{2, 0}, true, 0}};
-    for (const Case& c : cases) EXPECT_NEAR(ExtensionsEngine::Angle(c.v, c.negative), c.degrees, 1e-4) << c.v.x << "," << c.v.y;
+    for (const Case& c : cases)
+        EXPECT_NEAR(ExtensionsEngine::Angle(c.v, c.negative), c.degrees, 1e-4) << c.v.x << "," << c.v.y;
 }
 
 TEST(ExtensionsEngineTest, MagnitudeComparisonsAndClamps) {
@@ -176,7 +177,8 @@ TEST_F(ExtensionsEngineSceneTest, ComponentSetUpAndDestruction) {
     EXPECT_FALSE(found);
     EXPECT_FALSE(ExtensionsEngine::SetupComponent(std::shared_ptr<GameObject>(), found));
     const auto added = ExtensionsEngine::GetOrAddComponent<Engine::Canvas>(root);
-    EXPECT_EQ(ExtensionsEngine::GetOrAddComponent<Engine::Canvas>(std::static_pointer_cast<Engine::Component>(added)), added);
+    EXPECT_EQ(ExtensionsEngine::GetOrAddComponent<Engine::Canvas>(std::static_pointer_cast<Engine::Component>(added)),
+              added);
     EXPECT_FALSE(ExtensionsEngine::GetOrAddComponent<Engine::Canvas>(std::shared_ptr<GameObject>()));
 
     ExtensionsEngine::Destroy(std::static_pointer_cast<Engine::Component>(hidden->transform()));
@@ -259,7 +261,8 @@ TEST(ExtensionsEngineTest, PlanesRotationAndRangeClamps) {
     EXPECT_NEAR(turned.y, 1, 1e-6);
     EXPECT_EQ(ExtensionsEngine::Rotate({0.3f, 0.7f}, 0), (Vector2{0.3f, 0.7f}));
     EXPECT_EQ(ExtensionsEngine::ClampMagnitude({30, 40}, Korvane::Utilities::FloatRange(1, 5)), (Vector2{3, 4}));
-    EXPECT_EQ(ExtensionsEngine::ClampMagnitude({0.3f, 0.4f}, Korvane::Utilities::FloatRange(1, 5)), (Vector2{0.6f, 0.8f}));
+    EXPECT_EQ(ExtensionsEngine::ClampMagnitude({0.3f, 0.4f}, Korvane::Utilities::FloatRange(1, 5)),
+              (Vector2{0.6f, 0.8f}));
 }
 
 TEST(EngineUtilsTest, FrameGateOpensOncePerThirtiethOfASecond) {
@@ -279,12 +282,12 @@ TEST(EngineUtilsTest, BackgroundActionsAreAwaitedPassByPassAndTheirErrorsLogged)
     std::shared_future<void> gate = release.get_future().share();
     std::atomic<bool> ranElsewhere = false;
     const auto caller = std::this_thread::get_id();
-    const auto routine = core.Run(EngineUtils::ExecuteAsync(std::vector<std::function<void()>>{
-        [&, gate] {
-            gate.wait();
-            ranElsewhere = std::this_thread::get_id() != caller;
-        },
-        [] { throw std::runtime_error("worker failed"); }}));
+    const auto routine = core.Run(EngineUtils::ExecuteAsync(
+        std::vector<std::function<void()>>{[&, gate] {
+                                               gate.wait();
+                                               ranElsewhere = std::this_thread::get_id() != caller;
+                                           },
+                                           [] { throw std::runtime_error("worker failed"); }}));
     core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
     EXPECT_FALSE(routine->IsComplete());
     Engine::LogCapture log;

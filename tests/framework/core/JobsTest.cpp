@@ -4,12 +4,12 @@
 #include "engine/WallClock.h"
 #include "framework/core/GlobalCoroutine.h"
 #include "framework/core/JobSystem.h"
-#include "framework/core/OnceAccess.h"
-#include "framework/core/Utils.h"
 #include "framework/core/JobUtility.h"
+#include "framework/core/OnceAccess.h"
 #include "framework/core/PhysicsJobs.h"
 #include "framework/core/RaycastHitBuffer.h"
 #include "framework/core/SelfUpdateJob.h"
+#include "framework/core/Utils.h"
 #include "framework/core/VisibilitySpecifiedJob.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +94,9 @@ TEST_F(JobsTest, NotReadyRefusedAndTwiceSubscribedSubscribers) {
     const auto refusing = std::make_shared<Updating>("refusing");
     refusing->suitable = false;
     const auto twice = std::make_shared<Updating>("twice");
-    for (const auto& subscriber : {std::static_pointer_cast<ISubscriber>(idle), std::static_pointer_cast<ISubscriber>(refusing),
-                                   std::static_pointer_cast<ISubscriber>(twice), std::static_pointer_cast<ISubscriber>(twice)})
+    for (const auto& subscriber :
+         {std::static_pointer_cast<ISubscriber>(idle), std::static_pointer_cast<ISubscriber>(refusing),
+          std::static_pointer_cast<ISubscriber>(twice), std::static_pointer_cast<ISubscriber>(twice)})
         job.Subscribe(subscriber);
     EXPECT_EQ(job.subscribers().size(), 3u);
     job.Do();
@@ -271,8 +272,8 @@ TEST_F(JobsTest, SpacesFindAndMakeEveryRegisteredSpaceJob) {
     EXPECT_EQ(names, (std::vector<std::string>{"Korvane.Jobs.ICatchJob", "Korvane.Jobs.SelfUpdateJob",
                                                "Korvane.Jobs.VisibilitySpecifiedJob", "Korvane.Jobs.Physics2DJob",
                                                "Korvane.Jobs.Physics3DJob"}));
-    const auto spaceJobs = JobUtility::Emit<Korvane::Spaces::ISpaceJob>(
-        JobUtility::Inheritors<Korvane::Spaces::ISpaceJob>(all));
+    const auto spaceJobs =
+        JobUtility::Emit<Korvane::Spaces::ISpaceJob>(JobUtility::Inheritors<Korvane::Spaces::ISpaceJob>(all));
     ASSERT_EQ(spaceJobs.size(), 4u);
     EXPECT_TRUE(std::dynamic_pointer_cast<SelfUpdateJob>(spaceJobs[0]));
     EXPECT_EQ(JobUtility::Emit<IUpdateJob>(JobUtility::Inheritors<IUpdateJob>(all)).size(), 2u);

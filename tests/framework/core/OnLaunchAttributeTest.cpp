@@ -114,9 +114,8 @@ TEST_F(OnLaunchAttributeTest, TheReportListsTheTableInOrderWithEqualOrdersInRegi
 }
 
 TEST_F(OnLaunchAttributeTest, AStepReturningARoutineDelaysTheLaterStepsUntilItEnds) {
-    OnLaunchAttribute::Register(0, "Test.Slow", "Run", [this]() -> std::optional<Enumerator> {
-        return YieldThreeTimes(trace);
-    });
+    OnLaunchAttribute::Register(0, "Test.Slow", "Run",
+                                [this]() -> std::optional<Enumerator> { return YieldThreeTimes(trace); });
     OnLaunchAttribute::Register(1, "Test.Later", "Run", [this] {
         trace->push_back("later step in frame " + std::to_string(Engine::Time::FrameCount()));
         return std::optional<Enumerator>{};
@@ -128,9 +127,8 @@ TEST_F(OnLaunchAttributeTest, AStepReturningARoutineDelaysTheLaterStepsUntilItEn
 }
 
 TEST_F(OnLaunchAttributeTest, AThrowingStepIsLoggedCountsAsDoneAndTheLaunchGoesOn) {
-    OnLaunchAttribute::Register(0, "Test.Broken", "Run", []() -> std::optional<Enumerator> {
-        throw std::runtime_error("step failed");
-    });
+    OnLaunchAttribute::Register(0, "Test.Broken", "Run",
+                                []() -> std::optional<Enumerator> { throw std::runtime_error("step failed"); });
     auto failingRoutine = []() -> Enumerator {
         co_yield nullptr;
         throw std::runtime_error("step routine failed");
@@ -230,7 +228,7 @@ TEST_F(OnLaunchAttributeTest, ModifiersAreCreatedInRegistrationOrderAndFrameTheL
     for (int frame = 0; frame < 4; ++frame) Frame();
     // The failing-hook modifier's missing pre-load routine waits one pass, then the recording one two.
     EXPECT_EQ(ModifierTrace(), (std::vector<std::string>{"before scene", "pre-load started",
-                                                        "pre-load ended in frame 3", "step in frame 3", "post-load"}));
+                                                         "pre-load ended in frame 3", "step in frame 3", "post-load"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "framework/core/TypeRegistry.h"
 #include "framework/core/TypeSelector.h"
+#include "framework/core/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -65,9 +65,7 @@ const WaitCase waitCases[] = {
     {"WaitWithDelay0", [](auto&) { return Enumerator(WaitWithDelay([] { return true; }, 0)); }, 0.25f, 1, 0, 1},
     {"WaitWithDelay0_5", [](auto&) { return Enumerator(WaitWithDelay([] { return true; }, 0.5f)); }, 0.25f, 1, 0, 3},
     {"WaitWithDelayRestartedByAFalseStep",
-     [](const std::shared_ptr<int>& frame) {
-         return Enumerator(WaitWithDelay([frame] { return *frame != 1; }, 0));
-     },
+     [](const std::shared_ptr<int>& frame) { return Enumerator(WaitWithDelay([frame] { return *frame != 1; }, 0)); },
      0.25f, 1, 0, 3},
     {"WaitWithDelayFrozenTime", [](auto&) { return Enumerator(WaitWithDelay([] { return true; }, 0)); }, 0.25f, 0, 0,
      0},

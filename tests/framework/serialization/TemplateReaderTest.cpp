@@ -1,3 +1,4 @@
+#include "framework/serialization/TemplateReader.h"
 #include "engine/Collider2D.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/TextRenderer.h"
 #include "framework/core/EngineComponents.h"
 #include "framework/core/TypeRegistry.h"
-#include "framework/serialization/TemplateReader.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ TEST_F(TemplateReaderTest, DamagedTextsAndMissingFilesLoseNothingElse) {
     EXPECT_EQ(tree->tag, "T");
     EXPECT_TRUE(tree->components.empty());
     EXPECT_FALSE(TemplateReader::Parse("no block at all"));
-    const auto plain = TemplateReader::Parse(R"( {"children":{ {"name":"A","active":"0"}, "stray" }, "components":{ {"sortingOrder":"1"} } })");
+    const auto plain = TemplateReader::Parse(
+        R"( {"children":{ {"name":"A","active":"0"}, "stray" }, "components":{ {"sortingOrder":"1"} } })");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->name, "GameObject");
     ASSERT_EQ(plain->children.size(), 1u);
