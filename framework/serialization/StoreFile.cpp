@@ -10,6 +10,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 namespace Korvane::Serialization {
@@ -22,6 +24,27 @@ std::string UtcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
     return text;
+}
+
+// Files that could be neither read nor moved aside: writing them would destroy the player's data.
+struct UnkeptFiles {
+    std::mutex lock;
+    std::set<std::string, std::less<>> paths;
+};
+
+UnkeptFiles& Unkept() {
+    static UnkeptFiles files;
+    return files;
+}
+
+std::string FullPath(std::string_view relativePath) {
+    return (Engine::ApplicationPaths::DataFolder() / relativePath).lexically_normal().string();
+}
+
+bool IsUnkept(std::string_view relativePath) {
+    UnkeptFiles& files = Unkept();
+    std::lock_guard guard(files.lock);
+    return files.paths.contains(FullPath(relativePath));
 }
 
 } // namespace
@@ -55,12 +78,22 @@ std::optional<std::string> StoreFile::KeepAside(std::string_view relativePath) {
                                 " and the game starts from defaults");
         return kept;
     }
+    if (!error) error = std::make_error_code(std::errc::file_exists);
     Engine::Debug::LogError("The file " + std::string(relativePath) +
-                            " could not be read and could not be kept aside: " + error.message());
+                            " could not be read and could not be kept aside; it will not be overwritten: " +
+                            error.message());
+    UnkeptFiles& files = Unkept();
+    std::lock_guard guard(files.lock);
+    files.paths.emplace(FullPath(relativePath));
     return std::nullopt;
 }
 
 bool StoreFile::TryWrite(std::string_view relativePath, std::string_view stored) {
+    if (IsUnkept(relativePath)) {
+        Engine::Debug::LogError("The file " + std::string(relativePath) +
+                                " was not written: it holds data that could not be read or kept aside");
+        return false;
+    }
     try {
         TextData::SaveText(relativePath, stored, TextCatalog::Persistent);
         return true;

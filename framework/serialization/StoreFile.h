@@ -22,10 +22,11 @@ public:
     static std::string ToStored(std::string_view saveText, const std::shared_ptr<Utilities::CryptKey>& key);
     /// Renames an unreadable file of the data folder to "<name>.unreadable-<UTC time>", so the next
     /// write does not destroy it, and logs where it was kept. Returns the new relative path, or none
-    /// when it could not be moved (also logged).
+    /// when it could not be moved (also logged); the file is then never written by this process.
     static std::optional<std::string> KeepAside(std::string_view relativePath);
     /// Writes a stored text to the data folder; a failure (full disk, no permission) is logged with
-    /// the file's name and reported as false.
+    /// the file's name and reported as false. A file that could not be read nor kept aside is not
+    /// overwritten: that too is logged and reported as false.
     static bool TryWrite(std::string_view relativePath, std::string_view stored);
 };
 

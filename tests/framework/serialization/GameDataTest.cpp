@@ -139,6 +139,23 @@ TEST_F(GameDataTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsFromDefaults) {
     }
 }
 
+TEST_F(GameDataTest, AnUnreadableSaveThatCannotBeKeptAsideIsNeverOverwritten) {
+    Engine::ManualWallClock clock;
+    const std::string damaged = "garbage that is not base64";
+    WriteFile(data / "Data/Player.ks", damaged);
+    // Every name the save could be kept under is taken already.
+    WriteFile(data / "Data/Player.ks.unreadable-20260101-000000", "older");
+    for (int attempt = 1; attempt < 100; ++attempt)
+        WriteFile(data / ("Data/Player.ks.unreadable-20260101-000000-" + std::to_string(attempt)), "older");
+    Engine::LogCapture log;
+    auto store = LoadedPlayer();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "could not be kept aside; it will not be overwritten"));
+    store->GetModule<LivesModule>()->SetDirty();
+    Frame();
+    EXPECT_EQ(ReadFile(data / "Data/Player.ks"), damaged);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "The file Data/Player.ks was not written"));
+}
+
 TEST_F(GameDataTest, AFailedWriteIsLoggedAndTheNextChangeIsWritten) {
     auto store = LoadedPlayer();
     auto progress = store->GetModule<ProgressModule>();
