@@ -102,9 +102,11 @@ void GameData::Deserialize(const Reader& reader) {
 
 Enumerator GameData::ReadFromFile(std::string file) {
     std::optional<std::string> stored;
-    co_yield TextData::LoadTextProcess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = TextData::LoadTextProcess(
         DataPath(file), [&stored](std::optional<std::string> text) { stored = std::move(text); },
         TextCatalog::Persistent);
+    co_yield loading;
     if (stored && !stored->empty()) ReadStoredText(*stored, file);
     Initialize();
 }

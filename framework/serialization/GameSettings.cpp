@@ -84,9 +84,11 @@ Enumerator GameSettings::Read(std::string passPhrase) {
     else
         fileKey = Utilities::CryptKey::Get(passPhrase);
     std::optional<std::string> stored;
-    co_yield TextData::LoadTextProcess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = TextData::LoadTextProcess(
         std::string(filePath), [&stored](std::optional<std::string> text) { stored = std::move(text); },
         TextCatalog::Persistent);
+    co_yield loading;
     if (stored && !stored->empty()) {
         const auto text = StoreFile::ToSaveText(*stored, fileKey, "modules");
         if (!text) {

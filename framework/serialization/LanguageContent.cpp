@@ -50,8 +50,10 @@ std::vector<Language> LanguageContent::ParseList(std::string_view list) {
 
 Enumerator LanguageContent::GetSupportedLanguagesProgess(std::function<void(std::vector<Language>)> callback) {
     std::optional<std::string> list;
-    co_yield TextData::LoadTextProcess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = TextData::LoadTextProcess(
         ListPath(), [&list](std::optional<std::string> text) { list = std::move(text); }, TextCatalog::StreamingAssets);
+    co_yield loading;
     std::vector<Language> languages = ParseList(list ? *list : std::string());
     std::erase(languages, Language::Unknown);
     if (callback) callback(std::move(languages));
@@ -70,9 +72,11 @@ Enumerator LanguageContent::LoadProcess(Language language,
                                         std::function<void(std::shared_ptr<LanguageContent>)> callback,
                                         bool createNew) {
     std::optional<std::string> text;
-    co_yield TextData::LoadTextProcess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = TextData::LoadTextProcess(
         LanguagePath(language), [&text](std::optional<std::string> loaded) { text = std::move(loaded); },
         TextCatalog::StreamingAssets);
+    co_yield loading;
     auto table = Load(text ? *text : std::string(), language, createNew);
     if (table && callback) callback(std::move(table));
 }

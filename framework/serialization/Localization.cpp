@@ -77,8 +77,10 @@ const std::map<std::string_view, std::string_view>& LanguageCodes() {
 
 Enumerator Launch() {
     std::vector<Language> shipped;
-    co_yield LanguageContent::GetSupportedLanguagesProgess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = LanguageContent::GetSupportedLanguagesProgess(
         [&shipped](std::vector<Language> languages) { shipped = std::move(languages); });
+    co_yield loading;
     if (shipped.empty()) {
         Engine::Debug::LogError("The language list Languages/list.ks is missing or names no language");
         co_return;
@@ -132,8 +134,10 @@ Enumerator Localization::LearnLanguage(Language requested) {
     if (const auto& table = content(); table && table->language == requested) co_return;
     language(requested);
     std::shared_ptr<LanguageContent> loaded;
-    co_yield LanguageContent::LoadProcess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = LanguageContent::LoadProcess(
         requested, [&loaded](std::shared_ptr<LanguageContent> table) { loaded = std::move(table); }, true);
+    co_yield loading;
     if (loaded) content(std::move(loaded));
     OnLanguageLoaded().InvokeIsolated([](std::exception_ptr error) { Engine::Debug::LogException(error); });
 }

@@ -37,8 +37,10 @@ void PropertyStorage::Load(IPropertyStorage& record, std::string_view text) {
 
 Enumerator PropertyStorage::LoadProcess(std::shared_ptr<IPropertyStorage> record) {
     std::optional<std::string> text;
-    co_yield TextData::LoadTextProcess(
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = TextData::LoadTextProcess(
         DataPath(*record), [&text](std::optional<std::string> loaded) { text = std::move(loaded); }, record->Catalog());
+    co_yield loading;
     if (text) Load(*record, *text);
 }
 

@@ -50,7 +50,9 @@ void Storage<>::LoadFast() {
 Enumerator Storage<>::Load() {
     isLoaded = true;
     std::optional<std::string> text;
-    co_yield GetSource([&text](std::optional<std::string> source) { text = std::move(source); });
+    // Named first: g++ 12 destroys temporaries inside a co_yield expression twice.
+    Enumerator loading = GetSource([&text](std::optional<std::string> source) { text = std::move(source); });
+    co_yield loading;
     if (!text || text->empty()) co_return;
     try {
         Serializator::FromTextData(*this, *text);
