@@ -1,6 +1,11 @@
 # Project-wide compile flags. -ffp-contract=off keeps float results bit-identical across
 # machines: a fused multiply-add would round differently from the separate operations.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
+# g++ 12 reports -Wrestrict inside libstdc++'s own string concatenation at -O3 (a known false positive
+# of that release); it says nothing about this project's code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(KMT_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -25,7 +25,7 @@ area::Points::iterator area::Points::begin() const {
 }
 
 area::Points::iterator::iterator(std::int32_t left, std::int32_t down, std::int32_t right, std::int32_t up)
-    : left(left), down(down), right(right), up(up), current(left, down), done(left > right || down > up) {}
+    : down(down), right(right), up(up), current(left, down), done(left > right || down > up) {}
 
 area::Points::iterator& area::Points::iterator::operator++() {
     std::int32_t x = current.X();

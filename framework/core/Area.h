@@ -122,7 +122,7 @@ public:
         private:
             friend class Points;
             iterator(std::int32_t left, std::int32_t down, std::int32_t right, std::int32_t up);
-            std::int32_t left = 0, down = 0, right = 0, up = 0;
+            std::int32_t down = 0, right = 0, up = 0;
             int2 current;
             bool done = true;
         };

@@ -105,10 +105,13 @@ AssetManager::InstantiateTemplate(const std::shared_ptr<ContextedBehaviour>& pro
     std::shared_ptr<ContextedBehaviour> made;
     if (static_cast<std::size_t>(place) < copies.size())
         made = std::dynamic_pointer_cast<ContextedBehaviour>(copies[static_cast<std::size_t>(place)]);
-    if (!made || typeid(*made) != typeid(*prototype)) {
+    const ContextedBehaviour& wanted = *prototype;
+    const auto sameClass = [&wanted](const ContextedBehaviour& candidate) {
+        return typeid(candidate) == typeid(wanted);
+    };
+    if (!made || !sameClass(*made)) {
         for (const auto& part : copies)
-            if (auto typed = std::dynamic_pointer_cast<ContextedBehaviour>(part);
-                typed && typeid(*typed) == typeid(*prototype)) {
+            if (auto typed = std::dynamic_pointer_cast<ContextedBehaviour>(part); typed && sameClass(*typed)) {
                 made = typed;
                 break;
             }

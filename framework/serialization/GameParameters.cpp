@@ -51,7 +51,8 @@ void GameParameters::Deserialize(const Serialization::Reader& reader) {
     TypeRegistry& types = TypeRegistry::Instance();
     for (const TypeInfo* type : moduleTypes) {
         const bool present = std::any_of(modules->begin(), modules->end(), [&](const std::shared_ptr<Module>& module) {
-            const TypeInfo* moduleType = types.Find(std::type_index(typeid(*module)));
+            const Module& present = *module;
+            const TypeInfo* moduleType = types.Find(std::type_index(typeid(present)));
             return moduleType && types.IsAssignable(*moduleType, type->type);
         });
         if (!present)
