@@ -18,16 +18,6 @@ void Mesh::Clear() {
     indices.clear();
 }
 
-Rect Mesh::bounds() const {
-    if (positions.empty()) return {};
-    float minX = positions[0].x, maxX = minX, minY = positions[0].y, maxY = minY;
-    for (const Vector3& point : positions) {
-        minX = std::min(minX, point.x);
-        maxX = std::max(maxX, point.x);
-        minY = std::min(minY, point.y);
-        maxY = std::max(maxY, point.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect Mesh::bounds() const { return Rect::Enclosing(positions); }
 
 } // namespace Engine

@@ -35,14 +35,7 @@ Rect Renderer::BoundsOf(const Matrix4x4& toWorld, Rect local) {
     const Vector3 corners[4] = {
         toWorld.MultiplyPoint({local.xMin(), local.yMin(), 0}), toWorld.MultiplyPoint({local.xMax(), local.yMin(), 0}),
         toWorld.MultiplyPoint({local.xMax(), local.yMax(), 0}), toWorld.MultiplyPoint({local.xMin(), local.yMax(), 0})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vector3& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return Rect::Enclosing(corners);
 }
 
 const std::vector<Renderer*>& Renderer::Active() { return List(); }

@@ -2,6 +2,7 @@
 
 #include "engine/ApplicationPaths.h"
 #include "engine/Debug.h"
+#include "engine/PixelRows.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,15 +49,8 @@ std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(converted->w, converted->h);
-    std::vector<Color32> pixels(static_cast<std::size_t>(converted->w) * static_cast<std::size_t>(converted->h));
     SDL_LockSurface(converted);
-    for (int row = 0; row < converted->h; ++row) {
-        const auto* source = static_cast<const std::uint8_t*>(converted->pixels) + row * converted->pitch;
-        for (int column = 0; column < converted->w; ++column) {
-            const std::uint8_t* pixel = source + column * 4;
-            pixels[static_cast<std::size_t>(row * converted->w + column)] = {pixel[0], pixel[1], pixel[2], pixel[3]};
-        }
-    }
+    std::vector<Color32> pixels = ReadPixelRows(converted->pixels, converted->w, converted->h, converted->pitch);
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);
     texture->SetPixels(std::move(pixels));

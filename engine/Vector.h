@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -146,6 +148,19 @@ struct Rect {
         return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
     }
     constexpr bool operator==(const Rect&) const = default;
+
+    /// The smallest rectangle holding the x and y of every point; the empty rectangle for none.
+    static constexpr Rect Enclosing(std::span<const Vector3> points) {
+        if (points.empty()) return {};
+        float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+        for (const Vector3& point : points) {
+            minX = std::min(minX, point.x);
+            maxX = std::max(maxX, point.x);
+            minY = std::min(minY, point.y);
+            maxY = std::max(maxY, point.y);
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
 };
 
 } // namespace Engine

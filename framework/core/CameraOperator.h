@@ -96,11 +96,6 @@ public:
 
     /// The frame's inertia, push-back, zoom easing and crop.
     void UpdateFrame(Jobs::Updater& updater) override;
-    std::int32_t updateID() const override { return GameEntity::updateID(); }
-    void SetUpdateID(std::int32_t value) override { GameEntity::updateID(value); }
-    bool readyForUpdate() const override { return GameEntity::readyForUpdate(); }
-    void SetReadyForUpdate(bool value) override { GameEntity::readyForUpdate(value); }
-    void MakeUnupdated() override { GameEntity::updateID(notUpdated); }
 
     /// The base, then the limiter's set-up, then waits for the context's first space camera.
     void OnAddToSpace(const std::shared_ptr<Space>& target) override;

@@ -6,18 +6,6 @@
 #include "framework/core/TextParsing.h"
 
 namespace Korvane::Utilities {
-namespace {
-
-bool MatchRange(std::string_view text, std::size_t start, std::string_view& first, std::string_view& second) {
-    TextParsing::Cursor cursor{text, start};
-    if (!cursor.Take('(')) return false;
-    first = cursor.TakeDecimal();
-    if (first.empty() || !cursor.TakeAnyOf(",;x")) return false;
-    second = cursor.TakeDecimal();
-    return !second.empty() && cursor.Take(')');
-}
-
-} // namespace
 
 void FloatRange::Set(float first, float second) {
     min = KMath::Min(first, second);
@@ -50,12 +38,10 @@ std::string FloatRange::ToString() const {
 }
 
 FloatRange FloatRange::Parse(std::string_view text) {
-    for (std::size_t start = text.find('('); start != std::string_view::npos; start = text.find('(', start + 1)) {
-        std::string_view first;
-        std::string_view second;
-        if (MatchRange(text, start, first, second))
-            return FloatRange(TextParsing::ToFloat(first), TextParsing::ToFloat(second));
-    }
+    std::string_view first;
+    std::string_view second;
+    if (TextParsing::FindPair(text, &TextParsing::Cursor::TakeDecimal, first, second))
+        return FloatRange(TextParsing::ToFloat(first), TextParsing::ToFloat(second));
     throw FormatException("Can't to parse \"" + std::string(text) +
                           "\" to FloatRange format. It must have next format: (float;float)");
 }

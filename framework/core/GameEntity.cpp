@@ -4,29 +4,11 @@
 #include "framework/core/LiveContext.h"
 #include "framework/core/SelfUpdateJob.h"
 #include "framework/core/Space.h"
-#include "framework/core/TypeRegistry.h"
 #include "framework/core/UIRefreshLink.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 
 namespace Korvane {
-namespace {
-
-// The registered short name, or the C++ class name without its namespaces.
-std::string ClassName(const std::type_info& type) {
-    if (const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(type))) return std::string(info->Name());
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const std::size_t separator = name.rfind("::");
-    return separator == std::string::npos ? name : name.substr(separator + 2);
-}
-
-} // namespace
 
 const std::shared_ptr<Utilities::KRandom>& GameEntity::random() {
     if (!generator) generator = Utilities::KRandom::main()->NewRandom();
@@ -44,7 +26,7 @@ void GameEntity::enabled(bool value) {
 
 std::string GameEntity::ToString() const {
     std::string label = name.empty() ? std::string() : name + " ";
-    label += "(" + ClassName(typeid(*this)) + ")";
+    label += "(" + Spaces::SpaceClass::ClassNameOf(typeid(*this)) + ")";
     if (generator) label += " r" + std::to_string(generator->seed());
     return label;
 }

@@ -11,16 +11,6 @@ std::int32_t WrapDistance(std::int32_t from, std::int32_t to) {
     return KMath::Abs(static_cast<std::int32_t>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from)));
 }
 
-// "(a;b)" at an opening parenthesis; the two number texts.
-bool MatchRange(std::string_view text, std::size_t start, std::string_view& first, std::string_view& second) {
-    TextParsing::Cursor cursor{text, start};
-    if (!cursor.Take('(')) return false;
-    first = cursor.TakeInteger();
-    if (first.empty() || !cursor.TakeAnyOf(",;x")) return false;
-    second = cursor.TakeInteger();
-    return !second.empty() && cursor.Take(')');
-}
-
 } // namespace
 
 void IntRange::Set(std::int32_t first, std::int32_t second) {
@@ -46,12 +36,10 @@ std::int32_t IntRange::Lerp(float t) const {
 std::string IntRange::ToString() const { return "(" + std::to_string(min) + ";" + std::to_string(max) + ")"; }
 
 IntRange IntRange::Parse(std::string_view text) {
-    for (std::size_t start = text.find('('); start != std::string_view::npos; start = text.find('(', start + 1)) {
-        std::string_view first;
-        std::string_view second;
-        if (MatchRange(text, start, first, second))
-            return IntRange(TextParsing::ToInt32(first), TextParsing::ToInt32(second));
-    }
+    std::string_view first;
+    std::string_view second;
+    if (TextParsing::FindPair(text, &TextParsing::Cursor::TakeInteger, first, second))
+        return IntRange(TextParsing::ToInt32(first), TextParsing::ToInt32(second));
     throw FormatException("Can't to parse \"" + std::string(text) +
                           "\" to IntRange format. It must have next format: (int;int)");
 }

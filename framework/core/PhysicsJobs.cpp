@@ -16,16 +16,6 @@ void RaiseIsolated(const Event<>& event) {
     event.InvokeIsolated([](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
 }
 
-float& Remembered2D() {
-    static float time = 0;
-    return time;
-}
-
-float& Remembered3D() {
-    static float time = 0;
-    return time;
-}
-
 /// The stepping loop: every pass, the first included, while the engine leaves stepping to it.
 template <class J> Enumerator Simulate() {
     if (!J::BeginSimulation()) co_return;
@@ -37,142 +27,89 @@ template <class J> Enumerator Simulate() {
 
 } // namespace
 
-void Physics2DJob::Initialize() {
-    if (!Utilities::OnceAccess::GetAccess("Physics2D")) return;
-    Coroutines::GlobalCoroutine::Run(Simulate<Physics2DJob>());
+template <class Self, class S> void PhysicsJob<Self, S>::Initialize() {
+    if (!Utilities::OnceAccess::GetAccess(Self::onceKey)) return;
+    Coroutines::GlobalCoroutine::Run(Simulate<Self>());
 }
 
-void Physics3DJob::Initialize() {
-    if (!Utilities::OnceAccess::GetAccess("Physics3D")) return;
-    Coroutines::GlobalCoroutine::Run(Simulate<Physics3DJob>());
-}
-
-float Physics2DJob::DeltaTime = 0;
-float Physics2DJob::TimeScale = 1;
-Stage Physics2DJob::stage = Stage::BeforeSimulate;
-
-Event<>& Physics2DJob::onSimulate() {
+template <class Self, class S> Event<>& PhysicsJob<Self, S>::onSimulate() {
     static Event<> event;
     return event;
 }
 
-Physics2DJob::~Physics2DJob() {
+template <class Self, class S> PhysicsJob<Self, S>::~PhysicsJob() {
     if (hooked) onSimulate().Remove(token);
 }
 
-bool Physics2DJob::BeginSimulation() {
-    Remembered2D() = Engine::Time::CurrentTime();
-    return Engine::Physics2D::simulationMode() == Engine::SimulationMode2D::Script;
+template <class Self, class S> bool PhysicsJob<Self, S>::BeginSimulation() {
+    remembered = Engine::Time::CurrentTime();
+    return Self::ManualStepping();
 }
 
-void Physics2DJob::SimulateStep() {
+template <class Self, class S> void PhysicsJob<Self, S>::SimulateStep() {
     const float now = Engine::Time::CurrentTime();
-    DeltaTime = (now - Remembered2D()) * TimeScale;
-    Remembered2D() = now;
+    DeltaTime = (now - remembered) * TimeScale;
+    remembered = now;
     stage = Stage::BeforeSimulate;
     RaiseIsolated(onSimulate());
     {
-        const auto area = Profiling::KProfiler::Area("Physics2D Simulate");
-        Engine::Physics2D::Simulate(DeltaTime);
+        const auto scope = Profiling::KProfiler::Area(Self::area);
+        Self::StepEngine(DeltaTime);
     }
     stage = Stage::AfterSimulate;
     RaiseIsolated(onSimulate());
 }
 
-void Physics2DJob::Reset() {
+template <class Self, class S> void PhysicsJob<Self, S>::Reset() {
     DeltaTime = 0;
     TimeScale = 1;
     stage = Stage::BeforeSimulate;
-    Remembered2D() = 0;
+    remembered = 0;
 }
 
-void Physics2DJob::ToWork() {
-    const std::size_t count = list.size();
-    for (std::size_t index = 0; index < count && index < list.size(); ++index) {
-        const auto subscriber = list[index];
-        Isolated([&] {
-            if (stage == Stage::BeforeSimulate)
-                subscriber->BeforeSimulatePhysic2D(DeltaTime);
-            else
-                subscriber->AfterSimulatePhysic2D();
-        });
+template <class Self, class S> void PhysicsJob<Self, S>::ToWork() {
+    const std::size_t count = this->list.size();
+    for (std::size_t index = 0; index < count && index < this->list.size(); ++index) {
+        const auto subscriber = this->list[index];
+        this->Isolated([&] { Self::Notify(*subscriber); });
     }
 }
 
-void Physics2DJob::OnSubscribe(const std::shared_ptr<IPhysic2DSimulated>&) {
+template <class Self, class S> void PhysicsJob<Self, S>::OnSubscribe(const std::shared_ptr<S>&) {
     if (hooked) return;
     hooked = true;
-    token = onSimulate().Add([this] { Do(); });
+    token = onSimulate().Add([this] { this->Do(); });
 }
 
-void Physics2DJob::OnUnsubscribe(const std::shared_ptr<IPhysic2DSimulated>&) {
-    if (!hooked || !list.empty()) return;
+template <class Self, class S> void PhysicsJob<Self, S>::OnUnsubscribe(const std::shared_ptr<S>&) {
+    if (!hooked || !this->list.empty()) return;
     hooked = false;
     onSimulate().Remove(token);
 }
 
-float Physics3DJob::DeltaTime = 0;
-float Physics3DJob::TimeScale = 1;
-Stage Physics3DJob::stage = Stage::BeforeSimulate;
+template class PhysicsJob<Physics2DJob, IPhysic2DSimulated>;
+template class PhysicsJob<Physics3DJob, IPhysic3DSimulated>;
 
-Event<>& Physics3DJob::onSimulate() {
-    static Event<> event;
-    return event;
+bool Physics2DJob::ManualStepping() { return Engine::Physics2D::simulationMode() == Engine::SimulationMode2D::Script; }
+
+void Physics2DJob::StepEngine(float deltaTime) { Engine::Physics2D::Simulate(deltaTime); }
+
+void Physics2DJob::Notify(IPhysic2DSimulated& subscriber) {
+    if (stage == Stage::BeforeSimulate)
+        subscriber.BeforeSimulatePhysic2D(DeltaTime);
+    else
+        subscriber.AfterSimulatePhysic2D();
 }
 
-Physics3DJob::~Physics3DJob() {
-    if (hooked) onSimulate().Remove(token);
-}
+bool Physics3DJob::ManualStepping() { return !Engine::Physics3D::autoSimulation(); }
 
-bool Physics3DJob::BeginSimulation() {
-    Remembered3D() = Engine::Time::CurrentTime();
-    return !Engine::Physics3D::autoSimulation();
-}
+void Physics3DJob::StepEngine(float deltaTime) { Engine::Physics3D::Simulate(deltaTime); }
 
-void Physics3DJob::SimulateStep() {
-    const float now = Engine::Time::CurrentTime();
-    DeltaTime = (now - Remembered3D()) * TimeScale;
-    Remembered3D() = now;
-    stage = Stage::BeforeSimulate;
-    RaiseIsolated(onSimulate());
-    {
-        const auto area = Profiling::KProfiler::Area("Physics3D Simulate");
-        Engine::Physics3D::Simulate(DeltaTime);
-    }
-    stage = Stage::AfterSimulate;
-    RaiseIsolated(onSimulate());
-}
-
-void Physics3DJob::Reset() {
-    DeltaTime = 0;
-    TimeScale = 1;
-    stage = Stage::BeforeSimulate;
-    Remembered3D() = 0;
-}
-
-void Physics3DJob::ToWork() {
-    const std::size_t count = list.size();
-    for (std::size_t index = 0; index < count && index < list.size(); ++index) {
-        const auto subscriber = list[index];
-        Isolated([&] {
-            if (stage == Stage::BeforeSimulate)
-                subscriber->BeforeSimulatePhysic3D(DeltaTime);
-            else
-                subscriber->AfterSimulatePhysic3D();
-        });
-    }
-}
-
-void Physics3DJob::OnSubscribe(const std::shared_ptr<IPhysic3DSimulated>&) {
-    if (hooked) return;
-    hooked = true;
-    token = onSimulate().Add([this] { Do(); });
-}
-
-void Physics3DJob::OnUnsubscribe(const std::shared_ptr<IPhysic3DSimulated>&) {
-    if (!hooked || !list.empty()) return;
-    hooked = false;
-    onSimulate().Remove(token);
+void Physics3DJob::Notify(IPhysic3DSimulated& subscriber) {
+    if (stage == Stage::BeforeSimulate)
+        subscriber.BeforeSimulatePhysic3D(DeltaTime);
+    else
+        subscriber.AfterSimulatePhysic3D();
 }
 
 } // namespace Korvane::Jobs

@@ -17,53 +17,45 @@ float Step(const std::weak_ptr<Space>& owner) {
 
 } // namespace
 
-void SpaceLinkerJob::ToWork() {
+template <class Self, class Item> void SpaceLinker<Self, Item>::ToWork() {
     const float delta = Step(owningSpace);
     bool removal = false;
-    for (const auto& item : list) {
+    for (const auto& item : this->list) {
         if (Bodiless(item)) {
             removal = true;
             continue;
         }
-        Isolated([&] {
-            const Engine::Vector2 velocity = item->velocity();
-            if (velocity != Engine::Vector2::zero()) item->position(item->position() + velocity * delta);
+        this->Isolated([&] {
+            const auto velocity = item->velocity();
+            if (velocity != decltype(velocity)::zero()) item->position(item->position() + velocity * delta);
             // A position handler may have killed the item, and with it the body.
             if (Bodiless(item)) return;
-            const auto transform = item->body->transform();
-            const Engine::Vector2 at = item->position();
-            transform->SetLocalPosition({at.x, at.y, 0});
-            const float direction = item->direction();
-            if (transform->localEulerAngles().z != direction) {
-                transform->SetLocalEulerAngles({0, 0, direction});
-                // The engine's normalised angle: 370 reads back as 10.
-                item->direction(transform->localEulerAngles().z);
-            }
+            Self::CopyOntoBody(*item);
         });
     }
-    DebugTools::DebugPanel::Log("SLJ Subscrivers", "Session", list.size());
-    if (removal) std::erase_if(list, [](const auto& item) { return Bodiless(item); });
+    DebugTools::DebugPanel::Log(Self::panelKey, "Session", this->list.size());
+    if (removal) std::erase_if(this->list, [](const auto& item) { return Bodiless(item); });
 }
 
-void SpaceLinker3DJob::ToWork() {
-    const float delta = Step(owningSpace);
-    bool removal = false;
-    for (const auto& item : list) {
-        if (Bodiless(item)) {
-            removal = true;
-            continue;
-        }
-        Isolated([&] {
-            const Engine::Vector3 velocity = item->velocity();
-            if (velocity != Engine::Vector3::zero()) item->position(item->position() + velocity * delta);
-            if (Bodiless(item)) return;
-            const auto transform = item->body->transform();
-            transform->SetLocalPosition(item->position());
-            transform->SetLocalRotation(item->rotation());
-        });
+template class SpaceLinker<SpaceLinkerJob, SpacePhysicalItem>;
+template class SpaceLinker<SpaceLinker3DJob, SpacePhysicalItem3D>;
+
+void SpaceLinkerJob::CopyOntoBody(SpacePhysicalItem& item) {
+    const auto transform = item.body->transform();
+    const Engine::Vector2 at = item.position();
+    transform->SetLocalPosition({at.x, at.y, 0});
+    const float direction = item.direction();
+    if (transform->localEulerAngles().z != direction) {
+        transform->SetLocalEulerAngles({0, 0, direction});
+        // The engine's normalised angle: 370 reads back as 10.
+        item.direction(transform->localEulerAngles().z);
     }
-    DebugTools::DebugPanel::Log("SL3DJ Subscrivers", "Session", list.size());
-    if (removal) std::erase_if(list, [](const auto& item) { return Bodiless(item); });
+}
+
+void SpaceLinker3DJob::CopyOntoBody(SpacePhysicalItem3D& item) {
+    const auto transform = item.body->transform();
+    transform->SetLocalPosition(item.position());
+    transform->SetLocalRotation(item.rotation());
 }
 
 } // namespace Korvane::Spaces

@@ -10,10 +10,7 @@ constexpr float positionTolerance = 1e-10f;
 
 } // namespace
 
-Engine::Vector2 SpacePhysicalItem::position() const {
-    std::lock_guard guard(locker);
-    return positionValue;
-}
+Engine::Vector2 SpacePhysicalItem::position() const { return Locked(positionValue); }
 
 void SpacePhysicalItem::position(Engine::Vector2 value) {
     std::lock_guard guard(locker);
@@ -22,25 +19,13 @@ void SpacePhysicalItem::position(Engine::Vector2 value) {
     onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem>(weak_from_this().lock()));
 }
 
-Engine::Vector2 SpacePhysicalItem::velocity() const {
-    std::lock_guard guard(locker);
-    return velocityValue;
-}
+Engine::Vector2 SpacePhysicalItem::velocity() const { return Locked(velocityValue); }
 
-void SpacePhysicalItem::velocity(Engine::Vector2 value) {
-    std::lock_guard guard(locker);
-    velocityValue = value;
-}
+void SpacePhysicalItem::velocity(Engine::Vector2 value) { Store(velocityValue, value); }
 
-float SpacePhysicalItem::direction() const {
-    std::lock_guard guard(locker);
-    return directionValue;
-}
+float SpacePhysicalItem::direction() const { return Locked(directionValue); }
 
-void SpacePhysicalItem::direction(float value) {
-    std::lock_guard guard(locker);
-    directionValue = value;
-}
+void SpacePhysicalItem::direction(float value) { Store(directionValue, value); }
 
 void SpacePhysicalItem::ApplyTransform(Engine::Transform& transform) {
     SpacePhysicalItemBase::ApplyTransform(transform);

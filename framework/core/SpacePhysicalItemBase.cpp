@@ -6,16 +6,10 @@
 
 namespace Korvane::Spaces {
 
-float SpacePhysicalItemBase::size() const {
-    std::lock_guard guard(locker);
-    return sizeValue;
-}
+float SpacePhysicalItemBase::size() const { return Locked(sizeValue); }
 
 void SpacePhysicalItemBase::size(float value) {
-    {
-        std::lock_guard guard(locker);
-        sizeValue = value;
-    }
+    Store(sizeValue, value);
     if (BodyExists()) body->transform()->SetLocalScale({value, value, value});
 }
 

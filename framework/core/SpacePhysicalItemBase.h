@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <typeindex>
+#include <utility>
 
 namespace Korvane::Serialization {
 class SpaceItemSerializer;
@@ -87,6 +88,16 @@ protected:
     SpacePhysicalItemBase() = default;
     /// Guards the logical state; re-entrant, held while change events run.
     mutable std::recursive_mutex locker;
+    /// Reads one logical field under the lock.
+    template <class T> T Locked(const T& field) const {
+        std::lock_guard guard(locker);
+        return field;
+    }
+    /// Stores one logical field under the lock, without a change event.
+    template <class T> void Store(T& field, T value) {
+        std::lock_guard guard(locker);
+        field = std::move(value);
+    }
 
 private:
     // Reading fills the stored values directly: no change event, no body update.

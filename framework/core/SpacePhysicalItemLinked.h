@@ -18,11 +18,6 @@ public:
 
     /// Copies the linked item's position and velocity, after making sure it was updated this pass.
     void UpdateFrame(Jobs::Updater& updater) override;
-    std::int32_t updateID() const override { return GameEntity::updateID(); }
-    void SetUpdateID(std::int32_t value) override { GameEntity::updateID(value); }
-    bool readyForUpdate() const override { return GameEntity::readyForUpdate(); }
-    void SetReadyForUpdate(bool value) override { GameEntity::readyForUpdate(value); }
-    void MakeUnupdated() override { GameEntity::updateID(notUpdated); }
 
 private:
     std::weak_ptr<SpacePhysicalItem> linked;

@@ -113,4 +113,16 @@ float TextParsing::ToFloat(std::string_view number) {
     return value;
 }
 
+bool TextParsing::FindPair(std::string_view text, TakeNumber take, std::string_view& first, std::string_view& second) {
+    for (std::size_t start = text.find('('); start != std::string_view::npos; start = text.find('(', start + 1)) {
+        Cursor cursor{text, start};
+        cursor.Take('(');
+        first = (cursor.*take)();
+        if (first.empty() || !cursor.TakeAnyOf(",;x")) continue;
+        second = (cursor.*take)();
+        if (!second.empty() && cursor.Take(')')) return true;
+    }
+    return false;
+}
+
 } // namespace Korvane::Utilities

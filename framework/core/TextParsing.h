@@ -30,6 +30,12 @@ public:
         std::string_view TakeDecimal();
     };
 
+    /// Reads one number of a pair.
+    using TakeNumber = std::string_view (Cursor::*)();
+    /// The first "(a;b)" in the text (also "(a,b)" and "(axb)"), each number read by take: true with
+    /// the two number texts, false when no opening parenthesis starts one.
+    static bool FindPair(std::string_view text, TakeNumber take, std::string_view& first, std::string_view& second);
+
     /// The 32-bit integer of a TakeInteger text; OverflowException outside the range.
     static std::int32_t ToInt32(std::string_view digits);
     /// The nearest 32-bit float of a TakeDecimal text; OverflowException outside the float range.

@@ -2,7 +2,9 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/GraphicsDevice.h"
+#include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Renderer.h"
 #include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/SortingLayer.h"
@@ -252,6 +254,23 @@ TEST(TextureFolderTest, NamedTexturesLoadOnceFromTheFolderAndNamesStayInsideIt) 
     EXPECT_FALSE(Engine::Texture::Find("Chips/blue"));
     Engine::Texture::SetFolder("");
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BoundsTest, MeshAndRendererBoundsEncloseTheirPointsInXAndY) {
+    Engine::Mesh mesh;
+    EXPECT_EQ(mesh.bounds(), Engine::Rect()) << "no vertices, no area";
+    mesh.SetVertices({{1, -2, 5}, {-3, 4, -5}, {0.5f, 0.5f, 0}});
+    EXPECT_EQ(mesh.bounds(), Engine::Rect(-3, -2, 4, 6)) << "z plays no part";
+    const auto turned = Engine::Matrix4x4::TRS({10, 0, 0}, Engine::Quaternion::Euler(0, 0, 90), {2, 2, 2});
+    const Engine::Rect bounds = Engine::Renderer::BoundsOf(turned, Engine::Rect(0, 0, 1, 3));
+    EXPECT_NEAR(bounds.xMin(), 4, 1e-5f);
+    EXPECT_NEAR(bounds.xMax(), 10, 1e-5f);
+    EXPECT_NEAR(bounds.yMin(), 0, 1e-5f);
+    EXPECT_NEAR(bounds.yMax(), 2, 1e-5f);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "framework/core/ColorRange.h"
 
+#include "tests/framework/core/ColorExpect.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,12 +10,7 @@ using Engine::Color;
 using Korvane::Extensions::ColorRange;
 using Korvane::Extensions::HSBColor;
 
-void ExpectColor(Color actual, Color expected) {
-    EXPECT_FLOAT_EQ(actual.r, expected.r);
-    EXPECT_FLOAT_EQ(actual.g, expected.g);
-    EXPECT_FLOAT_EQ(actual.b, expected.b);
-    EXPECT_FLOAT_EQ(actual.a, expected.a);
-}
+using ColorTesting::ExpectColor;
 
 TEST(ColorRangeTest, HsbViews) {
     ColorRange range(HSBColor(0, 1, 1), HSBColor(1.0f / 3, 1, 1));

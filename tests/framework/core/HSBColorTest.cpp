@@ -1,6 +1,8 @@
 #include "framework/core/HSBColor.h"
 #include "framework/core/ColorExtensions.h"
 
+#include "tests/framework/core/ColorExpect.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,12 +11,7 @@ using Engine::Color;
 using Korvane::Extensions::ColorExtensions;
 using Korvane::Extensions::HSBColor;
 
-void ExpectColor(Color actual, Color expected) {
-    EXPECT_FLOAT_EQ(actual.r, expected.r);
-    EXPECT_FLOAT_EQ(actual.g, expected.g);
-    EXPECT_FLOAT_EQ(actual.b, expected.b);
-    EXPECT_FLOAT_EQ(actual.a, expected.a);
-}
+using ColorTesting::ExpectColor;
 
 TEST(HSBColorTest, FromColor) {
     const HSBColor red = HSBColor::FromColor(Color(1, 0, 0, 0.5f));

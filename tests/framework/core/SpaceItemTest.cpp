@@ -1,9 +1,8 @@
 #include "framework/core/SpacePhysicalItem.h"
 
-#include "SpaceFixture.h"
+#include "TemplateSpaceFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
-#include "framework/core/AssetManager.h"
 #include "framework/core/IReserved.h"
 #include "framework/core/Reserve.h"
 #include "framework/core/SelfUpdateJob.h"
@@ -23,7 +22,6 @@ namespace {
 
 using Engine::Vector2;
 using Engine::Vector3;
-using Korvane::ContentManager::AssetManager;
 using Korvane::Spaces::SpaceLinker3DJob;
 using Korvane::Spaces::SpaceLinkerJob;
 using Korvane::Spaces::SpaceObject;
@@ -70,16 +68,13 @@ struct Eye : Korvane::Jobs::IVisibilitySpecifiedCamera {
 };
 
 // Templates "Chip" (a pooled body with a listener and a colour-blind child) and "Plain".
-class SpaceItemTest : public SpaceFixture {
+class SpaceItemTest : public TemplateSpaceFixture {
 protected:
     void SetUp() override {
-        SpaceFixture::SetUp();
+        TemplateSpaceFixture::SetUp();
         auto& registry = Korvane::TypeRegistry::Instance();
         registry.Register<PooledBody, SpaceObject>("SpaceTest.PooledBody");
         registry.Register<BodyListener, Korvane::BaseBehaviour>("SpaceTest.BodyListener");
-        Engine::Templates::SetComponentFactory([](std::string_view className) {
-            return Korvane::TypeRegistry::Instance().Create<Engine::Component>(className);
-        });
         Engine::TemplateObject chip;
         chip.name = "Chip";
         chip.components.push_back({"SpaceTest.PooledBody", {}});
@@ -89,31 +84,20 @@ protected:
         variant.tag = "ColorBlind";
         variant.active = false;
         chip.children.push_back(variant);
-        Engine::Templates::Register("Chip", chip);
         Engine::TemplateObject plain;
         plain.name = "Plain";
         plain.components.push_back({"Korvane.Spaces.SpaceObject", {}});
-        Engine::Templates::Register("Plain", plain);
-        AssetManager::Reset(
-            std::make_shared<AssetManager>(std::vector<AssetManager::Item>{{"Chip", ""}, {"Plain", ""}}));
-        space = Space::Create<LevelMapSpace>();
-        space->enabled(true);
+        OpenSpace({chip, plain});
     }
     void TearDown() override {
-        space.reset();
-        Space::DestroyAll();
-        Korvane::Reserve::RemoveAll();
-        AssetManager::Reset();
-        Engine::Templates::Clear();
-        SpaceFixture::TearDown();
+        CloseSpace();
+        TemplateSpaceFixture::TearDown();
     }
     template <class Item = Chip> std::shared_ptr<Item> Add(const std::string& bodyName) {
         auto item = SpacePhysicalItemBase::New<Item>(bodyName);
         space->AddItem(item);
         return item;
     }
-
-    std::shared_ptr<Space> space;
 };
 
 TEST_F(SpaceItemTest, JoiningEmitsTheBodyUnderTheRootAndSubscribesTheLinker) {

@@ -17,6 +17,7 @@
 #include "framework/core/UIRefreshLink.h"
 #include "framework/serialization/Localization.h"
 #include "framework/ui/UITypes.h"
+#include "tests/framework/core/CoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +27,20 @@
 
 namespace {
 
+using CoreTesting::Trace;
 using Korvane::UI::IUIRefresh;
 using Korvane::UI::UIRefresh;
 using Korvane::UI::UIRefreshAction;
-using Trace = std::shared_ptr<std::vector<std::string>>;
 
-class UIRefreshTest : public ::testing::Test {
+class UIRefreshTest : public CoreTesting::CoreFixture {
 protected:
     void SetUp() override {
-        Fresh();
-        Engine::MainThread::Record();
-        Engine::Debug::SetEchoToStandardError(false);
+        UIRefresh::Reset();
+        CoreFixture::SetUp();
     }
     void TearDown() override {
-        Fresh();
-        Engine::Debug::SetEchoToStandardError(true);
-    }
-    static void Fresh() {
         UIRefresh::Reset();
-        Korvane::Coroutines::GlobalCoroutine::Reset();
-        Engine::PlayerLoop::Reset();
-        Korvane::Utilities::OnLaunchAttribute::Reset();
+        CoreFixture::TearDown();
     }
     std::shared_ptr<IUIRefresh> Listener(const std::string& name, std::function<void()> extra = {}) {
         return std::make_shared<UIRefreshAction>([this, name, extra] {
