@@ -1,12 +1,12 @@
 #include "app/DemoScene.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Screen.h"
-#include "engine/SortingLayer.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/display/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/GameObject.h"
 
 #include <cmath>
 

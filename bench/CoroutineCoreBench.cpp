@@ -1,5 +1,5 @@
-#include "framework/core/CoroutineCore.h"
-#include "framework/core/Waits.h"
+#include "framework/core/routines/CoroutineCore.h"
+#include "framework/core/routines/Waits.h"
 
 #include <benchmark/benchmark.h>
 

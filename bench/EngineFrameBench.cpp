@@ -1,11 +1,11 @@
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Graphics.h"
-#include "engine/GraphicsDevice.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/display/Screen.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

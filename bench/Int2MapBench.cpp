@@ -1,6 +1,6 @@
-#include "framework/core/Area.h"
-#include "framework/core/Int2.h"
-#include "framework/core/Side.h"
+#include "framework/core/values/Area.h"
+#include "framework/core/values/Int2.h"
+#include "framework/core/values/Side.h"
 
 #include <benchmark/benchmark.h>
 

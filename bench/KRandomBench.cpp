@@ -1,4 +1,4 @@
-#include "framework/core/KRandom.h"
+#include "framework/core/values/KRandom.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
 // Emitting a pooled template must cost a pool look-up, not an instantiation: compares an emit-kill
 // cycle through the pool with one through plain instantiation and destruction, and measures the
 // live context's add, query and remove.
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/MainThread.h"
-#include "engine/Scene.h"
-#include "engine/Template.h"
-#include "framework/core/AssetManager.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/core/IReserved.h"
-#include "framework/core/Reserve.h"
-#include "framework/core/TypeRegistry.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/MainThread.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/core/assets/AssetManager.h"
+#include "framework/core/assets/IReserved.h"
+#include "framework/core/assets/Reserve.h"
+#include "framework/core/launch/CoreTypes.h"
+#include "framework/core/types/TypeRegistry.h"
 
 #include <benchmark/benchmark.h>
 

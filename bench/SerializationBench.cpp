@@ -1,10 +1,10 @@
 // Parse and write throughput of a 1 MB key/value text, and a deep copy of a 20-entry object.
-#include "framework/core/Log.h"
-#include "framework/core/TypeRegistry.h"
-#include "framework/serialization/Reader.h"
-#include "framework/serialization/SerializationTypes.h"
-#include "framework/serialization/Serializator.h"
-#include "framework/serialization/Writer.h"
+#include "framework/core/diagnostics/Log.h"
+#include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/SerializationTypes.h"
+#include "framework/serialization/text/Serializator.h"
+#include "framework/serialization/text/Writer.h"
 
 #include <benchmark/benchmark.h>
 

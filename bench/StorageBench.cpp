@@ -1,8 +1,8 @@
 // The cost of one save write: the whole save converted to text, encrypted and written atomically.
 
-#include "engine/ApplicationPaths.h"
-#include "framework/serialization/CryptUtils.h"
-#include "framework/serialization/TextData.h"
+#include "engine/platform/ApplicationPaths.h"
+#include "framework/serialization/crypt/CryptUtils.h"
+#include "framework/serialization/stores/TextData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
+# Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
 # then runs every test and a short pass of the fuzz targets. Pass extra ctest arguments after the
 # script (e.g. -R Coroutine). KMT_FUZZ_RUNS sets the fuzz pass's length (0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# A fresh machine needs nothing else: the set-up installs only what is missing.
+bash scripts/setup.sh
 build_dir=${KMT_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKMT_SANITIZE=ON -DKMT_WERROR=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -1,6 +1,6 @@
 #include "framework/analytics/Analytic.h"
 
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,17 +1,17 @@
 #include "framework/ui/App.h"
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/OnceAccess.h"
+#include "engine/display/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/guards/OnceAccess.h"
+#include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/debug/DebugPanel.h"
-#include "framework/serialization/ProjectSettings.h"
-#include "framework/serialization/PropertyStorage.h"
-#include "framework/serialization/Reader.h"
-#include "framework/serialization/SecretSettings.h"
-#include "framework/serialization/Writer.h"
+#include "framework/serialization/crypt/SecretSettings.h"
+#include "framework/serialization/stores/ProjectSettings.h"
+#include "framework/serialization/stores/PropertyStorage.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Signal.h"
-#include "framework/core/Enumerator.h"
-#include "framework/core/Event.h"
-#include "framework/core/RectOffsetFloat.h"
-#include "framework/serialization/GameData.h"
+#include "engine/platform/Signal.h"
+#include "engine/scene/Component.h"
+#include "framework/core/events/Event.h"
+#include "framework/core/routines/Enumerator.h"
+#include "framework/core/values/RectOffsetFloat.h"
+#include "framework/serialization/stores/GameData.h"
 
 #include <cstdint>
 #include <memory>

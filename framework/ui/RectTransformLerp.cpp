@@ -1,6 +1,6 @@
 #include "framework/ui/RectTransformLerp.h"
 
-#include "engine/Quaternion.h"
+#include "engine/math/Quaternion.h"
 
 #include <algorithm>
 #include <cmath>

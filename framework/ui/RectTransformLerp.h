@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/RectTransform.h"
-#include "framework/core/EasingFunctions.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "framework/core/values/EasingFunctions.h"
 
 #include <memory>
 

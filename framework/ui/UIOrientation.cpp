@@ -1,8 +1,8 @@
 #include "framework/ui/UIOrientation.h"
 
-#include "engine/FieldValues.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
+#include "engine/display/Screen.h"
+#include "engine/scene/FieldValues.h"
+#include "engine/scene/GameObject.h"
 #include "framework/ui/App.h"
 
 namespace Korvane::UI {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Quaternion.h"
-#include "engine/RectTransform.h"
-#include "engine/Vector.h"
-#include "framework/core/Behaviour.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/RectTransform.h"
+#include "framework/core/behaviours/Behaviour.h"
 
 #include <cstdint>
 #include <vector>

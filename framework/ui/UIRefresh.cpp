@@ -1,8 +1,8 @@
 #include "framework/ui/UIRefresh.h"
 
-#include "engine/Debug.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/OnLaunchAttribute.h"
+#include "engine/platform/Debug.h"
+#include "framework/core/launch/OnLaunchAttribute.h"
+#include "framework/core/routines/GlobalCoroutine.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/WallClock.h"
-#include "framework/core/Enumerator.h"
+#include "engine/platform/WallClock.h"
+#include "framework/core/routines/Enumerator.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "framework/ui/UISafeArea.h"
 
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
+#include "engine/display/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "framework/ui/App.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/PlayerLoop.h"
-#include "engine/Scene.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

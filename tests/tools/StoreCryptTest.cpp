@@ -1,8 +1,8 @@
 #include "tools/kstool/StoreCrypt.h"
 
-#include "engine/ApplicationPaths.h"
-#include "framework/serialization/CryptUtils.h"
-#include "framework/serialization/SecretSettings.h"
+#include "engine/platform/ApplicationPaths.h"
+#include "framework/serialization/crypt/CryptUtils.h"
+#include "framework/serialization/crypt/SecretSettings.h"
 
 #include <gtest/gtest.h>
 

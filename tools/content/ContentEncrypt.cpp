@@ -2,10 +2,10 @@
 // so the repo keeps only readable sources of the catalogues and records the game ships encrypted.
 //   kmt_encrypt_content --store Storage|PropertyStorage SOURCE TARGET
 
-#include "engine/AtomicFile.h"
-#include "framework/serialization/CryptUtils.h"
-#include "framework/serialization/SecretSettings.h"
-#include "framework/serialization/TextData.h"
+#include "engine/platform/AtomicFile.h"
+#include "framework/serialization/crypt/CryptUtils.h"
+#include "framework/serialization/crypt/SecretSettings.h"
+#include "framework/serialization/stores/TextData.h"
 
 #include <filesystem>
 #include <iostream>

@@ -1,11 +1,11 @@
 // Feeds arbitrary text to the reader, to object reading and to the canonical rewrite of kstool.
-#include "framework/core/Log.h"
-#include "framework/core/TypeRegistry.h"
-#include "framework/serialization/Reader.h"
-#include "framework/serialization/SerializationTypes.h"
-#include "framework/serialization/Serializator.h"
-#include "framework/serialization/SerializeShort.h"
-#include "framework/serialization/Writer.h"
+#include "framework/core/diagnostics/Log.h"
+#include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/SerializationTypes.h"
+#include "framework/serialization/text/Serializator.h"
+#include "framework/serialization/text/SerializeShort.h"
+#include "framework/serialization/text/Writer.h"
 #include "tools/kstool/KsTool.h"
 
 #include <cstddef>

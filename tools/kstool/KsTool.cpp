@@ -2,8 +2,8 @@
 
 #include "tools/kstool/StoreCrypt.h"
 
-#include "framework/serialization/Reader.h"
-#include "framework/serialization/Writer.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
 
 #include <filesystem>
 #include <fstream>

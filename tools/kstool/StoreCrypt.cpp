@@ -1,8 +1,8 @@
 #include "tools/kstool/StoreCrypt.h"
 
-#include "framework/serialization/CryptUtils.h"
-#include "framework/serialization/SecretSettings.h"
-#include "framework/serialization/TextData.h"
+#include "framework/serialization/crypt/CryptUtils.h"
+#include "framework/serialization/crypt/SecretSettings.h"
+#include "framework/serialization/stores/TextData.h"
 
 #include <optional>
 #include <ostream>

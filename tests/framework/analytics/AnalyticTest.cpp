@@ -1,5 +1,5 @@
 #include "framework/analytics/Analytic.h"
-#include "engine/Debug.h"
+#include "engine/platform/Debug.h"
 
 #include <gtest/gtest.h>
 

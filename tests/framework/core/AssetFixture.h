@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/MainThread.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Scene.h"
-#include "engine/Template.h"
-#include "framework/core/AssetManager.h"
-#include "framework/core/Behaviour.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/IReserved.h"
-#include "framework/core/Reserve.h"
-#include "framework/core/TypeRegistry.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/MainThread.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "framework/core/assets/AssetManager.h"
+#include "framework/core/assets/IReserved.h"
+#include "framework/core/assets/Reserve.h"
+#include "framework/core/behaviours/Behaviour.h"
+#include "framework/core/launch/CoreTypes.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/types/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 

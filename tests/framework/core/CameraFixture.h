@@ -1,19 +1,19 @@
 #pragma once
 
-#include "TemplateSpaceFixture.h"
+#include "tests/framework/core/TemplateSpaceFixture.h"
 
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/Template.h"
-#include "framework/core/AssetManager.h"
-#include "framework/core/Behaviour.h"
-#include "framework/core/CameraOperator.h"
-#include "framework/core/EngineComponents.h"
-#include "framework/core/Reserve.h"
-#include "framework/core/SetUICamera.h"
-#include "framework/core/SpaceCamera.h"
-#include "framework/core/TouchControl.h"
+#include "engine/display/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Template.h"
+#include "framework/core/assets/AssetManager.h"
+#include "framework/core/assets/Reserve.h"
+#include "framework/core/behaviours/Behaviour.h"
+#include "framework/core/behaviours/EngineComponents.h"
+#include "framework/core/camera/CameraOperator.h"
+#include "framework/core/camera/SetUICamera.h"
+#include "framework/core/camera/SpaceCamera.h"
+#include "framework/core/input/TouchControl.h"
 #include "framework/debug/DebugPanel.h"
 
 #include <memory>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Debug.h"
-#include "engine/MainThread.h"
-#include "engine/PlayerLoop.h"
-#include "framework/core/Enumerator.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/Log.h"
-#include "framework/core/OnLaunchAttribute.h"
-#include "framework/core/OnceAccess.h"
-#include "framework/core/TypeRegistry.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/MainThread.h"
+#include "framework/core/diagnostics/Log.h"
+#include "framework/core/guards/OnceAccess.h"
+#include "framework/core/launch/OnLaunchAttribute.h"
+#include "framework/core/routines/Enumerator.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/types/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 

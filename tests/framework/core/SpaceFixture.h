@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Debug.h"
-#include "engine/MainThread.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/OnLaunchAttribute.h"
-#include "framework/core/Space.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/MainThread.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/launch/CoreTypes.h"
+#include "framework/core/launch/OnLaunchAttribute.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/spaces/Space.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "SpaceFixture.h"
+#include "tests/framework/core/SpaceFixture.h"
 
-#include "engine/Template.h"
-#include "framework/core/AssetManager.h"
-#include "framework/core/Reserve.h"
-#include "framework/core/TypeRegistry.h"
+#include "engine/scene/Template.h"
+#include "framework/core/assets/AssetManager.h"
+#include "framework/core/assets/Reserve.h"
+#include "framework/core/types/TypeRegistry.h"
 
 #include <memory>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ApplicationPaths.h"
+#include "engine/platform/ApplicationPaths.h"
 
 #include <gtest/gtest.h>
 

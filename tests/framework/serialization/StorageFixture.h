@@ -1,17 +1,17 @@
 #pragma once
 
-#include "FolderFixture.h"
-#include "SerializationFixture.h"
+#include "tests/framework/serialization/FolderFixture.h"
+#include "tests/framework/serialization/SerializationFixture.h"
 
-#include "engine/Application.h"
-#include "engine/MainThread.h"
-#include "engine/PlayerLoop.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/OnceAccess.h"
-#include "framework/serialization/CryptUtils.h"
-#include "framework/serialization/GameData.h"
-#include "framework/serialization/GameSettings.h"
-#include "framework/serialization/SecretSettings.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThread.h"
+#include "framework/core/guards/OnceAccess.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/crypt/CryptUtils.h"
+#include "framework/serialization/crypt/SecretSettings.h"
+#include "framework/serialization/stores/GameData.h"
+#include "framework/serialization/stores/GameSettings.h"
 
 #include <mutex>
 

@@ -1,14 +1,14 @@
 #include "framework/ui/UITypes.h"
 
-#include "engine/MainThread.h"
-#include "engine/PlayerLoop.h"
-#include "engine/Scene.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/core/GameEntity.h"
-#include "framework/core/GlobalCoroutine.h"
-#include "framework/core/OnLaunchAttribute.h"
-#include "framework/core/Space.h"
-#include "framework/core/UIRefreshLink.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/MainThread.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/behaviours/UIRefreshLink.h"
+#include "framework/core/entities/GameEntity.h"
+#include "framework/core/launch/CoreTypes.h"
+#include "framework/core/launch/OnLaunchAttribute.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/spaces/Space.h"
 #include "framework/ui/UIRefresh.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,215 @@
+#include "engine/display/Screen.h"
+#include "engine/display/SdlCanvas.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/render/GraphicsDevice.h"
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+KeyCode ToKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        return KeyCode::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return KeyCode::Minus;
+    case SDLK_EQUALS:
+        return KeyCode::Equals;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    default:
+        return KeyCode::None;
+    }
+}
+
+int ToButton(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+/// Draws into a window with SDL's renderer and turns the window's events into engine input.
+class WindowDevice final : public GraphicsDevice {
+public:
+    WindowDevice(SDL_Window* window, SDL_Renderer* renderer)
+        : window(window), renderer(renderer), canvas(std::make_unique<SdlCanvas>(renderer)) {
+        SyncScreen();
+        pump = Input::AddEventSource([this] { PumpEvents(); });
+    }
+    ~WindowDevice() override {
+        Input::RemoveEventSource(pump);
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Also shuts down what the video system started behind it (the desktop bus connection).
+        SDL_Quit();
+    }
+
+    int width() const override { return outputWidth; }
+    int height() const override { return outputHeight; }
+    void SetViewport(PixelRect viewport) override { canvas->SetViewport(viewport); }
+    void Clear(Color32 color) override { canvas->Clear(color); }
+    void Draw(const DrawList& list) override { canvas->Draw(list); }
+    void Present() override { SDL_RenderPresent(renderer); }
+
+    std::vector<Color32> ReadPixels() override {
+        std::vector<Color32> pixels(static_cast<std::size_t>(outputWidth) * static_cast<std::size_t>(outputHeight));
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), outputWidth * 4) != 0)
+            Debug::LogError(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+        return pixels;
+    }
+
+    void Resize(int newWidth, int newHeight) override {
+        if (newWidth <= 0 || newHeight <= 0) return;
+        SDL_SetWindowSize(window, newWidth, newHeight);
+        SyncScreen();
+    }
+
+private:
+    void SyncScreen() {
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        pointScale = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
+        float diagonal = 0, horizontal = 0, vertical = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, &horizontal, &vertical) == 0)
+            Screen::SetDpi(diagonal * pointScale);
+        Screen::SetResolution(outputWidth, outputHeight);
+    }
+
+    Vector2 FromWindow(float x, float y) const {
+        return {x * pointScale, static_cast<float>(outputHeight) - y * pointScale};
+    }
+
+    void PumpEvents() {
+        if (Screen::sleepAllowed() != screenSaver) {
+            screenSaver = Screen::sleepAllowed();
+            if (screenSaver)
+                SDL_EnableScreenSaver();
+            else
+                SDL_DisableScreenSaver();
+        }
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::InjectMouseMove(
+                    FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            Input::InjectMouseMove(FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            Input::InjectMouseButton(ToButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::InjectScroll({event.wheel.preciseX, event.wheel.preciseY});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+            const Vector2 at{event.tfinger.x * static_cast<float>(outputWidth),
+                             (1 - event.tfinger.y) * static_cast<float>(outputHeight)};
+            Input::InjectTouch(static_cast<int>(event.tfinger.fingerId), phase, at);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) Input::InjectKey(ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            break;
+        default:
+            break;
+        }
+    }
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    std::unique_ptr<SdlCanvas> canvas;
+    int pump = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    float pointScale = 1;
+    // SDL starts with the screen saver off, so the first pump settles it either way.
+    bool screenSaver = false;
+};
+
+} // namespace
+
+std::unique_ptr<GraphicsDevice> CreateWindowDevice(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Debug::LogError(std::string("Cannot create the window's renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::make_unique<WindowDevice>(window, renderer);
+}
+
+} // namespace Engine

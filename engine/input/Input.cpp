@@ -1,0 +1,183 @@
+#include "engine/input/Input.h"
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/Guarded.h"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+namespace Engine {
+namespace {
+
+constexpr int buttonCount = 3;
+constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::PageDown) + 1;
+
+struct TouchEvent {
+    int fingerId;
+    TouchPhase phase;
+    Vector2 position;
+};
+struct MouseMove {
+    Vector2 position;
+};
+struct MouseButton {
+    int button;
+    bool down;
+};
+struct Scroll {
+    Vector2 delta;
+};
+struct Key {
+    KeyCode key;
+    bool down;
+};
+using InputEvent = std::variant<TouchEvent, MouseMove, MouseButton, Scroll, Key>;
+
+struct InputState {
+    std::vector<std::pair<int, std::function<void()>>> sources;
+    int nextSource = 1;
+    std::vector<InputEvent> queue;
+    std::vector<Touch> touches;
+    Vector2 mouse;
+    std::array<bool, buttonCount> held{}, pressed{}, released{};
+    std::array<bool, keyCount> keysHeld{}, keysPressed{}, keysReleased{};
+    Vector2 scroll;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+void ApplyTouch(InputState& state, const TouchEvent& event) {
+    auto touch = std::find_if(state.touches.begin(), state.touches.end(),
+                              [&](const Touch& known) { return known.fingerId == event.fingerId; });
+    if (event.phase == TouchPhase::Began) {
+        if (touch != state.touches.end()) state.touches.erase(touch);
+        state.touches.push_back({event.fingerId, event.position, {}, TouchPhase::Began});
+        return;
+    }
+    if (touch == state.touches.end()) return;
+    touch->deltaPosition += event.position - touch->position;
+    touch->position = event.position;
+    // A finger that went down this frame reports Began until the next frame, wherever it moved.
+    if (touch->phase == TouchPhase::Began && event.phase != TouchPhase::Ended && event.phase != TouchPhase::Canceled)
+        return;
+    touch->phase = event.phase;
+}
+
+struct Applier {
+    InputState& state;
+    void operator()(const TouchEvent& event) const { ApplyTouch(state, event); }
+    void operator()(const MouseMove& event) const { state.mouse = event.position; }
+    void operator()(const MouseButton& event) const {
+        if (event.button < 0 || event.button >= buttonCount) return;
+        const auto index = static_cast<std::size_t>(event.button);
+        if (event.down && !state.held[index]) state.pressed[index] = true;
+        if (!event.down && state.held[index]) state.released[index] = true;
+        state.held[index] = event.down;
+    }
+    void operator()(const Scroll& event) const { state.scroll += event.delta; }
+    void operator()(const Key& event) const {
+        const auto index = static_cast<std::size_t>(event.key);
+        if (index >= keyCount) return;
+        if (event.down && !state.keysHeld[index]) state.keysPressed[index] = true;
+        if (!event.down && state.keysHeld[index]) state.keysReleased[index] = true;
+        state.keysHeld[index] = event.down;
+    }
+};
+
+void BeginFrame() {
+    InputState& state = State();
+    const auto sources = state.sources;
+    for (const auto& source : sources) Guarded(source.second);
+    std::erase_if(state.touches, [](const Touch& touch) {
+        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    });
+    for (Touch& touch : state.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = {};
+    }
+    state.pressed = {};
+    state.released = {};
+    state.keysPressed = {};
+    state.keysReleased = {};
+    state.scroll = {};
+    const std::vector<InputEvent> events = std::move(state.queue);
+    state.queue.clear();
+    for (const InputEvent& event : events) std::visit(Applier{state}, event);
+}
+
+void EnsureHooked() {
+    static const bool hooked = [] {
+        PlayerLoop::AddSystem(PlayerLoopPhase::EarlyUpdate, BeginFrame);
+        return true;
+    }();
+    (void)hooked;
+}
+
+void Queue(InputEvent event) {
+    EnsureHooked();
+    State().queue.push_back(event);
+}
+
+bool Flag(const std::array<bool, buttonCount>& flags, int button) {
+    return button >= 0 && button < buttonCount && flags[static_cast<std::size_t>(button)];
+}
+
+bool KeyFlag(const std::array<bool, keyCount>& flags, KeyCode key) {
+    const auto index = static_cast<std::size_t>(key);
+    return index < keyCount && flags[index];
+}
+
+} // namespace
+
+int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = State().touches;
+    if (index < 0 || index >= static_cast<int>(touches.size())) return {};
+    return touches[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Touch>& Input::touches() { return State().touches; }
+Vector3 Input::mousePosition() { return {State().mouse.x, State().mouse.y, 0}; }
+bool Input::GetMouseButton(int button) { return Flag(State().held, button); }
+bool Input::GetMouseButtonDown(int button) { return Flag(State().pressed, button); }
+bool Input::GetMouseButtonUp(int button) { return Flag(State().released, button); }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
+bool Input::GetKey(KeyCode key) { return KeyFlag(State().keysHeld, key); }
+bool Input::GetKeyDown(KeyCode key) { return KeyFlag(State().keysPressed, key); }
+bool Input::GetKeyUp(KeyCode key) { return KeyFlag(State().keysReleased, key); }
+
+void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    Queue(TouchEvent{fingerId, phase, position});
+}
+void Input::InjectMouseMove(Vector2 position) { Queue(MouseMove{position}); }
+void Input::InjectMouseButton(int button, bool down) { Queue(MouseButton{button, down}); }
+void Input::InjectScroll(Vector2 delta) { Queue(Scroll{delta}); }
+void Input::InjectKey(KeyCode key, bool down) { Queue(Key{key, down}); }
+
+int Input::AddEventSource(std::function<void()> source) {
+    EnsureHooked();
+    InputState& state = State();
+    const int token = state.nextSource++;
+    state.sources.emplace_back(token, std::move(source));
+    return token;
+}
+
+void Input::RemoveEventSource(int token) {
+    std::erase_if(State().sources, [token](const auto& source) { return source.first == token; });
+}
+
+void Input::Reset() {
+    // Sources belong to live backends (a window); a reset of the input state keeps them.
+    auto sources = std::move(State().sources);
+    const int next = State().nextSource;
+    State() = InputState{};
+    State().sources = std::move(sources);
+    State().nextSource = next;
+}
+
+} // namespace Engine

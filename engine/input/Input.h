@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+/// Phases of a touch, as a finger goes down, moves, rests and lifts.
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+/// One finger on the screen in the current frame.
+struct Touch {
+    int fingerId = 0;
+    /// Position in screen pixels from the bottom-left.
+    Vector2 position;
+    /// Movement since the previous frame.
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+    bool operator==(const Touch&) const = default;
+};
+
+/// Keys the game and its debug tools read.
+enum class KeyCode {
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    BackQuote,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Plus,
+    Minus,
+    Equals,
+    PageUp,
+    PageDown
+};
+
+/// Pointer and key input as of the current frame. Events (from the window, or injected by tests in
+/// headless runs) are queued and take effect at the start of the next frame, in order; a touch that
+/// ended is reported for one frame and then gone.
+class Input {
+public:
+    /// Number of fingers this frame.
+    static int touchCount();
+    /// The touch at an index this frame; a default touch outside the range.
+    static Touch GetTouch(int index);
+    /// Every touch this frame, in the order the fingers went down.
+    static const std::vector<Touch>& touches();
+    /// Mouse position in screen pixels from the bottom-left (z 0).
+    static Vector3 mousePosition();
+    /// Whether a mouse button (0 left, 1 right, 2 middle) is held.
+    static bool GetMouseButton(int button);
+    /// Whether the button went down this frame.
+    static bool GetMouseButtonDown(int button);
+    /// Whether the button went up this frame.
+    static bool GetMouseButtonUp(int button);
+    /// Wheel movement this frame (y: up is positive).
+    static Vector2 mouseScrollDelta();
+    /// Whether a key is held.
+    static bool GetKey(KeyCode key);
+    /// Whether a key went down this frame.
+    static bool GetKeyDown(KeyCode key);
+    /// Whether a key went up this frame.
+    static bool GetKeyUp(KeyCode key);
+
+    /// Queues a touch event (scripted touches, the window's finger events).
+    static void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
+    /// Queues a mouse move to a screen position.
+    static void InjectMouseMove(Vector2 position);
+    /// Queues a mouse button going down or up.
+    static void InjectMouseButton(int button, bool down);
+    /// Queues wheel movement.
+    static void InjectScroll(Vector2 delta);
+    /// Queues a key going down or up.
+    static void InjectKey(KeyCode key, bool down);
+    /// Adds a source of events (the window's event pump) that runs at the start of each frame,
+    /// just before the queued events take effect; returns its removal token.
+    static int AddEventSource(std::function<void()> source);
+    /// Removes an event source; an unknown token does nothing.
+    static void RemoveEventSource(int token);
+    /// Forgets every touch, button, key and queued event (for tests).
+    static void Reset();
+};
+
+} // namespace Engine

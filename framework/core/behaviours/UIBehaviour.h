@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/core/behaviours/Behaviour.h"
+
+namespace Korvane {
+
+/// The behaviour contract for UI components: registered and found like every Behaviour. The engine
+/// has no separate UI base component, so it stands on Behaviour itself.
+class UIBehaviour : public Behaviour {
+public:
+    UIBehaviour() : Behaviour(false) {}
+};
+
+} // namespace Korvane

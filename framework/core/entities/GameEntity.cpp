@@ -1,0 +1,102 @@
+#include "framework/core/entities/GameEntity.h"
+
+#include "framework/core/behaviours/UIRefreshLink.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/input/ICastable.h"
+#include "framework/core/jobs/SelfUpdateJob.h"
+#include "framework/core/spaces/Space.h"
+
+#include <memory>
+
+namespace Korvane {
+
+const std::shared_ptr<Utilities::KRandom>& GameEntity::random() {
+    if (!generator) generator = Utilities::KRandom::main()->NewRandom();
+    return generator;
+}
+
+void GameEntity::enabled(bool value) {
+    if (value == isEnabled) return;
+    isEnabled = value;
+    if (value)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+std::string GameEntity::ToString() const {
+    std::string label = name.empty() ? std::string() : name + " ";
+    label += "(" + Spaces::SpaceClass::ClassNameOf(typeid(*this)) + ")";
+    if (generator) label += " r" + std::to_string(generator->seed());
+    return label;
+}
+
+void GameEntity::Kill() {
+    // The kill hooks may kill this entity again; only the first call does the work.
+    if (killed || killing) return;
+    killing = true;
+    // The context's list may hold the last reference: keep the entity alive to the end of Kill.
+    const std::shared_ptr<GameEntity> self = weak_from_this().lock();
+    try {
+        if (!space()) spaceReference = SpaceOfContext();
+        if (const auto target = space()) OnRemoveFromSpace(target);
+        if (const auto owner = context(); owner && self) owner->Remove(self);
+        onKill.Invoke();
+        OnKill();
+    } catch (...) {
+        killed = true;
+        throw;
+    }
+    killed = true;
+}
+
+bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContexted>& other) const {
+    const auto entity = std::dynamic_pointer_cast<GameEntity>(other);
+    return entity && entity->IsAlive() && entity.get() == this;
+}
+
+void GameEntity::MakeUnupdated() {
+    if (dynamic_cast<const Jobs::ISelfUpdate*>(this)) updateID(notUpdated);
+}
+
+void GameEntity::SureToUpdate(Jobs::Updater& updater) {
+    auto* updating = dynamic_cast<Jobs::ISelfUpdate*>(this);
+    if (!updating || updateID() == updater.frameID) return;
+    updating->UpdateFrame(updater);
+    updateID(updater.frameID);
+}
+
+std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
+    const auto owner = space();
+    return owner ? owner->time : nullptr;
+}
+
+void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
+    if (!target) return;
+    if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(weak_from_this().lock()))
+        target->Subscribe<Jobs::SelfUpdateJob>(updating);
+    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+        target->clickables.Set(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
+}
+
+void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
+    if (isEnabled) {
+        isEnabled = false;
+        OnDisable();
+    }
+    if (!target) return;
+    if (const auto subscriber = std::dynamic_pointer_cast<Jobs::ISubscriber>(weak_from_this().lock()))
+        target->Unsubscribe(subscriber);
+    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+        target->clickables.Remove(castable);
+    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
+}
+
+std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {
+    const auto owner = context();
+    // A space publishes itself in its context under the space class.
+    return owner ? owner->GetArgument<Spaces::Space>() : nullptr;
+}
+
+} // namespace Korvane

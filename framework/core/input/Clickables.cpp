@@ -1,0 +1,78 @@
+#include "framework/core/input/Clickables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane::Controls {
+namespace {
+
+bool Same(const std::weak_ptr<ICastable>& entry, const ICastable* item) {
+    const auto live = entry.lock();
+    return live && live.get() == item;
+}
+
+} // namespace
+
+void Clickables::Set(const std::shared_ptr<ICastable>& item) {
+    if (!item) return;
+    if (std::any_of(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item.get()); })) return;
+    all.push_back(item);
+}
+
+void Clickables::Remove(const std::shared_ptr<ICastable>& item) {
+    if (!item) return;
+    const auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item.get()); });
+    if (found != all.end()) all.erase(found);
+}
+
+void Clickables::Vacuum() {
+    std::erase_if(all, [](const std::weak_ptr<ICastable>& entry) { return entry.expired(); });
+}
+
+Engine::Vector2 Clickables::GetPoint(Engine::Vector2 world) const {
+    const auto system = transform.lock();
+    if (!system) return world;
+    const Engine::Vector3 local = system->InverseTransformPoint({world.x, world.y, 0});
+    return {local.x, local.y};
+}
+
+Engine::Vector2 Clickables::GetWorldPoint(Engine::Vector2 point) const {
+    const auto system = transform.lock();
+    if (!system) return point;
+    const Engine::Vector3 world = system->TransformPoint({point.x, point.y, 0});
+    return {world.x, world.y};
+}
+
+void Clickables::Click(Engine::Vector2 world) const {
+    const Engine::Vector2 point = GetPoint(world);
+    std::shared_ptr<IClickable> best;
+    std::optional<float> bestDistance;
+    for (const auto& entry : Snapshot()) {
+        auto clickable = std::dynamic_pointer_cast<IClickable>(entry);
+        if (!clickable || !Reaches(*clickable, point, clickable->clickableRadius())) continue;
+        const float distance = Engine::Vector2::Distance(clickable->position(), point);
+        // Strictly nearer only, so the earlier registered one wins a tie.
+        if (!bestDistance || distance < *bestDistance) {
+            best = std::move(clickable);
+            bestDistance = distance;
+        }
+    }
+    if (best) best->OnClick(controlMode);
+}
+
+std::vector<std::shared_ptr<ICastable>> Clickables::Snapshot() const {
+    std::vector<std::shared_ptr<ICastable>> live;
+    live.reserve(all.size());
+    for (const auto& entry : all)
+        if (auto item = entry.lock()) live.push_back(std::move(item));
+    return live;
+}
+
+bool Clickables::Reaches(const ICastable& item, Engine::Vector2 point, float distance) const {
+    if (!item.IsAvaliableForClick(controlMode)) return false;
+    const Engine::Vector2 offset = item.position() - point;
+    return std::abs(offset.x) <= distance && std::abs(offset.y) <= distance &&
+           offset.sqrMagnitude() <= distance * distance;
+}
+
+} // namespace Korvane::Controls

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
+#include "framework/core/input/ICastable.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Korvane::Controls {
+
+/// The registry of one space's clickable objects: finds the nearest one that accepts a click at a
+/// point, or the nearest of a class within a distance. Entries are held weakly.
+class Clickables {
+public:
+    /// Registered objects in order of registration.
+    std::vector<std::weak_ptr<ICastable>> all;
+    /// The registry's coordinate system; none means world coordinates.
+    std::weak_ptr<Engine::Transform> transform;
+    /// Passed to every availability test and click.
+    int controlMode = 0;
+
+    /// Appends the item unless it is already registered.
+    void Set(const std::shared_ptr<ICastable>& item);
+    /// Removes the item; nothing when it is absent.
+    void Remove(const std::shared_ptr<ICastable>& item);
+    /// Drops every entry whose object no longer exists.
+    void Vacuum();
+    /// Sets the coordinate system.
+    void SetCoordinateSystem(const std::shared_ptr<Engine::Transform>& value) { transform = value; }
+    /// A world point in the registry's coordinates.
+    Engine::Vector2 GetPoint(Engine::Vector2 world) const;
+    /// A point of the registry's coordinates in the world.
+    Engine::Vector2 GetWorldPoint(Engine::Vector2 point) const;
+    /// Clicks the nearest available clickable whose radius reaches the point; nothing without one.
+    void Click(Engine::Vector2 world) const;
+    /// The nearest available C within the threshold of the point, or none.
+    template <class C> std::shared_ptr<C> Cast(Engine::Vector2 world, float threshold) const {
+        const Engine::Vector2 point = GetPoint(world);
+        std::shared_ptr<C> best;
+        std::optional<float> bestDistance;
+        for (const auto& entry : Snapshot()) {
+            auto typed = std::dynamic_pointer_cast<C>(entry);
+            if (!typed || !Reaches(*entry, point, threshold)) continue;
+            const float distance = Engine::Vector2::Distance(entry->position(), point);
+            if (!bestDistance || distance < *bestDistance) {
+                best = std::move(typed);
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+private:
+    std::vector<std::shared_ptr<ICastable>> Snapshot() const;
+    bool Reaches(const ICastable& item, Engine::Vector2 point, float distance) const;
+};
+
+} // namespace Korvane::Controls

@@ -1,0 +1,240 @@
+#include "framework/core/input/TouchControl.h"
+
+#include "engine/display/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/core/input/TouchBlocker.h"
+#include "framework/core/routines/Waits.h"
+#include "framework/debug/KProfiler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane::Controls {
+namespace {
+
+constexpr float clickTime = 0.3f;
+constexpr float controlDelay = 0.2f;
+
+TouchControl::OverUIQuery& StoredOverUIQuery() {
+    static TouchControl::OverUIQuery query;
+    return query;
+}
+
+bool MagnitudeIsLessThan(Engine::Vector2 vector, float distance) {
+    return std::abs(vector.x) <= distance && std::abs(vector.y) <= distance &&
+           vector.sqrMagnitude() <= distance * distance;
+}
+
+Engine::Vector2 MousePoint() {
+    const Engine::Vector3 position = Engine::Input::mousePosition();
+    return {position.x, position.y};
+}
+
+bool OutsideScreen(Engine::Vector2 point) {
+    return point.x < 0 || point.y < 0 || point.x >= static_cast<float>(Engine::Screen::width()) ||
+           point.y >= static_cast<float>(Engine::Screen::height());
+}
+
+} // namespace
+
+TouchControl::TouchControl()
+    : isMobilePlatform(Engine::Application::isMobilePlatform()), rememberedMousePosition(MousePoint()) {}
+
+Enumerator TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvider> provider) {
+    const auto alive = [provider] {
+        const auto owner = provider.lock();
+        return owner && owner->IsAliveControls();
+    };
+    const auto available = [this, provider] { return ControlAvailable(provider); };
+    while (true) {
+        // Control must have been available for the whole delay before the first step and after a pause.
+        Utilities::WaitWithDelay wait(available, controlDelay);
+        while (wait.keepWaiting()) {
+            if (!alive()) co_return;
+            co_yield nullptr;
+        }
+        while (true) {
+            bool stepped = false;
+            // The provider is held only for the step, never across a wait.
+            if (const auto owner = provider.lock(); owner && available()) {
+                ControlStep(*owner);
+                stepped = true;
+            }
+            if (!stepped) break;
+            co_yield nullptr;
+        }
+    }
+}
+
+bool TouchControl::ControlAvailable(const std::weak_ptr<ITouchControlProvider>& provider) const {
+    const auto owner = provider.lock();
+    if (!owner || !owner->IsAliveControls() || !owner->IsControl()) return false;
+    if (Engine::Time::TimeScale() == 0) return false;
+    const auto camera = controlCamera.lock();
+    return camera && camera->IsAlive();
+}
+
+void TouchControl::ControlStep(ITouchControlProvider& provider) {
+    const auto area = Profiling::KProfiler::Area("Controls");
+    if (Engine::Application::isMobilePlatform()) {
+        TouchStep();
+    } else {
+        MouseStep();
+        const float scroll = Engine::Input::mouseScrollDelta().y;
+        if (scroll != 0) provider.ScrollControl(scroll);
+        if (Engine::Input::GetKey(Engine::KeyCode::Minus)) provider.ScrollControl(-Engine::Time::DeltaTime());
+        if (Engine::Input::GetKey(Engine::KeyCode::Equals)) provider.ScrollControl(Engine::Time::DeltaTime());
+    }
+    if (touches.empty()) return;
+    // The provider sees a story in the frame it completes; it is dropped only afterwards.
+    provider.Control(touches);
+    std::erase_if(touches, [](const std::shared_ptr<TouchStory>& story) { return story->IsComplete(); });
+    if (touches.empty()) provider.OnReleaseControl();
+}
+
+void TouchControl::TouchStep() {
+    if (Engine::Input::touchCount() == 0) {
+        onNonTouch.Invoke();
+        return;
+    }
+    const std::vector<Engine::Touch> current = Engine::Input::touches();
+    for (const Engine::Touch& touch : current) {
+        std::shared_ptr<TouchStory> story;
+        if (touch.phase == Engine::TouchPhase::Began) {
+            if (IsOverUI(touch.fingerId) || Blocked()) continue;
+            story = Begin(touch.fingerId, touch.position, IsOverUI(touch.fingerId));
+        } else {
+            const auto found = std::find_if(touches.begin(), touches.end(), [&touch](const auto& live) {
+                return live->fingerId == touch.fingerId && !live->IsComplete();
+            });
+            if (found == touches.end()) continue;
+            story = *found;
+        }
+        Update(story, touch.position, IsOverUI(touch.fingerId));
+        if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled)
+            End(story, touch.phase == Engine::TouchPhase::Canceled);
+    }
+}
+
+void TouchControl::MouseStep() {
+    const Engine::Vector2 point = MousePoint();
+    if (touches.empty()) {
+        if (!Engine::Input::GetMouseButtonDown(0) || IsOverUI() || Blocked()) {
+            onNonTouch.Invoke();
+            return;
+        }
+        Begin(0, point, IsOverUI());
+    }
+    const std::shared_ptr<TouchStory> story = touches.front();
+    Update(story, point, IsOverUI());
+    if (Engine::Input::GetMouseButtonUp(0)) End(story, OutsideScreen(point));
+}
+
+std::shared_ptr<TouchStory> TouchControl::Begin(int fingerId, Engine::Vector2 screen, bool overUI) {
+    auto story = std::make_shared<TouchStory>();
+    story->fingerId = fingerId;
+    story->beginTime = Engine::Time::CurrentTime();
+    story->beginScreenPosition = screen;
+    story->currentScreenPosition = screen;
+    story->beginWorldPosition = ScreenToWorldPosition(screen);
+    story->currentWorldPosition = *story->beginWorldPosition;
+    touches.push_back(story);
+    story->IsOverUI = overUI;
+    onTouchBegin.Invoke(story);
+    return story;
+}
+
+void TouchControl::Update(const std::shared_ptr<TouchStory>& story, Engine::Vector2 screen, bool overUI) {
+    story->deltaScreenPosition = screen - story->currentScreenPosition;
+    story->currentScreenPosition = screen;
+    const Engine::Vector2 world = ScreenToWorldPosition(screen);
+    story->deltaWorldPosition = world - story->currentWorldPosition;
+    story->currentWorldPosition = world;
+    story->IsOverUI = overUI;
+    onTouch.Invoke(story);
+}
+
+void TouchControl::End(const std::shared_ptr<TouchStory>& story, bool canceled) {
+    story->endTime = Engine::Time::CurrentTime();
+    story->endScreenPosition = story->currentScreenPosition;
+    story->endWorldPosition = story->currentWorldPosition;
+    if (story->beginScreenPosition)
+        story->completeDeltaScreenPosition = *story->endScreenPosition - *story->beginScreenPosition;
+    if (story->beginWorldPosition)
+        story->completeDeltaWorldPosition = *story->endWorldPosition - *story->beginWorldPosition;
+    story->IsCanceled = canceled;
+    onTouchEnd.Invoke(story);
+    if (story->DeltaTime() < clickTime && MagnitudeIsLessThan(story->deltaScreenPosition, ClickDistance()))
+        onTouchClick.Invoke(story);
+}
+
+float TouchControl::ClickDistance() {
+    return static_cast<float>(std::min(Engine::Screen::width(), Engine::Screen::height()) / 200);
+}
+
+bool TouchControl::Blocked() {
+    const auto blocker = TouchBlocker::Instance();
+    return blocker && blocker->IsBlock();
+}
+
+bool TouchControl::IsOverUI() {
+    const OverUIQuery& query = StoredOverUIQuery();
+    return query && query(std::nullopt);
+}
+
+bool TouchControl::IsOverUI(int pointerId) {
+    const OverUIQuery& query = StoredOverUIQuery();
+    return query && query(pointerId);
+}
+
+void TouchControl::SetOverUIQuery(OverUIQuery query) { StoredOverUIQuery() = std::move(query); }
+
+Engine::Vector2 TouchControl::ScreenToWorldPosition(Engine::Vector2 screen) const {
+    const auto camera = controlCamera.lock();
+    if (!camera || !camera->IsAlive()) return screen;
+    const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    Engine::Vector2 result{world.x, world.y};
+    if (const auto parent = camera->transform()->parent()) {
+        const Engine::Vector3 rig = parent->position();
+        result -= Engine::Vector2{rig.x, rig.y};
+    }
+    return result;
+}
+
+bool TouchControl::isBegan() const {
+    if (!isMobilePlatform) return Engine::Input::GetMouseButtonDown(0);
+    return Engine::Input::touchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began;
+}
+
+bool TouchControl::isEnded() const {
+    if (!isMobilePlatform) return Engine::Input::GetMouseButtonUp(0);
+    return Engine::Input::touchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Ended;
+}
+
+bool TouchControl::isPress() const {
+    return isMobilePlatform ? Engine::Input::touchCount() > 0 : Engine::Input::GetMouseButton(0);
+}
+
+bool TouchControl::isMulitouch() const { return isMobilePlatform && Engine::Input::touchCount() > 1; }
+
+Engine::Vector2 TouchControl::getPoint() const {
+    if (!isMobilePlatform) return MousePoint();
+    return Engine::Input::touchCount() > 0 ? Engine::Input::GetTouch(0).position : Engine::Vector2::zero();
+}
+
+Engine::Vector2 TouchControl::getDeltaPoint() {
+    if (isMobilePlatform)
+        return Engine::Input::touchCount() > 0 ? Engine::Input::GetTouch(0).deltaPosition : Engine::Vector2::zero();
+    if (isBegan()) rememberedMousePosition = MousePoint();
+    const Engine::Vector2 delta = MousePoint() - rememberedMousePosition;
+    rememberedMousePosition = MousePoint();
+    return delta;
+}
+
+Engine::Vector2 TouchControl::getWorldPoint() const { return ScreenToWorldPosition(getPoint()); }
+
+} // namespace Korvane::Controls

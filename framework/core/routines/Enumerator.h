@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/platform/AsyncOperation.h"
+
+#include <concepts>
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <variant>
+
+namespace Korvane {
+
+class IEnumerator;
+class Enumerator;
+
+/// What a step can yield: nothing (wait one pass), a nested enumerator, or an engine operation.
+using YieldValue = std::variant<std::nullptr_t, Enumerator, std::shared_ptr<Engine::AsyncOperation>>;
+
+/// A resumable sequence of steps: the return type of every routine body, and the handle through which
+/// wait objects, nested routines and a core's routines are stepped alike. Copies share one sequence;
+/// an empty enumerator is "none".
+class Enumerator {
+public:
+    struct promise_type;
+
+    /// None.
+    Enumerator() = default;
+    /// None.
+    Enumerator(std::nullptr_t) {}
+    /// Shares an enumerator object (a routine, a wait, a coroutine).
+    template <class T>
+    requires std::derived_from<T, IEnumerator> Enumerator(std::shared_ptr<T> enumerator)
+        : object(std::move(enumerator)) {}
+    /// Takes a wait object or another enumerator value, so `co_yield Wait(1.5f)` works.
+    template <class T>
+    requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> && std::copy_constructible<std::remove_cvref_t<T>>
+    Enumerator(T&& enumerator) : object(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(enumerator))) {}
+
+    /// Advances one step; false once the sequence has ended (or for none).
+    bool MoveNext();
+    /// What the last step yielded.
+    const YieldValue& Current() const;
+    /// The shared object behind this enumerator (its identity), or none.
+    const std::shared_ptr<IEnumerator>& Object() const { return object; }
+    /// True unless none.
+    explicit operator bool() const { return static_cast<bool>(object); }
+    /// Same sequence.
+    friend bool operator==(const Enumerator& left, const Enumerator& right) { return left.object == right.object; }
+
+private:
+    std::shared_ptr<IEnumerator> object;
+};
+
+/// The enumerator contract: one step at a time, with the value the step yielded.
+class IEnumerator {
+public:
+    virtual ~IEnumerator() = default;
+    /// Advances one step; false once ended.
+    virtual bool MoveNext() = 0;
+    /// What the last step yielded; none for wait objects.
+    virtual const YieldValue& Current() const;
+    /// Does nothing: sequences here are not restartable.
+    virtual void Reset() {}
+
+    /// The "none" yield shared by every enumerator that yields nothing.
+    static const YieldValue& None();
+};
+
+/// The coroutine promise. A member coroutine of an object owned by a shared_ptr keeps that object
+/// alive for as long as the coroutine exists, so a routine never resumes into a destroyed object.
+struct Enumerator::promise_type {
+    YieldValue current;
+    std::exception_ptr exception;
+    std::shared_ptr<const void> owner;
+
+    promise_type() = default;
+    // One unconstrained template: g++ 12 does not pick a constrained constructor for the
+    // coroutine's object argument. The reference is taken at creation, before the body first runs.
+    template <class Self, class... Arguments> explicit promise_type(Self& self, Arguments&...) {
+        if constexpr (requires { self.weak_from_this(); }) owner = self.weak_from_this().lock();
+    }
+
+    Enumerator get_return_object();
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { exception = std::current_exception(); }
+    std::suspend_always yield_value(std::nullptr_t) {
+        current = nullptr;
+        return {};
+    }
+    std::suspend_always yield_value(Enumerator nested) {
+        current = std::move(nested);
+        return {};
+    }
+    std::suspend_always yield_value(std::shared_ptr<Engine::AsyncOperation> operation) {
+        current = std::move(operation);
+        return {};
+    }
+};
+
+/// The enumerator of a coroutine body: owns the coroutine frame and resumes it one step at a time.
+class CoroutineEnumerator final : public IEnumerator {
+public:
+    using Handle = std::coroutine_handle<Enumerator::promise_type>;
+    explicit CoroutineEnumerator(Handle handle) : handle(handle) {}
+    ~CoroutineEnumerator() override;
+    CoroutineEnumerator(const CoroutineEnumerator&) = delete;
+    CoroutineEnumerator& operator=(const CoroutineEnumerator&) = delete;
+
+    /// Resumes the body up to its next yield; rethrows what the body threw.
+    bool MoveNext() override;
+    /// The body's last yield.
+    const YieldValue& Current() const override;
+
+private:
+    Handle handle;
+    bool running = false;
+};
+
+inline bool Enumerator::MoveNext() { return object && object->MoveNext(); }
+
+inline const YieldValue& Enumerator::Current() const { return object ? object->Current() : IEnumerator::None(); }
+
+} // namespace Korvane

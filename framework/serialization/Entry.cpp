@@ -1,9 +1,0 @@
-#include "framework/serialization/Entry.h"
-
-namespace Korvane::Serialization {
-
-std::string Entry::ToString() const {
-    return (key ? *key : "<null>") + ": " + (value ? *value : "<null>") + " (+" + std::to_string(childs.size()) + ")";
-}
-
-} // namespace Korvane::Serialization

@@ -1,0 +1,30 @@
+#include "framework/serialization/entities/GameEntitySerializer.h"
+
+#include "framework/core/entities/GameEntity.h"
+#include "framework/serialization/text/ISerializable.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Korvane::Serialization {
+
+void GameEntitySerializer::Serialize(const GameEntity& entity, Writer& writer) {
+    // The stored generator only: serialising never makes one.
+    if (const auto& generator = entity.randomIfCreated()) writer.Write("random", *generator);
+    if (!entity.name.empty()) writer.Write("name", entity.name);
+    if (const auto* withID = dynamic_cast<const ISerializableID*>(&entity)) writer.Write("ID", withID->ID());
+    writer.Write("storageElementFlags", entity.storageElementFlags());
+}
+
+void GameEntitySerializer::Deserialize(GameEntity& entity, const Reader& reader) {
+    if (auto generator = entity.randomIfCreated() ? *entity.randomIfCreated() : Utilities::KRandom(1);
+        reader.Read("random", generator))
+        entity.random(std::make_shared<Utilities::KRandom>(generator));
+    reader.Read("name", entity.name);
+    if (auto* withID = dynamic_cast<ISerializableID*>(&entity)) withID->ID(reader.Read<std::string>("ID"));
+    entity.storageElementFlags(reader.Read<std::int32_t>("storageElementFlags"));
+}
+
+} // namespace Korvane::Serialization

@@ -1,0 +1,92 @@
+#include "framework/serialization/text/TemplateReader.h"
+
+#include "engine/platform/Debug.h"
+#include "framework/serialization/text/Reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace Korvane::Serialization {
+namespace {
+
+const Entry* Child(const Entry& entry, std::string_view key) {
+    for (const Entry& child : entry.childs)
+        if (child.key && *child.key == key) return &child;
+    return nullptr;
+}
+
+std::string Scalar(const Entry& entry, std::string_view key, std::string fallback) {
+    const Entry* child = Child(entry, key);
+    return child && child->value && child->form != Entry::Form::Block ? *child->value : std::move(fallback);
+}
+
+/// The scalar entries of a block as field values; nested blocks are not field values and stay out.
+Engine::FieldValues Fields(const Entry& block, std::string_view skippedKey = {}) {
+    Engine::FieldValues fields;
+    for (const Entry& child : block.childs) {
+        if (!child.key || child.form == Entry::Form::Block || *child.key == skippedKey) continue;
+        fields.Set(*child.key, child.value.value_or(std::string()));
+    }
+    return fields;
+}
+
+Engine::TemplateObject ReadObject(const Entry& entry) {
+    Engine::TemplateObject object;
+    object.name = Scalar(entry, "name", object.name);
+    object.active = Scalar(entry, "active", "1") == "1";
+    object.tag = Scalar(entry, "tag", object.tag);
+    object.rectTransform = Scalar(entry, "rect", "0") == "1";
+    if (const Entry* transform = Child(entry, "transform")) object.transform = Fields(*transform);
+    if (const Entry* components = Child(entry, "components"))
+        for (const Entry& component : components->childs) {
+            if (component.form != Entry::Form::Block) continue;
+            const std::string className = Scalar(component, "type", "");
+            if (className.empty()) continue;
+            object.components.push_back({className, Fields(component, "type")});
+        }
+    if (const Entry* children = Child(entry, "children"))
+        for (const Entry& child : children->childs)
+            if (child.form == Entry::Form::Block) object.children.push_back(ReadObject(child));
+    return object;
+}
+
+} // namespace
+
+std::optional<Engine::TemplateObject> TemplateReader::Parse(std::string_view text) {
+    const Reader reader(text);
+    if (reader.data().childs.empty()) return std::nullopt;
+    return ReadObject(reader.data());
+}
+
+bool TemplateReader::LoadFile(const std::filesystem::path& path, const std::string& name) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Engine::Debug::LogError("Cannot read the template " + path.string());
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto tree = Parse(text.str());
+    if (!tree) {
+        Engine::Debug::LogError("No template in " + path.string());
+        return false;
+    }
+    Engine::Templates::Register(name, std::move(*tree));
+    return true;
+}
+
+std::size_t TemplateReader::LoadFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error))
+        if (item.is_regular_file(error) && item.path().extension() == ".ks") files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+    std::size_t loaded = 0;
+    for (const auto& file : files)
+        if (LoadFile(file, file.stem().string())) ++loaded;
+    return loaded;
+}
+
+} // namespace Korvane::Serialization

@@ -1,0 +1,57 @@
+#include "engine/display/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+#include "tests/engine/SceneFixture.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Engine;
+
+/// Tests that need a display: they skip where there is none (CI runs them under xvfb-run).
+class WindowTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        SceneFixture::SetUp();
+        Screen::Reset();
+        Input::Reset();
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        Screen::Reset();
+        Input::Reset();
+    }
+};
+
+TEST_F(WindowTest, WindowShowsTheSceneAndFollowsItsSize) {
+    const auto device = CreateWindowDevice("WindowTest", 64, 48);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(Screen::width(), device->width());
+    EXPECT_EQ(Screen::height(), device->height());
+
+    const auto cameraObject = GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    const auto camera = cameraObject->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::black());
+    const auto square = GameObject::Create("Square");
+    const auto renderer = square->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(Sprite::Create(std::make_shared<Texture>(4, 4, Color32{0, 0, 255, 255}), {0.5f, 0.5f}, 1));
+
+    Frame();
+    Graphics::RenderScreen(*device);
+    const auto pixels = device->ReadPixels();
+    device->Present();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(device->width() * device->height()));
+    const std::size_t centre = static_cast<std::size_t>(device->height() / 2 * device->width() + device->width() / 2);
+    EXPECT_EQ(pixels[centre], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(pixels[0], (Color32{0, 0, 0, 255}));
+}
+
+} // namespace

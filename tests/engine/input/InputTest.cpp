@@ -1,0 +1,120 @@
+#include "engine/input/Input.h"
+#include "engine/display/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+
+#include "tests/engine/SceneFixture.h"
+
+namespace {
+
+using namespace Engine;
+
+class InputTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Input::Reset();
+        Screen::Reset();
+        Application::Reset();
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        Input::Reset();
+        Screen::Reset();
+        Application::Reset();
+    }
+};
+
+TEST_F(InputTest, ScriptedTouchesGoThroughTheirPhasesFrameByFrame) {
+    Input::InjectTouch(3, TouchPhase::Began, {10, 20});
+    EXPECT_EQ(Input::touchCount(), 0);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0), (Touch{3, {10, 20}, {}, TouchPhase::Began}));
+
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    Input::InjectTouch(3, TouchPhase::Moved, {15, 20});
+    Input::InjectTouch(3, TouchPhase::Moved, {18, 24});
+    Input::InjectTouch(7, TouchPhase::Began, {100, 100});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0), (Touch{3, {18, 24}, {8, 4}, TouchPhase::Moved}));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 7);
+
+    Input::InjectTouch(3, TouchPhase::Ended, {18, 24});
+    Input::InjectTouch(7, TouchPhase::Canceled, {100, 100});
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouch(5), Touch{});
+}
+
+TEST_F(InputTest, MouseButtonsKeysAndWheelAreReportedForOneFrame) {
+    Input::InjectMouseMove({5, 6});
+    Input::InjectMouseButton(0, true);
+    Input::InjectKey(KeyCode::Escape, true);
+    Input::InjectScroll({0, 1.5f});
+    Frame();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{5, 6, 0}));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 1.5f}));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{}));
+    Input::InjectMouseButton(0, false);
+    Input::InjectMouseButton(9, true);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(9));
+}
+
+TEST_F(InputTest, EventSourcesFeedTheFrameTheyRunIn) {
+    int pumped = 0;
+    const int token = Input::AddEventSource([&] {
+        if (++pumped == 1) Input::InjectKey(KeyCode::Space, true);
+    });
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Input::RemoveEventSource(token);
+    Frame();
+    EXPECT_EQ(pumped, 1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+}
+
+TEST_F(InputTest, ScreenAndApplicationRaiseTheirEventsOnChangesOnly) {
+    std::vector<std::pair<int, int>> sizes;
+    Screen::onResize().Add([&](int width, int height) { sizes.emplace_back(width, height); });
+    Screen::SetResolution(1080, 1920);
+    Screen::SetResolution(1920, 1080);
+    Screen::SetResolution(0, 5);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1920, 1080}}));
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1920, 1080}));
+    Screen::SetSafeArea({0, 40, 1920, 1000});
+    EXPECT_EQ(Screen::safeArea().y, 40);
+
+    std::vector<bool> focus;
+    int quits = 0;
+    Application::onFocusChanged().Add([&](bool value) { focus.push_back(value); });
+    Application::onQuit().Add([&] { ++quits; });
+    Application::onQuit().Add([] { throw std::runtime_error("listener failed"); });
+    Application::SetFocused(true);
+    Application::SetFocused(false);
+    LogCapture log;
+    Application::Quit();
+    Application::Quit();
+    EXPECT_EQ(focus, (std::vector<bool>{false}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Application::isQuitting());
+    EXPECT_TRUE(log.Contains(LogType::Exception, "listener failed"));
+}
+
+} // namespace

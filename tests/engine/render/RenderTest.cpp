@@ -1,0 +1,276 @@
+#include "engine/display/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+#include "tests/engine/SceneFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace Engine;
+
+class RenderTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        SortingLayer::Reset();
+        Screen::Reset();
+    }
+    void TearDown() override {
+        SceneFixture::TearDown();
+        SortingLayer::Reset();
+        Screen::Reset();
+    }
+
+    /// A camera 10 units high over a 40 x 40 target, black background.
+    static std::shared_ptr<Camera> MakeCamera(const std::shared_ptr<RenderTexture>& target) {
+        const auto object = GameObject::Create("Camera");
+        object->SetTag("MainCamera");
+        object->transform()->SetPosition({0, 0, -10});
+        const auto camera = object->AddComponent<Camera>();
+        camera->SetOrthographicSize(5);
+        camera->SetBackgroundColor(Color::black());
+        camera->SetTargetTexture(target);
+        return camera;
+    }
+
+    static std::shared_ptr<SpriteRenderer> MakeSquare(Color32 color, Vector3 at, float units) {
+        const auto texture = std::make_shared<Texture>(4, 4, color);
+        texture->SetFilterMode(FilterMode::Point);
+        const auto object = GameObject::Create("Square");
+        object->transform()->SetPosition(at);
+        const auto renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 4 / units));
+        return renderer;
+    }
+};
+
+TEST_F(RenderTest, CameraConvertsBetweenWorldScreenAndViewport) {
+    Screen::SetResolution(200, 100);
+    const auto camera = MakeCamera(nullptr);
+    camera->transform()->SetPosition({3, 1, -10});
+    EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+    const Vector3 screen = camera->WorldToScreenPoint({3 + 10, 1 + 5, 0});
+    EXPECT_FLOAT_EQ(screen.x, 200);
+    EXPECT_FLOAT_EQ(screen.y, 100);
+    EXPECT_FLOAT_EQ(screen.z, 10);
+    const Vector3 world = camera->ScreenToWorldPoint({50, 25, 10});
+    EXPECT_FLOAT_EQ(world.x, -2);
+    EXPECT_FLOAT_EQ(world.y, -1.5f);
+    EXPECT_FLOAT_EQ(world.z, 0);
+    camera->SetRect({0.5f, 0, 0.5f, 1});
+    EXPECT_EQ(camera->pixelRect(), (Rect{100, 0, 100, 100}));
+    EXPECT_FLOAT_EQ(camera->WorldToViewportPoint({3, 1, 0}).x, 0.5f);
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST_F(RenderTest, SortingLayersAndOrdersDecideWhatIsOnTop) {
+    const int front = SortingLayer::Add("Front");
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto red = MakeSquare({255, 0, 0, 255}, {0, 0, 0}, 4);
+    const auto green = MakeSquare({0, 255, 0, 255}, {0, 0, 0}, 4);
+    const auto blue = MakeSquare({0, 0, 255, 255}, {0, 0, 0}, 4);
+    red->SetSortingLayerID(front);
+    green->SetSortingOrder(5);
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(20, 20), (Color32{255, 0, 0, 255}));
+
+    red->SetEnabled(false);
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(20, 20), (Color32{0, 255, 0, 255}));
+    green->gameObject()->SetActive(false);
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(20, 20), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(target->GetPixel(2, 2), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, SpritesLandWherePivotAndPixelsPerUnitPlaceThem) {
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto square = MakeSquare({255, 255, 255, 255}, {-5, 5, 0}, 2);
+    square->SetColor({1, 1, 0, 1});
+    camera->Render();
+    // The 2-unit square centred on the top-left corner covers the corner's 4 x 4 pixels.
+    EXPECT_EQ(target->GetPixel(0, 0), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(target->GetPixel(3, 3), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(target->GetPixel(4, 4), (Color32{0, 0, 0, 255}));
+
+    // A two-texel sprite over the whole view, then mirrored on each axis.
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixels({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}});
+    texture->SetFilterMode(FilterMode::Point);
+    square->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 0.2f));
+    square->SetColor(Color::white());
+    square->transform()->SetPosition({0, 0, 0});
+    const auto corners = [&] {
+        camera->Render();
+        return std::vector<Color32>{target->GetPixel(5, 5), target->GetPixel(35, 5), target->GetPixel(5, 35)};
+    };
+    EXPECT_EQ(corners(), (std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}));
+    square->SetFlipX(true);
+    EXPECT_EQ(corners(), (std::vector<Color32>{{0, 255, 0, 255}, {255, 0, 0, 255}, {255, 255, 255, 255}}));
+    square->SetFlipX(false);
+    square->SetFlipY(true);
+    EXPECT_EQ(corners(), (std::vector<Color32>{{0, 0, 255, 255}, {255, 255, 255, 255}, {255, 0, 0, 255}}));
+}
+
+TEST_F(RenderTest, RenderersKnowTheirWorldBoundsAndEdgeOverlapsStillDraw) {
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto square = MakeSquare({255, 0, 255, 255}, {5.9f, 0, 0}, 2);
+    square->transform()->SetLocalScale({2, 1, 1});
+    EXPECT_EQ(square->WorldBounds(), (Rect{3.9f, -1, 4, 2}));
+    square->transform()->SetPosition({6.5f, 0, 0});
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(39, 20), (Color32{255, 0, 255, 255}));
+    square->transform()->SetPosition({7.5f, 0, 0});
+    camera->Render();
+    EXPECT_EQ(target->GetPixel(39, 20), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, MeshesDrawVertexColoursAndDropTrianglesOutsideTheVertices) {
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto object = GameObject::Create("Mesh");
+    const auto renderer = object->AddComponent<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}});
+    mesh->SetColors(std::vector<Color32>{{255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 255}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3, 0, 2, 99});
+    renderer->SetMesh(mesh);
+    camera->Render();
+    const Color32 bottom = target->GetPixel(20, 39);
+    const Color32 top = target->GetPixel(20, 0);
+    EXPECT_GT(bottom.r, 240);
+    EXPECT_LT(bottom.b, 15);
+    EXPECT_GT(top.b, 240);
+    EXPECT_LT(top.r, 15);
+    const Color32 middle = target->GetPixel(20, 20);
+    EXPECT_NEAR(middle.r, 127, 8);
+    EXPECT_NEAR(middle.b, 127, 8);
+}
+
+/// The tiny reference scene: a gradient mesh under two sprites on two layers.
+void BuildReferenceScene() {
+    const int front = SortingLayer::Add("Front");
+    const auto meshObject = GameObject::Create("Mesh");
+    const auto meshRenderer = meshObject->AddComponent<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-4, -4, 0}, {4, -4, 0}, {0, 4, 0}});
+    mesh->SetColors(std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}});
+    mesh->SetTriangles({0, 1, 2});
+    meshRenderer->SetMesh(mesh);
+
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->SetPixels({{255, 255, 255, 255}, {255, 200, 0, 255}, {255, 200, 0, 255}, {255, 255, 255, 255}});
+    texture->SetFilterMode(FilterMode::Point);
+    const auto back = GameObject::Create("Back");
+    back->transform()->SetPosition({-2, 1, 0});
+    back->transform()->SetLocalEulerAngles({0, 0, 30});
+    const auto backRenderer = back->AddComponent<SpriteRenderer>();
+    backRenderer->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 0.5f));
+    const auto over = GameObject::Create("Over");
+    over->transform()->SetPosition({2, -1, 0});
+    const auto overRenderer = over->AddComponent<SpriteRenderer>();
+    overRenderer->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 0.5f));
+    overRenderer->SetColor({0.5f, 0.5f, 1, 0.75f});
+    overRenderer->SetSortingLayerID(front);
+}
+
+TEST_F(RenderTest, TinySceneMatchesTheStoredReferencePicture) {
+    const auto target = std::make_shared<RenderTexture>(64, 64);
+    const auto camera = MakeCamera(target);
+    camera->SetBackgroundColor({0.1f, 0.1f, 0.2f, 1});
+    BuildReferenceScene();
+    camera->Render();
+
+    const std::string reference = std::string(KMT_SOURCE_DIR) + "/tests/engine/fixtures/TinyScene.png";
+    if (std::getenv("KMT_WRITE_REFERENCE")) Texture::SavePNG(reference, 64, 64, target->ReadPixels());
+    const auto expected = Texture::LoadPNG(reference);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->width(), 64);
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Color32 a = expected->GetPixel(x, y), b = target->GetPixel(x, y);
+            const int distance = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            if (distance > 24) ++differing;
+        }
+    // Edges may fall a pixel either way between rasterisers; the picture must not.
+    EXPECT_LE(differing, 64 * 64 / 50);
+}
+
+TEST_F(RenderTest, HeadlessDeviceWritesTheScreenAsPng) {
+    Screen::SetResolution(32, 48);
+    MakeCamera(nullptr);
+    MakeSquare({0, 255, 0, 255}, {0, 0, 0}, 2);
+    const auto device = CreateHeadlessDevice(Screen::width(), Screen::height());
+    ASSERT_TRUE(device);
+    Graphics::RenderScreen(*device);
+    const auto pixels = device->ReadPixels();
+    ASSERT_EQ(pixels.size(), 32u * 48u);
+    EXPECT_EQ(pixels[24 * 32 + 16], (Color32{0, 255, 0, 255}));
+    const auto path = std::filesystem::temp_directory_path() / "kmt-render-test.png";
+    ASSERT_TRUE(Texture::SavePNG(path.string(), 32, 48, pixels));
+    const auto back = Texture::LoadPNG(path.string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixels(), pixels);
+    std::filesystem::remove(path);
+    LogCapture log;
+    EXPECT_FALSE(Texture::LoadPNG(path.string()));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Cannot read the image"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextureFolderTest, NamedTexturesLoadOnceFromTheFolderAndNamesStayInsideIt) {
+    const auto folder = std::filesystem::temp_directory_path() / "kmt-texture-folder";
+    std::filesystem::create_directories(folder / "Chips");
+    ASSERT_TRUE(
+        Engine::Texture::SavePNG((folder / "Chips" / "red.png").string(), 2, 1, {{255, 0, 0, 255}, {255, 0, 0, 128}}));
+    Engine::Texture::SetFolder(folder.string());
+    const auto red = Engine::Texture::Find("Chips/red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->name(), "Chips/red");
+    EXPECT_EQ(red->GetPixel(1, 0), (Engine::Color32{255, 0, 0, 128}));
+    EXPECT_EQ(Engine::Texture::Find("Chips/red"), red);
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::Texture::Find("../kmt-texture-folder/Chips/red"));
+    EXPECT_FALSE(Engine::Texture::Find("/etc/passwd"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Not a texture name"));
+    EXPECT_FALSE(Engine::Texture::Find("Chips/blue"));
+    Engine::Texture::SetFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BoundsTest, MeshAndRendererBoundsEncloseTheirPointsInXAndY) {
+    Engine::Mesh mesh;
+    EXPECT_EQ(mesh.bounds(), Engine::Rect()) << "no vertices, no area";
+    mesh.SetVertices({{1, -2, 5}, {-3, 4, -5}, {0.5f, 0.5f, 0}});
+    EXPECT_EQ(mesh.bounds(), Engine::Rect(-3, -2, 4, 6)) << "z plays no part";
+    const auto turned = Engine::Matrix4x4::TRS({10, 0, 0}, Engine::Quaternion::Euler(0, 0, 90), {2, 2, 2});
+    const Engine::Rect bounds = Engine::Renderer::BoundsOf(turned, Engine::Rect(0, 0, 1, 3));
+    EXPECT_NEAR(bounds.xMin(), 4, 1e-5f);
+    EXPECT_NEAR(bounds.xMax(), 10, 1e-5f);
+    EXPECT_NEAR(bounds.yMin(), 0, 1e-5f);
+    EXPECT_NEAR(bounds.yMax(), 2, 1e-5f);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "framework/core/input/Clickables.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/input/TransformClickable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Vector2;
+using Korvane::Controls::Clickables;
+
+// A clickable at a fixed point that records its clicks into a shared log.
+struct Spot : Korvane::Controls::IClickable {
+    Spot(std::string name, Vector2 at, float radius, std::vector<std::string>& log)
+        : name(std::move(name)), at(at), radius(radius), log(log) {}
+    Vector2 position() const override { return at; }
+    bool IsAvaliableForClick(int mode) const override { return available && mode == 0; }
+    float clickableRadius() const override { return radius; }
+    void OnClick(int mode) override { log.push_back(name + std::to_string(mode)); }
+
+    std::string name;
+    Vector2 at;
+    float radius;
+    std::vector<std::string>& log;
+    bool available = true;
+};
+
+// A castable that is not clickable.
+struct Slot : Korvane::Controls::ICastable {
+    explicit Slot(Vector2 at) : at(at) {}
+    Vector2 position() const override { return at; }
+    bool IsAvaliableForClick(int) const override { return true; }
+    Vector2 at;
+};
+
+class ClickablesTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Spot> Add(const std::string& name, Vector2 at, float radius = 1) {
+        auto spot = std::make_shared<Spot>(name, at, radius, log);
+        registry.Set(spot);
+        spots.push_back(spot);
+        return spot;
+    }
+    Clickables registry;
+    std::vector<std::shared_ptr<Spot>> spots;
+    std::vector<std::string> log;
+};
+
+TEST_F(ClickablesTest, ClickCallsTheNearestAvailableClickableWithinItsRadius) {
+    struct Case {
+        const char* name;
+        Vector2 point;
+        std::vector<std::string> clicked;
+    };
+    auto left = Add("left", {-1, 0});
+    auto right = Add("right", {1, 0});
+    Add("far", {10, 0}, 0.5f);
+    const Case cases[] = {
+        {"equal distance: the first registered wins", {0, 0}, {"left0"}},
+        {"nearer to the right", {0.2f, 0}, {"right0"}},
+        {"on the edge of the radius", {2, 0}, {"right0"}},
+        {"beyond every radius", {5, 0}, {}},
+        {"a small radius", {10.4f, 0.2f}, {"far0"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        log.clear();
+        registry.Click(test.point);
+        EXPECT_EQ(log, test.clicked);
+    }
+    log.clear();
+    left->available = false;
+    registry.Click({-0.1f, 0});
+    registry.Click({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"right0"})) << "an unavailable one is skipped even when nearest";
+    log.clear();
+    registry.controlMode = 2;
+    registry.Click({1, 0});
+    EXPECT_TRUE(log.empty()) << "the mode reaches the availability test";
+}
+
+TEST_F(ClickablesTest, CastFindsTheNearestOfTheClassWithinTheThreshold) {
+    Add("spot", {0, 0});
+    auto near = std::make_shared<Slot>(Vector2{3, 0});
+    auto exact = std::make_shared<Slot>(Vector2{5, 5});
+    registry.Set(near);
+    registry.Set(exact);
+    EXPECT_EQ(registry.Cast<Slot>({2.5f, 0}, 1), near);
+    EXPECT_EQ(registry.Cast<Slot>({0, 0}, 1), nullptr) << "the spot is no slot";
+    EXPECT_NE(registry.Cast<Korvane::Controls::ICastable>({0, 0}, 1), nullptr);
+    EXPECT_EQ(registry.Cast<Slot>({5, 5}, 0), exact);
+    EXPECT_EQ(registry.Cast<Slot>({5, 5.001f}, 0), nullptr);
+    EXPECT_EQ(registry.Cast<Slot>({5, 5}, -1), nullptr);
+    EXPECT_TRUE(log.empty()) << "casting clicks nothing";
+}
+
+TEST_F(ClickablesTest, EntriesAreUniqueHeldWeaklyAndVacuumed) {
+    auto kept = Add("kept", {0, 0});
+    registry.Set(kept);
+    EXPECT_EQ(registry.all.size(), 1u);
+    {
+        auto gone = std::make_shared<Spot>("gone", Vector2{0, 0}, 1.0f, log);
+        registry.Set(gone);
+    }
+    EXPECT_EQ(registry.all.size(), 2u);
+    registry.Click({0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"kept0"}));
+    registry.Vacuum();
+    EXPECT_EQ(registry.all.size(), 1u);
+    registry.Remove(kept);
+    registry.Remove(kept);
+    EXPECT_TRUE(registry.all.empty());
+}
+
+TEST_F(ClickablesTest, WithATransformPointsAreComparedInItsLocalCoordinates) {
+    Engine::Scene::Clear();
+    auto board = Engine::GameObject::Create("Board");
+    board->transform()->SetPosition({10, 0, 0});
+    board->transform()->SetLocalScale({2, 2, 1});
+    registry.SetCoordinateSystem(board->transform());
+    Add("cell", {1, 1}, 0.1f);
+    EXPECT_EQ(registry.GetPoint({12, 2}), (Vector2{1, 1}));
+    EXPECT_EQ(registry.GetWorldPoint({1, 1}), (Vector2{12, 2}));
+    registry.Click({12, 2});
+    registry.Click({1, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"cell0"}));
+    Engine::Scene::Clear();
+}
+
+TEST(TransformClickableTest, FollowsItsTransformAndItsOptionalTest) {
+    Engine::Scene::Clear();
+    auto object = Engine::GameObject::Create("Button");
+    object->transform()->SetPosition({3, 4, 7});
+    std::vector<int> clicks;
+    auto clickable = std::make_shared<Korvane::Controls::TransformClickable>(object->transform(),
+                                                                             [&](int mode) { clicks.push_back(mode); });
+    EXPECT_EQ(clickable->position(), (Vector2{3, 4}));
+    Clickables registry;
+    registry.Set(clickable);
+    registry.Click({3.5f, 4});
+    clickable->isAvaliableForClick = [](int) { return false; };
+    registry.Click({3, 4});
+    EXPECT_EQ(clicks, (std::vector<int>{0}));
+    Engine::Scene::Clear();
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+#include "tests/framework/core/CoreFixture.h"
+
+#include "engine/platform/AsyncOperation.h"
+#include "engine/platform/WallClock.h"
+#include "framework/core/routines/CoroutineCore.h"
+
+#include <stdexcept>
+
+namespace {
+
+using CoreTesting::NewTrace;
+using CoreTesting::Recorder;
+using CoreTesting::Trace;
+using Korvane::Enumerator;
+using Korvane::Coroutines::CoroutineCore;
+using Korvane::Coroutines::CoroutineOptions;
+using Loop = CoroutineCore::Loop;
+
+class CoroutineCoreTest : public CoreTesting::CoreFixture {
+protected:
+    void Pass() { core.Update(Loop::Update); }
+    CoroutineCore core;
+    Trace trace = NewTrace();
+};
+
+Enumerator Child(Trace trace, bool waitsOnePass) {
+    trace->push_back("child 1");
+    if (waitsOnePass) {
+        co_yield nullptr;
+        trace->push_back("child 2");
+    }
+}
+
+Enumerator Parent(Trace trace, bool childWaits) {
+    trace->push_back("parent 1");
+    co_yield Child(trace, childWaits);
+    trace->push_back("parent 2");
+}
+
+TEST_F(CoroutineCoreTest, APassStepsNegativeOrdersThenZeroesInInsertionOrderThenPositiveOrders) {
+    core.Run(Recorder(trace, "5"), CoroutineOptions::Default, Loop::Update, 5);
+    core.Run(Recorder(trace, "-3"), CoroutineOptions::Default, Loop::Update, -3);
+    core.Run(Recorder(trace, "first 0"), CoroutineOptions::Default, Loop::Update, 0);
+    core.Run(Recorder(trace, "-7"), CoroutineOptions::Default, Loop::Update, -7);
+    core.Run(Recorder(trace, "second 0"), CoroutineOptions::Default, Loop::Update, 0);
+    core.Run(Recorder(trace, "2"), CoroutineOptions::Default, Loop::Update, 2);
+    core.Run(Recorder(trace, "late loop"), CoroutineOptions::Default, Loop::LateUpdate, 0);
+    trace->clear();
+
+    Pass();
+
+    EXPECT_EQ(*trace, (std::vector<std::string>{"-7", "-3", "first 0", "second 0", "2", "5"}));
+    trace->clear();
+    core.Update(Loop::LateUpdate);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"late loop"}));
+}
+
+TEST_F(CoroutineCoreTest, TheFirstStepIsTakenInsideTheCallThatStartsTheRoutine) {
+    core.Run(Recorder(trace, "a"));
+    EXPECT_EQ(*trace, (std::vector<std::string>{"a"}));
+
+    core.Run(Recorder(trace, "b"), CoroutineOptions::Run);
+    EXPECT_EQ(trace->size(), 1u) << "without Immediate the first step waits for a pass";
+}
+
+TEST_F(CoroutineCoreTest, ARoutineStartedInsideAStepStepsAtOnceAndNextInTheFollowingPass) {
+    auto starter = [](CoroutineCore* target, Trace trace) -> Enumerator {
+        trace->push_back("starter");
+        co_yield nullptr;
+        target->Run(Recorder(trace, "started"));
+        trace->push_back("starter after run");
+        for (;;) co_yield nullptr;
+    };
+    core.Run(starter(&core, trace));
+    trace->clear();
+
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"started", "starter after run"}));
+    trace->clear();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"started"}));
+}
+
+TEST_F(CoroutineCoreTest, ANestedRoutineEndingInAPassContinuesItsParentInThatSamePass) {
+    core.Run(Parent(trace, true));
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parent 1", "child 1"}));
+
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parent 1", "child 1", "child 2", "parent 2"}));
+    EXPECT_EQ(core.Count(), 0u) << "the parent ended in that pass too and was removed at its end";
+}
+
+TEST_F(CoroutineCoreTest, ANestedRoutineEndingInItsImmediateStepResumesTheParentInTheNextPass) {
+    const auto routine = core.Run(Parent(trace, false));
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parent 1", "child 1"}));
+    EXPECT_FALSE(routine->IsComplete());
+
+    Pass();
+    EXPECT_EQ(trace->back(), "parent 2");
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_EQ(core.Count(), 0u);
+}
+
+TEST_F(CoroutineCoreTest, StopOutsideAPassRemovesAtOnceAndInsideAPassAtItsEnd) {
+    const Enumerator first = Recorder(trace, "first");
+    core.Run(first);
+    core.Stop(first);
+    EXPECT_EQ(core.Count(), 0u);
+
+    Enumerator victim = Recorder(trace, "victim");
+    auto stopper = [](CoroutineCore* target, Enumerator victim, Trace trace) -> Enumerator {
+        for (;;) {
+            trace->push_back("stopper");
+            target->Stop(victim);
+            co_yield nullptr;
+        }
+    };
+    const auto stopperRoutine = core.Run(stopper(&core, victim, trace), CoroutineOptions::Run);
+    core.Run(victim);
+    trace->clear();
+
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"stopper", "victim"})) << "stopped, but later in the walk: still steps";
+    EXPECT_EQ(core.Count(), 1u);
+    trace->clear();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"stopper"}));
+
+    core.Stop(stopperRoutine);
+    EXPECT_EQ(core.Count(), 0u) << "a routine can be stopped by its own object";
+}
+
+TEST_F(CoroutineCoreTest, ARoutineWaitingForAStoppedRoutineKeepsWaiting) {
+    auto forever = []() -> Enumerator {
+        for (;;) co_yield nullptr;
+    };
+    const auto waited = core.Run(forever());
+    auto waiter = [](std::shared_ptr<CoroutineCore::Routine> waited, Trace trace) -> Enumerator {
+        co_yield waited;
+        trace->push_back("waiter resumed");
+    };
+    const auto waiting = core.Run(waiter(waited, trace));
+    core.Stop(waited);
+    for (int pass = 0; pass < 5; ++pass) Pass();
+    EXPECT_FALSE(waiting->IsComplete());
+    EXPECT_TRUE(trace->empty());
+}
+
+TEST_F(CoroutineCoreTest, WhileDisabledNothingRunsAndSingleCallsWaitForTheFirstEnabledPass) {
+    core.Run(Recorder(trace, "routine"));
+    core.SingleCall([this] { trace->push_back("single"); });
+    trace->clear();
+    core.Enable(false);
+    Pass();
+    EXPECT_TRUE(trace->empty());
+
+    core.Enable(true);
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"single", "routine"}));
+    trace->clear();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"routine"})) << "a single call runs once";
+}
+
+TEST_F(CoroutineCoreTest, SingleCallsRunInOrderAndAThrowingOneIsLoggedWithoutStoppingThePass) {
+    core.SingleCall([this] {
+        trace->push_back("first");
+        core.SingleCall([this] { trace->push_back("queued by first"); });
+    });
+    core.SingleCall([] { throw std::runtime_error("single call failed"); });
+    core.SingleCall([this] { trace->push_back("third"); });
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"first", "third", "queued by first"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "single call failed"));
+}
+
+TEST_F(CoroutineCoreTest, AnExceptionInTheThirdStepIsLoggedAndEndsOnlyThatRoutine) {
+    auto failing = [](Trace trace) -> Enumerator {
+        trace->push_back("failing 1");
+        co_yield nullptr;
+        trace->push_back("failing 2");
+        co_yield nullptr;
+        throw std::runtime_error("third step failed");
+    };
+    const auto routine = core.Run(failing(trace));
+    core.Run(Recorder(trace, "after"));
+    Pass();
+    trace->clear();
+
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"after"})) << "the routine after it in the walk still steps";
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_EQ(core.Count(), 1u) << "removed at the end of that pass";
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "third step failed"));
+}
+
+TEST_F(CoroutineCoreTest, AnythingThrownIsCaughtEvenWhenItIsNoStandardException) {
+    auto failing = []() -> Enumerator {
+        throw 42;
+        co_return;
+    };
+    const auto routine = core.Run(failing());
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "unknown exception"));
+}
+
+TEST_F(CoroutineCoreTest, AnEngineOperationIsAwaitedUntilItIsDone) {
+    const auto operation = std::make_shared<Engine::AsyncOperation>();
+    auto loader = [](std::shared_ptr<Engine::AsyncOperation> operation, Trace trace) -> Enumerator {
+        co_yield operation;
+        trace->push_back("loaded");
+    };
+    core.Run(loader(operation, trace));
+    Pass();
+    Pass();
+    EXPECT_TRUE(trace->empty());
+    operation->MarkDone();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"loaded"}));
+}
+
+TEST_F(CoroutineCoreTest, CompleteRunsTheWholeLogicNestedRoutinesIncludedInItsFirstStep) {
+    const auto routine = core.Run(Parent(trace, true), CoroutineOptions::Complete | CoroutineOptions::Immediate);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parent 1", "child 1", "child 2", "parent 2"}));
+    EXPECT_TRUE(routine->IsComplete());
+}
+
+TEST_F(CoroutineCoreTest, SkipFramesRepeatsANestedRoutineWithinOneStepUntilTheSharedGateOpens) {
+    Engine::ManualWallClock clock;
+    auto taken = std::make_shared<int>(0);
+    auto parent = [](std::shared_ptr<int> taken, Trace trace) -> Enumerator {
+        co_yield CoreTesting::Steps(6, taken);
+        trace->push_back("parent resumed");
+    };
+    core.Run(parent(taken, trace), CoroutineOptions::Default | CoroutineOptions::SkipFrames);
+    EXPECT_EQ(*taken, 1) << "the step at creation is a plain one";
+    Pass();
+    EXPECT_EQ(*taken, 2) << "the gate was open: one step, and the gate closes for 50 ms";
+    clock.AdvanceSeconds(0.02);
+    Pass();
+    EXPECT_EQ(*taken, 6) << "gate closed: the nested routine runs on to its end within the step";
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parent resumed"}));
+}
+
+TEST_F(CoroutineCoreTest, ClearEndsEveryRoutineAndDropsQueuedWork) {
+    const auto routine = core.Run(Recorder(trace, "a"));
+    core.SingleCall([this] { trace->push_back("single"); });
+    core.Clear();
+    trace->clear();
+    Pass();
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_EQ(core.Count(), 0u);
+    EXPECT_TRUE(trace->empty());
+}
+
+TEST_F(CoroutineCoreTest, ARoutineThatClearsItsOwnCoreEndsWithoutTouchingFreedMemory) {
+    auto clearing = [](CoroutineCore* target, Trace trace) -> Enumerator {
+        target->Clear();
+        trace->push_back("still running after the clear");
+        co_yield nullptr;
+        trace->push_back("never resumed");
+    };
+    core.Run(clearing(&core, trace), CoroutineOptions::Run);
+    Pass();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"still running after the clear"}));
+    EXPECT_EQ(core.Count(), 0u);
+}
+
+TEST_F(CoroutineCoreTest, ARoutineThatWaitsForItselfNeverCompletesAndDoesNotRecurse) {
+    auto holder = std::make_shared<std::shared_ptr<CoroutineCore::Routine>>();
+    auto selfWaiting = [](std::shared_ptr<std::shared_ptr<CoroutineCore::Routine>> holder) -> Enumerator {
+        co_yield nullptr;
+        co_yield *holder;
+    };
+    *holder = core.Run(selfWaiting(holder));
+    for (int pass = 0; pass < 3; ++pass) Pass();
+    EXPECT_FALSE((*holder)->IsComplete());
+    (*holder)->Destroy(); // breaks the routine's reference to itself
+    holder->reset();
+}
+
+/// An object whose member routine keeps it alive while the routine exists.
+class Owner : public std::enable_shared_from_this<Owner> {
+public:
+    explicit Owner(std::shared_ptr<int> steps) : steps(std::move(steps)) {}
+    Enumerator Work() {
+        for (;;) {
+            ++*steps;
+            ++ownSteps;
+            co_yield nullptr;
+        }
+    }
+
+private:
+    std::shared_ptr<int> steps;
+    int ownSteps = 0;
+};
+
+TEST_F(CoroutineCoreTest, AMemberRoutineKeepsItsObjectAliveAfterEveryOtherOwnerLetsGo) {
+    auto steps = std::make_shared<int>(0);
+    auto owner = std::make_shared<Owner>(steps);
+    const std::weak_ptr<Owner> watched = owner;
+    core.Run(owner->Work());
+    owner.reset();
+
+    Pass();
+    Pass();
+    EXPECT_EQ(*steps, 3);
+    EXPECT_FALSE(watched.expired());
+    core.Clear();
+    EXPECT_TRUE(watched.expired()) << "ending the routine releases its object";
+}
+
+TEST_F(CoroutineCoreTest, AMemberRoutineCreatedButNeverStepedStillHoldsItsObject) {
+    auto owner = std::make_shared<Owner>(std::make_shared<int>(0));
+    const std::weak_ptr<Owner> watched = owner;
+    Enumerator routine = owner->Work();
+    owner.reset();
+    EXPECT_FALSE(watched.expired()) << "taken when the coroutine is created, before its body runs";
+    core.Run(routine);
+    Pass();
+    routine = Enumerator();
+    core.Clear();
+    EXPECT_TRUE(watched.expired());
+}
+
+} // namespace
