@@ -1,6 +1,6 @@
 #include "framework/core/camera/SetUICamera.h"
 
-#include "engine/scene/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/assets/AssetManager.h"

@@ -1,7 +1,7 @@
 #include "framework/core/camera/SetUICamera.h"
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "tests/framework/core/CameraFixture.h"
 

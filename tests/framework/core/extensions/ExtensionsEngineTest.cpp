@@ -4,7 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/WallClock.h"
-#include "engine/scene/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/extensions/EngineUtils.h"
 #include "framework/core/routines/CoroutineCore.h"
