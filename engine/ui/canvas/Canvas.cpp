@@ -105,8 +105,8 @@ void Canvas::UpdateRootPlacement() {
         const float worldScale = worldPerPixel * scale;
         rect->SetRotation(place->rotation());
         rect->SetPosition(place->position() + place->rotation() * Vector3{0, 0, distance});
-        rect->SetLocalScale({divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
-                             divide(1, parentScale.z)});
+        rect->SetLocalScale(
+            {divide(worldScale, parentScale.x), divide(worldScale, parentScale.y), divide(1, parentScale.z)});
         return;
     }
     rect->SetRotation(Quaternion::identity());
@@ -141,9 +141,8 @@ std::vector<std::shared_ptr<Canvas>> Canvas::DrawOrder() {
     for (Canvas* canvas : EnabledList()) {
         if (!canvas->drawsItself() || !canvas->IsAlive()) continue;
         const auto view = canvas->drawingCamera();
-        entries.push_back({view ? view->depth() : 0, !view,
-                           SortingLayer::GetLayerValueFromID(canvas->sortingLayerID()), canvas->sortingOrder(),
-                           canvas->enableSequence(),
+        entries.push_back({view ? view->depth() : 0, !view, SortingLayer::GetLayerValueFromID(canvas->sortingLayerID()),
+                           canvas->sortingOrder(), canvas->enableSequence(),
                            std::static_pointer_cast<Canvas>(canvas->shared_from_this())});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/FieldValues.h"
 
-
 namespace Engine {
 
 void CanvasGroup::SetFields(const FieldValues& fields) {

@@ -64,7 +64,8 @@ void Visit(const GameObject& object, const Matrix4x4& toPixels, WalkState state,
     for (const auto& child : place->Children()) {
         const auto childPlace = child->transform();
         const Matrix4x4 childToPixels =
-            toPixels * Matrix4x4::TRS(childPlace->localPosition(), childPlace->localRotation(), childPlace->localScale());
+            toPixels *
+            Matrix4x4::TRS(childPlace->localPosition(), childPlace->localRotation(), childPlace->localScale());
         Visit(*child, childToPixels, state, false, items);
     }
 }

@@ -115,9 +115,9 @@ void AppendClipped(DrawList& list, const std::shared_ptr<Texture>& texture, cons
         bottom = std::max(bottom, at.y);
     }
     if (mapped.empty()) return;
-    if (clip && (right <= clip->xMin() || left >= clip->xMax() || bottom <= clip->yMin() || top >= clip->yMax())) return;
-    if (!clip ||
-        (left >= clip->xMin() && right <= clip->xMax() && top >= clip->yMin() && bottom <= clip->yMax())) {
+    if (clip && (right <= clip->xMin() || left >= clip->xMax() || bottom <= clip->yMin() || top >= clip->yMax()))
+        return;
+    if (!clip || (left >= clip->xMin() && right <= clip->xMax() && top >= clip->yMin() && bottom <= clip->yMax())) {
         list.Add(texture, mapped.data(), mapped.size(), indices.data(), indices.size());
         return;
     }

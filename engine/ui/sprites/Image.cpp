@@ -205,7 +205,8 @@ void Image::PopulateTiled(VertexHelper& helper, Rect rect, Color32 tint) const {
                     top = border.w / units;
         area = {rect.x + left, rect.y + bottom, rect.width - left - right, rect.height - bottom - top};
         tileUV = InnerUV();
-        tile = {(shown->rect().width - border.x - border.z) / units, (shown->rect().height - border.y - border.w) / units};
+        tile = {(shown->rect().width - border.x - border.z) / units,
+                (shown->rect().height - border.y - border.w) / units};
     }
     if (area.width <= 0 || area.height <= 0 || tile.x <= 0 || tile.y <= 0) return;
     const float columns = std::ceil(area.width / tile.x), rows = std::ceil(area.height / tile.y);
@@ -230,15 +231,15 @@ void Image::PopulateFilled(VertexHelper& helper, Rect rect, Color32 tint) const 
         const float width = rect.width * amount;
         const Rect part{origin == 1 ? rect.xMax() - width : rect.xMin(), rect.y, width, rect.height};
         const float uvWidth = uv.width * amount;
-        return helper.AddRectangle(
-            part, {origin == 1 ? uv.xMax() - uvWidth : uv.xMin(), uv.y, uvWidth, uv.height}, tint);
+        return helper.AddRectangle(part, {origin == 1 ? uv.xMax() - uvWidth : uv.xMin(), uv.y, uvWidth, uv.height},
+                                   tint);
     }
     if (method == FillMethod::Vertical) {
         const float height = rect.height * amount;
         const Rect part{rect.x, origin == 1 ? rect.yMax() - height : rect.yMin(), rect.width, height};
         const float uvHeight = uv.height * amount;
-        return helper.AddRectangle(
-            part, {uv.x, origin == 1 ? uv.yMax() - uvHeight : uv.yMin(), uv.width, uvHeight}, tint);
+        return helper.AddRectangle(part, {uv.x, origin == 1 ? uv.yMax() - uvHeight : uv.yMin(), uv.width, uvHeight},
+                                   tint);
     }
     // Radial: a fan from the centre through the rectangle's edge, from the origin's side onwards.
     const Vector2 centreAt = rect.center();

@@ -41,8 +41,7 @@ public:
 
 private:
     void SkipSpace() {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
-            ++at;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
     }
     std::string_view text;
     std::size_t at = 0;

@@ -73,7 +73,8 @@ TEST_F(CanvasDrawTest, CameraCanvasFillsTheCameraViewAtItsPlaneDistance) {
     EXPECT_EQ(At(pixels, 100, 50), (Color32{0, 0, 0, 255}));
     EXPECT_NEAR(canvasObject->transform()->position().z, -6, 1e-4f);
     EXPECT_NEAR(canvasObject->transform()->position().x, 3, 1e-4f);
-    EXPECT_NEAR(canvasObject->transform()->lossyScale().y, 10.0f / 100.0f, 1e-5f) << "a view 10 units high over 100 pixels";
+    EXPECT_NEAR(canvasObject->transform()->lossyScale().y, 10.0f / 100.0f, 1e-5f)
+        << "a view 10 units high over 100 pixels";
 }
 
 } // namespace

@@ -21,7 +21,13 @@ const AnchorCase anchorCases[] = {
     {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 200, 100}, {0, 0}},
     {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-90, -45, 180, 90}, {10, 5}},
     {"stretched across, pinned to the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-100, -30, 200, 30}, {0, 70}},
-    {"offset pivot moves the rectangle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {40, 20}, {-10, -15, 40, 20},
+    {"offset pivot moves the rectangle",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.25f, 0.75f},
+     {0, 0},
+     {40, 20},
+     {-10, -15, 40, 20},
      {90, 35}},
 };
 

@@ -1,6 +1,6 @@
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/graphics/GeometryClip.h"
-#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/MeshEffect.h"
 
 #include "tests/engine/ui/UIFixture.h"
@@ -43,9 +43,8 @@ TEST_F(GraphicTest, ShadowAndOutlineAddRecolouredCopiesBehind) {
 }
 
 TEST_F(GraphicTest, ClippingCutsTrianglesAndKeepsQuadsUpright) {
-    const DrawVertex triangle[3] = {{0, 0, {255, 255, 255, 255}, 0, 0},
-                                    {10, 0, {255, 255, 255, 255}, 1, 0},
-                                    {0, 10, {255, 255, 255, 255}, 0, 1}};
+    const DrawVertex triangle[3] = {
+        {0, 0, {255, 255, 255, 255}, 0, 0}, {10, 0, {255, 255, 255, 255}, 1, 0}, {0, 10, {255, 255, 255, 255}, 0, 1}};
     const auto cut = ClipPolygon({triangle[0], triangle[1], triangle[2]}, {0, 0, 5, 20});
     ASSERT_EQ(cut.size(), 4u);
     for (const DrawVertex& vertex : cut) {
