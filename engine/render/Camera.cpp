@@ -114,6 +114,7 @@ void Camera::Render() {
     if (!target) return;
     GraphicsDevice* device = target->device();
     if (!device) return;
+    Graphics::onBeforeRender().Raise();
     Graphics::Render(*this, *device);
     target->Capture();
 }

@@ -10,14 +10,17 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 
-/// The opened faces of one font file, one per pixel size.
+/// The opened faces of one font family, one per pixel size and style.
 struct Font::Faces {
     std::map<int, TTF_Font*> bySize;
+    std::map<std::pair<int, int>, TTF_Font*> styled;
     ~Faces() {
         for (auto& entry : bySize) TTF_CloseFont(entry.second);
+        for (auto& entry : styled) TTF_CloseFont(entry.second);
     }
 };
 
@@ -43,6 +46,59 @@ TTF_Font* Face(const std::string& file, Font::Faces& faces, int pixelSize) {
     }
     faces.bySize.emplace(size, face);
     return face;
+}
+
+/// The family's own file for a style, or none when only the regular file exists.
+std::string StyleFile(const std::string& file, FontStyle style) {
+    if (style == FontStyle::Normal) return file;
+    const std::filesystem::path path(file);
+    const std::string stem = path.stem().string();
+    const char* const bold[] = {"-Bold"};
+    const char* const italic[] = {"-Oblique", "-Italic"};
+    const char* const both[] = {"-BoldOblique", "-BoldItalic"};
+    std::vector<const char*> suffixes;
+    if (style == FontStyle::Bold) suffixes.assign(std::begin(bold), std::end(bold));
+    if (style == FontStyle::Italic) suffixes.assign(std::begin(italic), std::end(italic));
+    if (style == FontStyle::BoldAndItalic) suffixes.assign(std::begin(both), std::end(both));
+    for (const char* suffix : suffixes) {
+        const auto candidate = path.parent_path() / (stem + suffix + path.extension().string());
+        if (std::filesystem::exists(candidate)) return candidate.string();
+    }
+    return {};
+}
+
+TTF_Font* StyledFace(const std::string& file, Font::Faces& faces, int pixelSize, FontStyle style) {
+    if (style == FontStyle::Normal) return Face(file, faces, pixelSize);
+    const int size = std::clamp(pixelSize, 1, 1024);
+    const auto key = std::make_pair(size, static_cast<int>(style));
+    if (const auto known = faces.styled.find(key); known != faces.styled.end()) return known->second;
+    const std::string own = StyleFile(file, style);
+    TTF_Font* face = TTF_OpenFont((own.empty() ? file : own).c_str(), size);
+    if (!face) return Face(file, faces, pixelSize);
+    if (own.empty())
+        TTF_SetFontStyle(face,
+                         (style == FontStyle::Bold || style == FontStyle::BoldAndItalic ? TTF_STYLE_BOLD : 0) |
+                             (style == FontStyle::Italic || style == FontStyle::BoldAndItalic ? TTF_STYLE_ITALIC : 0));
+    faces.styled.emplace(key, face);
+    return face;
+}
+
+std::shared_ptr<Texture> SurfaceTexture(SDL_Surface* drawn) {
+    if (!drawn) {
+        Debug::LogError(std::string("Cannot draw the text: ") + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!converted) return nullptr;
+    auto texture = std::make_shared<Texture>(converted->w, converted->h);
+    SDL_LockSurface(converted);
+    std::vector<Color32> pixels = ReadPixelRows(converted->pixels, converted->w, converted->h, converted->pitch);
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    texture->SetPixels(std::move(pixels));
+    texture->SetName("Text");
+    return texture;
 }
 
 } // namespace
@@ -74,22 +130,26 @@ std::shared_ptr<Texture> Font::RenderText(const std::string& text, int pixelSize
     if (text.empty()) return nullptr;
     TTF_Font* face = Face(file, *faces, pixelSize);
     if (!face) return nullptr;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!drawn) {
-        Debug::LogError(std::string("Cannot draw the text: ") + TTF_GetError());
-        return nullptr;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    if (!converted) return nullptr;
-    auto texture = std::make_shared<Texture>(converted->w, converted->h);
-    SDL_LockSurface(converted);
-    std::vector<Color32> pixels = ReadPixelRows(converted->pixels, converted->w, converted->h, converted->pitch);
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    texture->SetPixels(std::move(pixels));
-    texture->SetName("Text");
-    return texture;
+    return SurfaceTexture(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+}
+
+int Font::Ascent(int pixelSize) const {
+    TTF_Font* face = Face(file, *faces, pixelSize);
+    return face ? TTF_FontAscent(face) : 0;
+}
+
+int Font::MeasureWidth(const std::string& text, int pixelSize, FontStyle style) const {
+    TTF_Font* face = StyledFace(file, *faces, pixelSize, style);
+    int width = 0, height = 0;
+    if (!face || text.empty() || TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+std::shared_ptr<Texture> Font::RenderLine(const std::string& text, int pixelSize, FontStyle style) const {
+    if (text.empty()) return nullptr;
+    TTF_Font* face = StyledFace(file, *faces, pixelSize, style);
+    if (!face) return nullptr;
+    return SurfaceTexture(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 Vector2 Font::MeasureText(const std::string& text, int pixelSize) const {

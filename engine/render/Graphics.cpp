@@ -54,7 +54,7 @@ void Graphics::Render(const Camera& camera, GraphicsDevice& device) {
     const std::optional<Rect> view = ViewRect(camera);
     for (const Renderer* renderer : Renderer::Active()) {
         const auto place = renderer->transform();
-        if (!place) continue;
+        if (!place || !renderer->DrawnBy(camera)) continue;
         if (view && !Overlaps(*view, renderer->WorldBounds())) continue;
         entries.push_back({SortingLayer::GetLayerValueFromID(renderer->sortingLayerID()), renderer->sortingOrder(),
                            place->position().z, renderer->enableSequence(), renderer});
@@ -75,7 +75,24 @@ void Graphics::Render(const Camera& camera, GraphicsDevice& device) {
     list.Clear();
 }
 
+namespace {
+
+Graphics::OverlayPass& StoredOverlay() {
+    static Graphics::OverlayPass pass;
+    return pass;
+}
+
+} // namespace
+
+Signal<>& Graphics::onBeforeRender() {
+    static Signal<> signal;
+    return signal;
+}
+
+void Graphics::SetOverlayPass(OverlayPass pass) { StoredOverlay() = std::move(pass); }
+
 void Graphics::RenderScreen(GraphicsDevice& device) {
+    onBeforeRender().Raise();
     device.SetViewport({0, 0, device.width(), device.height()});
     const auto cameras = Camera::allCameras();
     bool drew = false;
@@ -85,6 +102,10 @@ void Graphics::RenderScreen(GraphicsDevice& device) {
         drew = true;
     }
     if (!drew) device.Clear({0, 0, 0, 255});
+    if (const OverlayPass& overlay = StoredOverlay()) {
+        device.SetViewport({0, 0, device.width(), device.height()});
+        overlay(device);
+    }
 }
 
 } // namespace Engine

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Camera;
 class DrawList;
 
 /// The base of everything drawn: its sorting layer and order decide what is drawn over what.
@@ -37,6 +38,9 @@ public:
     /// The world rectangle the renderer draws into, or none when it cannot tell (then it is
     /// always drawn); cameras skip renderers whose rectangle lies outside their view.
     virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
+    /// Whether a camera draws this renderer; screen overlays (UI canvases over the screen) answer
+    /// false and are drawn after every camera instead.
+    virtual bool DrawnBy(const Camera&) const { return true; }
     /// Reads "sortingLayer" (a name) and "sortingOrder".
     void SetFields(const FieldValues& fields) override;
 

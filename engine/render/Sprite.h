@@ -30,6 +30,9 @@ public:
     /// The sprite's name (its texture's unless set).
     const std::string& name() const { return spriteName; }
     void SetName(std::string value) { spriteName = std::move(value); }
+    /// The slicing border in pixels: left, bottom, right and top (x, y, z, w); zero for none.
+    Vector4 border() const { return borderValue; }
+    void SetBorder(Vector4 value) { borderValue = value; }
     /// The quad in local units: its lower-left corner relative to the pivot and its size.
     Rect bounds() const;
 
@@ -42,6 +45,7 @@ private:
     Vector2 pivotValue;
     float unitPixels;
     std::string spriteName;
+    Vector4 borderValue;
 };
 
 } // namespace Engine

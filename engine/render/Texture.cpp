@@ -82,6 +82,11 @@ void Texture::SetFolder(std::string folder) {
     Folder().loaded.clear();
 }
 
+std::string Texture::FolderPath() {
+    const TextureFolder& state = Folder();
+    return state.folder.empty() ? (ApplicationPaths::ContentFolder() / "Textures").string() : state.folder;
+}
+
 std::shared_ptr<Texture> Texture::Find(const std::string& name) {
     TextureFolder& state = Folder();
     const auto known = state.loaded.find(name);
@@ -92,8 +97,7 @@ std::shared_ptr<Texture> Texture::Find(const std::string& name) {
         Debug::LogError("Not a texture name: " + name);
         return nullptr;
     }
-    const std::filesystem::path folder =
-        state.folder.empty() ? ApplicationPaths::ContentFolder() / "Textures" : std::filesystem::path(state.folder);
+    const std::filesystem::path folder = FolderPath();
     auto texture = LoadPNG((folder / relative).string());
     if (texture) {
         texture->SetName(name);

@@ -27,6 +27,8 @@ public:
     /// Sets the folder that Find reads from and forgets loaded ones; an empty folder means the
     /// content folder's "Textures".
     static void SetFolder(std::string folder);
+    /// The folder that Find reads from.
+    static std::string FolderPath();
     /// A shared 1x1 white texture (untextured meshes draw with it).
     static std::shared_ptr<Texture> White();
     /// Writes byte colours, rows from the top, as a PNG file; false, with an engine error, on failure.

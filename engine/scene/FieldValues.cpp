@@ -106,6 +106,24 @@ Vector3 FieldValues::Vector3Value(std::string_view key, Vector3 fallback) const 
     return x && y && z ? Vector3{*x, *y, *z} : fallback;
 }
 
+Vector4 FieldValues::Vector4Value(std::string_view key, Vector4 fallback) const {
+    const std::string* text = Find(key);
+    if (!text) return fallback;
+    const auto parts = Split(*text, 'x');
+    if (parts.size() != 4) return fallback;
+    const auto x = ParseFloat(parts[0]), y = ParseFloat(parts[1]), z = ParseFloat(parts[2]), w = ParseFloat(parts[3]);
+    return x && y && z && w ? Vector4{*x, *y, *z, *w} : fallback;
+}
+
+std::vector<std::string> FieldValues::List(std::string_view key) const {
+    std::vector<std::string> items;
+    for (std::size_t index = 0;; ++index) {
+        const std::string* text = Find(std::string(key) + "." + std::to_string(index));
+        if (!text) return items;
+        items.push_back(*text);
+    }
+}
+
 Color FieldValues::ColorValue(std::string_view key, Color fallback) const {
     const std::string* text = Find(key);
     if (!text) return fallback;

@@ -40,6 +40,11 @@ public:
     Vector2 Vector2Value(std::string_view key, Vector2 fallback = {}) const;
     /// "x" + "x" + "y" + "x" + "z", or the fallback.
     Vector3 Vector3Value(std::string_view key, Vector3 fallback = {}) const;
+    /// "x" + "x" + "y" + "x" + "z" + "x" + "w", or the fallback.
+    Vector4 Vector4Value(std::string_view key, Vector4 fallback = {}) const;
+    /// The texts of a list: the keys "<key>.0", "<key>.1", ... up to the first missing one (a
+    /// template's nested list is read into such keys).
+    std::vector<std::string> List(std::string_view key) const;
     /// Four integers 0..255 joined by ".", or the fallback.
     Color ColorValue(std::string_view key, Color fallback = Color::white()) const;
 

@@ -23,7 +23,7 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 value) {
     depth = value.z;
-    anchoredPositionValue = Vector2{value.x, value.y} - AnchorReference();
+    Change(anchoredPositionValue, Vector2{value.x, value.y} - AnchorReference());
 }
 
 Rect RectTransform::rect() const {
@@ -37,8 +37,8 @@ Vector2 RectTransform::offsetMin() const { return anchoredPositionValue - Vector
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
-    sizeDeltaValue -= offset;
-    anchoredPositionValue += Vector2::Scale(offset, Vector2::one() - pivotValue);
+    Change(sizeDeltaValue, sizeDeltaValue - offset);
+    Change(anchoredPositionValue, anchoredPositionValue + Vector2::Scale(offset, Vector2::one() - pivotValue));
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -47,16 +47,18 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
-    sizeDeltaValue += offset;
-    anchoredPositionValue += Vector2::Scale(offset, pivotValue);
+    Change(sizeDeltaValue, sizeDeltaValue + offset);
+    Change(anchoredPositionValue, anchoredPositionValue + Vector2::Scale(offset, pivotValue));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect parentRect = ParentRect();
+    Vector2 delta = sizeDeltaValue;
     if (axis == Axis::Horizontal)
-        sizeDeltaValue.x = size - (anchorMaxValue.x - anchorMinValue.x) * parentRect.width;
+        delta.x = size - (anchorMaxValue.x - anchorMinValue.x) * parentRect.width;
     else
-        sizeDeltaValue.y = size - (anchorMaxValue.y - anchorMinValue.y) * parentRect.height;
+        delta.y = size - (anchorMaxValue.y - anchorMinValue.y) * parentRect.height;
+    Change(sizeDeltaValue, delta);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -73,12 +75,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::SetFields(const FieldValues& fields) {
+    ++changes;
     anchorMinValue = fields.Vector2Value("anchorMin", anchorMinValue);
     anchorMaxValue = fields.Vector2Value("anchorMax", anchorMaxValue);
     pivotValue = fields.Vector2Value("pivot", pivotValue);
     sizeDeltaValue = fields.Vector2Value("sizeDelta", sizeDeltaValue);
     Transform::SetFields(fields);
     anchoredPositionValue = fields.Vector2Value("anchoredPosition", anchoredPositionValue);
+    if (fields.Find("offsetMin")) SetOffsetMin(fields.Vector2Value("offsetMin"));
+    if (fields.Find("offsetMax")) SetOffsetMax(fields.Vector2Value("offsetMax"));
 }
 
 } // namespace Engine

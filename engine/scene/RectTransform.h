@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 
@@ -16,19 +17,19 @@ public:
 
     /// Lower-left anchor, as a fraction of the parent's rectangle.
     Vector2 anchorMin() const { return anchorMinValue; }
-    void SetAnchorMin(Vector2 value) { anchorMinValue = value; }
+    void SetAnchorMin(Vector2 value) { Change(anchorMinValue, value); }
     /// Upper-right anchor, as a fraction of the parent's rectangle.
     Vector2 anchorMax() const { return anchorMaxValue; }
-    void SetAnchorMax(Vector2 value) { anchorMaxValue = value; }
+    void SetAnchorMax(Vector2 value) { Change(anchorMaxValue, value); }
     /// Pivot position relative to the anchors' reference point.
     Vector2 anchoredPosition() const { return anchoredPositionValue; }
-    void SetAnchoredPosition(Vector2 value) { anchoredPositionValue = value; }
+    void SetAnchoredPosition(Vector2 value) { Change(anchoredPositionValue, value); }
     /// Size beyond the span of the anchors.
     Vector2 sizeDelta() const { return sizeDeltaValue; }
-    void SetSizeDelta(Vector2 value) { sizeDeltaValue = value; }
+    void SetSizeDelta(Vector2 value) { Change(sizeDeltaValue, value); }
     /// The point of the rectangle it rotates and scales around, as a fraction of its size.
     Vector2 pivot() const { return pivotValue; }
-    void SetPivot(Vector2 value) { pivotValue = value; }
+    void SetPivot(Vector2 value) { Change(pivotValue, value); }
     /// Lower-left corner relative to the lower-left anchor.
     Vector2 offsetMin() const;
     void SetOffsetMin(Vector2 value);
@@ -48,10 +49,24 @@ public:
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 value) override;
 
+    /// Grows whenever any rectangle transform changes its anchors, pivot, position, size or parent,
+    /// so the UI's layout pass knows when a rectangle may have moved without asking every one.
+    static std::uint64_t changeCount() { return changes; }
+
     /// Reads "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot" and the transform's keys.
     void SetFields(const FieldValues& fields) override;
 
+protected:
+    void OnParentChanged() override { ++changes; }
+
 private:
+    void Change(Vector2& field, Vector2 value) {
+        if (field == value) return;
+        field = value;
+        ++changes;
+    }
+    static inline std::uint64_t changes = 0;
+
     /// The parent's rectangle, or an empty one when the parent is not a rectangle transform.
     Rect ParentRect() const;
     Vector2 AnchorReference() const;

@@ -1,8 +1,8 @@
 #include "framework/core/camera/SetUICamera.h"
 
-#include "engine/scene/Canvas.h"
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/core/assets/AssetManager.h"
 
 namespace Korvane::UI {

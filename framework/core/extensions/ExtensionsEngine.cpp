@@ -1,6 +1,6 @@
 #include "framework/core/extensions/ExtensionsEngine.h"
 
-#include "engine/scene/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/core/extensions/EngineUtils.h"
 #include "framework/core/values/KMath.h"
 

@@ -1,8 +1,8 @@
 #include "framework/core/camera/SetUICamera.h"
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Canvas.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "tests/framework/core/CameraFixture.h"
 
 #include <gtest/gtest.h>
