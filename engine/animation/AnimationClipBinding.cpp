@@ -143,15 +143,20 @@ void AnimationClipBinding::SampleTarget(Target& target, float time) {
             values.active = value;
             values.hasActive = true;
         } else {
-            for (const Animatable& animatable : target.animatables)
-                if (IsAlive(animatable.owner.lock())) animatable.target->SetAnimatedFloat(binding.property, value);
+            for (Animatable& animatable : target.animatables)
+                if (IsAlive(animatable.owner.lock()))
+                    animatable.written |= animatable.target->SetAnimatedFloat(binding.property, value);
         }
     }
     if (const auto transform = target.transform.lock(); transform && transform->IsAlive())
         ApplyTransform(*transform, values);
     ApplyColor(target, values);
-    for (const Animatable& animatable : target.animatables)
-        if (IsAlive(animatable.owner.lock())) animatable.target->OnDidApplyAnimationProperties();
+    // Only components that took a value are told: one that merely sits on the object may be sampling
+    // this very clip itself.
+    for (Animatable& animatable : target.animatables) {
+        if (animatable.written && IsAlive(animatable.owner.lock())) animatable.target->OnDidApplyAnimationProperties();
+        animatable.written = false;
+    }
     // Last: switching the object off may wake or put to sleep components the writes above reached.
     if (values.hasActive) object->SetActive(values.active > 0.5f);
 }
@@ -170,17 +175,18 @@ void AnimationClipBinding::ApplyTransform(Transform& transform, const Values& va
     if (values.scaleMask) transform.SetLocalScale(Replace(transform.localScale(), values.scale, values.scaleMask));
 }
 
-void AnimationClipBinding::ApplyColor(Target& target, const Values& values) const {
+void AnimationClipBinding::ApplyColor(Target& target, const Values& values) {
     if (!values.colorMask && !values.hasAlpha) return;
     Tint(target.sprites, values.color, values.colorMask, values.hasAlpha, values.alpha);
     Tint(target.meshes, values.color, values.colorMask, values.hasAlpha, values.alpha);
     Tint(target.texts, values.color, values.colorMask, values.hasAlpha, values.alpha);
-    for (const Animatable& animatable : target.animatables) {
+    for (Animatable& animatable : target.animatables) {
         if (!IsAlive(animatable.owner.lock())) continue;
         for (std::size_t channel = 0; channel < colorChannelNames.size(); ++channel)
             if (values.colorMask & (1u << channel))
-                animatable.target->SetAnimatedFloat(colorChannelNames[channel], values.color[channel]);
-        if (values.hasAlpha) animatable.target->SetAnimatedFloat("alpha", values.alpha);
+                animatable.written |=
+                    animatable.target->SetAnimatedFloat(colorChannelNames[channel], values.color[channel]);
+        if (values.hasAlpha) animatable.written |= animatable.target->SetAnimatedFloat("alpha", values.alpha);
     }
 }
 
@@ -206,8 +212,9 @@ void AnimationClipBinding::ApplySprite(Target& target, const AnimationCurveBindi
         sprite->SetName(name);
         renderer->SetSprite(std::move(sprite));
     }
-    for (const Animatable& animatable : target.animatables)
-        if (IsAlive(animatable.owner.lock())) animatable.target->SetAnimatedSprite(binding.property, name);
+    for (Animatable& animatable : target.animatables)
+        if (IsAlive(animatable.owner.lock()))
+            animatable.written |= animatable.target->SetAnimatedSprite(binding.property, name);
 }
 
 } // namespace Engine

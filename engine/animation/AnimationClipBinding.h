@@ -33,6 +33,8 @@ private:
     struct Animatable {
         std::weak_ptr<Component> owner;
         IAnimatable* target = nullptr;
+        /// It took a value in the sample under way.
+        bool written = false;
     };
     struct Target {
         std::weak_ptr<GameObject> object;
@@ -47,7 +49,7 @@ private:
 
     void SampleTarget(Target& target, float time);
     void ApplyTransform(Transform& transform, const Values& values) const;
-    void ApplyColor(Target& target, const Values& values) const;
+    void ApplyColor(Target& target, const Values& values);
     void ApplySprite(Target& target, const AnimationCurveBinding& binding, std::size_t curve, float time);
 
     std::shared_ptr<const AnimationClip> boundClip;

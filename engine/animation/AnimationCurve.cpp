@@ -35,6 +35,8 @@ float AnimationCurve::SmoothTangent(const std::vector<Keyframe>& keys, std::size
     if (index == 0 || index + 1 >= keys.size()) return 0;
     const Keyframe& before = keys[index - 1];
     const Keyframe& after = keys[index + 1];
+    // A peak, a dip or a plateau stays flat there, so the curve never overshoots its keys.
+    if ((keys[index].value - before.value) * (after.value - keys[index].value) <= 0) return 0;
     const float span = after.time - before.time;
     return span > 0 ? (after.value - before.value) / span : 0.0f;
 }

@@ -40,8 +40,9 @@ public:
     /// The time of the last key (0 without keys).
     float EndTime() const { return keyframes.empty() ? 0.0f : keyframes.back().time; }
 
-    /// A smooth slope for the key at the index: the slope between its neighbours for inner keys, flat
-    /// at the ends. Keys whose file gives no tangents get it.
+    /// A smooth slope for the key at the index: the slope between its neighbours where the curve runs
+    /// on through the key, flat at the ends and at peaks, dips and plateaus. Keys whose file gives no
+    /// tangents get it.
     static float SmoothTangent(const std::vector<Keyframe>& keys, std::size_t index);
 
 private:

@@ -27,9 +27,12 @@ void AnimationSampler::RealTime(float seconds) {
 
 void AnimationSampler::Refresh() {
     const auto object = gameObject();
-    if (!sampled || !Engine::IsAlive(object)) return;
+    // A clip that animates this sampler's own time would pose it again from inside the pose.
+    if (!sampled || !Engine::IsAlive(object) || refreshing) return;
     if (!binding) binding.emplace(sampled, object);
+    refreshing = true;
     binding->Sample(std::clamp(time, 0.0f, 0.9999f) * sampled->length());
+    refreshing = false;
 }
 
 bool AnimationSampler::SetAnimatedFloat(std::string_view property, float value) {

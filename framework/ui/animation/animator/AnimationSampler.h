@@ -48,6 +48,7 @@ private:
     std::shared_ptr<const Engine::AnimationClip> sampled;
     std::optional<Engine::AnimationClipBinding> binding;
     float time = 0;
+    bool refreshing = false;
 };
 
 } // namespace Korvane

@@ -29,6 +29,7 @@ float ContentAnimator::State::Time() const {
 void ContentAnimator::State::Time(float value) {
     if (clip.reverse) value = 1 - value;
     time = std::clamp(value, 0.0f, 1.0f) * length;
+    unfolded = time;
 }
 
 bool ContentAnimator::State::Next(Engine::GameObject& object, float delta) {
@@ -38,9 +39,14 @@ bool ContentAnimator::State::Next(Engine::GameObject& object, float delta) {
     case Engine::WrapMode::Loop:
         SampleAt(object, Engine::WrapTime::Repeat(next, length));
         break;
-    case Engine::WrapMode::PingPong:
-        SampleAt(object, Engine::WrapTime::PingPong(next, length));
+    case Engine::WrapMode::PingPong: {
+        // Folding the folded time again would only ever move forwards and jitter at the end; the
+        // unfolded time knows which way the clip runs, and events are met in that direction.
+        unfolded += (clip.reverse ? -delta : delta) * timeScale;
+        const bool backwards = Engine::WrapTime::Repeat(unfolded, length * 2) > length;
+        SampleAt(object, Engine::WrapTime::PingPong(unfolded, length), backwards);
         break;
+    }
     case Engine::WrapMode::ClampForever:
         // Runs to the end like a clip played once and holds the pose there without finishing.
         SampleAt(object, std::clamp(next, 0.0f, length));
@@ -57,17 +63,18 @@ bool ContentAnimator::State::Next(Engine::GameObject& object, float delta) {
     return !complete;
 }
 
-void ContentAnimator::State::SampleAt(Engine::GameObject& object, float at) {
+void ContentAnimator::State::SampleAt(Engine::GameObject& object, float at, bool backwards) {
     binding.Sample(at);
     if (hasEvents && at != time) {
         const float last = time;
         // The clip is shared and immutable, so its events stay put while handlers run.
         const auto shared = clip.clip;
         for (const Engine::AnimationEvent& event : shared->events())
-            if (AnimationEventUtilities::IsTimeForEvent(clip.reverse, event.time, last, at))
+            if (AnimationEventUtilities::IsTimeForEvent(clip.reverse != backwards, event.time, last, at))
                 Engine::Guarded([&] { AnimationEventUtilities::Invoke(object, event); });
     }
     time = at;
+    if (mode != Engine::WrapMode::PingPong) unfolded = at;
 }
 
 const ContentAnimator::Clip* ContentAnimator::Find(const std::string& clipName) const {

@@ -61,8 +61,10 @@ public:
         bool Next(Engine::GameObject& object, float delta);
 
     private:
-        void SampleAt(Engine::GameObject& object, float at);
+        void SampleAt(Engine::GameObject& object, float at, bool backwards = false);
         Engine::AnimationClipBinding binding;
+        /// The ping-pong's time before folding, which tells the way back from the way there.
+        float unfolded = 0;
     };
 
     ContentAnimator() = default;

@@ -1,6 +1,7 @@
 #include "framework/ui/animation/animator/ContentAnimatorAutoplay.h"
 
 #include "engine/scene/FieldValues.h"
+#include "engine/scene/GameObject.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
 
 namespace Korvane {
