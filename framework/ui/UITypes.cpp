@@ -12,6 +12,7 @@
 #include "framework/ui/UIOrientation.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
+#include "framework/ui/animation/AnimationTypes.h"
 
 namespace Korvane {
 namespace {
@@ -66,6 +67,7 @@ void RegisterUITypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
+    RegisterAnimationTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,12 +23,23 @@ std::string Scalar(const Entry& entry, std::string_view key, std::string fallbac
     return child && child->value && child->form != Entry::Form::Block ? *child->value : std::move(fallback);
 }
 
-/// The scalar entries of a block as field values; nested blocks are not field values and stay out.
+/// A nested block as the text of one block, which the component that owns the key reads itself.
+std::string BlockText(const Entry& block) {
+    Entry keyless = block;
+    keyless.key.reset();
+    Writer writer;
+    writer.WriteEntry(keyless);
+    return writer.ToString();
+}
+
+/// The entries of a block as field values: scalars as their texts, nested blocks (a component's
+/// lists and records) as their block texts.
 Engine::FieldValues Fields(const Entry& block, std::string_view skippedKey = {}) {
     Engine::FieldValues fields;
     for (const Entry& child : block.childs) {
-        if (!child.key || child.form == Entry::Form::Block || *child.key == skippedKey) continue;
-        fields.Set(*child.key, child.value.value_or(std::string()));
+        if (!child.key || *child.key == skippedKey) continue;
+        fields.Set(*child.key,
+                   child.form == Entry::Form::Block ? BlockText(child) : child.value.value_or(std::string()));
     }
     return fields;
 }
