@@ -9,6 +9,7 @@
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/App.h"
 #include "framework/ui/UITypes.h"
@@ -89,6 +90,7 @@ void RegisterLibraries() {
     Korvane::RegisterCoreTypes();
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
+    Korvane::RegisterFlowTypes();
 }
 
 } // namespace
