@@ -102,9 +102,11 @@ TEST_F(TemplateReaderTest, AComponentsNestedBlockReachesItAsTheBlocksOwnText) {
     ASSERT_TRUE(list);
     const Korvane::Serialization::Reader reader(*list);
     ASSERT_EQ(reader.data().childs.size(), 2u);
-    EXPECT_EQ(Korvane::Serialization::Reader(reader, reader.data().childs[0]).Read<std::string>("name"),
-              "A \"quoted\"");
-    EXPECT_EQ(Korvane::Serialization::Reader(reader, reader.data().childs[1]).Read<std::string>("name"), "B");
+    const auto& first = reader.data().childs[0].childs;
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].key, "name");
+    EXPECT_EQ(first[0].value, "A \"quoted\"") << "escapes survive the round trip";
+    EXPECT_EQ(reader.data().childs[1].childs[0].value, "B");
 }
 
 } // namespace
