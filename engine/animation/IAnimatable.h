@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ public:
     virtual ~IAnimatable() = default;
     /// Receives one animated number; true when the component has that property.
     virtual bool SetAnimatedFloat(std::string_view property, float value) = 0;
+    /// The current value of a number property, or none when the component has no such property (so
+    /// that procedural motion can start from what is shown).
+    virtual std::optional<float> GetAnimatedFloat(std::string_view property) const {
+        static_cast<void>(property);
+        return std::nullopt;
+    }
     /// Receives an animated sprite by its name; true when the component shows sprites.
     virtual bool SetAnimatedSprite(std::string_view property, const std::string& spriteName) {
         static_cast<void>(property);

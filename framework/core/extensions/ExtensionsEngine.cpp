@@ -1,6 +1,7 @@
 #include "framework/core/extensions/ExtensionsEngine.h"
 
 #include "engine/ui/canvas/Canvas.h"
+#include "framework/core/diagnostics/Exceptions.h"
 #include "framework/core/extensions/EngineUtils.h"
 #include "framework/core/values/KMath.h"
 
@@ -240,6 +241,33 @@ void ExtensionsEngine::Destroy(const std::shared_ptr<Component>& component) {
 void ExtensionsEngine::SetSingleListner(Engine::Signal<>& event, std::function<void()> action) {
     event.Clear();
     if (action) event.Add(std::move(action));
+}
+
+namespace {
+
+Engine::AnimationState& DefaultState(Engine::Animation& animation) {
+    const auto& clip = animation.clip();
+    if (!clip) throw NullReferenceException();
+    Engine::AnimationState* state = animation.GetState(clip->name());
+    if (!state) throw NullReferenceException();
+    return *state;
+}
+
+} // namespace
+
+void ExtensionsEngine::Break(Engine::Animation& animation) {
+    Engine::AnimationState& state = DefaultState(animation);
+    animation.SetEnabled(false);
+    animation.Play(state.name());
+    state.enabled = false;
+}
+
+void ExtensionsEngine::Sample(Engine::Animation& animation, float time) {
+    Engine::AnimationState& state = DefaultState(animation);
+    state.enabled = true;
+    state.time = time * state.length();
+    animation.Sample();
+    state.enabled = false;
 }
 
 } // namespace Korvane::Extensions

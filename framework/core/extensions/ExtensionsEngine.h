@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animation.h"
 #include "engine/math/Vector.h"
 #include "engine/platform/Signal.h"
 #include "engine/render/Camera.h"
@@ -145,6 +146,13 @@ public:
     /// Removes every listener of the engine event and adds the action as its only one (none when
     /// the action is empty).
     static void SetSingleListner(Engine::Signal<>& event, std::function<void()> action);
+    /// Disables the player, plays its default clip by the clip's name and disables that clip's state,
+    /// so the player rests at the clip's start; a player without a default clip raises
+    /// NullReferenceException.
+    static void Break(Engine::Animation& animation);
+    /// Poses the object once from the default clip at a fraction (0 to 1) of its length, leaving the
+    /// clip's state disabled; a player without a default clip raises NullReferenceException.
+    static void Sample(Engine::Animation& animation, float time);
 };
 
 } // namespace Korvane::Extensions

@@ -6,6 +6,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "framework/core/diagnostics/Exceptions.h"
 #include "framework/core/extensions/EngineUtils.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/values/EngineMath.h"
@@ -299,6 +300,31 @@ TEST(EngineUtilsTest, BackgroundActionsAreAwaitedPassByPassAndTheirErrorsLogged)
     EXPECT_TRUE(routine->IsComplete());
     EXPECT_TRUE(ranElsewhere);
     EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "worker failed"));
+}
+
+TEST(ExtensionsEngineTest, BreakRestsAnAnimationPlayerAtItsStartAndSamplePosesAFraction) {
+    Engine::Scene::Clear();
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->SetName("Slide");
+    clip->SetLength(2);
+    clip->AddCurve("", "position.x",
+                   Engine::AnimationCurve({{0, 0, 0, 0, Engine::KeyInterpolation::Linear},
+                                           {2, 8, 0, 0, Engine::KeyInterpolation::Linear}}));
+    const auto object = Engine::GameObject::Create();
+    const auto player = object->AddComponent<Engine::Animation>();
+    EXPECT_THROW(ExtensionsEngine::Break(*player), Korvane::NullReferenceException);
+    EXPECT_THROW(ExtensionsEngine::Sample(*player, 0.5f), Korvane::NullReferenceException);
+    player->SetClip(clip);
+
+    ExtensionsEngine::Sample(*player, 0.25f);
+    EXPECT_FLOAT_EQ(object->transform()->localPosition().x, 2);
+    EXPECT_FALSE(player->GetState("Slide")->enabled);
+
+    ExtensionsEngine::Break(*player);
+    EXPECT_FALSE(player->enabled());
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->GetState("Slide")->time, 0);
+    Engine::Scene::Clear();
 }
 
 } // namespace

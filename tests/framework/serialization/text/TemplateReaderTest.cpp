@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "framework/core/behaviours/EngineComponents.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/Reader.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,22 @@ TEST_F(TemplateReaderTest, DamagedTextsAndMissingFilesLoseNothingElse) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Cannot read the template"));
     EXPECT_EQ(TemplateReader::LoadFolder(Templates() / "NoSuchFolder"), 0u);
     EXPECT_FALSE(Engine::Templates::Find("Missing"));
+}
+
+TEST_F(TemplateReaderTest, AComponentsNestedBlockReachesItAsTheBlocksOwnText) {
+    const auto tree = TemplateReader::Parse(
+        R"( {"components":{ {"type":"Engine.SpriteRenderer","list":{ {"name":"A \"quoted\""}, {"name":"B"} }} } })");
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->components.size(), 1u);
+    const std::string* list = tree->components[0].fields.Find("list");
+    ASSERT_TRUE(list);
+    const Korvane::Serialization::Reader reader(*list);
+    ASSERT_EQ(reader.data().childs.size(), 2u);
+    const auto& first = reader.data().childs[0].childs;
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].key, "name");
+    EXPECT_EQ(first[0].value, "A \"quoted\"") << "escapes survive the round trip";
+    EXPECT_EQ(reader.data().childs[1].childs[0].value, "B");
 }
 
 } // namespace
