@@ -55,6 +55,8 @@ struct PointerEventData : BaseEventData {
     bool dragging = false;
     /// True while a release would still count as a click.
     bool eligibleForClick = false;
+    /// Whether a drag waits for the threshold; a drag handler may clear it when the press starts.
+    bool useDragThreshold = true;
     /// Whether the pointer is held down.
     bool pressed = false;
 };

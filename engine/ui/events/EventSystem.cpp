@@ -120,6 +120,7 @@ void EventSystem::ProcessPress(PointerEventData& data, const std::shared_ptr<Gam
     data.pressed = true;
     data.dragging = false;
     data.eligibleForClick = true;
+    data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.delta = {};
     data.pointerPressRaycast = data.pointerCurrentRaycast;
@@ -143,7 +144,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!drag) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(dragThreshold);
-        if ((data.position - data.pressPosition).sqrMagnitude() < threshold * threshold) return;
+        if (data.useDragThreshold && (data.position - data.pressPosition).sqrMagnitude() < threshold * threshold)
+            return;
         data.dragging = true;
         data.eligibleForClick = false;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });

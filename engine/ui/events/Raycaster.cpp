@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/events/RectTransformUtility.h"
 #include "engine/ui/graphics/Graphic.h"
 
 #include <algorithm>
@@ -12,16 +13,6 @@
 
 namespace Engine::UI {
 namespace {
-
-/// The local point whose pixel is the given one, on the element's own plane; none when the element
-/// is seen edge-on.
-std::optional<Vector2> PixelToLocal(const Matrix4x4& toPixels, Vector2 pixel) {
-    const auto& m = toPixels.m;
-    const float determinant = m[0] * m[5] - m[1] * m[4];
-    if (std::fabs(determinant) < 1e-12f) return std::nullopt;
-    const float x = pixel.x - m[3], y = pixel.y - m[7];
-    return Vector2{(x * m[5] - y * m[1]) / determinant, (y * m[0] - x * m[4]) / determinant};
-}
 
 bool Contains(const Rect& clip, Vector2 point) {
     return point.x >= clip.xMin() && point.x <= clip.xMax() && point.y >= clip.yMin() && point.y <= clip.yMax();
@@ -44,7 +35,7 @@ std::vector<RaycastResult> Raycaster::RaycastAll(Vector2 screenPosition) {
             Graphic* graphic = item->graphic;
             if (!graphic->raycastTarget() || !item->blocksRaycasts) continue;
             if (item->clip && !Contains(*item->clip, pixel)) continue;
-            const auto local = PixelToLocal(item->toPixels, pixel);
+            const auto local = RectTransformUtility::PixelToLocal(item->toPixels, pixel);
             if (!local || !graphic->Raycast(*local)) continue;
             results.push_back({graphic->gameObject(), graphic, static_cast<int>(results.size()), screenPosition});
         }
