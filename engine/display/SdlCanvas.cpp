@@ -77,6 +77,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target) : renderer(ren
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     direct = software && target && target->format->format == SDL_PIXELFORMAT_RGBA32 ? target : nullptr;
+    // Until a viewport is set, drawing and clearing cover the whole target.
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) clip = {0, 0, width, height};
 }
 
 void SdlCanvas::DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool opaque, Color32 tint) {
