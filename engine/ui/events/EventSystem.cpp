@@ -36,6 +36,8 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() { std::erase(EnabledSystems(), this); }
 
+EventSystem::~EventSystem() { std::erase(EnabledSystems(), this); }
+
 bool EventSystem::IsPointerOverGameObject(std::optional<int> pointerId) {
     if (!current()) return false;
     std::optional<Vector2> position;

@@ -14,6 +14,8 @@ namespace Engine::UI {
 /// (keyboard focus) with its per-frame update. The last enabled event system is the current one.
 class EventSystem : public Behaviour {
 public:
+    ~EventSystem() override;
+
     /// The current event system, or none.
     static std::shared_ptr<EventSystem> current();
     /// Whether a pointer is over a raycast target of the UI: none asks for the mouse (or the first
