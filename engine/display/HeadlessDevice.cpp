@@ -13,7 +13,7 @@ namespace {
 class HeadlessDevice final : public GraphicsDevice {
 public:
     HeadlessDevice(SDL_Surface* surface, SDL_Renderer* renderer)
-        : surface(surface), renderer(renderer), canvas(std::make_unique<SdlCanvas>(renderer)) {}
+        : surface(surface), renderer(renderer), canvas(std::make_unique<SdlCanvas>(renderer, surface)) {}
     ~HeadlessDevice() override { Release(); }
 
     int width() const override { return surface->w; }
@@ -47,7 +47,7 @@ public:
         Release();
         surface = newSurface;
         renderer = newRenderer;
-        canvas = std::make_unique<SdlCanvas>(renderer);
+        canvas = std::make_unique<SdlCanvas>(renderer, surface);
     }
 
 private:

@@ -4,8 +4,121 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 namespace Engine {
+
+namespace {
+
+/// The most scaled pixels kept (about 96 MB); beyond it the least recently drawn go first.
+constexpr std::size_t scaledBudget = 24u << 20;
+/// A scaled copy larger than this is not kept: it would crowd out many small ones.
+constexpr int largestScaled = 2048 * 2048;
+
+bool IsOpaque(const Texture& texture) {
+    for (const Color32 pixel : texture.pixels())
+        if (pixel.a != 255) return false;
+    return true;
+}
+
+/// The region scaled to a size with bilinear filtering (or nearest for point-filtered textures),
+/// its edges sampled from inside the region only, mirrored as asked.
+std::vector<Color32> ScaleRegion(const Texture& source, int x0, int y0, int width, int height, int targetWidth,
+                                 int targetHeight, bool mirrorX, bool mirrorY) {
+    std::vector<Color32> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
+    const bool nearest = source.filterMode() == FilterMode::Point;
+    const float stepX = static_cast<float>(width) / static_cast<float>(targetWidth);
+    const float stepY = static_cast<float>(height) / static_cast<float>(targetHeight);
+    for (int y = 0; y < targetHeight; ++y) {
+        const int row = mirrorY ? targetHeight - 1 - y : y;
+        const float sy =
+            std::clamp((static_cast<float>(y) + 0.5f) * stepY - 0.5f, 0.0f, static_cast<float>(height - 1));
+        for (int x = 0; x < targetWidth; ++x) {
+            const int column = mirrorX ? targetWidth - 1 - x : x;
+            const float sx =
+                std::clamp((static_cast<float>(x) + 0.5f) * stepX - 0.5f, 0.0f, static_cast<float>(width - 1));
+            Color32& out = pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(targetWidth) +
+                                  static_cast<std::size_t>(column)];
+            if (nearest) {
+                out = source.GetPixel(x0 + static_cast<int>(std::lround(sx)), y0 + static_cast<int>(std::lround(sy)));
+                continue;
+            }
+            const int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+            const int nx = std::min(ix + 1, width - 1), ny = std::min(iy + 1, height - 1);
+            const float fx = sx - static_cast<float>(ix), fy = sy - static_cast<float>(iy);
+            const Color32 samples[4] = {source.GetPixel(x0 + ix, y0 + iy), source.GetPixel(x0 + nx, y0 + iy),
+                                        source.GetPixel(x0 + ix, y0 + ny), source.GetPixel(x0 + nx, y0 + ny)};
+            const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            // Colours are weighted by their alpha, so transparent texels lend no colour to the edge.
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int index = 0; index < 4; ++index) {
+                const float weight = weights[index] * samples[index].a;
+                r += samples[index].r * weight;
+                g += samples[index].g * weight;
+                b += samples[index].b * weight;
+                a += weight;
+            }
+            if (a <= 0) {
+                out = {0, 0, 0, 0};
+                continue;
+            }
+            out = {static_cast<std::uint8_t>(std::lround(r / a)), static_cast<std::uint8_t>(std::lround(g / a)),
+                   static_cast<std::uint8_t>(std::lround(b / a)), static_cast<std::uint8_t>(std::lround(a))};
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target) : renderer(renderer) {
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    direct = software && target && target->format->format == SDL_PIXELFORMAT_RGBA32 ? target : nullptr;
+    // Until a viewport is set, drawing and clearing cover the whole target.
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) clip = {0, 0, width, height};
+}
+
+void SdlCanvas::DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool opaque, Color32 tint) {
+    const int left = std::max(to.x, clip.x), top = std::max(to.y, clip.y);
+    const int right = std::min({to.x + to.w, clip.x + clip.width, direct->w});
+    const int bottom = std::min({to.y + to.h, clip.y + clip.height, direct->h});
+    if (left >= right || top >= bottom) return;
+    // What SDL queued so far goes first, so the order of drawing stays as listed.
+    SDL_RenderFlush(renderer);
+    auto* target = static_cast<std::uint8_t*>(direct->pixels);
+    const int width = right - left;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int y = top; y < bottom; ++y) {
+        const Color32* from = pixels + static_cast<std::ptrdiff_t>(y - to.y) * stride + (left - to.x);
+        auto* into = reinterpret_cast<Color32*>(target + static_cast<std::ptrdiff_t>(y) * direct->pitch) + left;
+        if (opaque && white && tint.a == 255) {
+            std::memcpy(into, from, static_cast<std::size_t>(width) * sizeof(Color32));
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const Color32 source = from[x];
+            const unsigned alpha = (source.a * tint.a + 127u) / 255u;
+            if (alpha == 0) continue;
+            const unsigned r = white ? source.r : (source.r * tint.r + 127u) / 255u;
+            const unsigned g = white ? source.g : (source.g * tint.g + 127u) / 255u;
+            const unsigned b = white ? source.b : (source.b * tint.b + 127u) / 255u;
+            Color32& out = into[x];
+            if (alpha == 255) {
+                out = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+                continue;
+            }
+            const unsigned keep = 255u - alpha;
+            out = {static_cast<std::uint8_t>((r * alpha + out.r * keep + 127u) / 255u),
+                   static_cast<std::uint8_t>((g * alpha + out.g * keep + 127u) / 255u),
+                   static_cast<std::uint8_t>((b * alpha + out.b * keep + 127u) / 255u),
+                   static_cast<std::uint8_t>(alpha + (out.a * keep + 127u) / 255u)};
+        }
+    }
+}
 
 SdlCanvas::~SdlCanvas() { Forget(); }
 
@@ -13,6 +126,17 @@ void SdlCanvas::Forget() {
     for (auto& entry : uploaded)
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     uploaded.clear();
+    for (auto& entry : scaled)
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    scaled.clear();
+    scaledPixels = 0;
+}
+
+std::size_t SdlCanvas::ScaledKeyHash::operator()(const ScaledKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>()(key.texture) ^ (std::hash<std::uint64_t>()(key.version) << 1);
+    for (const int part : {key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight, key.flip})
+        hash = hash * 1000003u ^ std::hash<int>()(part);
+    return hash;
 }
 
 void SdlCanvas::SetViewport(PixelRect viewport) {
@@ -28,9 +152,9 @@ void SdlCanvas::Clear(Color32 color) {
     SDL_RenderFillRect(renderer, &rect);
 }
 
-SDL_Texture* SdlCanvas::Upload(const std::shared_ptr<Texture>& texture) {
+SdlCanvas::Uploaded* SdlCanvas::Upload(const std::shared_ptr<Texture>& texture) {
     Uploaded& entry = uploaded[texture->id()];
-    if (entry.texture && entry.version == texture->version()) return entry.texture;
+    if (entry.texture && entry.version == texture->version()) return &entry;
     if (!entry.texture) {
         entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
                                           texture->height());
@@ -46,7 +170,8 @@ SDL_Texture* SdlCanvas::Upload(const std::shared_ptr<Texture>& texture) {
     SDL_UpdateTexture(entry.texture, nullptr, texture->pixels().data(), texture->width() * 4);
     entry.source = texture;
     entry.version = texture->version();
-    return entry.texture;
+    entry.opaque = IsOpaque(*texture);
+    return &entry;
 }
 
 void SdlCanvas::DropExpired() {
@@ -58,6 +183,55 @@ void SdlCanvas::DropExpired() {
             ++at;
         }
     }
+    // Scaled copies of gone textures, and those not drawn for a while, are let go as well.
+    for (auto at = scaled.begin(); at != scaled.end();) {
+        if (at->second.source.expired() || at->second.lastUsed + 240 < drawCount) {
+            scaledPixels -=
+                static_cast<std::size_t>(at->first.targetWidth) * static_cast<std::size_t>(at->first.targetHeight);
+            if (at->second.texture) SDL_DestroyTexture(at->second.texture);
+            at = scaled.erase(at);
+        } else {
+            ++at;
+        }
+    }
+}
+
+const SdlCanvas::Scaled* SdlCanvas::ScaledCopy(const std::shared_ptr<Texture>& source, const ScaledKey& key) {
+    if (const auto known = scaled.find(key); known != scaled.end()) {
+        known->second.lastUsed = drawCount;
+        return &known->second;
+    }
+    const std::size_t size = static_cast<std::size_t>(key.targetWidth) * static_cast<std::size_t>(key.targetHeight);
+    if (size > static_cast<std::size_t>(largestScaled)) return nullptr;
+    if (scaledPixels + size > scaledBudget) {
+        // Over budget: the copies not drawn in this frame go.
+        for (auto at = scaled.begin(); at != scaled.end();) {
+            if (at->second.lastUsed < drawCount) {
+                scaledPixels -=
+                    static_cast<std::size_t>(at->first.targetWidth) * static_cast<std::size_t>(at->first.targetHeight);
+                if (at->second.texture) SDL_DestroyTexture(at->second.texture);
+                at = scaled.erase(at);
+            } else {
+                ++at;
+            }
+        }
+        if (scaledPixels + size > scaledBudget) return nullptr;
+    }
+    const std::vector<Color32> pixels =
+        ScaleRegion(*source, key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight,
+                    key.flip & SDL_FLIP_HORIZONTAL, key.flip & SDL_FLIP_VERTICAL);
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 pixel) { return pixel.a == 255; });
+    SDL_Texture* texture = nullptr;
+    if (!direct) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, key.targetWidth,
+                                    key.targetHeight);
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), key.targetWidth * 4);
+    }
+    scaledPixels += size;
+    Scaled& entry = scaled[key];
+    entry = {texture, direct ? pixels : std::vector<Color32>{}, source, drawCount, opaque};
+    return &entry;
 }
 
 namespace {
@@ -76,28 +250,61 @@ bool IsUprightQuad(const std::vector<DrawVertex>& vertices, const int* indices) 
            v[0].color == v[2].color && v[0].color == v[3].color && v[0].x != v[1].x && v[1].y != v[2].y;
 }
 
-void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const Texture& source, const DrawVertex* v) {
-    const float width = static_cast<float>(source.width()), height = static_cast<float>(source.height());
+} // namespace
+
+void SdlCanvas::Blit(const Uploaded& entry, const std::shared_ptr<Texture>& source, const DrawVertex* v) {
+    const float width = static_cast<float>(source->width()), height = static_cast<float>(source->height());
     const float u0 = std::min(v[0].u, v[1].u) * width, u1 = std::max(v[0].u, v[1].u) * width;
     const float t0 = std::min(v[0].v, v[2].v) * height, t1 = std::max(v[0].v, v[2].v) * height;
     const SDL_Rect from{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(t0)),
                         static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(t1 - t0))};
-    const float left = std::min(v[0].x, v[1].x), top = std::min(v[0].y, v[2].y);
-    const SDL_FRect to{left, top, std::fabs(v[1].x - v[0].x), std::fabs(v[2].y - v[0].y)};
     // Mirrored when the texture runs against the screen's direction on an axis.
     const bool mirrorX = (v[1].u < v[0].u) != (v[1].x < v[0].x);
     const bool mirrorY = (v[2].v > v[0].v) != (v[2].y > v[0].y);
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(texture, v[0].color.a);
-    SDL_RenderCopyExF(renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    const Color32 tint = v[0].color;
+    const auto draw = [&](SDL_Texture* texture, bool opaque, const SDL_Rect* region, const auto& to, int flipping) {
+        // An opaque picture at full alpha needs no blending: a straight copy is much faster.
+        SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        if constexpr (std::is_same_v<std::decay_t<decltype(to)>, SDL_Rect>) {
+            SDL_RenderCopy(renderer, texture, region, &to);
+        } else {
+            SDL_RenderCopyExF(renderer, texture, region, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flipping));
+        }
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    };
+    const float left = std::min(v[0].x, v[1].x), top = std::min(v[0].y, v[2].y);
+    const float right = std::max(v[0].x, v[1].x), bottom = std::max(v[0].y, v[2].y);
+    if (software && from.w > 0 && from.h > 0) {
+        // Whole pixels on screen: the picture is then copied, never stretched, each frame.
+        const SDL_Rect to{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                          static_cast<int>(std::lround(right)) - static_cast<int>(std::lround(left)),
+                          static_cast<int>(std::lround(bottom)) - static_cast<int>(std::lround(top))};
+        if (to.w <= 0 || to.h <= 0) return;
+        const bool inside =
+            from.x >= 0 && from.y >= 0 && from.x + from.w <= source->width() && from.y + from.h <= source->height();
+        if (to.w == from.w && to.h == from.h && flip == 0) {
+            if (direct && inside)
+                return DirectBlit(source->pixels().data() + from.y * source->width() + from.x, source->width(), to,
+                                  entry.opaque, tint);
+            return draw(entry.texture, entry.opaque, &from, to, 0);
+        }
+        const ScaledKey key{source->id(), source->version(), from.x, from.y, from.w, from.h, to.w, to.h, flip};
+        if (const Scaled* copy = inside ? ScaledCopy(source, key) : nullptr) {
+            if (direct) return DirectBlit(copy->pixels.data(), to.w, to, copy->opaque, tint);
+            return draw(copy->texture, copy->opaque, nullptr, to, 0);
+        }
+    }
+    const SDL_FRect to{left, top, right - left, bottom - top};
+    draw(entry.texture, entry.opaque, &from, to, flip);
 }
 
-} // namespace
-
 void SdlCanvas::Draw(const DrawList& list) {
+    ++drawCount;
     const auto& source = list.vertices();
     vertices.resize(source.size());
     for (std::size_t index = 0; index < source.size(); ++index) {
@@ -108,7 +315,8 @@ void SdlCanvas::Draw(const DrawList& list) {
     }
     const int* indices = list.indices().data();
     for (const DrawBatch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
+        Uploaded* entry = batch.texture ? Upload(batch.texture) : nullptr;
+        SDL_Texture* texture = entry ? entry->texture : nullptr;
         std::size_t pending = batch.firstIndex;
         const std::size_t end = batch.firstIndex + batch.indexCount;
         const auto flush = [&](std::size_t upTo) {
@@ -122,7 +330,7 @@ void SdlCanvas::Draw(const DrawList& list) {
                 continue;
             }
             flush(index);
-            Blit(renderer, texture, *batch.texture, source.data() + indices[index]);
+            Blit(*entry, batch.texture, source.data() + indices[index]);
             index += 6;
             pending = index;
         }

@@ -12,10 +12,15 @@
 
 namespace Engine {
 
-/// Draws draw lists with an SDL renderer, keeping one uploaded SDL texture per engine texture.
+/// Draws draw lists with an SDL renderer, keeping one uploaded SDL texture per engine texture. On
+/// the software renderer, where scaling a picture costs far more than copying it, quads drawn at
+/// another size than their texture region are scaled once and kept, so later frames only copy them.
 class SdlCanvas {
 public:
-    explicit SdlCanvas(SDL_Renderer* renderer) : renderer(renderer) {}
+    /// A canvas over a renderer; with the surface a software renderer draws into, upright quads are
+    /// copied and blended into it directly (SDL's own copy streams past the cache, which is slower
+    /// when many sprites overlap).
+    explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlCanvas();
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -31,12 +36,42 @@ private:
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+        bool opaque = false;
     };
-    SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+    /// One texture region scaled to a pixel size (and mirrored), as drawn.
+    struct ScaledKey {
+        std::uint64_t texture;
+        std::uint64_t version;
+        int x, y, width, height;
+        int targetWidth, targetHeight;
+        int flip;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& key) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::vector<Color32> pixels;
+        std::weak_ptr<Texture> source;
+        std::uint64_t lastUsed = 0;
+        bool opaque = false;
+    };
+    Uploaded* Upload(const std::shared_ptr<Texture>& texture);
     void DropExpired();
+    void Blit(const Uploaded& entry, const std::shared_ptr<Texture>& source, const DrawVertex* v);
+    const Scaled* ScaledCopy(const std::shared_ptr<Texture>& source, const ScaledKey& key);
+
+    /// Copies or blends pixels (stride in pixels) into the target surface inside the viewport.
+    void DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool opaque, Color32 tint);
 
     SDL_Renderer* renderer;
+    SDL_Surface* direct;
+    bool software = false;
+    std::uint64_t drawCount = 0;
+    std::size_t scaledPixels = 0;
     std::unordered_map<std::uint64_t, Uploaded> uploaded;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     std::vector<SDL_Vertex> vertices;
     PixelRect clip;
     int drawsSinceSweep = 0;

@@ -46,6 +46,12 @@ KeyCode ToKey(SDL_Keycode key) {
         return KeyCode::PageUp;
     case SDLK_PAGEDOWN:
         return KeyCode::PageDown;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
     default:
         return KeyCode::None;
     }
@@ -127,6 +133,13 @@ private:
             else
                 SDL_DisableScreenSaver();
         }
+        if (Input::textInputActive() != textInput) {
+            textInput = Input::textInputActive();
+            if (textInput)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
     }
@@ -170,6 +183,9 @@ private:
         case SDL_KEYUP:
             if (event.key.repeat == 0) Input::InjectKey(ToKey(event.key.keysym.sym), event.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(event.text.text);
+            break;
         default:
             break;
         }
@@ -184,6 +200,8 @@ private:
     float pointScale = 1;
     // SDL starts with the screen saver off, so the first pump settles it either way.
     bool screenSaver = false;
+    // SDL starts with text input on; the first pump turns it off unless a field wants it.
+    bool textInput = true;
 };
 
 } // namespace

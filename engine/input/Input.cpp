@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr int buttonCount = 3;
-constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::PageDown) + 1;
+constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::End) + 1;
 
 struct TouchEvent {
     int fingerId;
@@ -32,7 +32,10 @@ struct Key {
     KeyCode key;
     bool down;
 };
-using InputEvent = std::variant<TouchEvent, MouseMove, MouseButton, Scroll, Key>;
+struct Text {
+    std::string text;
+};
+using InputEvent = std::variant<TouchEvent, MouseMove, MouseButton, Scroll, Key, Text>;
 
 struct InputState {
     std::vector<std::pair<int, std::function<void()>>> sources;
@@ -43,6 +46,8 @@ struct InputState {
     std::array<bool, buttonCount> held{}, pressed{}, released{};
     std::array<bool, keyCount> keysHeld{}, keysPressed{}, keysReleased{};
     Vector2 scroll;
+    std::string text;
+    bool textInput = false;
 };
 
 InputState& State() {
@@ -79,6 +84,7 @@ struct Applier {
         state.held[index] = event.down;
     }
     void operator()(const Scroll& event) const { state.scroll += event.delta; }
+    void operator()(const Text& event) const { state.text += event.text; }
     void operator()(const Key& event) const {
         const auto index = static_cast<std::size_t>(event.key);
         if (index >= keyCount) return;
@@ -104,6 +110,7 @@ void BeginFrame() {
     state.keysPressed = {};
     state.keysReleased = {};
     state.scroll = {};
+    state.text.clear();
     const std::vector<InputEvent> events = std::move(state.queue);
     state.queue.clear();
     for (const InputEvent& event : events) std::visit(Applier{state}, event);
@@ -158,6 +165,10 @@ void Input::InjectMouseMove(Vector2 position) { Queue(MouseMove{position}); }
 void Input::InjectMouseButton(int button, bool down) { Queue(MouseButton{button, down}); }
 void Input::InjectScroll(Vector2 delta) { Queue(Scroll{delta}); }
 void Input::InjectKey(KeyCode key, bool down) { Queue(Key{key, down}); }
+void Input::InjectText(std::string text) { Queue(Text{std::move(text)}); }
+const std::string& Input::inputString() { return State().text; }
+bool Input::textInputActive() { return State().textInput; }
+void Input::SetTextInputActive(bool value) { State().textInput = value; }
 
 int Input::AddEventSource(std::function<void()> source) {
     EnsureHooked();

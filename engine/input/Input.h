@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -38,7 +39,10 @@ enum class KeyCode {
     Minus,
     Equals,
     PageUp,
-    PageDown
+    PageDown,
+    Delete,
+    Home,
+    End
 };
 
 /// Pointer and key input as of the current frame. Events (from the window, or injected by tests in
@@ -69,6 +73,13 @@ public:
     /// Whether a key went up this frame.
     static bool GetKeyUp(KeyCode key);
 
+    /// The text typed this frame (UTF-8; the window's text input while it is on).
+    static const std::string& inputString();
+    /// Whether text input is wanted (a text field has focus): the window then turns key presses into
+    /// text, with the platform's input method.
+    static bool textInputActive();
+    static void SetTextInputActive(bool value);
+
     /// Queues a touch event (scripted touches, the window's finger events).
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
     /// Queues a mouse move to a screen position.
@@ -79,6 +90,8 @@ public:
     static void InjectScroll(Vector2 delta);
     /// Queues a key going down or up.
     static void InjectKey(KeyCode key, bool down);
+    /// Queues typed text.
+    static void InjectText(std::string text);
     /// Adds a source of events (the window's event pump) that runs at the start of each frame,
     /// just before the queued events take effect; returns its removal token.
     static int AddEventSource(std::function<void()> source);

@@ -26,6 +26,8 @@ std::vector<Canvas*>& EnabledList() {
 
 const std::vector<Canvas*>& Canvas::Enabled() { return EnabledList(); }
 
+Canvas::~Canvas() { std::erase(EnabledList(), this); }
+
 void Canvas::OnEnable() {
     Renderer::OnEnable();
     if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())

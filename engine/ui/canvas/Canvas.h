@@ -28,6 +28,8 @@ enum class RenderMode {
 /// its sorting layer and order.
 class Canvas : public Renderer {
 public:
+    ~Canvas() override;
+
     /// How the canvas is placed.
     RenderMode renderMode() const { return mode; }
     void SetRenderMode(RenderMode value) { mode = value; }

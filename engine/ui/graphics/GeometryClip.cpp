@@ -61,10 +61,12 @@ bool ClipUprightQuad(DrawVertex* v, const Rect& clip) {
     return true;
 }
 
-Color32 WithAlpha(Color32 color, float alpha) {
-    if (alpha >= 1) return color;
-    color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(color.a) * std::max(alpha, 0.0f)));
-    return color;
+Color32 Multiplied(Color32 color, const Color& tint) {
+    if (tint == Color::white()) return color;
+    const auto channel = [](std::uint8_t value, float factor) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(value) * std::clamp(factor, 0.0f, 1.0f)));
+    };
+    return {channel(color.r, tint.r), channel(color.g, tint.g), channel(color.b, tint.b), channel(color.a, tint.a)};
 }
 
 void AddPolygon(DrawList& list, const std::shared_ptr<Texture>& texture, const std::vector<DrawVertex>& polygon,
@@ -97,7 +99,7 @@ std::vector<DrawVertex> ClipPolygon(std::vector<DrawVertex> polygon, const Rect&
 }
 
 void AppendClipped(DrawList& list, const std::shared_ptr<Texture>& texture, const VertexHelper& helper,
-                   const Matrix4x4& toPixels, float alpha, const std::optional<Rect>& clip) {
+                   const Matrix4x4& toPixels, const Color& tint, const std::optional<Rect>& clip) {
     static std::vector<DrawVertex> mapped;
     static std::vector<int> fan;
     const auto& vertices = helper.vertices();
@@ -108,7 +110,7 @@ void AppendClipped(DrawList& list, const std::shared_ptr<Texture>& texture, cons
         const UIVertex& vertex = vertices[index];
         const Vector3 at = toPixels.MultiplyPoint(vertex.position);
         // UI texture coordinates count from the bottom; the backends count from the top.
-        mapped[index] = {at.x, at.y, WithAlpha(vertex.color, alpha), vertex.uv0.x, 1 - vertex.uv0.y};
+        mapped[index] = {at.x, at.y, Multiplied(vertex.color, tint), vertex.uv0.x, 1 - vertex.uv0.y};
         left = std::min(left, at.x);
         right = std::max(right, at.x);
         top = std::min(top, at.y);

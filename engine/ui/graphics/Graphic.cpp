@@ -72,7 +72,8 @@ void Graphic::AppendTo(DrawList& list, const Matrix4x4& toPixels, float alpha, c
     const VertexHelper& helper = geometry();
     if (helper.currentIndexCount() < 3) return;
     const auto texture = mainTexture();
-    AppendClipped(list, texture ? texture : Texture::White(), helper, toPixels, alpha, clip);
+    const Color tint{stateTint.r, stateTint.g, stateTint.b, stateTint.a * alpha};
+    AppendClipped(list, texture ? texture : Texture::White(), helper, toPixels, tint, clip);
 }
 
 void Graphic::SetFields(const FieldValues& fields) {

@@ -27,6 +27,9 @@ public:
     /// The tint of every vertex.
     Color color() const { return tint; }
     void SetColor(Color value);
+    /// A tint multiplied in when drawn, without rebuilding (selectables show their state with it).
+    Color stateColor() const { return stateTint; }
+    void SetStateColor(Color value) { stateTint = value; }
     /// Whether pointer raycasts can hit this graphic.
     bool raycastTarget() const { return raycastTargetValue; }
     void SetRaycastTarget(bool value) { raycastTargetValue = value; }
@@ -79,6 +82,7 @@ protected:
 
 private:
     Color tint = Color::white();
+    Color stateTint = Color::white();
     bool raycastTargetValue = true;
     bool maskableValue = true;
     bool verticesDirty = true;

@@ -3,6 +3,7 @@
 #include "engine/render/Font.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/LayoutInterfaces.h"
+#include "engine/ui/layout/TextAnchor.h"
 #include "engine/ui/text/TextLayout.h"
 
 #include <memory>
@@ -12,19 +13,6 @@
 #include <vector>
 
 namespace Engine::UI {
-
-/// Where text sits in its rectangle.
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8
-};
 
 /// Whether text wraps at its rectangle's width or runs past it.
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };

@@ -7,6 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/events/EventSystem.h"
+#include "framework/core/behaviours/EngineUIComponents.h"
+#include "framework/core/input/TouchControl.h"
 #include "framework/core/types/TypeRegistry.h"
 
 namespace Korvane {
@@ -24,6 +27,10 @@ void RegisterEngineComponents() {
     registry.Register<Engine::Collider2D, Engine::Behaviour>("Engine.Collider2D");
     registry.Register<Engine::BoxCollider2D, Engine::Collider2D>("Engine.BoxCollider2D");
     registry.Register<Engine::CircleCollider2D, Engine::Collider2D>("Engine.CircleCollider2D");
+    RegisterEngineUIComponents(registry);
+    // Touches that begin over the UI toolkit's elements are the UI's, not the board's.
+    Controls::TouchControl::SetOverUIQuery(
+        [](std::optional<int> pointerId) { return Engine::UI::EventSystem::IsPointerOverGameObject(pointerId); });
     // The registry checks that the named class is a component before it constructs anything, so a
     // template cannot make an object of some other registered class.
     Engine::Templates::SetComponentFactory(

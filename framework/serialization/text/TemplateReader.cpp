@@ -32,14 +32,33 @@ std::string BlockText(const Entry& block) {
     return writer.ToString();
 }
 
+/// A nested block's entries as keys "<prefix>.<key>" for keyed ones and "<prefix>.<index>" for
+/// keyless ones, so that engine components, which have no reader of the text format, get a
+/// component's lists and small records as field values too.
+void NestedFields(const Entry& block, const std::string& prefix, Engine::FieldValues& fields, int depth) {
+    if (depth > 8) return;
+    int index = 0;
+    for (const Entry& child : block.childs) {
+        const std::string key = prefix + "." + (child.key ? *child.key : std::to_string(index++));
+        if (child.form == Entry::Form::Block)
+            NestedFields(child, key, fields, depth + 1);
+        else
+            fields.Set(key, child.value.value_or(std::string()));
+    }
+}
+
 /// The entries of a block as field values: scalars as their texts, nested blocks (a component's
-/// lists and records) as their block texts.
+/// lists and records) as their block texts and, entry by entry, as dotted keys.
 Engine::FieldValues Fields(const Entry& block, std::string_view skippedKey = {}) {
     Engine::FieldValues fields;
     for (const Entry& child : block.childs) {
         if (!child.key || *child.key == skippedKey) continue;
-        fields.Set(*child.key,
-                   child.form == Entry::Form::Block ? BlockText(child) : child.value.value_or(std::string()));
+        if (child.form == Entry::Form::Block) {
+            fields.Set(*child.key, BlockText(child));
+            NestedFields(child, *child.key, fields, 0);
+        } else {
+            fields.Set(*child.key, child.value.value_or(std::string()));
+        }
     }
     return fields;
 }

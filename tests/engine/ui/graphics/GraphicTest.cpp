@@ -56,7 +56,7 @@ TEST_F(GraphicTest, ClippingCutsTrianglesAndKeepsQuadsUpright) {
     VertexHelper helper;
     helper.AddRectangle({0, 0, 10, 10}, {0, 0, 1, 1}, {255, 255, 255, 255});
     DrawList list;
-    AppendClipped(list, Texture::White(), helper, Matrix4x4::identity(), 1, Engine::Rect{5, 0, 10, 10});
+    AppendClipped(list, Texture::White(), helper, Matrix4x4::identity(), Color::white(), Engine::Rect{5, 0, 10, 10});
     ASSERT_EQ(list.vertices().size(), 4u);
     EXPECT_FLOAT_EQ(list.vertices()[0].x, 5);
     EXPECT_FLOAT_EQ(list.vertices()[0].u, 0.5f);

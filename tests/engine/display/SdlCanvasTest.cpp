@@ -1,0 +1,56 @@
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Engine;
+
+/// Headless drawing of upright quads, which takes the scaled-copy and direct-copy paths.
+class SdlCanvasTest : public ::testing::Test {
+protected:
+    /// A quad over pixels x0..x1, y0..y1 (from the top-left) with texture coordinates u0..u1 across.
+    static void Quad(DrawList& list, const std::shared_ptr<Texture>& texture, float x0, float x1, float y0, float y1,
+                     float u0, float u1, Color32 color) {
+        const DrawVertex vertices[4] = {
+            {x0, y1, color, u0, 1}, {x1, y1, color, u1, 1}, {x1, y0, color, u1, 0}, {x0, y0, color, u0, 0}};
+        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        list.Add(texture, vertices, 4, indices, 6);
+    }
+    static Color32 At(const std::vector<Color32>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>(y * 16 + x)];
+    }
+};
+
+TEST_F(SdlCanvasTest, ScaledMirroredAndFadedQuadsDrawAsTheirTexture) {
+    const auto device = CreateHeadlessDevice(16, 8);
+    ASSERT_TRUE(device);
+    const auto texture = std::make_shared<Texture>(2, 1, Color32{255, 0, 0, 255});
+    texture->SetPixel(1, 0, {0, 255, 0, 255});
+    texture->SetFilterMode(FilterMode::Point);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame); // the second frame draws from the kept scaled copy
+        device->Clear({0, 0, 0, 255});
+        DrawList list;
+        Quad(list, texture, 0, 8, 0, 8, 0, 1, {255, 255, 255, 255});
+        Quad(list, texture, 8, 16, 0, 4, 1, 0, {255, 255, 255, 255});
+        Quad(list, texture, 8, 16, 4, 8, 0, 1, {255, 255, 255, 128});
+        device->Draw(list);
+        const auto pixels = device->ReadPixels();
+        EXPECT_EQ(At(pixels, 1, 4), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(At(pixels, 6, 4), (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(At(pixels, 9, 1), (Color32{0, 255, 0, 255})) << "mirrored: green first";
+        EXPECT_EQ(At(pixels, 14, 1), (Color32{255, 0, 0, 255}));
+        EXPECT_NEAR(At(pixels, 9, 6).r, 128, 2) << "half alpha over black";
+        EXPECT_EQ(At(pixels, 9, 6).g, 0);
+    }
+    // A changed texture is scaled again, not drawn from the old copy.
+    texture->SetPixel(0, 0, {0, 0, 255, 255});
+    DrawList list;
+    Quad(list, texture, 0, 8, 0, 8, 0, 1, {255, 255, 255, 255});
+    device->Draw(list);
+    EXPECT_EQ(At(device->ReadPixels(), 1, 4), (Color32{0, 0, 255, 255}));
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/art/SpriteSheetWriter.h"
+
+namespace KMatchThree::Art {
+
+/// The board's pictures: a chip in every colour, power-ups, blocks, layers and the slot tile.
+SpriteSheetWriter DrawPieces();
+/// The interface's pictures: panels, buttons, frames, fields, slider and toggle parts, icons.
+SpriteSheetWriter DrawInterface();
+
+} // namespace KMatchThree::Art
