@@ -13,6 +13,8 @@
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
+#include "framework/ui/audio/AudioTypes.h"
+#include "framework/ui/vibration/VibrationTypes.h"
 
 namespace Korvane {
 namespace {
@@ -68,6 +70,8 @@ void RegisterUITypes() {
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
     RegisterAnimationTypes();
+    RegisterAudioTypes();
+    RegisterVibrationTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
