@@ -111,8 +111,9 @@ int main(int argc, char** argv) {
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // Audio lives for the whole run, beside the display rather than inside it.
-    Engine::Audio::Open(
-        {Engine::Display::isWindowed() ? Engine::Audio::Backend::Mixer : Engine::Audio::Backend::Silent});
+    Engine::Audio::Options audio;
+    audio.backend = Engine::Display::isWindowed() ? Engine::Audio::Backend::Mixer : Engine::Audio::Backend::Silent;
+    Engine::Audio::Open(audio);
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
     KMatchThree::BuildDemoScene();
