@@ -82,9 +82,9 @@ void Vibrator::Start() {
 void Vibrator::AndroidVibrate(float seconds) {
     VibratorState& state = State();
     if (!state.active) return;
-    const auto requested =
-        Engine::WallClock::Now() +
-        std::chrono::duration_cast<Engine::WallClock::TimePoint::duration>(std::chrono::duration<double>(seconds));
+    // Whole microseconds: a float length such as 0.02 would otherwise fall a hair short of 20 ms.
+    const auto requested = Engine::WallClock::Now() +
+                           std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
     state.until = std::max(state.until, requested);
 }
 
@@ -105,9 +105,7 @@ void Vibrator::EngineVibrate() {
 }
 
 void Vibrator::iOSVibrate(IOSVibrationType type) {
-    if (Engine::Application::platform() != Engine::RuntimePlatform::IPhonePlayer &&
-        Engine::Application::platform() != Engine::RuntimePlatform::LinuxPlayer)
-        return;
+    if (Engine::Application::platform() != Engine::RuntimePlatform::IPhonePlayer) return;
     if (const auto& vibrate = State().backend.iOSVibrate) vibrate(type);
 }
 
