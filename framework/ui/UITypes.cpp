@@ -14,6 +14,8 @@
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/audio/AudioTypes.h"
+#include "framework/ui/labels/LabelTypes.h"
+#include "framework/ui/pages/PageTypes.h"
 #include "framework/ui/vibration/VibrationTypes.h"
 
 namespace Korvane {
@@ -72,6 +74,8 @@ void RegisterUITypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterVibrationTypes();
+    RegisterPageTypes();
+    RegisterLabelTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
