@@ -6,6 +6,7 @@
 #include "framework/ui/audio/MusicPageExtension.h"
 #include "framework/ui/pages/Page.h"
 #include "framework/ui/pages/UIPanel.h"
+#include "framework/ui/popups/PopupPage.h"
 #include "framework/ui/spaces/SpaceLink.h"
 #include "framework/ui/spaces/SpacePausePageExtension.h"
 
@@ -28,6 +29,7 @@ void RegisterPageTypes() {
         "Korvane.Advertising.InterstitialAdsPageExtension");
     registry.Register<UIPanel, Behaviour>("Korvane.UIPanel");
     registry.Register<Spaces::SpaceLink, Behaviour>("Korvane.Spaces.SpaceLink");
+    registry.Register<PopupPages::PopupPage, Behaviour>("Korvane.PopupPages.PopupPage");
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.Page", "OnLaunch", [] {
         Page::OnLaunch();
         return std::optional<Enumerator>{};
