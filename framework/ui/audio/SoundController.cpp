@@ -164,6 +164,9 @@ Enumerator SoundController::GetClip(std::string path,
         State().ignore.push_back(path);
         co_return;
     }
+    // Building the player empties the cache: build it before the clip goes in, or the first clip
+    // played would be forgotten at once and load (and restart, for music) again next time.
+    EnsureCore();
     State().clips[path] = clip;
     callback(clip);
 }
