@@ -4,6 +4,8 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/ui/advertising/InterstitialAdsPageExtension.h"
 #include "framework/ui/audio/MusicPageExtension.h"
+#include "framework/ui/buttons/Button.h"
+#include "framework/ui/buttons/ShowPageButton.h"
 #include "framework/ui/pages/Page.h"
 #include "framework/ui/pages/UIPanel.h"
 #include "framework/ui/popups/PopupPage.h"
@@ -30,6 +32,9 @@ void RegisterPageTypes() {
     registry.Register<UIPanel, Behaviour>("Korvane.UIPanel");
     registry.Register<Spaces::SpaceLink, Behaviour>("Korvane.Spaces.SpaceLink");
     registry.Register<PopupPages::PopupPage, Behaviour>("Korvane.PopupPages.PopupPage");
+    registry.Register<Button, UIBehaviour>("Korvane.Button");
+    registry.Register<ShowPageButton, Engine::Behaviour>("Korvane.UI.ShowPageButton");
+    registry.Register<UIManager, Engine::Behaviour>("Korvane.UI.UIManager");
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.Page", "OnLaunch", [] {
         Page::OnLaunch();
         return std::optional<Enumerator>{};

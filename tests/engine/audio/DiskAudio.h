@@ -19,7 +19,8 @@ public:
         : file(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".raw")) {
         std::filesystem::remove(file);
         ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        ::setenv("SDL_DISKAUDIODELAY", "", 1);
+        // Without a delay of its own the driver writes at the pace of a real sound card.
+        ::unsetenv("SDL_DISKAUDIODELAY");
         Engine::Audio::Open({Engine::Audio::Backend::Mixer, "disk"});
     }
     ~DiskAudio() {
