@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/behaviours/BaseBehaviour.h"
+#include "framework/ui/animation/animator/IClipComponent.h"
 
 #include <functional>
 #include <map>
@@ -12,7 +13,7 @@ namespace Korvane {
 
 /// The sound player of an object: it maps the object's own clip names ("Show", "Awake", ...) to
 /// IDs of the "Sounds" catalogue, so that one name starts a clip and its sound.
-class ContentSound : public BaseBehaviour {
+class ContentSound : public BaseBehaviour, public IClipComponent {
 public:
     /// One mapping of the object's clip name to a catalogue ID.
     struct Sound {
@@ -44,7 +45,14 @@ public:
     /// Every field of the template is one mapping: the key is the clip name, the text its ID.
     void SetFields(const Engine::FieldValues& fields) override;
     /// Plays the sound mapped to the clip name, unless it is unknown, silenced or played too recently.
-    virtual void Play(const std::string& name);
+    void Play(const std::string& name) override;
+    /// A named value handed to a play; nothing reads it.
+    struct Parameter {
+        std::string name;
+        float value = 0;
+    };
+    /// Kept for callers of the sound middleware this game does not contain: does nothing.
+    void PlayWithParameters(const std::string&, const std::vector<Parameter>&) {}
 
 private:
     std::map<std::string, std::string, std::less<>> byName;

@@ -49,7 +49,8 @@ protected:
         ASSERT_TRUE(menu && popup);
         Korvane::Behaviour::InitializeOnLoad();
         Page::OnLaunch();
-        Frames(3);
+        Settle();
+        Frame();
     }
     void TearDown() override {
         Korvane::PopupPages::PopupPage::ResetRegistry();
@@ -87,7 +88,9 @@ TEST_F(ContentTemplatesTest, TheMenuPageIsTheDefaultPageAndTheSettingsPopupOpens
     const auto settings = Korvane::PopupPages::PopupPage::ByID("Settings");
     ASSERT_TRUE(settings);
     settings->Show();
-    Frames(3);
+    EXPECT_TRUE(Page::IsAnimating()) << "the popup plays its Show clip";
+    Settle();
+    Frame();
     EXPECT_TRUE(settings->IsShown());
     EXPECT_EQ(Page::current()->ID(), "Menu");
     const auto withPopup = Screenshot("settings-popup.png");

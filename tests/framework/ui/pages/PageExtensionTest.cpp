@@ -83,6 +83,7 @@ TEST_F(PageExtensionTest, ASpacePausePagePausesOrResumesTheFirstSpaceOfItsClass)
           Extension("Korvane.Spaces.SpacePausePageExtension", ",\"spaceType\":\"Test.LinkedSpace\",\"pause\":\"0\"") +
               ",\n" + Extension("Korvane.Spaces.SpacePausePageExtension", ",\"spaceType\":\"Test.NoSuchSpace\""));
     const auto space = Space::Create<LinkedSpace>();
+    space->enabled(true);
     int pauses = 0, resumes = 0;
     space->onPause.Add([&pauses] { ++pauses; });
     space->onUnpause.Add([&resumes] { ++resumes; });
@@ -90,6 +91,9 @@ TEST_F(PageExtensionTest, ASpacePausePagePausesOrResumesTheFirstSpaceOfItsClass)
     EXPECT_EQ(pauses, 1);
     Page::Get("Other")->Show(true);
     EXPECT_EQ(resumes, 1);
+    // The space eases its clock; let it finish, or the easing routine would keep the space alive.
+    Frames(120);
+    EXPECT_FALSE(space->TimeScaleChanging());
 }
 
 TEST_F(PageExtensionTest, ASpaceLinkShownWithItsPageCreatesOneSpaceAndDestroysOnlyASpaceItCreated) {
