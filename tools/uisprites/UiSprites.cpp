@@ -1,5 +1,6 @@
-// Draws the UI framework's sprite sheet: a 9-sliced panel, a raised button, a soft shadow, a toggle
-// track and knob, and a glow, as one PNG with its sheet description.
+// Draws the UI framework's card sheet "Cards": tinted white panels, raised buttons, soft shadows, a toggle
+// track and knob and a glow, each at the aspect the shipped templates stretch it to, as one PNG with
+// its sheet description.
 //   kmt_make_ui_sprites OUTPUT_FOLDER
 
 #include "engine/math/Color.h"
@@ -166,9 +167,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!Engine::Texture::SavePNG((folder / "UI.png").string(), sheetWidth, sheetHeight, canvas.data())) return 1;
-    std::ofstream sheet(folder / "UI.ks", std::ios::binary);
-    sheet << " {\n\t\"texture\":\"UI\",\n\t\"pixelsPerUnit\":\"100\",\n\t\"sprites\":{\n";
+    if (!Engine::Texture::SavePNG((folder / "Cards.png").string(), sheetWidth, sheetHeight, canvas.data())) return 1;
+    std::ofstream sheet(folder / "Cards.ks", std::ios::binary);
+    sheet << " {\n\t\"texture\":\"Cards\",\n\t\"pixelsPerUnit\":\"100\",\n\t\"sprites\":{\n";
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
         sheet << "\t\t{\"name\":\"" << entry.name << "\",\"rect\":\"" << entry.left << 'x' << entry.top << 'x'
