@@ -1,4 +1,5 @@
 #include "app/DemoScene.h"
+#include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationPaths.h"
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
     RegisterLibraries();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
+    // Audio lives for the whole run, beside the display rather than inside it.
+    Engine::Audio::Options audio;
+    audio.backend = Engine::Display::isWindowed() ? Engine::Audio::Backend::Mixer : Engine::Audio::Backend::Silent;
+    Engine::Audio::Open(audio);
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
     KMatchThree::BuildDemoScene();
@@ -125,5 +130,6 @@ int main(int argc, char** argv) {
     Korvane::Core::App::Reset();
     Engine::Scene::Clear();
     Engine::Display::Close();
+    Engine::Audio::Close();
     return status;
 }

@@ -84,8 +84,9 @@ public:
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        // Also shuts down what the video system started behind it (the desktop bus connection).
-        SDL_Quit();
+        // SDL_Quit also shuts down what the video system started behind it (the desktop bus
+        // connection), but it would take the audio down with it: the last one to close calls it.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     int width() const override { return outputWidth; }

@@ -13,6 +13,10 @@
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
+#include "framework/ui/audio/AudioTypes.h"
+#include "framework/ui/labels/LabelTypes.h"
+#include "framework/ui/pages/PageTypes.h"
+#include "framework/ui/vibration/VibrationTypes.h"
 
 namespace Korvane {
 namespace {
@@ -68,6 +72,10 @@ void RegisterUITypes() {
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
     RegisterAnimationTypes();
+    RegisterAudioTypes();
+    RegisterVibrationTypes();
+    RegisterPageTypes();
+    RegisterLabelTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {

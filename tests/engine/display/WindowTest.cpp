@@ -1,3 +1,6 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/display/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -8,7 +11,9 @@
 
 #include "tests/engine/SceneFixture.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -52,6 +57,24 @@ TEST_F(WindowTest, WindowShowsTheSceneAndFollowsItsSize) {
     const std::size_t centre = static_cast<std::size_t>(device->height() / 2 * device->width() + device->width() / 2);
     EXPECT_EQ(pixels[centre], (Color32{0, 0, 255, 255}));
     EXPECT_EQ(pixels[0], (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(WindowTest, ClosingTheWindowLeavesTheAudioPlaying) {
+    Audio::Open({Audio::Backend::Mixer, "dummy"});
+    if (Audio::backend() != Audio::Backend::Mixer) GTEST_SKIP() << "no audio driver";
+    auto device = CreateWindowDevice("WindowTest", 64, 48);
+    ASSERT_TRUE(device);
+    VoiceRequest request;
+    request.samples =
+        std::make_shared<const std::vector<std::int16_t>>(std::vector<std::int16_t>(AudioClip::frequency * 2, 100));
+    request.loop = true;
+    const std::int64_t voice = Audio::Start("loop", request);
+    device.reset();
+    const std::int64_t before = Audio::MixedFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(Audio::IsPlaying(voice));
+    EXPECT_GT(Audio::MixedFrames(), before) << "the mixer still runs after the window closed";
+    Audio::Close();
 }
 
 } // namespace
