@@ -13,6 +13,7 @@
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
+#include "framework/ui/meshes/MeshAsset.h"
 
 namespace Korvane {
 namespace {
@@ -61,6 +62,13 @@ void RegisterScreenComponents(TypeRegistry& registry) {
     registry.Register<UI::RectTransformLerp, Engine::Behaviour>("Korvane.UI.RectTransformLerp");
 }
 
+// Mesh assets are read from text; shapes and mesh effects are components that templates name.
+void RegisterShapeTypes(TypeRegistry& registry) {
+    using namespace Shapes;
+    registry.Register<MeshAsset, Serialization::ISerializable>("Korvane.Shapes.MeshAsset");
+    registry.Register<MeshAsset::Border, Serialization::ISerializable>("Korvane.Shapes.MeshAsset+Border");
+}
+
 } // namespace
 
 void RegisterUITypes() {
@@ -68,6 +76,7 @@ void RegisterUITypes() {
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
     RegisterAnimationTypes();
+    RegisterShapeTypes(registry);
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
