@@ -14,6 +14,12 @@
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/meshes/MeshAsset.h"
+#include "framework/ui/meshes/effects/OutlineMeshEffect.h"
+#include "framework/ui/meshes/effects/SetMeshAsset.h"
+#include "framework/ui/shapes/KLine2D.h"
+#include "framework/ui/shapes/KSquircle2D.h"
+#include "framework/ui/shapes/Mesh2D.h"
+#include "framework/ui/shapes/Trail.h"
 
 namespace Korvane {
 namespace {
@@ -67,6 +73,17 @@ void RegisterShapeTypes(TypeRegistry& registry) {
     using namespace Shapes;
     registry.Register<MeshAsset, Serialization::ISerializable>("Korvane.Shapes.MeshAsset");
     registry.Register<MeshAsset::Border, Serialization::ISerializable>("Korvane.Shapes.MeshAsset+Border");
+    registry.Register<Shape2DBehaviour, Engine::Behaviour>("Korvane.Shapes.Shape2DBehaviour");
+    registry.Register<KLine2D, Shape2DBehaviour>("Korvane.Shapes.KLine2D");
+    registry.Register<KSquircle2D, Shape2DBehaviour>("Korvane.Shapes.KSquircle2D");
+    registry.Register<Mesh2D, Shape2DBehaviour>("Korvane.Shapes.Mesh2D");
+    registry.Register<Trail, Engine::Behaviour>("Korvane.Shapes.Trail");
+    registry.Register<MeshEffect, Engine::Behaviour>("Korvane.Shapes.MeshEffect");
+    registry.Register<OutlineMeshEffect, MeshEffect>("Korvane.Shapes.OutlineMeshEffect");
+    registry.Register<ShadowMeshEffect, MeshEffect>("Korvane.Shapes.ShadowMeshEffect");
+    registry.Register<ExtrudeMeshEffect, MeshEffect>("Korvane.Shapes.ExtrudeMeshEffect");
+    registry.Register<Colors::Repaint, Engine::Behaviour>("Korvane.Colors.Repaint");
+    registry.Register<SetMeshAsset, Colors::Repaint>("Korvane.Shapes.SetMeshAsset");
 }
 
 } // namespace

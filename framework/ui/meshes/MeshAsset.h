@@ -86,7 +86,7 @@ public:
     /// Reads the same keys.
     void Deserialize(const Serialization::Reader& reader) override;
 
-private:
+    /// The positions an order draws: its own when they match the asset's count, else the asset's.
     const std::vector<Engine::Vector2>& VerticesOf(const Order& order) const;
 };
 

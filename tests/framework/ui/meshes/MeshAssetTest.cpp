@@ -141,6 +141,7 @@ TEST(MeshAssetTest, ValidateNamesWhatIsWrong) {
 class MeshAssetFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Earlier tests may have emptied the registry under the serializator's name table.
         Korvane::TypeRegistry::Instance().Clear();
         Korvane::Serialization::Serializator::Reset();
         Korvane::RegisterCoreTypes();
