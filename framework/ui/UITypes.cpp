@@ -13,12 +13,22 @@
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
+#include "framework/ui/graphics/ObjectMask.h"
+#include "framework/ui/graphics/UICircle.h"
+#include "framework/ui/graphics/UIFocus.h"
+#include "framework/ui/graphics/UIGradient.h"
+#include "framework/ui/graphics/UIInstancer.h"
+#include "framework/ui/graphics/UIMesh.h"
+#include "framework/ui/graphics/UIParticleSystem.h"
 #include "framework/ui/meshes/MeshAsset.h"
 #include "framework/ui/meshes/effects/OutlineMeshEffect.h"
 #include "framework/ui/meshes/effects/SetMeshAsset.h"
 #include "framework/ui/shapes/KLine2D.h"
+#include "framework/ui/shapes/KLineUI.h"
 #include "framework/ui/shapes/KSquircle2D.h"
+#include "framework/ui/shapes/KSquircleUI.h"
 #include "framework/ui/shapes/Mesh2D.h"
+#include "framework/ui/shapes/MeshUI.h"
 #include "framework/ui/shapes/Trail.h"
 
 namespace Korvane {
@@ -84,6 +94,26 @@ void RegisterShapeTypes(TypeRegistry& registry) {
     registry.Register<ExtrudeMeshEffect, MeshEffect>("Korvane.Shapes.ExtrudeMeshEffect");
     registry.Register<Colors::Repaint, Engine::Behaviour>("Korvane.Colors.Repaint");
     registry.Register<SetMeshAsset, Colors::Repaint>("Korvane.Shapes.SetMeshAsset");
+    // The toolkit's own classes are registered by the engine's components; these name the engine
+    // behaviour as their base, which is all that creating them from text needs.
+    registry.Register<ShapeUIBehaviour, Engine::Behaviour>("Korvane.Shapes.ShapeUIBehaviour");
+    registry.Register<KLineUI, ShapeUIBehaviour>("Korvane.Shapes.KLineUI");
+    registry.Register<KSquircleUI, ShapeUIBehaviour>("Korvane.Shapes.KSquircleUI");
+    registry.Register<MeshUI, ShapeUIBehaviour>("Korvane.Shapes.MeshUI");
+}
+
+// The UI graphics and mesh modifiers, and the object mask.
+void RegisterGraphicTypes(TypeRegistry& registry) {
+    using Engine::Behaviour;
+    registry.Register<UIFocus, Behaviour>("UIFocus");
+    registry.Register<UICircle, Behaviour>("UICircle");
+    registry.Register<UIMesh, Behaviour>("UIMesh");
+    registry.Register<UIParticleSystem, Shapes::ShapeUIBehaviour>("UIParticleSystem");
+    registry.Register<Sorvel::UI::UIInstancer, Behaviour>("Korvane.Sorvel.UI.UIInstancer");
+    registry.Register<UI::UIGradient, Behaviour>("Korvane.UI.UIGradient");
+    registry.Register<Sorvel::UI::UIGradientLegacy, Behaviour>("Korvane.Sorvel.UI.UIGradientLegacy");
+    registry.Register<UI::UIOutline2, Behaviour>("Korvane.UI.UIOutline2");
+    registry.Register<UI::ObjectMask, Behaviour>("Korvane.UI.ObjectMask");
 }
 
 } // namespace
@@ -94,6 +124,7 @@ void RegisterUITypes() {
     RegisterScreenComponents(registry);
     RegisterAnimationTypes();
     RegisterShapeTypes(registry);
+    RegisterGraphicTypes(registry);
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
