@@ -29,11 +29,13 @@ void ParticleSystemRenderer::AppendGeometry(DrawList& list, const Matrix4x4& wor
             const Vector3 local{particle.position.x + q.x * cosine - q.y * sine,
                                 particle.position.y + q.x * sine + q.y * cosine, particle.position.z};
             const Vector3 at = toPixels.MultiplyPoint(local);
-            vertices.push_back({at.x, at.y, color, us[corner], vs[corner]});
+            // Plain squares sample the middle of the white texture, away from its faded edges.
+            vertices.push_back({at.x, at.y, color, image ? us[corner] : 0.5f, image ? vs[corner] : 0.5f});
         }
         for (const int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(base + offset);
     }
-    list.Add(image, vertices.data(), vertices.size(), indices.data(), indices.size());
+    // Untextured triangles would not blend: plain colour draws the white texture.
+    list.Add(image ? image : Texture::White(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 void ParticleSystemRenderer::SetFields(const FieldValues& fields) {

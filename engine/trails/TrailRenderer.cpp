@@ -47,13 +47,15 @@ void TrailRenderer::AppendGeometry(DrawList& list, const Matrix4x4& worldToPixel
         const Color32 color = Color32::From(Color::Lerp(endColor, startColor, t));
         const Vector3 left = worldToPixels.MultiplyPoint(path[index] + Vector3(side * (width / 2)));
         const Vector3 right = worldToPixels.MultiplyPoint(path[index] - Vector3(side * (width / 2)));
-        vertices.push_back({left.x, left.y, color, t, 0});
-        vertices.push_back({right.x, right.y, color, t, 1});
+        // Plain colour samples the middle of the white texture, away from its faded edges.
+        vertices.push_back({left.x, left.y, color, image ? t : 0.5f, image ? 0.0f : 0.5f});
+        vertices.push_back({right.x, right.y, color, image ? t : 0.5f, image ? 1.0f : 0.5f});
         if (index == 0) continue;
         const int base = static_cast<int>(2 * (index - 1));
         for (const int offset : {0, 1, 2, 1, 3, 2}) indices.push_back(base + offset);
     }
-    list.Add(image, vertices.data(), vertices.size(), indices.data(), indices.size());
+    // Untextured triangles would not blend: plain colour draws the white texture.
+    list.Add(image ? image : Texture::White(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 void TrailRenderer::SetFields(const FieldValues& fields) {

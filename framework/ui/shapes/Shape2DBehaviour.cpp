@@ -27,7 +27,8 @@ std::shared_ptr<Engine::Material> Shape2DBehaviour::InstanceMaterial() {
     if (!instance_Material) {
         instance_Material = (m_Material ? m_Material : DefaultMaterial())->Clone();
         if (const auto renderer = shapeRenderer()) {
-            renderer->SetTexture(instance_Material->mainTexture());
+            renderer->SetTexture(instance_Material->mainTexture() ? instance_Material->mainTexture()
+                                                                   : Engine::Texture::White());
             renderer->SetColor(instance_Material->color());
         }
     }
@@ -59,11 +60,16 @@ void Shape2DBehaviour::RebuildImmediate() {
     else
         meshBuilder.emplace().CreateMesh();
     const auto drawn = material();
-    renderer->SetTexture(drawn->mainTexture());
+    // Untextured geometry would not blend its translucent edges: plain shapes draw the white texture.
+    renderer->SetTexture(drawn->mainTexture() ? drawn->mainTexture() : Engine::Texture::White());
     renderer->SetColor(drawn->color());
     renderer->SetSortingLayerID(sorting.layerID);
     renderer->SetSortingOrder(sorting.order);
     FillMesh(*meshBuilder);
+    // Plain colour samples the middle of the white texture: the software rasteriser fades samples
+    // taken on a texture's edge.
+    if (!drawn->mainTexture())
+        for (auto& vertex : meshBuilder->vertices) vertex.uv0 = {0.5f, 0.5f};
     renderer->SetMesh(meshBuilder->Build());
     dirty = false;
 }

@@ -1,5 +1,6 @@
 #include "framework/ui/shapes/ShapeUIBehaviour.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/canvas/Canvas.h"
 
 namespace Korvane::Shapes {
@@ -38,6 +39,15 @@ void ShapeUIBehaviour::OnPopulateMesh(Engine::UI::VertexHelper& helper) {
     }
     helper.Clear();
     meshBuilder->Build(helper);
+    // Plain colour samples the middle of the white texture: the software rasteriser fades samples
+    // taken on a texture's edge.
+    if (mainTexture() == Engine::Texture::White())
+        for (int index = 0; index < helper.currentVertCount(); ++index) {
+            Engine::UI::UIVertex vertex;
+            helper.PopulateUIVertex(vertex, index);
+            vertex.uv0 = {0.5f, 0.5f};
+            helper.SetUIVertex(vertex, index);
+        }
 }
 
 } // namespace Korvane::Shapes
