@@ -129,7 +129,8 @@ TEST_F(UIParticleSystemTest, LiveParticlesBecomeQuadsInsideTheRectangleAndLeaveW
     const auto& corner = graphic->geometry().vertices()[0];
     EXPECT_EQ(corner.position.xy(), (Vector2{-4, 4})) << "size 4 times the scale, around the origin";
     EXPECT_EQ(corner.color, (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(corner.uv0, (Vector2{0, 1}));
+    EXPECT_EQ(corner.uv0, (Vector2{0.5f, 0.5f})) << "plain squares sample the middle of the white texture";
+    EXPECT_EQ(graphic->builder()->vertices[0].uv0, (Vector2{0, 1})) << "the quad's own coordinates";
     // A particle outside the rectangle is skipped.
     system->Clear();
     system->Emit(1);
