@@ -67,10 +67,35 @@ void MeshBuilderBase::Optimize(MeshOptimization optimization) {
     if (HasFlag(optimization, MeshOptimization::Antialising)) AddAntialising();
 }
 
-void MeshBuilderBase::OptimizeVertices() {
+/// Working lists kept between rebuilds, so a rebuild allocates almost nothing.
+struct MeshBuilderBase::Scratch {
     std::unordered_map<WeldKey, int, WeldKeyHash> groups;
     std::vector<Vertex> merged;
-    std::vector<int> remap(vertices.size());
+    std::vector<int> remap;
+    std::vector<Triangle> kept;
+    std::unordered_map<EdgeID, int, EdgeIDHash> seen;
+    std::vector<std::pair<EdgeID, int>> edges;
+    std::vector<Vertex> fringe;
+    std::vector<Triangle> fringeTriangles;
+};
+
+MeshBuilderBase::MeshBuilderBase() : scratch(std::make_unique<Scratch>()) {}
+MeshBuilderBase::~MeshBuilderBase() = default;
+MeshBuilderBase::MeshBuilderBase(const MeshBuilderBase& other)
+    : vertices(other.vertices), triangles(other.triangles), scratch(std::make_unique<Scratch>()) {}
+MeshBuilderBase& MeshBuilderBase::operator=(const MeshBuilderBase& other) {
+    vertices = other.vertices;
+    triangles = other.triangles;
+    return *this;
+}
+
+void MeshBuilderBase::OptimizeVertices() {
+    auto& groups = scratch->groups;
+    groups.clear();
+    auto& merged = scratch->merged;
+    merged.clear();
+    auto& remap = scratch->remap;
+    remap.assign(vertices.size(), 0);
     for (std::size_t index = 0; index < vertices.size(); ++index) {
         const auto [found, added] = groups.emplace(KeyOf(vertices[index].position), static_cast<int>(merged.size()));
         const int group = found->second;
@@ -84,21 +109,23 @@ void MeshBuilderBase::OptimizeVertices() {
         return index >= 0 && static_cast<std::size_t>(index) < remap.size() ? remap[static_cast<std::size_t>(index)]
                                                                             : index;
     };
-    std::vector<Triangle> kept;
-    kept.reserve(triangles.size());
+    auto& kept = scratch->kept;
+    kept.clear();
     for (const Triangle& triangle : triangles) {
         const Triangle welded{mapped(triangle.idx0), mapped(triangle.idx1), mapped(triangle.idx2)};
         if (!welded.IsEmpty()) kept.push_back(welded);
     }
-    vertices = std::move(merged);
-    triangles = std::move(kept);
+    vertices.swap(merged);
+    triangles.swap(kept);
 }
 
 void MeshBuilderBase::AddAntialising() {
     const float pointSize = GetPointSize();
     // Outline edges are those seen in exactly one triangle; they keep the order of their first sighting.
-    std::unordered_map<EdgeID, int, EdgeIDHash> seen;
-    std::vector<std::pair<EdgeID, int>> edges;
+    auto& seen = scratch->seen;
+    seen.clear();
+    auto& edges = scratch->edges;
+    edges.clear();
     for (const Triangle& triangle : triangles)
         for (const EdgeID& id : GetEdgeIDs(triangle)) {
             const auto [found, added] = seen.emplace(id, static_cast<int>(edges.size()));
@@ -109,8 +136,10 @@ void MeshBuilderBase::AddAntialising() {
         }
     const auto count = static_cast<int>(vertices.size());
     const auto exists = [count](int index) { return index >= 0 && index < count; };
-    std::vector<Vertex> fringe;
-    std::vector<Triangle> fringeTriangles;
+    auto& fringe = scratch->fringe;
+    fringe.clear();
+    auto& fringeTriangles = scratch->fringeTriangles;
+    fringeTriangles.clear();
     for (const auto& [id, uses] : edges) {
         if (uses != 1 || !exists(id.A) || !exists(id.B) || !exists(id.N)) continue;
         Edge edge{vertices[static_cast<std::size_t>(id.A)], vertices[static_cast<std::size_t>(id.B)], {}};

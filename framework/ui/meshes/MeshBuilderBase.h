@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     /// The three edges of a triangle, each with the vertex opposite it.
     static std::array<EdgeID, 3> GetEdgeIDs(const Triangle& triangle);
 
+    MeshBuilderBase();
+    ~MeshBuilderBase() override;
+    /// A copy holds the same geometry (and working lists of its own).
+    MeshBuilderBase(const MeshBuilderBase& other);
+    MeshBuilderBase& operator=(const MeshBuilderBase& other);
+
     /// Vertices in index order.
     std::vector<Vertex> vertices;
     /// Triangles in drawing order.
@@ -100,7 +107,9 @@ public:
     std::optional<std::string> FindBrokenTriangle() const;
 
 private:
+    struct Scratch;
     static Utilities::BoundDetector2D boundDetector2D;
+    std::unique_ptr<Scratch> scratch;
     Engine::Rect Bounds() const;
 };
 
