@@ -42,6 +42,12 @@ void KLine2D::Loop(bool value) {
     SetDirty();
 }
 
+bool KLine2D::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "thickness") return false;
+    _Thickness = value;
+    return true;
+}
+
 void KLine2D::Test() {
     line.Clear();
     for (const Engine::Vector2 point : {Engine::Vector2{0, 0}, {0, 1}, {1, 1}, {1, -1}, {0, -1}}) line.AddPoint(point);

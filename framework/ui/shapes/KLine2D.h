@@ -42,6 +42,8 @@ public:
     void Loop(bool value);
     /// The length through the points.
     float GetLength() const { return line.GetLength(); }
+    /// Clips drive "thickness".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     /// Replaces the points with a small sample path.
     void Test();
 

@@ -22,6 +22,12 @@ void KSquircle2D::Details(int value) {
     SetDirty();
 }
 
+bool KSquircle2D::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "power") return false;
+    _Power = value;
+    return true;
+}
+
 void KSquircle2D::CheckChanges() {
     if (watch.Changed(*this)) SetDirty();
 }

@@ -25,6 +25,8 @@ public:
     /// Sets the outline points; a different number marks the shape dirty.
     void Details(int value);
 
+    /// Clips drive "power".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     /// Reads "power", "details", "color", "optimize" and "sortingOrder".
     void SetFields(const Engine::FieldValues& fields) override;
 

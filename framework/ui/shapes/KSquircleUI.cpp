@@ -17,6 +17,12 @@ void KSquircleUI::Details(int value) {
     Rebuild();
 }
 
+bool KSquircleUI::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "power") return false;
+    _Power = value;
+    return true;
+}
+
 void KSquircleUI::FillMesh(MeshUIBuilder& builder) {
     const auto rect = rectTransform();
     if (!rect) return;

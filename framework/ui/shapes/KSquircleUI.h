@@ -18,8 +18,8 @@ public:
     int Details() const { return _Details; }
     /// Sets the outline points; a different number rebuilds.
     void Details(int value);
-    /// The engine's animation applied properties: rebuild.
-    void OnDidApplyAnimationProperties() { Rebuild(); }
+    /// Clips drive "power".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
 
     /// Reads "power", "details", "optimize" and the graphic's keys.
     void SetFields(const Engine::FieldValues& fields) override;

@@ -65,6 +65,22 @@ void Mesh2D::Color(Engine::Color value) {
     SetDirty();
 }
 
+bool Mesh2D::SetAnimatedFloat(std::string_view property, float value) {
+    if (property == "color.r")
+        m_Color.r = value;
+    else if (property == "color.g")
+        m_Color.g = value;
+    else if (property == "color.b")
+        m_Color.b = value;
+    else if (property == "color.a")
+        m_Color.a = value;
+    else if (property == "scale")
+        drawing.scale = value;
+    else
+        return false;
+    return true;
+}
+
 void Mesh2D::RemoveEffect(const std::shared_ptr<IMeshEffect>& effect) {
     effects.Remove(effect);
     SetDirty();

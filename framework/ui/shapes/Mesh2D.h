@@ -56,6 +56,8 @@ public:
     /// Number of registered effects.
     int EffectCount() const { return effects.Count(); }
 
+    /// Clips drive "color.r", "color.g", "color.b", "color.a" and "scale".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     /// Reads "mesh" (an asset name), "color", "sortingOrder" and the drawing's keys.
     void SetFields(const Engine::FieldValues& fields) override;
 

@@ -28,8 +28,6 @@ public:
     void RemoveEffect(const std::shared_ptr<IMeshEffect>& effect) override;
     /// Number of registered effects.
     int EffectCount() const { return effects.Count(); }
-    /// The engine's animation applied properties: rebuild.
-    void OnDidApplyAnimationProperties() { Rebuild(); }
 
     /// Reads "mesh" (an asset name), the drawing's keys and the graphic's keys.
     void SetFields(const Engine::FieldValues& fields) override;

@@ -28,7 +28,7 @@ std::shared_ptr<Engine::Material> Shape2DBehaviour::InstanceMaterial() {
         instance_Material = (m_Material ? m_Material : DefaultMaterial())->Clone();
         if (const auto renderer = shapeRenderer()) {
             renderer->SetTexture(instance_Material->mainTexture() ? instance_Material->mainTexture()
-                                                                   : Engine::Texture::White());
+                                                                  : Engine::Texture::White());
             renderer->SetColor(instance_Material->color());
         }
     }
@@ -79,6 +79,8 @@ void Shape2DBehaviour::Clear() {
     if (const auto renderer = shapeRenderer()) renderer->SetMesh(meshBuilder ? meshBuilder->mesh() : nullptr);
     dirty = false;
 }
+
+bool Shape2DBehaviour::SetAnimatedFloat(std::string_view, float) { return false; }
 
 void Shape2DBehaviour::OnDidApplyAnimationProperties() {
     dirty = true;

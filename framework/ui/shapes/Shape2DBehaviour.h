@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "framework/core/behaviours/BaseBehaviour.h"
 #include "framework/core/values/SortingLayerAndOrder.h"
 #include "framework/ui/meshes/MeshBuilder.h"
@@ -25,7 +26,7 @@ public:
 /// The base of world-space procedural shapes: it owns a mesh builder and the mesh renderer of its
 /// object, and rebuilds the mesh at most once a frame, in the frame after it was marked dirty.
 /// Subclasses only fill the builder.
-class Shape2DBehaviour : public BaseBehaviour, public IMaterialProvider {
+class Shape2DBehaviour : public BaseBehaviour, public IMaterialProvider, public Engine::IAnimatable {
 public:
     /// The material the renderer draws with: the shape's own copy when it has one, else the one set,
     /// else the shared default.
@@ -51,8 +52,10 @@ public:
     void RebuildImmediate();
     /// Empties the mesh and forgets a pending rebuild.
     virtual void Clear();
+    /// Clips drive no property of the base; subclasses name theirs.
+    bool SetAnimatedFloat(std::string_view property, float value) override;
     /// The engine's animation applied properties: rebuild at once.
-    void OnDidApplyAnimationProperties();
+    void OnDidApplyAnimationProperties() override;
 
     /// The shared material of every shape without one ("Sprites/Default").
     static std::shared_ptr<Engine::Material> DefaultMaterial();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "framework/ui/meshes/MeshUIBuilder.h"
 
@@ -10,7 +11,7 @@ namespace Korvane::Shapes {
 /// The base of procedural shapes inside the UI toolkit: it keeps its geometry in a builder, refills
 /// it only when marked dirty (or when its rectangle or colour changed since the last fill), and
 /// replays it into the toolkit's vertex stream on every toolkit request. Subclasses only fill.
-class ShapeUIBehaviour : public Engine::UI::Graphic {
+class ShapeUIBehaviour : public Engine::UI::Graphic, public Engine::IAnimatable {
 public:
     /// Marks the geometry for refilling at the next toolkit request.
     void SetDirty() { isDirty = true; }
@@ -18,6 +19,10 @@ public:
     void Rebuild();
     /// Empties the geometry and asks for a full rebuild.
     virtual void Clear();
+    /// Clips drive no property of the base; subclasses name theirs.
+    bool SetAnimatedFloat(std::string_view, float) override { return false; }
+    /// The engine's animation applied properties: refill.
+    void OnDidApplyAnimationProperties() override { Rebuild(); }
     /// True while a refill is pending.
     bool dirty() const { return isDirty; }
     /// The builder (none before the first fill).

@@ -37,6 +37,20 @@ void MeshEffect::Color(Engine::Color value) {
     SetDirty();
 }
 
+bool MeshEffect::SetAnimatedFloat(std::string_view property, float value) {
+    if (property == "color.r")
+        color.r = value;
+    else if (property == "color.g")
+        color.g = value;
+    else if (property == "color.b")
+        color.b = value;
+    else if (property == "color.a")
+        color.a = value;
+    else
+        return false;
+    return true;
+}
+
 void MeshEffect::SetFields(const Engine::FieldValues& fields) {
     BaseBehaviour::SetFields(fields);
     order = static_cast<MeshEffectOrder>(fields.Int("order", static_cast<int>(order)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "framework/core/behaviours/BaseBehaviour.h"
 #include "framework/ui/colors/IRepaintTarget.h"
 #include "framework/ui/meshes/effects/IMeshEffect.h"
@@ -15,7 +16,7 @@ namespace Korvane::Shapes {
 /// The base of the mesh effects: it finds its target shape (on the object it names, else its own),
 /// registers with it while enabled, and marks it dirty in the frame after the effect changed.
 /// Effects draw in the effect's colour, their alpha faded towards soft edges.
-class MeshEffect : public BaseBehaviour, public IMeshEffect, public Colors::IRepaintTarget {
+class MeshEffect : public BaseBehaviour, public IMeshEffect, public Colors::IRepaintTarget, public Engine::IAnimatable {
 public:
     /// Below or above the body.
     MeshEffectOrder order = MeshEffectOrder::Below;
@@ -37,6 +38,10 @@ public:
     /// Sets the effect's colour; a different one marks the effect changed.
     void Color(Engine::Color value);
 
+    /// Clips drive "color.r", "color.g", "color.b" and "color.a".
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    /// An animated change reaches the shape in the next frame.
+    void OnDidApplyAnimationProperties() override { SetDirty(); }
     /// Reads "order" (0 below, 1 above) and "color".
     void SetFields(const Engine::FieldValues& fields) override;
 

@@ -102,3 +102,19 @@ TEST_F(Mesh2DTest, ColourAndAssetSettersMarkDirtyAndTheRepaintSwapsTheAsset) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Mesh2DTest, AnimatedPropertiesRebuildAtOnce) {
+    const auto shape = Engine::GameObject::Create("Mesh")->AddComponent<Korvane::Shapes::Mesh2D>();
+    shape->drawing.options = Korvane::Shapes::MeshAsset::Order::Options::None;
+    shape->meshAsset(ShapeTesting::SquareAsset());
+    Frame();
+    EXPECT_TRUE(shape->SetAnimatedFloat("color.a", 0.5f));
+    EXPECT_FALSE(shape->SetAnimatedFloat("nothing", 1));
+    shape->OnDidApplyAnimationProperties();
+    EXPECT_FALSE(shape->isDirty());
+    EXPECT_EQ(shape->builder()->mesh()->colors32()[0].a, 128);
+}
+
+} // namespace
