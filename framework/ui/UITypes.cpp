@@ -94,9 +94,7 @@ void RegisterShapeTypes(TypeRegistry& registry) {
     registry.Register<ExtrudeMeshEffect, MeshEffect>("Korvane.Shapes.ExtrudeMeshEffect");
     registry.Register<Colors::Repaint, Engine::Behaviour>("Korvane.Colors.Repaint");
     registry.Register<SetMeshAsset, Colors::Repaint>("Korvane.Shapes.SetMeshAsset");
-    // The toolkit's own classes are registered by the engine's components; these name the engine
-    // behaviour as their base, which is all that creating them from text needs.
-    registry.Register<ShapeUIBehaviour, Engine::Behaviour>("Korvane.Shapes.ShapeUIBehaviour");
+    registry.Register<ShapeUIBehaviour, Engine::UI::Graphic>("Korvane.Shapes.ShapeUIBehaviour");
     registry.Register<KLineUI, ShapeUIBehaviour>("Korvane.Shapes.KLineUI");
     registry.Register<KSquircleUI, ShapeUIBehaviour>("Korvane.Shapes.KSquircleUI");
     registry.Register<MeshUI, ShapeUIBehaviour>("Korvane.Shapes.MeshUI");
@@ -105,14 +103,14 @@ void RegisterShapeTypes(TypeRegistry& registry) {
 // The UI graphics and mesh modifiers, and the object mask.
 void RegisterGraphicTypes(TypeRegistry& registry) {
     using Engine::Behaviour;
-    registry.Register<UIFocus, Behaviour>("UIFocus");
-    registry.Register<UICircle, Behaviour>("UICircle");
-    registry.Register<UIMesh, Behaviour>("UIMesh");
+    registry.Register<UIFocus, Engine::UI::Graphic>("UIFocus");
+    registry.Register<UICircle, Engine::UI::Graphic>("UICircle");
+    registry.Register<UIMesh, Engine::UI::Graphic>("UIMesh");
     registry.Register<UIParticleSystem, Shapes::ShapeUIBehaviour>("UIParticleSystem");
-    registry.Register<Sorvel::UI::UIInstancer, Behaviour>("Korvane.Sorvel.UI.UIInstancer");
-    registry.Register<UI::UIGradient, Behaviour>("Korvane.UI.UIGradient");
-    registry.Register<Sorvel::UI::UIGradientLegacy, Behaviour>("Korvane.Sorvel.UI.UIGradientLegacy");
-    registry.Register<UI::UIOutline2, Behaviour>("Korvane.UI.UIOutline2");
+    registry.Register<Sorvel::UI::UIInstancer, Engine::UI::Graphic>("Korvane.Sorvel.UI.UIInstancer");
+    registry.Register<UI::UIGradient, Engine::UI::BaseMeshEffect>("Korvane.UI.UIGradient");
+    registry.Register<Sorvel::UI::UIGradientLegacy, Engine::UI::BaseMeshEffect>("Korvane.Sorvel.UI.UIGradientLegacy");
+    registry.Register<UI::UIOutline2, Engine::UI::Shadow>("Korvane.UI.UIOutline2");
     registry.Register<UI::ObjectMask, Behaviour>("Korvane.UI.ObjectMask");
 }
 
