@@ -247,7 +247,9 @@ bool IsUprightQuad(const std::vector<DrawVertex>& vertices, const int* indices) 
     const DrawVertex* v = vertices.data() + first;
     return v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x && v[0].u == v[3].u &&
            v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v && v[0].color == v[1].color &&
-           v[0].color == v[2].color && v[0].color == v[3].color && v[0].x != v[1].x && v[1].y != v[2].y;
+           v[0].color == v[2].color && v[0].color == v[3].color && v[0].x != v[1].x && v[1].y != v[2].y &&
+           // A quad of one texture point (plain colour from a white texture) has no region to blit.
+           v[0].u != v[1].u && v[1].v != v[2].v;
 }
 
 } // namespace

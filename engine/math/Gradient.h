@@ -47,9 +47,35 @@ public:
     /// The alpha keys in time order as given.
     const std::vector<GradientAlphaKey>& AlphaKeys() const { return alphaKeys; }
 
+    /// The colour at a time: keys are read in the order given, times before the first key and after
+    /// the last take that key's value; no keys give opaque white.
+    Color Evaluate(float time) const {
+        Color result = Color::white();
+        if (!colorKeys.empty()) {
+            const Color c = Sample<GradientColorKey, Color>(colorKeys, time, [](const auto& key) { return key.color; });
+            result = {c.r, c.g, c.b, 1};
+        }
+        if (!alphaKeys.empty())
+            result.a = Sample<GradientAlphaKey, float>(alphaKeys, time, [](const auto& key) { return key.alpha; });
+        return result;
+    }
     bool operator==(const Gradient&) const = default;
 
 private:
+    template <class Key, class Value, class Get> Value Sample(const std::vector<Key>& keys, float time, Get get) const {
+        if (time <= keys.front().time) return get(keys.front());
+        for (std::size_t index = 1; index < keys.size(); ++index) {
+            const Key& before = keys[index - 1];
+            const Key& after = keys[index];
+            if (time > after.time) continue;
+            if (blendMode == GradientMode::Fixed) return time < after.time ? get(before) : get(after);
+            const float span = after.time - before.time;
+            const float t = span > 0 ? (time - before.time) / span : 1;
+            return get(before) + (get(after) - get(before)) * t;
+        }
+        return get(keys.back());
+    }
+
     std::vector<GradientColorKey> colorKeys;
     std::vector<GradientAlphaKey> alphaKeys;
     GradientMode blendMode = GradientMode::Blend;

@@ -20,6 +20,8 @@ class DrawList;
 class Renderer : public Behaviour {
 public:
     Renderer() : Behaviour(false) {}
+    /// A renderer that also takes the per-frame callbacks (one that samples over time).
+    explicit Renderer(bool receivesUpdates) : Behaviour(receivesUpdates) {}
     ~Renderer() override;
 
     /// The sorting layer's id (0: Default).

@@ -14,8 +14,25 @@
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/audio/AudioTypes.h"
+#include "framework/ui/graphics/ObjectMask.h"
+#include "framework/ui/graphics/UICircle.h"
+#include "framework/ui/graphics/UIFocus.h"
+#include "framework/ui/graphics/UIGradient.h"
+#include "framework/ui/graphics/UIInstancer.h"
+#include "framework/ui/graphics/UIMesh.h"
+#include "framework/ui/graphics/UIParticleSystem.h"
 #include "framework/ui/labels/LabelTypes.h"
+#include "framework/ui/meshes/MeshAsset.h"
+#include "framework/ui/meshes/effects/OutlineMeshEffect.h"
+#include "framework/ui/meshes/effects/SetMeshAsset.h"
 #include "framework/ui/pages/PageTypes.h"
+#include "framework/ui/shapes/KLine2D.h"
+#include "framework/ui/shapes/KLineUI.h"
+#include "framework/ui/shapes/KSquircle2D.h"
+#include "framework/ui/shapes/KSquircleUI.h"
+#include "framework/ui/shapes/Mesh2D.h"
+#include "framework/ui/shapes/MeshUI.h"
+#include "framework/ui/shapes/Trail.h"
 #include "framework/ui/vibration/VibrationTypes.h"
 
 namespace Korvane {
@@ -65,6 +82,42 @@ void RegisterScreenComponents(TypeRegistry& registry) {
     registry.Register<UI::RectTransformLerp, Engine::Behaviour>("Korvane.UI.RectTransformLerp");
 }
 
+// Mesh assets are read from text; shapes and mesh effects are components that templates name.
+void RegisterShapeTypes(TypeRegistry& registry) {
+    using namespace Shapes;
+    registry.Register<MeshAsset, Serialization::ISerializable>("Korvane.Shapes.MeshAsset");
+    registry.Register<MeshAsset::Border, Serialization::ISerializable>("Korvane.Shapes.MeshAsset+Border");
+    registry.Register<Shape2DBehaviour, Engine::Behaviour>("Korvane.Shapes.Shape2DBehaviour");
+    registry.Register<KLine2D, Shape2DBehaviour>("Korvane.Shapes.KLine2D");
+    registry.Register<KSquircle2D, Shape2DBehaviour>("Korvane.Shapes.KSquircle2D");
+    registry.Register<Mesh2D, Shape2DBehaviour>("Korvane.Shapes.Mesh2D");
+    registry.Register<Trail, Engine::Behaviour>("Korvane.Shapes.Trail");
+    registry.Register<MeshEffect, Engine::Behaviour>("Korvane.Shapes.MeshEffect");
+    registry.Register<OutlineMeshEffect, MeshEffect>("Korvane.Shapes.OutlineMeshEffect");
+    registry.Register<ShadowMeshEffect, MeshEffect>("Korvane.Shapes.ShadowMeshEffect");
+    registry.Register<ExtrudeMeshEffect, MeshEffect>("Korvane.Shapes.ExtrudeMeshEffect");
+    registry.Register<Colors::Repaint, Engine::Behaviour>("Korvane.Colors.Repaint");
+    registry.Register<SetMeshAsset, Colors::Repaint>("Korvane.Shapes.SetMeshAsset");
+    registry.Register<ShapeUIBehaviour, Engine::UI::Graphic>("Korvane.Shapes.ShapeUIBehaviour");
+    registry.Register<KLineUI, ShapeUIBehaviour>("Korvane.Shapes.KLineUI");
+    registry.Register<KSquircleUI, ShapeUIBehaviour>("Korvane.Shapes.KSquircleUI");
+    registry.Register<MeshUI, ShapeUIBehaviour>("Korvane.Shapes.MeshUI");
+}
+
+// The UI graphics and mesh modifiers, and the object mask.
+void RegisterGraphicTypes(TypeRegistry& registry) {
+    using Engine::Behaviour;
+    registry.Register<UIFocus, Engine::UI::Graphic>("UIFocus");
+    registry.Register<UICircle, Engine::UI::Graphic>("UICircle");
+    registry.Register<UIMesh, Engine::UI::Graphic>("UIMesh");
+    registry.Register<UIParticleSystem, Shapes::ShapeUIBehaviour>("UIParticleSystem");
+    registry.Register<Sorvel::UI::UIInstancer, Engine::UI::Graphic>("Korvane.Sorvel.UI.UIInstancer");
+    registry.Register<UI::UIGradient, Engine::UI::BaseMeshEffect>("Korvane.UI.UIGradient");
+    registry.Register<Sorvel::UI::UIGradientLegacy, Engine::UI::BaseMeshEffect>("Korvane.Sorvel.UI.UIGradientLegacy");
+    registry.Register<UI::UIOutline2, Engine::UI::Shadow>("Korvane.UI.UIOutline2");
+    registry.Register<UI::ObjectMask, Behaviour>("Korvane.UI.ObjectMask");
+}
+
 } // namespace
 
 void RegisterUITypes() {
@@ -76,6 +129,8 @@ void RegisterUITypes() {
     RegisterVibrationTypes();
     RegisterPageTypes();
     RegisterLabelTypes();
+    RegisterShapeTypes(registry);
+    RegisterGraphicTypes(registry);
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {

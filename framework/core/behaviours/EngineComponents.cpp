@@ -1,5 +1,7 @@
 #include "framework/core/behaviours/EngineComponents.h"
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/trails/TrailRenderer.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/core/behaviours/EngineUIComponents.h"
 #include "framework/core/input/TouchControl.h"
@@ -22,6 +25,9 @@ void RegisterEngineComponents() {
     registry.Register<Engine::SpriteRenderer, Engine::Renderer>("Engine.SpriteRenderer");
     registry.Register<Engine::MeshRenderer, Engine::Renderer>("Engine.MeshRenderer");
     registry.Register<Engine::TextRenderer, Engine::Renderer>("Engine.TextRenderer");
+    registry.Register<Engine::TrailRenderer, Engine::Renderer>("Engine.TrailRenderer");
+    registry.Register<Engine::ParticleSystemRenderer, Engine::Renderer>("Engine.ParticleSystemRenderer");
+    registry.Register<Engine::ParticleSystem, Engine::Behaviour>("Engine.ParticleSystem");
     registry.Register<Engine::Camera, Engine::Behaviour>("Engine.Camera");
     registry.Register<Engine::Rigidbody2D, Engine::Behaviour>("Engine.Rigidbody2D");
     registry.Register<Engine::Collider2D, Engine::Behaviour>("Engine.Collider2D");
