@@ -44,8 +44,8 @@ private:
 // The signal is a parameter, so the routine's frame owns it from its creation: a routine that is
 // dropped before its first step (its core cleared) releases the waiting thread as well.
 Enumerator SignalWhenDone(Enumerator logic, std::shared_ptr<CompletionSignal> signal) {
-    (void)signal;
     co_yield logic;
+    signal.reset();
 }
 
 } // namespace
