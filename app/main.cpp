@@ -1,3 +1,4 @@
+#include "app/AppTypes.h"
 #include "app/DemoScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
@@ -7,13 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/behaviours/EngineComponents.h"
 #include "framework/core/diagnostics/Log.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/flow/launch/FlowTypes.h"
-#include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/App.h"
-#include "framework/ui/UITypes.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -86,14 +83,6 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-/// Every library's registrations, in subsystem order: framework before game.
-void RegisterLibraries() {
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +96,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    RegisterLibraries();
+    KMatchThree::RegisterAppTypes();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // Audio lives for the whole run, beside the display rather than inside it.
