@@ -150,14 +150,15 @@ void TouchControl::TouchStep() {
 
 void TouchControl::MouseStep() {
     const Engine::Vector2 point = MousePoint();
-    if (touches.empty()) {
+    // A story ended in this step because its release went unseen is no longer the mouse's story.
+    std::shared_ptr<TouchStory> story = LiveStory(0);
+    if (!story) {
         if (!Engine::Input::GetMouseButtonDown(0) || IsOverUI() || Blocked()) {
             onNonTouch.InvokeIsolated(LogHandlerError);
             return;
         }
-        Begin(0, point, IsOverUI());
+        story = Begin(0, point, IsOverUI());
     }
-    const std::shared_ptr<TouchStory> story = touches.front();
     Update(story, point, IsOverUI());
     if (Engine::Input::GetMouseButtonUp(0)) End(story, OutsideScreen(point), true);
 }

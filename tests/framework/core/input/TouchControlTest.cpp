@@ -391,6 +391,7 @@ TEST_F(TouchControlTest, AStoryWhoseFingerWasLiftedWhileControlWasLostEndsWhenCo
         EXPECT_EQ(provider->trace[1], "Release") << "mobile: " << mobile;
         EXPECT_EQ(control->TouchCount(), 0);
         EXPECT_EQ(std::count(trace.begin(), trace.end(), "End" + finger), 1) << "mobile: " << mobile;
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "Touch" + finger), 0) << "an ended story moves no more";
         EXPECT_EQ(std::count(trace.begin(), trace.end(), "Click" + finger), 0) << "an unseen lift is no tap";
         core.Clear();
         trace.clear();
