@@ -10,6 +10,7 @@
 #include "framework/core/diagnostics/Log.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
 
 #include <charconv>
@@ -113,10 +114,12 @@ int main(int argc, char** argv) {
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();
-    // Routines and the application record hold the save store, which leaves the engine's signals when
-    // it goes: end them here, while the engine's records still exist.
+    // Routines and the application record hold the save store, and the settings store is held for the
+    // whole run; both leave the engine's signals when they go: end them here, while the engine's
+    // records still exist.
     Korvane::Coroutines::GlobalCoroutine::Reset();
     Korvane::Core::App::Reset();
+    Korvane::Serialization::GameSettings::Reset();
     Engine::Scene::Clear();
     Engine::Display::Close();
     Engine::Audio::Close();

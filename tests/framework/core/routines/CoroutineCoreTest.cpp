@@ -177,6 +177,7 @@ TEST_F(CoroutineCoreTest, StopAllInsideAPassRemovesAtOnceAndCostsNoOtherRoutineI
         EXPECT_EQ(*trace, test.expected) << "stopper order " << test.stopperOrder << ", victim " << test.victim;
         EXPECT_EQ(local.Count(), 5u);
         local.Clear();
+        logics->clear(); // the stopper's frame holds the table that holds the stopper
     }
 }
 
