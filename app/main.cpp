@@ -1,3 +1,4 @@
+#include "app/AppTypes.h"
 #include "app/DemoScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
@@ -7,13 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/behaviours/EngineComponents.h"
 #include "framework/core/diagnostics/Log.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/flow/launch/FlowTypes.h"
-#include "framework/serialization/text/SerializationTypes.h"
+#include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
-#include "framework/ui/UITypes.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -86,14 +84,6 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-/// Every library's registrations, in subsystem order: framework before game.
-void RegisterLibraries() {
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +97,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
-    RegisterLibraries();
+    KMatchThree::RegisterAppTypes();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // Audio lives for the whole run, beside the display rather than inside it.
@@ -124,10 +114,12 @@ int main(int argc, char** argv) {
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();
-    // Routines and the application record hold the save store, which leaves the engine's signals when
-    // it goes: end them here, while the engine's records still exist.
+    // Routines and the application record hold the save store, and the settings store is held for the
+    // whole run; both leave the engine's signals when they go: end them here, while the engine's
+    // records still exist.
     Korvane::Coroutines::GlobalCoroutine::Reset();
     Korvane::Core::App::Reset();
+    Korvane::Serialization::GameSettings::Reset();
     Engine::Scene::Clear();
     Engine::Display::Close();
     Engine::Audio::Close();

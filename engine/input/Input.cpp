@@ -42,6 +42,9 @@ struct InputState {
     int nextSource = 1;
     std::vector<InputEvent> queue;
     std::vector<Touch> touches;
+    // The frame's phases in the order they happened, and the same grouped by finger.
+    std::vector<Touch> steps;
+    std::vector<Touch> phases;
     Vector2 mouse;
     std::array<bool, buttonCount> held{}, pressed{}, released{};
     std::array<bool, keyCount> keysHeld{}, keysPressed{}, keysReleased{};
@@ -55,15 +58,35 @@ InputState& State() {
     return state;
 }
 
+bool IsEnd(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+// A new phase of a finger starts a step of its own when it begins the finger, or ends a finger that
+// began in this same frame; any other event joins the finger's latest step of the frame.
+void RecordStep(InputState& state, const TouchEvent& event, Vector2 from) {
+    const auto latest = std::find_if(state.steps.rbegin(), state.steps.rend(),
+                                     [&](const Touch& step) { return step.fingerId == event.fingerId; });
+    const bool joins = latest != state.steps.rend() && event.phase != TouchPhase::Began && !IsEnd(latest->phase) &&
+                       !(IsEnd(event.phase) && latest->phase == TouchPhase::Began);
+    if (!joins) {
+        state.steps.push_back({event.fingerId, event.position, event.position - from, event.phase});
+        return;
+    }
+    latest->deltaPosition += event.position - latest->position;
+    latest->position = event.position;
+    if (latest->phase != TouchPhase::Began || IsEnd(event.phase)) latest->phase = event.phase;
+}
+
 void ApplyTouch(InputState& state, const TouchEvent& event) {
     auto touch = std::find_if(state.touches.begin(), state.touches.end(),
                               [&](const Touch& known) { return known.fingerId == event.fingerId; });
     if (event.phase == TouchPhase::Began) {
+        RecordStep(state, event, event.position);
         if (touch != state.touches.end()) state.touches.erase(touch);
         state.touches.push_back({event.fingerId, event.position, {}, TouchPhase::Began});
         return;
     }
     if (touch == state.touches.end()) return;
+    RecordStep(state, event, touch->position);
     touch->deltaPosition += event.position - touch->position;
     touch->position = event.position;
     // A finger that went down this frame reports Began until the next frame, wherever it moved.
@@ -113,7 +136,15 @@ void BeginFrame() {
     state.text.clear();
     const std::vector<InputEvent> events = std::move(state.queue);
     state.queue.clear();
+    state.steps.clear();
     for (const InputEvent& event : events) std::visit(Applier{state}, event);
+    state.phases.clear();
+    for (const Touch& touch : state.touches) {
+        const auto before = state.phases.size();
+        for (const Touch& step : state.steps)
+            if (step.fingerId == touch.fingerId) state.phases.push_back(step);
+        if (state.phases.size() == before) state.phases.push_back(touch);
+    }
 }
 
 void EnsureHooked() {
@@ -149,6 +180,7 @@ Touch Input::GetTouch(int index) {
 }
 
 const std::vector<Touch>& Input::touches() { return State().touches; }
+const std::vector<Touch>& Input::touchPhases() { return State().phases; }
 Vector3 Input::mousePosition() { return {State().mouse.x, State().mouse.y, 0}; }
 bool Input::GetMouseButton(int button) { return Flag(State().held, button); }
 bool Input::GetMouseButtonDown(int button) { return Flag(State().pressed, button); }

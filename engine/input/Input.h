@@ -56,6 +56,11 @@ public:
     static Touch GetTouch(int index);
     /// Every touch this frame, in the order the fingers went down.
     static const std::vector<Touch>& touches();
+    /// Every phase the fingers went through this frame, finger by finger in the order of touches(),
+    /// each finger's phases in the order they happened: a finger that went down and up within the
+    /// frame appears as Began and then Ended, so a fast tap is not lost. Movement is merged into the
+    /// phase it belongs to; a finger without events appears once, as in touches().
+    static const std::vector<Touch>& touchPhases();
     /// Mouse position in screen pixels from the bottom-left (z 0).
     static Vector3 mousePosition();
     /// Whether a mouse button (0 left, 1 right, 2 middle) is held.

@@ -75,6 +75,12 @@ std::string ResolutionText(float width, float height) {
     return "(" + std::to_string(static_cast<int>(width)) + ", " + std::to_string(static_cast<int>(height)) + ")";
 }
 
+// Launch, focus and quit handlers are foreign code: one that fails must not keep the others, the
+// launch count or the rest of the launch from happening.
+void RaiseIsolated(const Event<>& event) {
+    event.InvokeIsolated([](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
+}
+
 void RaiseScreenResize() {
     // One failing handler must not end the watch, or the layouts would stop following the screen.
     State().onScreenResize.InvokeIsolated([](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
@@ -116,12 +122,12 @@ void App::EndLaunch() {
     AppState& state = State();
     if (const auto& store = state.data) {
         if (const auto launches = store->GetModule<Data>()) {
-            if (launches->LaunchCount == 0) state.onFirstLaunch.Invoke();
+            if (launches->LaunchCount == 0) RaiseIsolated(state.onFirstLaunch);
             launches->OnLaunch();
         }
     }
-    state.onLaunch.Invoke();
-    state.onFocus.Invoke();
+    RaiseIsolated(state.onLaunch);
+    RaiseIsolated(state.onFocus);
     const auto object = Engine::GameObject::Create("App");
     state.appBehaviour = object->AddComponent<AppBehaviour>();
     Coroutines::GlobalCoroutine::Run(UILogic());
@@ -211,13 +217,9 @@ void App::Reset() {
 }
 
 void AppBehaviour::Awake() {
-    focusToken = Engine::Application::onFocusChanged().Add([](bool focused) {
-        if (focused)
-            App::onFocus().Invoke();
-        else
-            App::onUnfocus().Invoke();
-    });
-    quitToken = Engine::Application::onQuit().Add([] { App::onQuit().Invoke(); });
+    focusToken = Engine::Application::onFocusChanged().Add(
+        [](bool focused) { RaiseIsolated(focused ? App::onFocus() : App::onUnfocus()); });
+    quitToken = Engine::Application::onQuit().Add([] { RaiseIsolated(App::onQuit()); });
 }
 
 void AppBehaviour::OnDestroy() {

@@ -253,19 +253,40 @@ bool CameraOperator::CatchCamera(const std::shared_ptr<SpaceCamera>& caught) {
     controls = std::make_shared<Controls::TouchControl>();
     controls->controlCamera = caught->camera;
     if (const auto owner = context()) owner->SetArgument<Controls::TouchControl>(controls);
-    if (const auto owner = space()) {
+    const auto owner = space();
+    if (owner) {
         const std::weak_ptr<Controls::ITouchControlProvider> provider =
             std::dynamic_pointer_cast<Controls::ITouchControlProvider>(shared_from_this());
         owner->coroutine->Run(controls->ControlRoutine(provider), Coroutines::CoroutineOptions::Default,
                               Coroutines::CoroutineCore::Loop::Update, CONTROL_ORDER);
     }
+    if (caught->camera || !owner) {
+        BindEngineCamera();
+        return true;
+    }
+    // A camera that joins the space after this operator is caught while it joins, before its body
+    // (and so its engine camera) exists: the binding waits until the space has added it.
+    const auto token = std::make_shared<Event<std::shared_ptr<GameEntity>>::Token>(0);
+    const std::weak_ptr<GameEntity> self = shared_from_this();
+    const std::weak_ptr<Space> where = owner;
+    *token = owner->onAddItem.Add([self, where, token](const std::shared_ptr<GameEntity>& added) {
+        const auto user = std::dynamic_pointer_cast<CameraOperator>(self.lock());
+        if (user && added != user->camera) return;
+        if (const auto target = where.lock()) target->onAddItem.Remove(*token);
+        if (Korvane::IsAlive(user)) user->BindEngineCamera();
+    });
+    return true;
+}
+
+void CameraOperator::BindEngineCamera() {
+    if (!camera || !controls) return;
+    controls->controlCamera = camera->camera;
     if (limiterValue) {
         limiterValue->SetupCamera(camera);
         Zoom(camera->viewSizeVertical());
         CropPosition();
         camera->position(position());
     }
-    return true;
 }
 
 Enumerator CameraOperator::ShowPositionLogic(Engine::Vector2 targetPosition, float zoom, float duration,

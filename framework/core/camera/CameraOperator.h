@@ -102,6 +102,7 @@ public:
 
 private:
     bool CatchCamera(const std::shared_ptr<SpaceCamera>& caught);
+    void BindEngineCamera();
     void ControlOne(Controls::TouchStory& story);
     void ControlTwo(Controls::TouchStory& first, Controls::TouchStory& second);
     void TwoFingerStep(Controls::TouchStory& first, Controls::TouchStory& second);

@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@ struct LogState {
     std::recursive_mutex lock;
     std::vector<std::unique_ptr<IMessage>> messages;
     std::vector<std::shared_ptr<ILogger>> loggers;
+    bool replaying = false;
 };
 
 LogState& State() {
@@ -71,18 +73,37 @@ void Log::Reset() {
 void Log::Deliver(std::unique_ptr<IMessage> message) {
     LogState& state = State();
     std::lock_guard guard(state.lock);
-    if (state.loggers.empty()) {
+    // A logger that logs while the buffer is replayed joins the buffer, behind what is being replayed,
+    // instead of starting a second replay of the same buffer.
+    if (state.loggers.empty() || state.replaying) {
         state.messages.push_back(std::move(message));
         return;
     }
-    // The replay happens once: the buffer is emptied only after every logger took it, so a logger
-    // that throws during the replay leaves the buffer for the next attempt.
-    if (!state.messages.empty()) {
-        for (const auto& logger : state.loggers)
-            for (const auto& buffered : state.messages) logger->OnLogMessage(*buffered);
+    // Loggers may attach or detach loggers while they are called: each round works on a copy.
+    if (!state.messages.empty()) Replay();
+    const auto loggers = state.loggers;
+    for (const auto& logger : loggers) logger->OnLogMessage(*message);
+}
+
+void Log::Replay() {
+    LogState& state = State();
+    state.replaying = true;
+    while (!state.messages.empty()) {
+        std::vector<std::unique_ptr<IMessage>> replayed = std::move(state.messages);
         state.messages.clear();
+        try {
+            const auto loggers = state.loggers;
+            for (const auto& logger : loggers)
+                for (const auto& buffered : replayed) logger->OnLogMessage(*buffered);
+        } catch (...) {
+            // A logger that throws during the replay leaves the whole buffer for the next attempt.
+            std::move(state.messages.begin(), state.messages.end(), std::back_inserter(replayed));
+            state.messages = std::move(replayed);
+            state.replaying = false;
+            throw;
+        }
     }
-    for (const auto& logger : state.loggers) logger->OnLogMessage(*message);
+    state.replaying = false;
 }
 
 void EngineLogWriter::OnLogMessage(const IMessage& message) {

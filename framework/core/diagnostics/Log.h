@@ -87,6 +87,7 @@ public:
 
 private:
     static void Deliver(std::unique_ptr<IMessage> message);
+    static void Replay();
 };
 
 /// The logger that writes framework messages to the engine log by kind.

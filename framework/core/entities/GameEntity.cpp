@@ -1,5 +1,6 @@
 #include "framework/core/entities/GameEntity.h"
 
+#include "engine/platform/Debug.h"
 #include "framework/core/behaviours/UIRefreshLink.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/input/ICastable.h"
@@ -41,7 +42,8 @@ void GameEntity::Kill() {
         if (!space()) spaceReference = SpaceOfContext();
         if (const auto target = space()) OnRemoveFromSpace(target);
         if (const auto owner = context(); owner && self) owner->Remove(self);
-        onKill.Invoke();
+        // Each kill handler is foreign code: one that fails must not keep the others from running.
+        onKill.InvokeIsolated([](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
         OnKill();
     } catch (...) {
         killed = true;

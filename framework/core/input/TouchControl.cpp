@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/input/TouchBlocker.h"
@@ -33,6 +34,9 @@ Engine::Vector2 MousePoint() {
     const Engine::Vector3 position = Engine::Input::mousePosition();
     return {position.x, position.y};
 }
+
+// A handler is foreign code: its failure is logged and must not end the control loop.
+void LogHandlerError(const std::exception_ptr& error) { Engine::Debug::LogException(error); }
 
 bool OutsideScreen(Engine::Vector2 point) {
     return point.x < 0 || point.y < 0 || point.x >= static_cast<float>(Engine::Screen::width()) ||
@@ -80,6 +84,7 @@ bool TouchControl::ControlAvailable(const std::weak_ptr<ITouchControlProvider>& 
 
 void TouchControl::ControlStep(ITouchControlProvider& provider) {
     const auto area = Profiling::KProfiler::Area("Controls");
+    EndLostStories();
     if (Engine::Application::isMobilePlatform()) {
         TouchStep();
     } else {
@@ -96,42 +101,66 @@ void TouchControl::ControlStep(ITouchControlProvider& provider) {
     if (touches.empty()) provider.OnReleaseControl();
 }
 
+std::shared_ptr<TouchStory> TouchControl::LiveStory(int fingerId) const {
+    const auto found = std::find_if(touches.begin(), touches.end(), [fingerId](const auto& live) {
+        return live->fingerId == fingerId && !live->IsComplete();
+    });
+    return found == touches.end() ? nullptr : *found;
+}
+
+void TouchControl::EndLostStories() {
+    // While control was lost nothing was read, so a finger (or the button) may have been lifted
+    // unseen; its story would otherwise stay live for ever and control would never be released.
+    const bool mobile = Engine::Application::isMobilePlatform();
+    const std::vector<Engine::Touch>& current = Engine::Input::touchPhases();
+    const TouchStories live = touches;
+    for (const auto& story : live) {
+        if (story->IsComplete()) continue;
+        const bool down =
+            mobile ? std::any_of(current.begin(), current.end(),
+                                 [&story](const Engine::Touch& touch) { return touch.fingerId == story->fingerId; })
+                   : Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButtonUp(0);
+        if (!down) End(story, true, false);
+    }
+}
+
 void TouchControl::TouchStep() {
     if (Engine::Input::touchCount() == 0) {
-        onNonTouch.Invoke();
+        onNonTouch.InvokeIsolated(LogHandlerError);
         return;
     }
-    const std::vector<Engine::Touch> current = Engine::Input::touches();
+    // Every phase of the frame, so a finger that went down and up within one frame still taps.
+    const std::vector<Engine::Touch> current = Engine::Input::touchPhases();
     for (const Engine::Touch& touch : current) {
         std::shared_ptr<TouchStory> story;
         if (touch.phase == Engine::TouchPhase::Began) {
+            // The same finger beginning again while its story lives was lifted unseen.
+            if (const auto lost = LiveStory(touch.fingerId)) End(lost, true, false);
             if (IsOverUI(touch.fingerId) || Blocked()) continue;
             story = Begin(touch.fingerId, touch.position, IsOverUI(touch.fingerId));
         } else {
-            const auto found = std::find_if(touches.begin(), touches.end(), [&touch](const auto& live) {
-                return live->fingerId == touch.fingerId && !live->IsComplete();
-            });
-            if (found == touches.end()) continue;
-            story = *found;
+            story = LiveStory(touch.fingerId);
+            if (!story) continue;
         }
         Update(story, touch.position, IsOverUI(touch.fingerId));
         if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled)
-            End(story, touch.phase == Engine::TouchPhase::Canceled);
+            End(story, touch.phase == Engine::TouchPhase::Canceled, true);
     }
 }
 
 void TouchControl::MouseStep() {
     const Engine::Vector2 point = MousePoint();
-    if (touches.empty()) {
+    // A story ended in this step because its release went unseen is no longer the mouse's story.
+    std::shared_ptr<TouchStory> story = LiveStory(0);
+    if (!story) {
         if (!Engine::Input::GetMouseButtonDown(0) || IsOverUI() || Blocked()) {
-            onNonTouch.Invoke();
+            onNonTouch.InvokeIsolated(LogHandlerError);
             return;
         }
-        Begin(0, point, IsOverUI());
+        story = Begin(0, point, IsOverUI());
     }
-    const std::shared_ptr<TouchStory> story = touches.front();
     Update(story, point, IsOverUI());
-    if (Engine::Input::GetMouseButtonUp(0)) End(story, OutsideScreen(point));
+    if (Engine::Input::GetMouseButtonUp(0)) End(story, OutsideScreen(point), true);
 }
 
 std::shared_ptr<TouchStory> TouchControl::Begin(int fingerId, Engine::Vector2 screen, bool overUI) {
@@ -144,7 +173,7 @@ std::shared_ptr<TouchStory> TouchControl::Begin(int fingerId, Engine::Vector2 sc
     story->currentWorldPosition = *story->beginWorldPosition;
     touches.push_back(story);
     story->IsOverUI = overUI;
-    onTouchBegin.Invoke(story);
+    onTouchBegin.InvokeIsolated(LogHandlerError, story);
     return story;
 }
 
@@ -155,10 +184,10 @@ void TouchControl::Update(const std::shared_ptr<TouchStory>& story, Engine::Vect
     story->deltaWorldPosition = world - story->currentWorldPosition;
     story->currentWorldPosition = world;
     story->IsOverUI = overUI;
-    onTouch.Invoke(story);
+    onTouch.InvokeIsolated(LogHandlerError, story);
 }
 
-void TouchControl::End(const std::shared_ptr<TouchStory>& story, bool canceled) {
+void TouchControl::End(const std::shared_ptr<TouchStory>& story, bool canceled, bool mayClick) {
     story->endTime = Engine::Time::CurrentTime();
     story->endScreenPosition = story->currentScreenPosition;
     story->endWorldPosition = story->currentWorldPosition;
@@ -167,9 +196,9 @@ void TouchControl::End(const std::shared_ptr<TouchStory>& story, bool canceled) 
     if (story->beginWorldPosition)
         story->completeDeltaWorldPosition = *story->endWorldPosition - *story->beginWorldPosition;
     story->IsCanceled = canceled;
-    onTouchEnd.Invoke(story);
-    if (story->DeltaTime() < clickTime && MagnitudeIsLessThan(story->deltaScreenPosition, ClickDistance()))
-        onTouchClick.Invoke(story);
+    onTouchEnd.InvokeIsolated(LogHandlerError, story);
+    if (mayClick && story->DeltaTime() < clickTime && MagnitudeIsLessThan(story->deltaScreenPosition, ClickDistance()))
+        onTouchClick.InvokeIsolated(LogHandlerError, story);
 }
 
 float TouchControl::ClickDistance() {

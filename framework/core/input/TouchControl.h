@@ -97,7 +97,9 @@ private:
     void MouseStep();
     std::shared_ptr<TouchStory> Begin(int fingerId, Engine::Vector2 screen, bool overUI);
     void Update(const std::shared_ptr<TouchStory>& story, Engine::Vector2 screen, bool overUI);
-    void End(const std::shared_ptr<TouchStory>& story, bool canceled);
+    void End(const std::shared_ptr<TouchStory>& story, bool canceled, bool mayClick);
+    std::shared_ptr<TouchStory> LiveStory(int fingerId) const;
+    void EndLostStories();
     static bool Blocked();
 
     Engine::Vector2 rememberedMousePosition;

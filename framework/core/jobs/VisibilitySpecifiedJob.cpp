@@ -1,5 +1,8 @@
 #include "framework/core/jobs/VisibilitySpecifiedJob.h"
 
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/entities/GameEntity.h"
+#include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
 #include "framework/core/spaces/SpacePhysicalItem3D.h"
 
@@ -45,6 +48,18 @@ void VisibilitySpecifiedJob::SetCamera(std::shared_ptr<IVisibilitySpecifiedCamer
     if (!camera) return;
     const auto current = list;
     for (const auto& item : current) Isolated([&] { SetVisibility(item, RealVisibility(item)); });
+}
+
+void VisibilitySpecifiedJob::CatchInSpace(const std::shared_ptr<Spaces::Space>& space) {
+    owningSpace = space;
+    const auto context = space ? space->GetContext() : nullptr;
+    if (!context) return;
+    const std::weak_ptr<VisibilitySpecifiedJob> self = weak_from_this();
+    context->Catch<IVisibilitySpecifiedCamera>([self](const std::shared_ptr<IVisibilitySpecifiedCamera>& found) {
+        if (!std::dynamic_pointer_cast<GameEntity>(found)) return false;
+        if (const auto job = self.lock()) job->SetCamera(found);
+        return true;
+    });
 }
 
 bool VisibilitySpecifiedJob::IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) {

@@ -14,13 +14,15 @@ namespace Korvane::Jobs {
 class VisibilitySpecifiedJob : public Job<IVisibilitySpecified>,
                                public IUpdateJob,
                                public ICatchJob,
-                               public Spaces::ISpaceJob {
+                               public Spaces::ISpaceJob,
+                               public std::enable_shared_from_this<VisibilitySpecifiedJob> {
 public:
     void Do() override { Job<IVisibilitySpecified>::Do(); }
     std::shared_ptr<Spaces::Space> space() const override { return owningSpace.lock(); }
     void SetSpace(std::weak_ptr<Spaces::Space> value) override { owningSpace = std::move(value); }
-    /// Remembers the space; its camera arrives through SetCamera once the space has one.
-    void CatchInSpace(const std::shared_ptr<Spaces::Space>& space) override { owningSpace = space; }
+    /// Remembers the space and waits, through its live context, for the first game entity that is a
+    /// visibility camera; that one becomes the camera (SetCamera).
+    void CatchInSpace(const std::shared_ptr<Spaces::Space>& space) override;
     /// Takes the camera and gives every current subscriber its real visibility at once.
     void SetCamera(std::shared_ptr<IVisibilitySpecifiedCamera> value);
     /// True only for visible-specified items with a logical position; gives them their real

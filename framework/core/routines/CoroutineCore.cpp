@@ -142,9 +142,23 @@ void CoroutineCore::Insert(const std::shared_ptr<Routine>& routine) {
 
 void CoroutineCore::Remove(const Enumerator& logic) {
     const IEnumerator* object = logic.Object().get();
-    const auto runs = [object](const std::shared_ptr<Routine>& routine) { return routine->Runs(object); };
-    std::erase_if(sortedRoutines, runs);
-    std::erase_if(routines, runs);
+    // During a pass, every removal before the walk's next index moves that index back with the list,
+    // so the routine after a removed one keeps its step.
+    const auto removeFrom = [object](std::vector<std::shared_ptr<Routine>>& list, std::size_t& next) {
+        std::size_t kept = 0;
+        const std::size_t walked = next;
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            if (list[index]->Runs(object)) {
+                if (index < walked) --next;
+                continue;
+            }
+            if (kept != index) list[kept] = std::move(list[index]);
+            ++kept;
+        }
+        list.resize(kept);
+    };
+    removeFrom(sortedRoutines, sortedNext);
+    removeFrom(routines, plainNext);
 }
 
 void CoroutineCore::Stop(const Enumerator& logic) {
@@ -182,13 +196,14 @@ void CoroutineCore::RunSingleCalls() {
     }
 }
 
-bool CoroutineCore::StepRange(std::size_t& index, std::vector<std::shared_ptr<Routine>>& list, Loop loop,
+bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, Loop loop,
                               bool negative) {
     bool anyComplete = false;
-    // Indexes, not iterators: an immediate StopAll inside a step may shrink the list.
-    for (; index < list.size(); ++index) {
-        const std::shared_ptr<Routine> routine = list[index];
+    // A member index, not an iterator: an immediate StopAll inside a step shrinks the list and moves it.
+    while (next < list.size()) {
+        const std::shared_ptr<Routine> routine = list[next];
         if (negative != (routine->Order() < 0)) break;
+        ++next;
         if (routine->GetLoop() != loop) continue;
         routine->Update();
         anyComplete = anyComplete || routine->IsComplete();
@@ -200,11 +215,11 @@ void CoroutineCore::Update(Loop loop) {
     if (!enabled) return;
     RunSingleCalls();
     inUpdate = true;
-    std::size_t sortedIndex = 0;
-    std::size_t plainIndex = 0;
-    bool anyComplete = StepRange(sortedIndex, sortedRoutines, loop, true);
-    anyComplete = StepRange(plainIndex, routines, loop, false) || anyComplete;
-    anyComplete = StepRange(sortedIndex, sortedRoutines, loop, false) || anyComplete;
+    sortedNext = 0;
+    plainNext = 0;
+    bool anyComplete = StepRange(sortedNext, sortedRoutines, loop, true);
+    anyComplete = StepRange(plainNext, routines, loop, false) || anyComplete;
+    anyComplete = StepRange(sortedNext, sortedRoutines, loop, false) || anyComplete;
     if (anyComplete) {
         const auto complete = [](const std::shared_ptr<Routine>& routine) { return routine->IsComplete(); };
         std::erase_if(sortedRoutines, complete);

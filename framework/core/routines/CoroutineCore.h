@@ -58,7 +58,7 @@ public:
 private:
     void Insert(const std::shared_ptr<Routine>& routine);
     void Remove(const Enumerator& logic);
-    bool StepRange(std::size_t& index, std::vector<std::shared_ptr<Routine>>& list, Loop loop, bool negative);
+    bool StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, Loop loop, bool negative);
     void RunSingleCalls();
 
     std::vector<std::shared_ptr<Routine>> sortedRoutines;
@@ -67,6 +67,9 @@ private:
     std::deque<std::function<void()>> singleCallEvents;
     std::vector<std::function<void()>> onUpdate;
     std::vector<std::function<void()>> runningOnUpdate;
+    // The next index of each list's walk during a pass.
+    std::size_t sortedNext = 0;
+    std::size_t plainNext = 0;
     bool inUpdate = false;
     bool enabled = true;
 };

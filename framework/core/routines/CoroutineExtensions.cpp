@@ -41,9 +41,11 @@ private:
     std::shared_ptr<std::atomic<bool>> done;
 };
 
-Enumerator SignalWhenDone(Enumerator logic, std::shared_ptr<std::atomic<bool>> done) {
-    const CompletionSignal signal(std::move(done));
+// The signal is a parameter, so the routine's frame owns it from its creation: a routine that is
+// dropped before its first step (its core cleared) releases the waiting thread as well.
+Enumerator SignalWhenDone(Enumerator logic, std::shared_ptr<CompletionSignal> signal) {
     co_yield logic;
+    signal.reset();
 }
 
 } // namespace
@@ -82,7 +84,9 @@ void CoroutineExtensions::RunInMainThread(std::function<void()> action, Coroutin
         return;
     }
     auto done = std::make_shared<std::atomic<bool>>(false);
-    CoreOrGlobal(core).SingleCall([action = std::move(action), done] {
+    // Held by the queued wrapper: dropping the wrapper unrun (its core cleared) releases the waiter too.
+    auto signal = std::make_shared<CompletionSignal>(done);
+    CoreOrGlobal(core).SingleCall([action = std::move(action), done, signal] {
         try {
             if (action) action();
         } catch (...) {
@@ -90,6 +94,7 @@ void CoroutineExtensions::RunInMainThread(std::function<void()> action, Coroutin
         }
         done->store(true, std::memory_order_release);
     });
+    signal.reset();
     if (wait) SleepUntil(done);
 }
 
@@ -105,7 +110,7 @@ void CoroutineExtensions::RunInMainThread(Enumerator logic, CoroutineCore* core,
     auto done = std::make_shared<std::atomic<bool>>(false);
     // A logic that throws must still release the waiting thread, so the flag is raised by the end of
     // the routine's life rather than by a step after the logic.
-    Enumerator chained = SignalWhenDone(std::move(logic), done);
+    Enumerator chained = SignalWhenDone(std::move(logic), std::make_shared<CompletionSignal>(done));
     // The start itself goes through the single-call queue: a core is touched only on the main thread.
     // Moved in: this thread must not keep the routine's frame (and so the flag's owner) alive itself.
     target.SingleCall([&target, chained = std::move(chained), options] {

@@ -369,6 +369,11 @@ void Space::Destroy() {
     const std::shared_ptr<Space> self = shared_from_this();
     UIRefreshLink::Space(self, UIRefreshLink::Request::Leave);
     onDestroy.Invoke();
+    // The easing routine holds the space and the space holds it: let go of it, or neither is freed.
+    if (timeScaleChangingLogic) {
+        coroutine->StopAll(timeScaleChangingLogic);
+        timeScaleChangingLogic = Enumerator();
+    }
     if (contextValue) contextValue->Destroy();
     // A routine of the own core may be destroying the space: its pass clears the core when it ends.
     if (!coroutine->InUpdate()) coroutine->Clear();

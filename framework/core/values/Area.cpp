@@ -20,7 +20,10 @@ std::string area::ToString() const {
 }
 
 area::Points::iterator area::Points::begin() const {
-    const area bounds(position, size, isNull);
+    // The area of no points is null but keeps a position and size of (0, 0): it simply has no cells.
+    // Only a null position or size is an error.
+    const bool noCoordinates = position.IsNull() || size.IsNull();
+    const area bounds(position, size, isNull && noCoordinates);
     return iterator(bounds.left(), bounds.down(), bounds.right(), bounds.up());
 }
 

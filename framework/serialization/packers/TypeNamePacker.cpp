@@ -1,6 +1,8 @@
 #include "framework/serialization/packers/TypeNamePacker.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace Korvane::Serialization {
 
@@ -12,7 +14,33 @@ std::string TypeNamePacker::PackType(std::type_index type) {
 
 const TypeInfo* TypeNamePacker::FindType(std::string_view text) { return TypeRegistry::Instance().Find(text); }
 
+namespace {
+
+// No class of the system nests generic arguments more than a few levels; a name from a save or a
+// cloud import that nests deeper is refused before it is read, so reading recurses a bounded number
+// of levels and touches each character a bounded number of times.
+constexpr int maxGenericDepth = 16;
+
+int GenericDepth(std::string_view text) {
+    int level = 0;
+    int deepest = 0;
+    for (const char character : text) {
+        if (character == '<') deepest = std::max(deepest, ++level);
+        if (character == '>') --level;
+    }
+    return deepest;
+}
+
+} // namespace
+
 const TypeInfo* TypeNamePacker::UnpackType(std::string_view text) {
+    if (GenericDepth(text) > maxGenericDepth)
+        throw std::invalid_argument("The type name nests generic classes too deeply (more than " +
+                                    std::to_string(maxGenericDepth) + " levels)");
+    return UnpackBounded(text);
+}
+
+const TypeInfo* TypeNamePacker::UnpackBounded(std::string_view text) {
     const std::size_t open = text.find('<');
     if (open == std::string_view::npos) return FindType(text);
     const std::string_view base = text.substr(0, open);
@@ -24,7 +52,7 @@ const TypeInfo* TypeNamePacker::UnpackType(std::string_view text) {
     // full names and looked up as a whole.
     std::string concrete = std::string(base) + "<";
     for (std::size_t index = 0; index < names.size(); ++index) {
-        const TypeInfo* argument = UnpackType(names[index]);
+        const TypeInfo* argument = UnpackBounded(names[index]);
         if (!argument) throw std::invalid_argument("Unknown type argument: " + names[index]);
         if (index > 0) concrete += ",";
         concrete += argument->fullName;

@@ -107,21 +107,30 @@ Enumerator GameData::ReadFromFile(std::string file) {
         DataPath(file), [&stored](std::optional<std::string> text) { stored = std::move(text); },
         TextCatalog::Persistent);
     co_yield loading;
-    if (stored && !stored->empty()) ReadStoredText(*stored, file);
+    // No text while something is there: a file that exists but cannot be opened is not a fresh start.
+    if (!stored && StoreFile::Occupied(DataPath(file))) {
+        KeepUnreadable(file);
+    } else if (stored && !stored->empty()) {
+        ReadStoredText(*stored, file);
+    }
     Initialize();
+}
+
+void GameData::KeepUnreadable(const std::string& file) {
+    // The main file would be replaced by the next write: it is moved aside first, so a save
+    // that a wrong key or damage made unreadable is never destroyed. A backup stays where it is.
+    if (file == fileName) {
+        StoreFile::KeepAside(DataPath(file));
+        modules.clear();
+    } else {
+        Engine::Debug::LogError("The backup " + file + " could not be read; the current save is kept");
+    }
 }
 
 void GameData::ReadStoredText(const std::string& stored, const std::string& file) {
     const auto text = StoreFile::ToSaveText(stored, key, "modules");
     if (!text) {
-        // The main file would be replaced by the next write: it is moved aside first, so a save
-        // that a wrong key or damage made unreadable is never destroyed. A backup stays where it is.
-        if (file == fileName) {
-            StoreFile::KeepAside(DataPath(file));
-            modules.clear();
-        } else {
-            Engine::Debug::LogError("The backup " + file + " could not be read; the current save is kept");
-        }
+        KeepUnreadable(file);
         return;
     }
     try {
@@ -169,13 +178,17 @@ Enumerator GameData::SaveLoop(std::uint64_t generation) {
 bool GameData::Save(const std::string& file) {
     isDirty = false;
     std::string stored;
+    bool written = false;
     try {
         stored = ToStoredText();
+        written = StoreFile::TryWrite(DataPath(file), stored);
     } catch (...) {
         Engine::Debug::LogException(std::current_exception());
-        return false;
     }
-    return StoreFile::TryWrite(DataPath(file), stored);
+    // A write that failed keeps the store dirty: the save loop tries again after its pause, and the
+    // flush at focus loss or quit tries again as well.
+    if (!written) isDirty = true;
+    return written;
 }
 
 std::string GameData::ToStoredText() const { return StoreFile::ToStored(Serializator::ToTextData(*this), key); }

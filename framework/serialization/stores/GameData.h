@@ -89,6 +89,7 @@ private:
     void ReadStoredText(const std::string& stored, const std::string& file);
     void Initialize();
     bool Save(const std::string& file);
+    void KeepUnreadable(const std::string& file);
     std::string ToStoredText() const;
     std::function<void()> DirtyCallback();
     void Adopt(const std::shared_ptr<Module>& module);

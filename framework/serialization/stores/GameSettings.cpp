@@ -1,5 +1,6 @@
 #include "framework/serialization/stores/GameSettings.h"
 
+#include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/serialization/stores/StoreFile.h"
@@ -11,6 +12,9 @@
 
 namespace Korvane::Serialization {
 namespace {
+
+// Seconds of real time between attempts to write settings that failed to be written.
+constexpr float retryPause = 1;
 
 std::shared_ptr<GameSettings>& Singleton() {
     static std::shared_ptr<GameSettings> instance;
@@ -47,13 +51,13 @@ std::optional<std::string> GameSettings::Get(std::string_view name) const {
 
 void GameSettings::Set(std::string_view name, std::string value) {
     dictionary.insert_or_assign(std::string(name), std::move(value));
-    isDirty = true;
+    SetDirty();
 }
 
 void GameSettings::Clear() {
     dictionary.clear();
     modules.clear();
-    isDirty = true;
+    SetDirty();
 }
 
 void GameSettings::Flush() {
@@ -89,7 +93,10 @@ Enumerator GameSettings::Read(std::string passPhrase) {
         std::string(filePath), [&stored](std::optional<std::string> text) { stored = std::move(text); },
         TextCatalog::Persistent);
     co_yield loading;
-    if (stored && !stored->empty()) {
+    // No text while something is there: a file that exists but cannot be opened is kept aside too.
+    if (!stored && StoreFile::Occupied(filePath)) {
+        StoreFile::KeepAside(filePath);
+    } else if (stored && !stored->empty()) {
         const auto text = StoreFile::ToSaveText(*stored, fileKey, "modules");
         if (!text) {
             StoreFile::KeepAside(filePath);
@@ -128,18 +135,30 @@ void GameSettings::Initialize() {
 Enumerator GameSettings::SaveLoop() {
     // Only the store that is Instance keeps saving: a store dropped by Reset ends its loop.
     while (Singleton().get() == this) {
-        if (isDirty) Save();
+        if (isDirty && !Save()) {
+            // A failed write is tried again after a pause (a full disk would otherwise be asked every
+            // frame), or at once when a new change comes.
+            const std::uint64_t failedAt = changes;
+            const float retry = Engine::Time::UnscaledTime() + retryPause;
+            while (Singleton().get() == this && isDirty && changes == failedAt && Engine::Time::UnscaledTime() < retry)
+                co_yield nullptr;
+            continue;
+        }
         co_yield nullptr;
     }
 }
 
-void GameSettings::Save() {
+bool GameSettings::Save() {
     isDirty = false;
+    bool written = false;
     try {
-        StoreFile::TryWrite(filePath, StoreFile::ToStored(Serializator::ToTextData(*this), key));
+        written = StoreFile::TryWrite(filePath, StoreFile::ToStored(Serializator::ToTextData(*this), key));
     } catch (...) {
         Engine::Debug::LogException(std::current_exception());
     }
+    // A write that failed keeps the settings dirty, for the retry and for the flush at quit.
+    if (!written) isDirty = true;
+    return written;
 }
 
 std::function<void()> GameSettings::DirtyCallback() {

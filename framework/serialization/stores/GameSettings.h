@@ -51,7 +51,10 @@ public:
     /// The first module that is an M; a new one when there is none (none when creating it failed).
     template <class M> std::shared_ptr<M> GetModule();
     /// Marks the settings for writing.
-    void SetDirty() { isDirty = true; }
+    void SetDirty() {
+        isDirty = true;
+        ++changes;
+    }
     /// The free setting of that name; none for an empty name or a name without value.
     std::optional<std::string> Get(std::string_view name) const;
     /// Adds or replaces a free setting and marks the settings for writing.
@@ -74,13 +77,15 @@ private:
     Enumerator Read(std::string passPhrase);
     Enumerator SaveLoop();
     void Initialize();
-    void Save();
+    bool Save();
     std::function<void()> DirtyCallback();
 
     std::shared_ptr<Utilities::CryptKey> key;
     std::vector<std::shared_ptr<SettingsModule>> modules;
     std::map<std::string, std::string> dictionary;
     bool isDirty = false;
+    // Counts the changes, so the save loop can tell a new change from a failed write waiting to be retried.
+    std::uint64_t changes = 0;
     std::uint64_t focusToken = 0;
     std::uint64_t quitToken = 0;
 };

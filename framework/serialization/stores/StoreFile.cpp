@@ -88,6 +88,13 @@ std::optional<std::string> StoreFile::KeepAside(std::string_view relativePath) {
     return std::nullopt;
 }
 
+bool StoreFile::Occupied(std::string_view relativePath) {
+    std::error_code error;
+    const auto status = std::filesystem::status(Engine::ApplicationPaths::DataFolder() / relativePath, error);
+    if (error) return error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory;
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
 bool StoreFile::TryWrite(std::string_view relativePath, std::string_view stored) {
     if (IsUnkept(relativePath)) {
         Engine::Debug::LogError("The file " + std::string(relativePath) +

@@ -24,6 +24,9 @@ public:
     /// write does not destroy it, and logs where it was kept. Returns the new relative path, or none
     /// when it could not be moved (also logged); the file is then never written by this process.
     static std::optional<std::string> KeepAside(std::string_view relativePath);
+    /// Whether something is at a path of the data folder, or whether that cannot be told (a folder on
+    /// the way that cannot be searched): only a path that surely holds nothing may start a fresh store.
+    static bool Occupied(std::string_view relativePath);
     /// Writes a stored text to the data folder; a failure (full disk, no permission) is logged with
     /// the file's name and reported as false. A file that could not be read nor kept aside is not
     /// overwritten: that too is logged and reported as false.

@@ -83,6 +83,23 @@ std::vector<std::uint16_t> Utf8::ToUtf16(std::string_view text) {
     return units;
 }
 
+std::string Utf8::Sanitized(std::string_view text) {
+    if (IsValid(text)) return std::string(text);
+    std::string sanitized;
+    sanitized.reserve(text.size() + 8);
+    for (std::size_t index = 0; index < text.size();) {
+        const auto decoded = DecodeAt(text, index);
+        if (!decoded) {
+            Append(sanitized, replacement);
+            ++index;
+            continue;
+        }
+        sanitized.append(text.substr(index, decoded->length));
+        index += decoded->length;
+    }
+    return sanitized;
+}
+
 std::string Utf8::FromUtf16(const std::vector<std::uint16_t>& units) {
     std::string text;
     for (std::size_t index = 0; index < units.size(); ++index) {

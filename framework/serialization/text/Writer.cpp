@@ -3,6 +3,7 @@
 #include "framework/serialization/packers/ValuePacker.h"
 #include "framework/serialization/text/Entry.h"
 #include "framework/serialization/text/Serializator.h"
+#include "framework/serialization/text/Utf8.h"
 
 namespace Korvane::Serialization {
 
@@ -88,6 +89,13 @@ Writer Writer::Subwriter() { return Writer(builder, tabulationSize); }
 void Writer::Add(std::string_view text) { builder->append(text); }
 
 void Writer::AddScreened(std::string_view value) {
+    // Text that is not UTF-8 would make the whole written file unreadable (an encrypted save is
+    // refused as a whole), so malformed bytes are written as replacement characters.
+    std::string repaired;
+    if (!Utilities::Utf8::IsValid(value)) {
+        repaired = Utilities::Utf8::Sanitized(value);
+        value = repaired;
+    }
     std::string& text = *builder;
     text.push_back('"');
     std::size_t start = 0;

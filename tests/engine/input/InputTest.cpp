@@ -52,6 +52,39 @@ TEST_F(InputTest, ScriptedTouchesGoThroughTheirPhasesFrameByFrame) {
     EXPECT_EQ(Input::GetTouch(5), Touch{});
 }
 
+TEST_F(InputTest, TouchPhasesKeepEveryPhaseOfTheFrameFingerByFinger) {
+    Input::InjectTouch(1, TouchPhase::Began, {0, 0});
+    Frame();
+    Input::InjectTouch(2, TouchPhase::Began, {10, 10});
+    Input::InjectTouch(1, TouchPhase::Moved, {1, 0});
+    Input::InjectTouch(2, TouchPhase::Moved, {12, 10});
+    Input::InjectTouch(1, TouchPhase::Moved, {3, 0});
+    Input::InjectTouch(2, TouchPhase::Ended, {13, 11});
+    Input::InjectTouch(1, TouchPhase::Ended, {4, 0});
+    Input::InjectTouch(3, TouchPhase::Moved, {5, 5}); // a finger that never went down
+    Frame();
+    EXPECT_EQ(Input::touchPhases(), (std::vector<Touch>{{1, {4, 0}, {4, 0}, TouchPhase::Ended},
+                                                        {2, {12, 10}, {2, 0}, TouchPhase::Began},
+                                                        {2, {13, 11}, {1, 1}, TouchPhase::Ended}}));
+    EXPECT_EQ(Input::touches(),
+              (std::vector<Touch>{{1, {4, 0}, {4, 0}, TouchPhase::Ended}, {2, {13, 11}, {3, 1}, TouchPhase::Ended}}))
+        << "the frame's last state of each finger";
+
+    Input::InjectTouch(4, TouchPhase::Began, {0, 0});
+    Frame();
+    Input::InjectTouch(5, TouchPhase::Began, {7, 7});
+    Input::InjectTouch(5, TouchPhase::Canceled, {7, 7});
+    Input::InjectTouch(5, TouchPhase::Began, {8, 8});
+    Frame();
+    EXPECT_EQ(Input::touchPhases(), (std::vector<Touch>{{4, {0, 0}, {}, TouchPhase::Stationary},
+                                                        {5, {7, 7}, {}, TouchPhase::Began},
+                                                        {5, {7, 7}, {}, TouchPhase::Canceled},
+                                                        {5, {8, 8}, {}, TouchPhase::Began}}));
+    Frame();
+    EXPECT_EQ(Input::touchPhases(),
+              (std::vector<Touch>{{4, {0, 0}, {}, TouchPhase::Stationary}, {5, {8, 8}, {}, TouchPhase::Stationary}}));
+}
+
 TEST_F(InputTest, MouseButtonsKeysAndWheelAreReportedForOneFrame) {
     Input::InjectMouseMove({5, 6});
     Input::InjectMouseButton(0, true);

@@ -111,6 +111,25 @@ TEST_F(AppTest, TwoLaunchesOverOneDataFolderCountOneThenTwo) {
     EXPECT_NE(PlayerText().find("\"launchCount\":\"2\""), std::string::npos);
 }
 
+TEST_F(AppTest, ThrowingLaunchAndFocusHandlersAreLoggedAndTheLaunchStillCompletes) {
+    const Engine::LogCapture log;
+    for (Korvane::Event<>* event :
+         {&App::onFirstLaunch(), &App::onLaunch(), &App::onFocus(), &App::onUnfocus(), &App::onQuit()})
+        event->Add([] { throw std::runtime_error("handler failed"); });
+    Trace();
+    Launch();
+    EXPECT_EQ(trace, (std::vector<std::string>{"FirstLaunch", "Launch", "Focus"}));
+    ASSERT_TRUE(App::data());
+    EXPECT_EQ(App::data()->GetModule<App::Data>()->LaunchCount, 1);
+    ASSERT_TRUE(App::appBehaviour());
+    trace.clear();
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    Application::Quit();
+    EXPECT_EQ(trace, (std::vector<std::string>{"Unfocus", "Focus", "Quit"}));
+    EXPECT_EQ(log.Of(Engine::LogType::Exception).size(), 6u);
+}
+
 TEST_F(AppTest, ASecondLaunchPassInOneProcessChangesNothing) {
     Launch();
     const auto store = App::data();

@@ -112,6 +112,30 @@ TEST_F(CameraOperatorTest, AnOperatorAddedFirstCatchesTheCameraAddedLater) {
     EXPECT_EQ(first->camera, lateCamera);
 }
 
+TEST_F(CameraOperatorTest, AnOperatorAddedBeforeTheCameraControlsItsEngineCameraAndItsTapsClick) {
+    camera->Kill();
+    space->AddItem(cameraOperator);
+    EXPECT_FALSE(cameraOperator->camera);
+    camera = AddCamera();
+    ASSERT_EQ(cameraOperator->camera, camera);
+    Frames(15);
+    ASSERT_TRUE(camera->camera);
+    EXPECT_EQ(cameraOperator->controls->controlCamera.lock(), camera->camera);
+    auto under = AddSlot({0, 0});
+    Touch(0, TouchPhase::Began, centre);
+    Touch(0, TouchPhase::Ended, centre);
+    EXPECT_EQ(under->clicks, 1);
+}
+
+TEST_F(CameraOperatorTest, AFingerDownAndUpWithinOneFrameClicks) {
+    Start();
+    auto under = AddSlot({0, 0});
+    Input::InjectTouch(0, TouchPhase::Began, centre);
+    Input::InjectTouch(0, TouchPhase::Ended, centre + Vector2{2, 1});
+    Frame();
+    EXPECT_EQ(under->clicks, 1);
+}
+
 TEST_F(CameraOperatorTest, ATapClicksTheOneClickableUnderIt) {
     for (const bool move : {true, false}) {
         cameraOperator->allowToMove = move;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,59 @@ TEST_F(LogTest, BufferedMessagesReachALaterLoggerOnceBeforeTheNextMessageThenThe
     for (int index = 0; index < 100; ++index) Log::PlainText("direct");
     EXPECT_EQ(Log::BufferedCount(), 0u) << "with a logger attached nothing is kept";
     EXPECT_EQ(logger->seen.size(), 104u);
+}
+
+// Logs once in answer to one message, while the log is still handing messages out.
+class EchoingLogger : public RecordingLogger {
+public:
+    void OnLogMessage(const Korvane::KDebug::IMessage& message) override {
+        RecordingLogger::OnLogMessage(message);
+        if (message.head() == echoed && !echoing) {
+            echoing = true;
+            Log::PlainText("echo of " + message.head());
+        }
+    }
+    std::string echoed;
+    bool echoing = false;
+};
+
+TEST_F(LogTest, ALoggerThatLogsWhileTheBufferIsReplayedGetsEveryMessageOnceInOrder) {
+    for (int index = 0; index < 20; ++index) Log::PlainText("buffered " + std::to_string(index));
+    auto echo = std::make_shared<EchoingLogger>();
+    echo->echoed = "buffered 3";
+    auto plain = std::make_shared<RecordingLogger>();
+    Log::AddLogger(echo);
+    Log::AddLogger(plain);
+    Log::PlainText("new");
+    std::vector<std::string> expected;
+    for (int index = 0; index < 20; ++index) expected.push_back("buffered " + std::to_string(index));
+    expected.push_back("echo of buffered 3");
+    expected.push_back("new");
+    EXPECT_EQ(echo->seen, expected);
+    EXPECT_EQ(plain->seen, expected);
+    EXPECT_EQ(Log::BufferedCount(), 0u);
+}
+
+class ThrowingLogger : public Korvane::KDebug::ILogger {
+public:
+    void OnLogMessage(const Korvane::KDebug::IMessage&) override {
+        if (fail) throw std::runtime_error("logger failed");
+    }
+    bool fail = true;
+};
+
+TEST_F(LogTest, ALoggerThatThrowsDuringTheReplayKeepsTheBufferForTheNextMessage) {
+    Log::PlainText("one");
+    Log::PlainText("two");
+    auto throwing = std::make_shared<ThrowingLogger>();
+    Log::AddLogger(throwing);
+    EXPECT_THROW(Log::PlainText("three"), std::runtime_error);
+    EXPECT_EQ(Log::BufferedCount(), 2u);
+    throwing->fail = false;
+    auto recording = std::make_shared<RecordingLogger>();
+    Log::AddLogger(recording);
+    Log::PlainText("four");
+    EXPECT_EQ(recording->seen, (std::vector<std::string>{"one", "two", "four"}));
 }
 
 TEST_F(LogTest, TheEngineLogWriterWritesEachKindAsItsEngineKind) {

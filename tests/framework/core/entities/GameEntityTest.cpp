@@ -1,10 +1,13 @@
 #include "framework/core/entities/GameEntity.h"
 
+#include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/jobs/SelfUpdateJob.h"
 #include "framework/core/spaces/Space.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -53,6 +56,24 @@ TEST(GameEntityTest, KillRunsItsStepsInOrderOnceAndStaysAliveUntilTheEnd) {
     EXPECT_FALSE(Korvane::IsAlive(entity));
     EXPECT_EQ(entity->context(), context) << "Kill keeps the back reference";
     EXPECT_FALSE(Korvane::IsAlive(nullptr));
+}
+
+TEST(GameEntityTest, AThrowingKillHandlerIsLoggedAndTheOtherHandlersAndOnKillStillRun) {
+    Engine::Debug::SetEchoToStandardError(false);
+    const Engine::LogCapture log;
+    const auto context = LiveContext::Create("Entities");
+    const auto entity = std::make_shared<TracedEntity>();
+    TracedEntity* const raw = entity.get();
+    entity->onKill.Add([raw] { raw->trace.push_back("first"); });
+    entity->onKill.Add([] { throw std::runtime_error("kill handler failed"); });
+    entity->onKill.Add([raw] { raw->trace.push_back("third"); });
+    context->Add(entity);
+    entity->Kill();
+    Engine::Debug::SetEchoToStandardError(true);
+    EXPECT_EQ(entity->trace, (std::vector<std::string>{"Initialize", "first", "third", "OnKill(alive)"}));
+    EXPECT_TRUE(entity->isKilled());
+    EXPECT_FALSE(context->Contains(entity));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "kill handler failed"));
 }
 
 TEST(GameEntityTest, KillKeepsTheEntityAliveWhenTheContextHeldTheLastReference) {

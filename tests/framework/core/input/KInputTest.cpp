@@ -23,6 +23,8 @@ class KInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::MainThread::Record();
+        // A global core left by an earlier test lost its frame callbacks to that test's loop reset.
+        Korvane::Coroutines::GlobalCoroutine::Reset();
         Engine::PlayerLoop::Reset();
         Input::Reset();
         KInput::Reset();

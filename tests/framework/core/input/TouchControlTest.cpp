@@ -5,6 +5,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -308,6 +311,91 @@ TEST_F(TouchControlTest, AnObjectReleasedRightAfterStartingItsLoopIsKeptUntilThe
     EXPECT_FALSE(watch.expired());
     core.Clear();
     EXPECT_TRUE(watch.expired());
+}
+
+// A fast tap lands both its phases in one frame; each must reach the control in order.
+TEST_F(TouchControlTest, AFingerDownAndUpWithinOneFrameIsATapAndALaterOneInTheSameFrameIsAnother) {
+    auto control = StartControl();
+    Input::InjectTouch(3, TouchPhase::Began, {100, 200});
+    Input::InjectTouch(3, TouchPhase::Ended, {101, 200});
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"Begin3", "Touch3", "Touch3", "End3", "Click3"}));
+    EXPECT_EQ(provider->trace, (std::vector<std::string>{"Control 3*", "Release"}));
+    EXPECT_EQ(control->TouchCount(), 0);
+
+    trace.clear();
+    provider->trace.clear();
+    Input::InjectTouch(3, TouchPhase::Began, {10, 10});
+    Input::InjectTouch(3, TouchPhase::Ended, {10, 10});
+    Input::InjectTouch(3, TouchPhase::Began, {500, 500});
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"Begin3", "Touch3", "Touch3", "End3", "Click3", "Begin3", "Touch3"}));
+    ASSERT_EQ(control->TouchCount(), 1);
+    EXPECT_EQ(*control->touches[0]->beginScreenPosition, (Vector2{500, 500}));
+    Input::InjectTouch(3, TouchPhase::Ended, {501, 500});
+    Frame();
+    EXPECT_EQ(provider->trace, (std::vector<std::string>{"Control 3* 3", "Control 3*", "Release"}));
+}
+
+TEST_F(TouchControlTest, AThrowingHandlerIsLoggedAndTheOtherHandlersAndTheLoopGoOn) {
+    auto control = StartControl();
+    const Engine::LogCapture log;
+    for (auto* event : {&control->onTouchBegin, &control->onTouch, &control->onTouchEnd, &control->onTouchClick})
+        event->Add([](const std::shared_ptr<TouchStory>&) { throw std::runtime_error("handler failed"); });
+    control->onNonTouch.Add([] { throw std::runtime_error("handler failed"); });
+    Frame();
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::InjectTouch(1, TouchPhase::Began, {10, 10});
+        Frame();
+        Input::InjectTouch(1, TouchPhase::Ended, {10, 10});
+        Frame();
+    }
+    const std::vector<std::string> tap{"Begin1", "Touch1", "Touch1", "End1", "Click1"};
+    std::vector<std::string> expected{"NonTouch"};
+    expected.insert(expected.end(), tap.begin(), tap.end());
+    expected.insert(expected.end(), tap.begin(), tap.end());
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(provider->trace,
+              (std::vector<std::string>{"Control 1", "Control 1*", "Release", "Control 1", "Control 1*", "Release"}));
+    EXPECT_EQ(log.Of(Engine::LogType::Exception).size(), 11u);
+}
+
+// A finger (or the mouse button) lifted while control was lost was never seen to end; the story must
+// not stay live for ever.
+TEST_F(TouchControlTest, AStoryWhoseFingerWasLiftedWhileControlWasLostEndsWhenControlResumes) {
+    for (const bool mobile : {true, false}) {
+        Engine::Application::SetMobilePlatform(mobile);
+        auto control = StartControl();
+        if (mobile) {
+            Input::InjectTouch(2, TouchPhase::Began, {10, 10});
+        } else {
+            Input::InjectMouseMove({10, 10});
+            Input::InjectMouseButton(0, true);
+        }
+        Frame();
+        provider->control = false;
+        Frame();
+        if (mobile)
+            Input::InjectTouch(2, TouchPhase::Ended, {10, 10});
+        else
+            Input::InjectMouseButton(0, false);
+        Frame();
+        Frame();
+        provider->control = true;
+        trace.clear();
+        provider->trace.clear();
+        for (int frame = 0; frame < 5; ++frame) Frame();
+        const std::string finger = mobile ? "2" : "0";
+        ASSERT_GE(provider->trace.size(), 2u) << "mobile: " << mobile;
+        EXPECT_EQ(provider->trace[0], "Control " + finger + "*") << "mobile: " << mobile;
+        EXPECT_EQ(provider->trace[1], "Release") << "mobile: " << mobile;
+        EXPECT_EQ(control->TouchCount(), 0);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "End" + finger), 1) << "mobile: " << mobile;
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "Touch" + finger), 0) << "an ended story moves no more";
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "Click" + finger), 0) << "an unseen lift is no tap";
+        core.Clear();
+        trace.clear();
+    }
 }
 
 TEST(TouchControlQueries, MousePollingRemembersThePositionBetweenQueries) {

@@ -4,6 +4,7 @@
 #include "engine/platform/WallClock.h"
 #include "framework/core/routines/CoroutineCore.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -128,6 +129,56 @@ TEST_F(CoroutineCoreTest, StopOutsideAPassRemovesAtOnceAndInsideAPassAtItsEnd) {
 
     core.Stop(stopperRoutine);
     EXPECT_EQ(core.Count(), 0u) << "a routine can be stopped by its own object";
+}
+
+// Routines "neg" (order -2), "a", "b", "c" (order 0, the stopper between a and b when its order is
+// 0) and "pos" (order 1); in its first pass the stopper stops one of them, itself included, at once.
+TEST_F(CoroutineCoreTest, StopAllInsideAPassRemovesAtOnceAndCostsNoOtherRoutineItsStep) {
+    struct Case {
+        std::int32_t stopperOrder;
+        const char* victim;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, "stopper", {"neg", "a", "stopper", "b", "c", "pos"}},
+        {0, "a", {"neg", "a", "stopper", "b", "c", "pos"}},
+        {0, "b", {"neg", "a", "stopper", "c", "pos"}},
+        {-1, "stopper", {"neg", "stopper", "a", "b", "c", "pos"}},
+        {-1, "neg", {"neg", "stopper", "a", "b", "c", "pos"}},
+        {-1, "pos", {"neg", "stopper", "a", "b", "c"}},
+    };
+    auto stopper = [](CoroutineCore* target, std::shared_ptr<std::map<std::string, Enumerator>> logics,
+                      std::string victim, Trace trace) -> Enumerator {
+        trace->push_back("stopper");
+        target->StopAll(logics->at(victim));
+        for (;;) {
+            co_yield nullptr;
+            trace->push_back("stopper");
+        }
+    };
+    for (const Case& test : cases) {
+        CoroutineCore local;
+        auto logics = std::make_shared<std::map<std::string, Enumerator>>();
+        const auto add = [&](const std::string& label, Enumerator logic, CoroutineOptions options, std::int32_t order) {
+            (*logics)[label] = logic;
+            local.Run(logic, options, Loop::Update, order);
+        };
+        add("neg", Recorder(trace, "neg"), CoroutineOptions::Run, -2);
+        add("pos", Recorder(trace, "pos"), CoroutineOptions::Run, 1);
+        add("a", Recorder(trace, "a"), CoroutineOptions::Run, 0);
+        if (test.stopperOrder == 0)
+            add("stopper", stopper(&local, logics, test.victim, trace), CoroutineOptions::Run, 0);
+        add("b", Recorder(trace, "b"), CoroutineOptions::Run, 0);
+        add("c", Recorder(trace, "c"), CoroutineOptions::Run, 0);
+        if (test.stopperOrder != 0)
+            add("stopper", stopper(&local, logics, test.victim, trace), CoroutineOptions::Run, test.stopperOrder);
+        trace->clear();
+        local.Update(Loop::Update);
+        EXPECT_EQ(*trace, test.expected) << "stopper order " << test.stopperOrder << ", victim " << test.victim;
+        EXPECT_EQ(local.Count(), 5u);
+        local.Clear();
+        logics->clear(); // the stopper's frame holds the table that holds the stopper
+    }
 }
 
 TEST_F(CoroutineCoreTest, ARoutineWaitingForAStoppedRoutineKeepsWaiting) {

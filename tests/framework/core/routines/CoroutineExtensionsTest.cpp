@@ -163,6 +163,39 @@ TEST_F(CoroutineExtensionsTest, RunInMainThreadWithARoutineRunsItWholeInOnePassA
     EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "handed-over routine failed"));
 }
 
+// The worker's action or routine is queued on the core, and the core is cleared before its next pass.
+TEST_F(CoroutineExtensionsTest, RunInMainThreadReleasesTheWorkerWhenTheCoreDropsTheQueuedWork) {
+    for (const bool routine : {false, true}) {
+        auto returned = std::make_shared<std::atomic<bool>>(false);
+        auto ran = std::make_shared<std::atomic<bool>>(false);
+        CoroutineCore* target = &core;
+        std::thread worker([target, returned, ran, routine] {
+            if (routine) {
+                auto mark = [](std::shared_ptr<std::atomic<bool>> flag) -> Enumerator {
+                    *flag = true;
+                    co_return;
+                };
+                CoroutineExtensions::RunInMainThread(mark(ran), target);
+            } else {
+                CoroutineExtensions::RunInMainThread([ran] { *ran = true; }, target, true);
+            }
+            *returned = true;
+        });
+        // Whenever the work arrives, the next clear drops it; the worker must come back all the same.
+        for (int attempt = 0; attempt < 5000 && !*returned; ++attempt) {
+            core.Clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const bool released = *returned;
+        if (released)
+            worker.join();
+        else
+            worker.detach();
+        EXPECT_TRUE(released) << (routine ? "routine" : "action");
+        EXPECT_FALSE(*ran) << (routine ? "routine" : "action");
+    }
+}
+
 TEST_F(CoroutineExtensionsTest, RunInMainThreadWithARoutineOnTheMainThreadIsLoggedAndRunAnyway) {
     auto steps = std::make_shared<int>(0);
     CoroutineExtensions::RunInMainThread(Steps(3, steps), &core);

@@ -286,6 +286,36 @@ TEST_F(SpaceItemTest, VisibleSpecifiedItemsJoinTheVisibilityJobAndReapplyTheirSt
     EXPECT_EQ(far->trace.back(), "invisible");
 }
 
+// A camera that is a game entity of the space: the visibility job finds it through the space's context.
+struct LensEntity : Korvane::GameEntity, Korvane::Jobs::IVisibilitySpecifiedCamera {
+    Vector2 position() const override { return {}; }
+    float viewSize() const override { return 5; }
+};
+
+TEST_F(SpaceItemTest, TheVisibilityJobFindsTheCameraEntityOfItsSpaceWhetherItComesBeforeOrAfterTheItems) {
+    for (const bool cameraFirst : {true, false}) {
+        auto own = Space::Create<LevelMapSpace>();
+        own->enabled(true);
+        auto lens = std::make_shared<LensEntity>();
+        if (cameraFirst) own->AddItem(lens);
+        auto near = SpacePhysicalItemBase::New<Lamp>("");
+        near->position({1, 0});
+        auto far = SpacePhysicalItemBase::New<Lamp>("");
+        far->position({50, 0});
+        own->AddItem(near);
+        own->AddItem(far);
+        if (!cameraFirst) own->AddItem(lens);
+        Frame();
+        const auto job = own->GetJob<Korvane::Jobs::VisibilitySpecifiedJob>();
+        ASSERT_TRUE(job);
+        ASSERT_EQ(job->visible().size(), 1u) << "camera first: " << cameraFirst;
+        EXPECT_EQ(job->visible()[0], near);
+        EXPECT_EQ(near->trace.back(), "visible");
+        EXPECT_EQ(far->trace.back(), "invisible");
+        own->Destroy();
+    }
+}
+
 TEST_F(SpaceItemTest, ItemsKilledFromAPositionHandlerDuringTheLinkerPassAreLeftAlone) {
     auto mover = Add("Chip");
     auto other = Add("Plain");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,37 @@ TEST_F(SpaceLifeTest, DestroyKillsTheEntitiesEndsTheRoutinesAndForgetsTheSpace) 
     space.reset();
     Frame();
     EXPECT_TRUE(watch.expired()) << "its three per-frame routines have ended";
+}
+
+TEST_F(SpaceLifeTest, ASpaceDestroyedWhileItsTimeScaleEasesIsFreed) {
+    struct Case {
+        const char* name;
+        std::function<void(Space&)> startEasing;
+    };
+    const Case cases[] = {
+        {"Pause", [](Space& space) { space.Pause(); }},
+        {"Unpause",
+         [](Space& space) {
+             space.Pause();
+             for (int frame = 0; frame < 40; ++frame) Frame();
+             space.Unpause();
+         }},
+        {"SetTimeScaleSmooth", [](Space& space) { space.SetTimeScaleSmooth(0.5f, 1); }},
+    };
+    for (const Case& test : cases) {
+        auto space = Space::Create<LevelMapSpace>();
+        space->enabled(true);
+        Frame();
+        test.startEasing(*space);
+        Frame();
+        ASSERT_TRUE(space->timeScaleChangingLogic) << test.name << ": still easing";
+        space->Destroy();
+        const std::weak_ptr<Space> watch = space;
+        space.reset();
+        // Enough frames for a fixed-update pass too: each of its per-frame routines must see it destroyed.
+        for (int frame = 0; frame < 4; ++frame) Frame();
+        EXPECT_TRUE(watch.expired()) << test.name;
+    }
 }
 
 TEST_F(SpaceLifeTest, ARoutineOfTheOwnCoreMayDestroyTheSpace) {

@@ -66,6 +66,14 @@ TEST(AreaTest, BoundingBoxOfPoints) {
     EXPECT_EQ(area(board.GetPoints()), board); // the cells of an area bound the area itself
 }
 
+TEST(AreaTest, TheAreaOfNoPointsHasNoCells) {
+    const area empty{std::vector<int2>{}};
+    std::vector<int2> seen;
+    EXPECT_NO_THROW(for (const int2 cell : empty.GetPoints()) seen.push_back(cell));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(area(empty.GetPoints()), empty);
+}
+
 TEST(AreaTest, HashFollowsPositionAndSize) {
     const area a(int2(1, 2), int2(3, 4));
     const auto expected = static_cast<int>((static_cast<unsigned>(int2(1, 2).GetHashCode()) + 91u) * 7u +

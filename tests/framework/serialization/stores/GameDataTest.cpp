@@ -169,8 +169,71 @@ TEST_F(GameDataTest, AFailedWriteIsLoggedAndTheNextChangeIsWritten) {
     for (int frame = 0; frame < 5; ++frame) Frame();
     progress->level = 4;
     progress->SetDirty();
-    Frame();
+    // The retry of the failed write came first, so this change waits for the pause after it.
+    for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_NE(PlayerText().find("\"level\":\"4\""), std::string::npos);
+}
+
+TEST_F(GameDataTest, AFailedWriteKeepsTheStoreDirtyAndIsRetriedAfterThePauseAndAtQuit) {
+    for (const bool atQuit : {false, true}) {
+        auto store = LoadedPlayer();
+        auto progress = store->GetModule<ProgressModule>();
+        progress->level = atQuit ? 21 : 20;
+        std::filesystem::create_directories(data / "Data/Player.ks/blocker");
+        progress->SetDirty();
+        Frame();
+        EXPECT_TRUE(store->IsDirty()) << "the change is not written yet";
+        std::filesystem::remove_all(data / "Data/Player.ks");
+        if (atQuit) {
+            Engine::Application::Quit();
+        } else {
+            Frame();
+            EXPECT_FALSE(std::filesystem::exists(data / "Data/Player.ks")) << "not before the pause ends";
+            for (int frame = 0; frame < 5; ++frame) Frame();
+        }
+        EXPECT_NE(PlayerText().find("\"level\":\"" + std::to_string(progress->level) + "\""), std::string::npos)
+            << "at quit: " << atQuit;
+        EXPECT_FALSE(store->IsDirty());
+        std::filesystem::remove(data / "Data/Player.ks");
+        Korvane::Coroutines::GlobalCoroutine::Reset();
+        Korvane::Coroutines::GlobalCoroutine::Instance();
+    }
+}
+
+// Something that exists in the save's place but cannot be read as a file is kept, like an unreadable save.
+TEST_F(GameDataTest, ASaveThatExistsButCannotBeOpenedIsKeptAsideNotOverwritten) {
+    Engine::ManualWallClock clock;
+    std::filesystem::create_directories(data / "Data/Player.ks");
+    WriteFile(data / "Data/Player.ks/inside", "player data");
+    auto store = LoadedPlayer();
+    const auto kept = KeptAside(data / "Data");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept.front() / "inside"), "player data");
+    store->GetModule<LivesModule>()->SetDirty();
+    Frame();
+    EXPECT_NE(PlayerText().find("Test.LivesModule"), std::string::npos);
+    if (::geteuid() == 0) return; // file permissions do not stop root
+    std::filesystem::remove_all(kept.front());
+    const std::string written = ReadFile(data / "Data/Player.ks");
+    std::filesystem::permissions(data / "Data/Player.ks", std::filesystem::perms::none);
+    auto again = LoadedPlayer();
+    const auto locked = KeptAside(data / "Data");
+    ASSERT_EQ(locked.size(), 1u);
+    std::filesystem::permissions(locked.front(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFile(locked.front()), written);
+}
+
+TEST_F(GameDataTest, AStringThatIsNotUtf8IsWrittenWithReplacementsAndTheSaveReadsBack) {
+    auto store = LoadedPlayer();
+    auto progress = store->GetModule<ProgressModule>();
+    progress->level = 5;
+    progress->name = std::string("ok \xFF\xC3 end \xE2\x82");
+    progress->SetDirty();
+    Frame();
+    auto reloaded = LoadedPlayer();
+    ASSERT_EQ(reloaded->Modules().size(), 1u) << "the whole save reads back";
+    EXPECT_EQ(reloaded->GetModule<ProgressModule>()->level, 5);
+    EXPECT_EQ(reloaded->GetModule<ProgressModule>()->name, "ok \xEF\xBF\xBD\xEF\xBF\xBD end \xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(GameDataTest, RawDataMovesTheWholeSaveBetweenStores) {

@@ -85,6 +85,39 @@ TEST_F(GameSettingsTest, AnUnreadableFileIsKeptAsideAndWithoutKeyTheFileIsPlain)
     EXPECT_NE(ReadFile(data / "Data/GameSettings.ks").find("\"plain\":\"yes\""), std::string::npos);
 }
 
+TEST_F(GameSettingsTest, AFailedWriteKeepsTheStoreDirtyAndIsRetriedAfterThePauseAndAtQuit) {
+    for (const bool atQuit : {false, true}) {
+        auto settings = Loaded();
+        std::filesystem::create_directories(data / "Data/GameSettings.ks/blocker");
+        const std::string value = atQuit ? "quit" : "pause";
+        settings->Set("language", value);
+        Frame();
+        std::filesystem::remove_all(data / "Data/GameSettings.ks");
+        if (atQuit) {
+            Engine::Application::Quit();
+        } else {
+            for (int frame = 0; frame < 6; ++frame) Frame();
+        }
+        EXPECT_NE(SettingsText().find("\"language\":\"" + value + "\""), std::string::npos) << value;
+        std::filesystem::remove(data / "Data/GameSettings.ks");
+        GameSettings::Reset();
+    }
+}
+
+TEST_F(GameSettingsTest, ASettingsFileThatExistsButCannotBeOpenedIsKeptAside) {
+    std::filesystem::create_directories(data / "Data/GameSettings.ks");
+    WriteFile(data / "Data/GameSettings.ks/inside", "settings");
+    auto settings = Loaded();
+    std::vector<std::filesystem::path> kept;
+    for (const auto& item : std::filesystem::directory_iterator(data / "Data"))
+        if (item.path().filename().string().starts_with("GameSettings.ks.unreadable-")) kept.push_back(item.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept.front() / "inside"), "settings");
+    settings->Set("a", "1");
+    Frame();
+    EXPECT_NE(SettingsText().find("\"a\":\"1\""), std::string::npos);
+}
+
 TEST_F(GameSettingsTest, FocusLossWritesAndWriteErrorsDoNotStopTheLoop) {
     auto settings = Loaded();
     settings->Set("a", "1");

@@ -113,6 +113,18 @@ TEST_F(SerializatorTest, GenericNamesResolveThroughTheirArguments) {
     for (const Case& item : cases) EXPECT_EQ(TypeNamePacker::ParseArgumentNames(item.list), item.names) << item.list;
 }
 
+// A crafted save or cloud import must not exhaust the stack or take quadratic time.
+TEST_F(SerializatorTest, ANameThatNestsGenericsTooDeeplyIsRefused) {
+    std::string deep;
+    for (int level = 0; level < 20000; ++level) deep += "Test.Box<";
+    deep += "Test.Chip";
+    deep.append(20000, '>');
+    EXPECT_THROW(TypeNamePacker::UnpackType(deep), std::invalid_argument);
+    EXPECT_EQ(Serializator::FromTextData<Piece>(Block(deep)), nullptr);
+    EXPECT_NE(log->messages.back().find("nests generic classes too deeply"), std::string::npos) << log->messages.back();
+    EXPECT_NE(TypeNamePacker::UnpackType("Test.Pair<Test.Piece,Test.Box<Test.Chip>>"), nullptr);
+}
+
 TEST_F(SerializatorTest, EntryPointsAndTheirErrors) {
     EXPECT_THROW(Serializator::ToTextData(std::shared_ptr<Piece>()), std::invalid_argument);
     EXPECT_EQ(Serializator::ToRaw(nullptr), "");

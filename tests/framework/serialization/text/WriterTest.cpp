@@ -108,6 +108,30 @@ TEST_F(WriterTest, EscapesOnlyQuotesAndBackslashes) {
     }
 }
 
+// Text that is not UTF-8 would make the whole file unreadable: each malformed byte becomes U+FFFD.
+TEST_F(WriterTest, BytesThatAreNotUtf8AreWrittenAsReplacementCharacters) {
+    struct Case {
+        std::string value;
+        std::string written;
+    };
+    const std::string mark = "\xEF\xBF\xBD";
+    const std::vector<Case> cases{
+        {"Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC", "Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC"},
+        {"a\xFF"
+         "b",
+         "a" + mark + "b"},
+        {"cut \xE2\x82", "cut " + mark + mark},
+        {"\xC0\xAF overlong", mark + mark + " overlong"},
+        {"\xED\xA0\x80 surrogate", mark + mark + mark + " surrogate"},
+        {"\"\xFF\\", "\\\"" + mark + "\\\\"},
+    };
+    for (const Case& item : cases) {
+        Writer writer;
+        writer.AddScreened(item.value);
+        EXPECT_EQ(writer.ToString(), " \"" + item.written + "\"") << item.value;
+    }
+}
+
 TEST_F(WriterTest, SubwriterClosesItsBlockOnceAlsoWhenDisposedTwice) {
     Writer top;
     {
