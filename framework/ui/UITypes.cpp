@@ -14,8 +14,10 @@
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/audio/AudioTypes.h"
+#include "framework/ui/colors/ColorTypes.h"
 #include "framework/ui/labels/LabelTypes.h"
 #include "framework/ui/pages/PageTypes.h"
+#include "framework/ui/scroll/ScrollTypes.h"
 #include "framework/ui/vibration/VibrationTypes.h"
 
 namespace Korvane {
@@ -76,6 +78,8 @@ void RegisterUITypes() {
     RegisterVibrationTypes();
     RegisterPageTypes();
     RegisterLabelTypes();
+    RegisterColorTypes();
+    RegisterScrollTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
