@@ -91,6 +91,12 @@ void ScrollStrip::OnEndDrag(Engine::Vector2 pointerDelta) {
     Coroutines::GlobalCoroutine::Run(Inertia(inertiaRun));
 }
 
+void ScrollStrip::OnBeginDrag(Engine::UI::PointerEventData&) { OnBeginDrag(); }
+
+void ScrollStrip::OnDrag(Engine::UI::PointerEventData& data) { OnDrag(data.delta); }
+
+void ScrollStrip::OnEndDrag(Engine::UI::PointerEventData& data) { OnEndDrag(data.delta); }
+
 Enumerator ScrollStrip::Inertia(std::uint32_t run) {
     while (run == inertiaRun && isActiveAndEnabled() && !drag) {
         const float step = Engine::Time::UnscaledDeltaTime();

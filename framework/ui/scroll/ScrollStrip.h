@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/widgets/Slider.h"
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/routines/Enumerator.h"
 #include "framework/ui/UIRefresh.h"
@@ -18,10 +20,14 @@ namespace Korvane::UI {
 /// that the user drags, that coasts with friction after release, that a spring pulls back when it
 /// is past either end (or that stops hard at the ends without friction), and that code can centre.
 /// Subclasses say how long the strip is and which bodies to show for the present position.
-class ScrollStrip : public Behaviour, public IUIRefresh {
+class ScrollStrip : public Behaviour,
+                    public IUIRefresh,
+                    public Engine::UI::IBeginDragHandler,
+                    public Engine::UI::IDragHandler,
+                    public Engine::UI::IEndDragHandler {
 public:
     /// The direction the items follow each other in (the UI toolkit's slider directions).
-    enum class Orientation { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+    using Orientation = Engine::UI::Slider::Direction;
     /// What the scroll allows.
     enum class Options : std::uint32_t { None = 0, AllowUserToScroll = 1, BreakPositionOnEnable = 2 };
     /// Inner margins of the strip.
@@ -77,6 +83,12 @@ public:
     void OnDrag(Engine::Vector2 pointerDelta);
     /// Ends the drag; with friction the strip coasts on at the last movement's speed.
     void OnEndDrag(Engine::Vector2 pointerDelta);
+    /// The event system's drag start.
+    void OnBeginDrag(Engine::UI::PointerEventData& data) override;
+    /// The event system's drag step: the pointer's movement.
+    void OnDrag(Engine::UI::PointerEventData& data) override;
+    /// The event system's drag end: the last movement.
+    void OnEndDrag(Engine::UI::PointerEventData& data) override;
 
     /// Active and enabled.
     bool visible() const override { return Behaviour::visible(); }

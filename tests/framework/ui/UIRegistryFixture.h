@@ -6,6 +6,7 @@
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/behaviours/UIRefreshLink.h"
 #include "framework/core/launch/CoreTypes.h"
+#include "framework/serialization/packers/SerializablePacker.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UITypes.h"
@@ -37,6 +38,8 @@ protected:
         Korvane::Behaviour::ResetContext();
         Korvane::UI::UIRefresh::Reset();
         Korvane::Colors::UIColorScheme::Reset();
+        // Class names read from text are cached against the registry, which each test builds anew.
+        Korvane::Serialization::SerializablePacker::ResetNameTable();
     }
     /// One frame of a sixtieth of a second.
     static void Frame(float seconds = 1.0f / 64) { Engine::PlayerLoop::RunFrame(seconds); }

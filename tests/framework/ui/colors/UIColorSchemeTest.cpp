@@ -1,8 +1,10 @@
 #include "framework/ui/colors/UIColorScheme.h"
+#include "engine/platform/ApplicationPaths.h"
 #include "framework/serialization/text/Serializator.h"
 
 #include "tests/framework/ui/UIRegistryFixture.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -62,6 +64,33 @@ TEST_F(UIColorSchemeTest, TheCatalogueTextIsTheIdThenOneColourEntryPerKey) {
 TEST_F(UIColorSchemeTest, TheCurrentSchemeStartsEmpty) {
     EXPECT_TRUE(UIColorScheme::current()->colors.empty());
     EXPECT_EQ(UIColorScheme::current()->GetColor("Title"), Color::white());
+}
+
+} // namespace
+
+namespace {
+
+class ShippedColorSchemeTest : public UITesting::RegistryFixture {
+protected:
+    void TearDown() override {
+        Engine::ApplicationPaths::SetContentFolder(before);
+        RegistryFixture::TearDown();
+    }
+    std::filesystem::path before = Engine::ApplicationPaths::ContentFolder();
+};
+
+TEST_F(ShippedColorSchemeTest, TheShippedCatalogueGivesEverySchemeTheSameKeys) {
+    Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_SOURCE_DIR) / "content");
+    const auto& schemes = UIColorScheme::storage().items();
+    ASSERT_GE(schemes.size(), 2u);
+    const auto defaults = UIColorScheme::storage().GetItemByID("Default");
+    ASSERT_NE(defaults, nullptr);
+    for (const auto& scheme : schemes) {
+        ASSERT_EQ(scheme->colors.size(), defaults->colors.size()) << scheme->ID();
+        for (const auto& [key, entry] : defaults->colors)
+            EXPECT_TRUE(scheme->colors.contains(key)) << scheme->ID() << " " << key;
+    }
+    EXPECT_TRUE(log.Of(Engine::LogType::Error).empty());
 }
 
 } // namespace
