@@ -14,6 +14,7 @@
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/audio/AudioTypes.h"
+#include "framework/ui/colors/ColorTypes.h"
 #include "framework/ui/graphics/ObjectMask.h"
 #include "framework/ui/graphics/UICircle.h"
 #include "framework/ui/graphics/UIFocus.h"
@@ -26,6 +27,7 @@
 #include "framework/ui/meshes/effects/OutlineMeshEffect.h"
 #include "framework/ui/meshes/effects/SetMeshAsset.h"
 #include "framework/ui/pages/PageTypes.h"
+#include "framework/ui/scroll/ScrollTypes.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "framework/ui/shapes/KLineUI.h"
 #include "framework/ui/shapes/KSquircle2D.h"
@@ -131,6 +133,8 @@ void RegisterUITypes() {
     RegisterLabelTypes();
     RegisterShapeTypes(registry);
     RegisterGraphicTypes(registry);
+    RegisterColorTypes();
+    RegisterScrollTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
