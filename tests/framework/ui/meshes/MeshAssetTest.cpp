@@ -11,6 +11,8 @@
 #include "framework/ui/UITypes.h"
 #include "framework/ui/meshes/MeshBuilderBase.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,7 +149,8 @@ protected:
         Korvane::RegisterCoreTypes();
         Korvane::RegisterSerializationTypes();
         Korvane::RegisterUITypes();
-        folder = std::filesystem::temp_directory_path() / "kmt-mesh-assets";
+        // ctest runs cases side by side, each in its own process: one folder per process.
+        folder = std::filesystem::temp_directory_path() / ("kmt-mesh-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Meshes");
         previous = Engine::ApplicationPaths::ContentFolder();
         Engine::ApplicationPaths::SetContentFolder(folder);

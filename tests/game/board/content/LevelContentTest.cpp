@@ -1,5 +1,7 @@
 #include "game/board/content/LevelContent.h"
 
+#include "engine/platform/Application.h"
+
 #include "tests/game/board/BoardFixture.h"
 
 #include "engine/render/TextRenderer.h"
@@ -176,6 +178,9 @@ TEST_F(LevelContentTest, VibrationAsksForAPeekFromPowerSevenTenths) {
     Korvane::Vibrator::Backend backend;
     backend.iOSVibrate = [&](Korvane::Vibrator::IOSVibrationType type) { ios.push_back(type); };
     Korvane::Vibrator::SetBackend(backend);
+    // The pulse kinds are iOS's own; on other platforms nothing is asked of that backend.
+    const auto platform = Engine::Application::platform();
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
     const std::pair<float, Korvane::Vibrator::IOSVibrationType> cases[] = {
         {0.7f, Korvane::Vibrator::IOSVibrationType::Peek},
         {1.0f, Korvane::Vibrator::IOSVibrationType::Peek},
@@ -188,6 +193,7 @@ TEST_F(LevelContentTest, VibrationAsksForAPeekFromPowerSevenTenths) {
         EXPECT_EQ(ios.back(), type) << power;
     }
     EXPECT_EQ(ios.size(), 4u);
+    Engine::Application::SetPlatform(platform);
     Korvane::Vibrator::SetBackend({});
 }
 
