@@ -13,6 +13,7 @@
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
 #include "framework/ui/animation/AnimationTypes.h"
+#include "framework/ui/audio/ContentSound.h"
 
 namespace Korvane {
 namespace {
@@ -59,6 +60,7 @@ void RegisterScreenComponents(TypeRegistry& registry) {
     registry.Register<UI::UIOrientationRect, UI::UIOrientationBase>("Korvane.UI.UIOrientationRect");
     registry.Register<UI::UISafeArea, Engine::Behaviour>("Korvane.UI.UISafeArea");
     registry.Register<UI::RectTransformLerp, Engine::Behaviour>("Korvane.UI.RectTransformLerp");
+    registry.Register<ContentSound, BaseBehaviour>("Korvane.ContentSound");
 }
 
 } // namespace
