@@ -18,7 +18,7 @@ void ItemColorPalette::Serialize(Korvane::Serialization::Writer& writer) const {
 
 void ItemColorPalette::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelContent::Deserialize(reader);
-    reader.Read("color", colors);
+    if (reader.FindEntry("color")) colors = reader.ReadCollection<Engine::Color>("color").ToVector();
 }
 
 void ItemColorPaletteExtensions::Repaint(const std::shared_ptr<Engine::GameObject>& view,

@@ -95,7 +95,7 @@ void PresetColorSettings::Serialize(Korvane::Serialization::Writer& writer) cons
 
 void PresetColorSettings::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelColorSettings::Deserialize(reader);
-    reader.Read("IDs", colorIDs);
+    if (reader.FindEntry("IDs")) colorIDs = reader.ReadCollection<std::int32_t>("IDs").ToVector();
 }
 
 } // namespace KMatchThree::Core
