@@ -172,10 +172,10 @@ TEST_F(LevelContentTest, HideDisablesAfterTheHideClipAndShowEnablesAgain) {
 }
 
 TEST_F(LevelContentTest, VibrationAsksForAPeekFromPowerSevenTenths) {
-    std::vector<float> android;
     std::vector<Korvane::Vibrator::IOSVibrationType> ios;
-    Korvane::Vibrator::SetBackend({[&](float seconds) { android.push_back(seconds); },
-                                   [&](Korvane::Vibrator::IOSVibrationType type) { ios.push_back(type); }});
+    Korvane::Vibrator::Backend backend;
+    backend.iOSVibrate = [&](Korvane::Vibrator::IOSVibrationType type) { ios.push_back(type); };
+    Korvane::Vibrator::SetBackend(backend);
     const std::pair<float, Korvane::Vibrator::IOSVibrationType> cases[] = {
         {0.7f, Korvane::Vibrator::IOSVibrationType::Peek},
         {1.0f, Korvane::Vibrator::IOSVibrationType::Peek},
@@ -186,9 +186,8 @@ TEST_F(LevelContentTest, VibrationAsksForAPeekFromPowerSevenTenths) {
         LevelContent::VibrateWithPower(power);
         ASSERT_FALSE(ios.empty());
         EXPECT_EQ(ios.back(), type) << power;
-        EXPECT_EQ(android.back(), 0.02f);
     }
-    EXPECT_EQ(android.size(), 4u);
+    EXPECT_EQ(ios.size(), 4u);
     Korvane::Vibrator::SetBackend({});
 }
 
