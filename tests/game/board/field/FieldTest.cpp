@@ -93,8 +93,10 @@ TEST_F(FieldTest, BodiesHangUnderTheBoardsRoot) {
     ASSERT_TRUE(piece->body);
     EXPECT_EQ(piece->body->transform()->parent(), field->root);
     EXPECT_TRUE(piece->body->gameObject()->activeSelf());
+    const auto body = piece->body->gameObject();
     piece->Kill();
-    EXPECT_FALSE(piece->body->IsAlive());
+    Frame();
+    EXPECT_FALSE(Engine::IsAlive(body));
 }
 
 TEST_F(FieldTest, TheFastForwardModeSilencesEverySound) {
