@@ -1,8 +1,12 @@
 #include "game/board/registration/BoardTypes.h"
 
+#include "engine/scene/Component.h"
+#include "framework/core/behaviours/BaseBehaviour.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/ISerializable.h"
+#include "game/board/animation/ContentOverlay.h"
+#include "game/board/animation/SetActiveIcon.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
@@ -69,6 +73,11 @@ void RegisterRecords(TypeRegistry& registry) {
     registry.Register<ChipCountLimiterCase, ISerializable>("KMatchThree.Core.ChipCountLimiter+CCLCase");
 }
 
+void RegisterBodyComponents(TypeRegistry& registry) {
+    registry.Register<ContentOverlay, Korvane::BaseBehaviour>("KMatchThree.Core.ContentOverlay");
+    registry.Register<SetActiveIcon, Engine::Component>("KMatchThree.Core.SetActiveIcon");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -76,6 +85,7 @@ void RegisterBoardTypes() {
     RegisterContent(registry);
     RegisterColors(registry);
     RegisterRecords(registry);
+    RegisterBodyComponents(registry);
 }
 
 } // namespace KMatchThree
