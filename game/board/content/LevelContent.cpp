@@ -63,10 +63,8 @@ Korvane::Enumerator LevelContent::HidingAndKill() {
 
 Korvane::Enumerator LevelContent::Hiding() {
     if (!IsAlive()) co_return;
-    if (lcAnimator) {
-        Korvane::Enumerator hide = lcAnimator->PlayClipAndWait("Hide");
-        co_yield hide;
-    }
+    // Without a clip to wait for, the content hides within this step.
+    if (Korvane::Enumerator hide = lcAnimator ? lcAnimator->PlayClipAndWait("Hide") : nullptr) co_yield hide;
     enabled(false);
 }
 
@@ -127,7 +125,9 @@ void LevelContent::OnEnable() {
     SpacePhysicalItem::OnEnable();
     const auto board = field();
     if (!body || !Korvane::IsAlive(board)) return;
-    if (const auto mode = gameplay(); mode && mode->IsPlaying() && lcAnimator) lcAnimator->PlayClip("Awake");
+    if (const auto mode = gameplay(); mode && mode->IsPlaying()) {
+        if (lcAnimator) lcAnimator->PlayClip("Awake");
+    }
     RunOnField(Blink());
 }
 
@@ -154,11 +154,11 @@ void LevelContent::RunOnField(Korvane::Enumerator routine) {
 
 Korvane::Enumerator LevelContent::Blink() {
     for (;;) {
+        // A content that may not animate has nothing to blink.
         if (!IsAlive() || !enabled() || !lcAnimator || !lcAnimator->HasClip("Blink")) co_return;
-        if (!lcAnimator->IsPlaying()) {
-            Korvane::Enumerator blink = lcAnimator->PlayClipAndWait("Blink");
-            co_yield blink;
-        }
+        if (!simulation || !simulation->AllowAnimations()) co_return;
+        if (!lcAnimator->IsPlaying())
+            if (Korvane::Enumerator blink = lcAnimator->PlayClipAndWait("Blink")) co_yield blink;
         const float pause = Korvane::Utilities::KRandom::main()->Range(blinkPauseMin, blinkPauseMax);
         const auto clock = time();
         if (!clock) co_return;
