@@ -9,6 +9,7 @@
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
+#include "framework/ui/animation/animator/ContentAnimator.h"
 #include "framework/ui/vibration/Vibrator.h"
 #include "game/board/animation/LevelContentAnimator.h"
 #include "game/board/content/ContentEffects.h"
@@ -127,6 +128,9 @@ void LevelContent::OnEnable() {
     if (!body || !Korvane::IsAlive(board)) return;
     if (const auto mode = gameplay(); mode && mode->IsPlaying()) {
         if (lcAnimator) lcAnimator->PlayClip("Awake");
+    } else if (lcAnimator && lcAnimator->animator) {
+        // Content made while the board is built shows at rest.
+        lcAnimator->animator->RewindEnd("Awake");
     }
     RunOnField(Blink());
 }
