@@ -48,9 +48,12 @@ public:
     public:
         /// The priority of every one-shot clip.
         static constexpr std::int32_t oneShotPriority = 999;
+        /// A layer of the clip.
         explicit OneShotLayer(std::string clip) : clip(std::move(clip)) {}
         std::string clip;
+        /// 999.
         std::int32_t priority() const override { return oneShotPriority; }
+        /// True once the clip has played.
         bool isComplete() const override { return complete; }
         /// Plays the clip's sound and the clip, waits for its end and completes; never breaks.
         Korvane::Enumerator Play(std::shared_ptr<LevelContentAnimator> animator, BreakTest breaking) override;
@@ -64,12 +67,15 @@ public:
     /// An opening clip, a loop until asked to finish or broken, and a closing clip.
     class OpenLoopCloseLayer final : public IAnimationLayer {
     public:
+        /// A layer of the three clips with the priority value.
         OpenLoopCloseLayer(std::string open, std::string loop, std::string close, std::int32_t priority)
             : open(std::move(open)), loop(std::move(loop)), close(std::move(close)), layerPriority(priority) {}
         std::string open;
         std::string loop;
         std::string close;
+        /// The value it was made with.
         std::int32_t priority() const override { return layerPriority; }
+        /// True once it closed after being stopped.
         bool isComplete() const override { return complete; }
         /// Open, loop until broken or stopped, close; completes only when stopped.
         Korvane::Enumerator Play(std::shared_ptr<LevelContentAnimator> animator, BreakTest breaking) override;
