@@ -268,9 +268,13 @@ void SlotContent::SetupVariable(const Korvane::Serialization::ISerializable& var
     }
 }
 
+std::shared_ptr<Korvane::Spaces::SpaceObject> SlotContent::EmitBody() {
+    if (simulation && !simulation->AllowBodies()) return nullptr;
+    return LevelContent::EmitBody();
+}
+
 void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelContent::OnAddToSpace(target);
-    const auto self = std::static_pointer_cast<Korvane::GameEntity>(shared_from_this());
     if (dynamic_cast<IBigSlotContent*>(this))
         slotModule = AddModule<MultipleSlotModule>();
     else

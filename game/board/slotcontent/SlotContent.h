@@ -113,6 +113,8 @@ public:
     std::vector<std::type_index> GetVariblesTypes() const override;
     /// Applies colour and layer variables.
     void SetupVariable(const Korvane::Serialization::ISerializable& variable) override;
+    /// A body only where the simulation allows bodies.
+    std::shared_ptr<Korvane::Spaces::SpaceObject> EmitBody() override;
     /// Attaches the module, settles a random colour, then listens to near hits.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Leaves the slots and stops listening to near hits.

@@ -2,6 +2,8 @@
 
 #include "tests/game/board/SlotFixture.h"
 
+#include "game/board/slots/MoveSlot.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,7 @@ TEST_F(SlotTest, TheCurrentContentIsTheEarliestOfTheFirstStackInKindOrder) {
     EXPECT_EQ(slot->GetCurrentContent(), chip);
     EXPECT_EQ(slot->GetGravityChip(), chip);
     EXPECT_EQ(slot->GetContent<Chip>(), chip);
+    EXPECT_EQ(MoveSlot(slot, slot).chip, chip);
     EXPECT_EQ(slot->GetContent<ChainBloker>(), nullptr) << "the first modifier is the jelly";
     EXPECT_TRUE(slot->HasBaseContent<Chip>());
     EXPECT_FALSE(slot->HasBaseContent<Block>());
