@@ -5,20 +5,33 @@
 namespace KMatchThree::Core {
 namespace {
 
-ContentEffects::TintedEmitter& Emitter() {
+ContentEffects::TintedEmitter& Tinted() {
     static ContentEffects::TintedEmitter emitter;
+    return emitter;
+}
+
+ContentEffects::Emitter& PlainEmitter() {
+    static ContentEffects::Emitter emitter;
     return emitter;
 }
 
 } // namespace
 
-void ContentEffects::SetTintedEmitter(TintedEmitter emitter) { Emitter() = std::move(emitter); }
+void ContentEffects::SetEmitter(Emitter emitter) { PlainEmitter() = std::move(emitter); }
+
+std::shared_ptr<Engine::GameObject> ContentEffects::Emit(const std::shared_ptr<Field>& field,
+                                                         const std::string& assetName, Engine::Vector2 position) {
+    if (assetName.empty() || !PlainEmitter()) return nullptr;
+    return PlainEmitter()(field, assetName, position);
+}
+
+void ContentEffects::SetTintedEmitter(TintedEmitter emitter) { Tinted() = std::move(emitter); }
 
 std::shared_ptr<Engine::GameObject> ContentEffects::EmitTinted(const std::shared_ptr<Field>& field,
                                                                const std::string& assetName, Engine::Vector2 position,
                                                                const ItemColorInfo& colorInfo) {
-    if (assetName.empty() || !Emitter()) return nullptr;
-    return Emitter()(field, assetName, position, colorInfo);
+    if (assetName.empty() || !Tinted()) return nullptr;
+    return Tinted()(field, assetName, position, colorInfo);
 }
 
 } // namespace KMatchThree::Core

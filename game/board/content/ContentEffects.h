@@ -24,6 +24,16 @@ public:
         const std::shared_ptr<Field>& field, const std::string& assetName, Engine::Vector2 position,
         const ItemColorInfo& colorInfo)>;
 
+    /// Makes the effect whose body template has the asset name at the board position, with no
+    /// callback, adds it to the field and gives its body's object; none when nothing was made.
+    using Emitter = std::function<std::shared_ptr<Engine::GameObject>(
+        const std::shared_ptr<Field>& field, const std::string& assetName, Engine::Vector2 position)>;
+
+    /// Installs the emitter of plain effects (an empty one makes every plain emit give none).
+    static void SetEmitter(Emitter emitter);
+    /// Emits a plain effect through the installed emitter; none without one or for an empty name.
+    static std::shared_ptr<Engine::GameObject> Emit(const std::shared_ptr<Field>& field, const std::string& assetName,
+                                                    Engine::Vector2 position);
     /// Installs the emitter (an empty one makes every emit give none).
     static void SetTintedEmitter(TintedEmitter emitter);
     /// Emits through the installed emitter; none without one or for an empty name.

@@ -11,13 +11,25 @@
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
 #include "game/board/colors/LevelColorSettings.h"
+#include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/modifiers/ChainBloker.h"
+#include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/pieces/Block.h"
+#include "game/board/pieces/Chip.h"
+#include "game/board/pieces/ChipGenerator.h"
+#include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/board/tags/SlotTag.h"
+#include "game/board/tags/SlotTagAttribute.h"
+#include "game/board/tags/TagsVariable.h"
 
 namespace KMatchThree {
 namespace {
@@ -78,6 +90,31 @@ void RegisterBodyComponents(TypeRegistry& registry) {
     registry.Register<SetActiveIcon, Engine::Component>("KMatchThree.Core.SetActiveIcon");
 }
 
+void RegisterSlots(TypeRegistry& registry) {
+    registry.Register<Slot, LevelContent>("KMatchThree.Core.Slot");
+    registry.Register<Slots, LevelContent>("KMatchThree.Core.Slots");
+    registry.Register<SlotContent, LevelContent>("KMatchThree.Core.SlotContent");
+    registry.Register<Block, SlotContent>("KMatchThree.Core.Block");
+    registry.Register<Chip, SlotContent>("KMatchThree.Core.Chip");
+    registry.Register<SimpleChip, Chip>("KMatchThree.Core.SimpleChip");
+    registry.Register<SlotModifier, SlotContent>("KMatchThree.Core.SlotModifier");
+    registry.Register<ChipGenerator, SlotContent>("KMatchThree.Core.ChipGenerator");
+    registry.Register<ChainBloker, SlotModifier>("KMatchThree.Core.ChainBloker");
+    registry.Register<ThroughableBocker, SlotModifier>("KMatchThree.Core.ThroughableBocker");
+    registry.Register<SlotTag, SlotModifier>("KMatchThree.Core.SlotTag");
+    registry.Register<TagsVariable, ContentInfoVariable>("KMatchThree.Core.TagsVariable");
+    // The stack order of the base kinds: a block hides the chip, a chip the modifiers, a modifier the generator.
+    BaseContentOrderAttribute::Register<Block>(0);
+    BaseContentOrderAttribute::Register<Chip>(1);
+    BaseContentOrderAttribute::Register<SlotModifier>(3);
+    BaseContentOrderAttribute::Register<ChipGenerator>(5);
+    using Console = SlotTagAttribute::ConsoleColor;
+    const SlotTagAttribute modifierLook(Console::DarkGreen, Console::Cyan, 0);
+    SlotTagAttribute::Register(typeid(ChainBloker), modifierLook);
+    SlotTagAttribute::Register(typeid(ThroughableBocker), modifierLook);
+    SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -86,6 +123,7 @@ void RegisterBoardTypes() {
     RegisterColors(registry);
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
+    RegisterSlots(registry);
 }
 
 } // namespace KMatchThree

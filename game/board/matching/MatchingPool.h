@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/core/routines/Enumerator.h"
+
+#include <memory>
+#include <vector>
+
+namespace Korvane::ContentManager {
+class LiveContext;
+} // namespace Korvane::ContentManager
+
+namespace KMatchThree::Core {
+
+/// Keeps the matching task open while destructions and hits that started inside it play out: each
+/// such work holds a ticket until it has finished, and the matching task waits for every ticket.
+class MatchingPool : public std::enable_shared_from_this<MatchingPool> {
+public:
+    /// One piece of work holding the pool open; disposing it (or dropping it) gives it back.
+    class Ticket {
+    public:
+        /// Gives the ticket back to the pool that handed it out; a second call does nothing.
+        void Dispose();
+        /// Gives the ticket back when it is dropped undisposed, so a stopped routine loses nothing.
+        ~Ticket() { Dispose(); }
+
+        /// The pool that handed the ticket out; none once given back.
+        std::weak_ptr<MatchingPool> pool;
+    };
+
+    /// The context's pool; made and stored as the context's argument when it has none.
+    static std::shared_ptr<MatchingPool> Get(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context);
+
+    /// Opens the pool for a matching; throws std::logic_error when it is already open.
+    MatchingPool& Open();
+    /// Closes the pool; throws std::logic_error when it is not open.
+    void Dispose();
+    /// Hands out a ticket; throws std::logic_error outside a matching.
+    std::shared_ptr<Ticket> Use();
+    /// Takes a handed-out ticket back; a ticket the pool does not hold is ignored.
+    void CloseTicket(const Ticket* ticket);
+    /// No ticket is out.
+    bool IsEmpty() const { return tickets.empty(); }
+    /// The pool is open and a ticket was taken since it opened.
+    bool IsDirty() const { return open && dirty; }
+    /// Whether the pool is open.
+    bool IsOpen() const { return open; }
+    /// A routine that ends once every ticket is back.
+    Korvane::Enumerator Wait();
+    /// A routine that ends once the pool is open.
+    Korvane::Enumerator WaitOpen();
+
+private:
+    bool open = false;
+    bool dirty = false;
+    // Tickets are owned by the work that holds them; the pool only knows which are out.
+    std::vector<const Ticket*> tickets;
+};
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,440 @@
+#include "game/board/slots/Slot.h"
+
+#include "engine/platform/Debug.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/routines/CoroutineExtensions.h"
+#include "game/board/content/BaseContentOrderAttribute.h"
+#include "game/board/field/Field.h"
+#include "game/board/modifiers/ChainBloker.h"
+#include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/pieces/Block.h"
+#include "game/board/pieces/Chip.h"
+#include "game/board/pieces/ChipGenerator.h"
+#include "game/board/pieces/SlotModifier.h"
+#include "game/board/slots/HitContext.h"
+#include "game/board/slots/Slots.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace KMatchThree::Core {
+
+using Korvane::Utilities::area;
+using Korvane::Utilities::int2;
+using Korvane::Utilities::Side;
+
+namespace {
+
+std::optional<std::vector<std::type_index>>& KindOrder() {
+    static std::optional<std::vector<std::type_index>> order;
+    return order;
+}
+
+std::map<std::type_index, std::type_index>& KindCache() {
+    static std::map<std::type_index, std::type_index> cache;
+    return cache;
+}
+
+template <class I> bool Is(const SlotContent& piece) { return dynamic_cast<const I*>(&piece) != nullptr; }
+
+} // namespace
+
+Engine::Vector2 Slot::PositionOf(int2 point) {
+    return {(static_cast<float>(point.X()) + 0.5f) * Offset, (static_cast<float>(point.Y()) + 0.5f) * Offset};
+}
+
+const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
+    auto& order = KindOrder();
+    if (order) return *order;
+    std::vector<std::shared_ptr<SlotContent>> pieces;
+    for (const auto& item : storage().items())
+        if (auto piece = std::dynamic_pointer_cast<SlotContent>(item)) pieces.push_back(std::move(piece));
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return BaseContentOrderAttribute::GetOrder(typeid(*a)) < BaseContentOrderAttribute::GetOrder(typeid(*b));
+    });
+    order.emplace();
+    for (const auto& piece : pieces) {
+        const std::type_index kind = piece->GetContentBaseType();
+        if (std::find(order->begin(), order->end(), kind) == order->end()) order->push_back(kind);
+    }
+    return *order;
+}
+
+void Slot::ResetBaseKinds() {
+    KindOrder().reset();
+    KindCache().clear();
+}
+
+std::type_index Slot::CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf) {
+    auto& cache = KindCache();
+    if (const auto found = cache.find(type); found != cache.end()) return found->second;
+    std::type_index kind = typeid(SlotContent);
+    for (const auto& item : storage().items())
+        if (item && isOf(*item)) {
+            kind = item->GetContentBaseType();
+            break;
+        }
+    cache.emplace(type, kind);
+    return kind;
+}
+
+std::type_index Slot::BlockKind() { return typeid(Block); }
+std::type_index Slot::ChipKind() { return typeid(Chip); }
+std::type_index Slot::GeneratorKind() { return typeid(ChipGenerator); }
+
+std::shared_ptr<Slot> Slot::operator[](Side side) const {
+    for (const auto& [key, slot] : nearSlot)
+        if (key == side) return slot.lock();
+    return nullptr;
+}
+
+void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
+    for (auto& [key, value] : nearSlot)
+        if (key == side) {
+            value = slot;
+            return;
+        }
+    nearSlot.emplace_back(side, slot);
+}
+
+Slot::Stack& Slot::StackOf(std::type_index kind) {
+    for (auto& stack : content)
+        if (stack.first == kind) return stack;
+    content.emplace_back(kind, std::vector<std::shared_ptr<SlotContent>>{});
+    return content.back();
+}
+
+const std::vector<std::shared_ptr<SlotContent>>* Slot::FindStack(std::type_index kind) const {
+    for (const auto& stack : content)
+        if (stack.first == kind) return &stack.second;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<SlotContent>> Slot::Modifiers() const {
+    const auto* stack = FindStack(typeid(SlotModifier));
+    return stack ? *stack : std::vector<std::shared_ptr<SlotContent>>{};
+}
+
+void Slot::UpdateCurrentContent() {
+    currentContent.reset();
+    for (const auto& stack : content)
+        if (!stack.second.empty()) {
+            currentContent = stack.second.front();
+            return;
+        }
+}
+
+void Slot::FlagsForAdd(const SlotContent& piece) {
+    if (Is<ChainBloker>(piece))
+        isChained = true;
+    else if (Is<ThroughableBocker>(piece))
+        hasThroughableTopLayer = true;
+    else if (Is<ChipGenerator>(piece))
+        hasChipGenerator = true;
+    if (const auto* block = dynamic_cast<const Block*>(&piece)) {
+        hasBlock = true;
+        blockingKind = block->blockingType;
+    }
+    if (Is<Chip>(piece)) hasChip = true;
+}
+
+void Slot::FlagsForRemove(const SlotContent& piece) {
+    if (Is<ChainBloker>(piece))
+        isChained = false;
+    else if (Is<ThroughableBocker>(piece))
+        hasThroughableTopLayer = false;
+    else if (Is<ChipGenerator>(piece))
+        hasChipGenerator = false;
+}
+
+void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
+    if (!piece) return;
+    const auto self = std::static_pointer_cast<Slot>(shared_from_this());
+    const std::type_index kind = piece->GetContentBaseType();
+    StackOf(kind);
+    if (piece->IsUniqueContent()) {
+        auto& stack = StackOf(kind).second;
+        const auto displaced = stack;
+        for (const auto& other : displaced)
+            if (other->slotModule) other->slotModule->Remove(self);
+        StackOf(kind).second.clear();
+    }
+    if (piece->slotModule) {
+        const auto held = piece->slotModule->Slots();
+        for (const auto& slot : held)
+            if (slot) slot->RemoveContent(piece);
+    }
+    StackOf(kind).second.push_back(piece);
+    if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
+    FlagsForAdd(*piece);
+    UpdateCurrentContent();
+    piece->OnChangeSlot();
+    onAddContent.Invoke(piece);
+}
+
+void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
+    if (!piece) return;
+    FlagsForAdd(*piece);
+    StackOf(piece->GetContentBaseType()).second.push_back(piece);
+    UpdateCurrentContent();
+}
+
+void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
+    if (!piece) return;
+    const auto self = std::static_pointer_cast<Slot>(shared_from_this());
+    auto& stack = StackOf(piece->GetContentBaseType()).second;
+    if (piece->slotModule) piece->slotModule->Remove(self);
+    if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
+    FlagsForRemove(*piece);
+    if (Is<Block>(*piece)) hasBlock = false;
+    if (Is<Chip>(*piece)) {
+        const auto* chips = FindStack(typeid(Chip));
+        hasChip = chips && !chips->empty();
+    }
+    UpdateCurrentContent();
+    onRemoveContent.Invoke(piece);
+}
+
+std::vector<std::shared_ptr<SlotContent>> Slot::GetAllContent() const {
+    std::vector<std::shared_ptr<SlotContent>> all;
+    for (const auto& stack : content) all.insert(all.end(), stack.second.begin(), stack.second.end());
+    return all;
+}
+
+ItemColorInfo Slot::GetCurrentColor() const {
+    for (const auto& piece : GetAllContent())
+        if (Is<IColored>(*piece)) return piece->colorInfo;
+    return ItemColorInfo::None;
+}
+
+std::shared_ptr<SlotContent> Slot::GetGravityChip() const {
+    if (isChained || (hasBlock && blockingKind != BlockingType::Top)) return nullptr;
+    const auto* chips = FindStack(typeid(Chip));
+    return chips && !chips->empty() ? chips->front() : nullptr;
+}
+
+bool Slot::IsBlocked(BlockingType& type) const {
+    type = hasBlock ? blockingKind : BlockingType::Obstacle;
+    return hasBlock;
+}
+
+bool Slot::IsFilled() const { return HasBaseContent<Chip>() || HasBaseContent<Block>(); }
+
+bool Slot::IsInteractable() const {
+    if (hasThroughableTopLayer) return false;
+    return Korvane::IsAlive(field());
+}
+
+bool Slot::IsActive() const { return IsAlive() && visible() && !HasBaseContent<Block>(); }
+
+std::vector<std::shared_ptr<Slot>> Slot::GetFallingSlots() const {
+    std::vector<std::shared_ptr<Slot>> targets;
+    if (!IsActive()) return targets;
+    for (const auto& [side, target] : falling)
+        if (const auto slot = target.lock(); slot && slot->IsActive()) targets.push_back(slot);
+    return targets;
+}
+
+std::shared_ptr<Slot> Slot::SlotAt(int2 point) const {
+    const auto registry = slots.lock();
+    return registry ? registry->FindSlot(point) : nullptr;
+}
+
+BlockingType Slot::EmptyBlocking(int2 point) const {
+    if (const auto registry = slots.lock())
+        if (const auto found = registry->allBlockingType.find(point); found != registry->allBlockingType.end())
+            return found->second;
+    const auto mode = gameplay();
+    return mode ? mode->nullSlotBlockingType() : BlockingType::Obstacle;
+}
+
+area Slot::GetFieldArea() const {
+    const auto registry = slots.lock();
+    return registry ? registry->fieldArea : area();
+}
+
+void Slot::CalculateFallingSlot() {
+    const area board = GetFieldArea();
+    for (auto& [side, target] : falling) {
+        target.reset();
+        int2 point = coordinate;
+        while (board.Contains(point)) {
+            point = point + side;
+            if (!board.Contains(point)) break;
+            if (const auto slot = SlotAt(point)) {
+                if (slot->isChained) break;
+                if (slot->hasBlock && slot->blockingKind == BlockingType::Obstacle) break;
+                if (slot->hasBlock && slot->blockingKind == BlockingType::Hole) continue;
+                target = slot;
+                break;
+            }
+            if (EmptyBlocking(point) != BlockingType::Hole) break;
+        }
+    }
+    onCalculateFallingSlot.Invoke();
+}
+
+bool Slot::IsAvailableDiagonal(Side side) const {
+    const area board = GetFieldArea();
+    std::shared_ptr<Slot> last;
+    for (int2 point = coordinate; board.Contains(point); point = point + side) {
+        const auto slot = SlotAt(point);
+        if (!slot) {
+            if (EmptyBlocking(point) == BlockingType::Obstacle) break;
+            continue;
+        }
+        if (slot->isChained || (slot->hasBlock && slot->blockingKind == BlockingType::Obstacle)) break;
+        if (slot->HasBaseContent<Chip>()) return false;
+        last = slot;
+    }
+    if (!last) return true;
+    return !last->hasChipGenerator;
+}
+
+std::shared_ptr<Chip> Slot::DownChip(Side side) const {
+    const area board = GetFieldArea();
+    int2 point = coordinate;
+    for (;;) {
+        point = point + side;
+        if (!board.Contains(point)) return nullptr;
+        const auto slot = SlotAt(point);
+        if (!slot) {
+            if (EmptyBlocking(point) == BlockingType::Obstacle) return nullptr;
+            continue;
+        }
+        if (slot->isChained || (slot->hasBlock && slot->blockingKind == BlockingType::Obstacle)) return nullptr;
+        if (slot->HasBaseContent<Chip>())
+            if (auto chip = std::dynamic_pointer_cast<Chip>(slot->currentContent)) return chip;
+    }
+}
+
+std::int32_t Slot::Hit(const std::shared_ptr<HitContext>& context) {
+    const auto modifiers = Modifiers();
+    std::vector<std::shared_ptr<SlotContent>> alone;
+    for (const auto& modifier : modifiers) {
+        if (!Is<IHitAlone>(*modifier)) continue;
+        // Under a see-through top layer only the top layer takes the hit alone.
+        if (hasThroughableTopLayer && !Is<IThroughableTopLayered>(*modifier)) continue;
+        if (const auto* layered = dynamic_cast<const ILayered*>(modifier.get()); layered && layered->layer <= 0)
+            continue;
+        if (Is<IDestroyable>(*modifier) && modifier->destroying) continue;
+        alone.push_back(modifier);
+    }
+    if (!alone.empty()) {
+        isMoveToBomb = false;
+        std::int32_t sum = 0;
+        for (const auto& modifier : alone) sum += modifier->Hit(context);
+        return sum;
+    }
+    const auto current = currentContent;
+    if (current && current->IsAlive() && !current->destroying) {
+        if (Is<Block>(*current)) return current->Hit(context);
+        isMoveToBomb = true;
+        std::int32_t total = 0;
+        if (Is<SlotModifier>(*current) || (!Is<ILayered>(*current) && !Is<INearHitDestroyable>(*current)))
+            for (const auto& modifier : modifiers) total += modifier->Hit(context);
+        if (Is<Chip>(*current)) total += current->Hit(context);
+        return total;
+    }
+    std::int32_t sum = 0;
+    if (context && context->reason == HitReason::BombExplosion)
+        for (const auto& modifier : modifiers) sum += modifier->Hit(context);
+    return sum;
+}
+
+void Slot::HitAndScore(const std::shared_ptr<HitContext>& context) {
+    const ItemColorInfo colour = GetCurrentColor();
+    const std::int32_t points = Hit(context);
+    if (points <= 0) return;
+    if (const auto mode = gameplay()) mode->AddScore(points);
+    ShowScoreEffect(points, colour);
+}
+
+void Slot::HitModifierAndScore(const std::shared_ptr<HitContext>& context) {
+    // On the field's core, so a wait for a play mode that is gone stops with the field.
+    RunOnField(ModifiersAtMatching(context));
+}
+
+Korvane::Enumerator Slot::ModifiersAtMatching(std::shared_ptr<HitContext> context) {
+    if (const auto mode = gameplay()) {
+        Korvane::Enumerator wait = mode->WaitForMatchingTask();
+        if (wait) co_yield wait;
+    }
+    const ItemColorInfo colour = GetCurrentColor();
+    std::int32_t sum = 0;
+    for (const auto& modifier : Modifiers()) sum += modifier->Hit(context);
+    if (sum <= 0) co_return;
+    if (const auto mode = gameplay()) mode->AddScore(sum);
+    ShowScoreEffect(sum, colour);
+}
+
+void Slot::OnSelect() {
+    if (isSelected) return;
+    isSelected = true;
+    if (currentContent) currentContent->OnSelect();
+}
+
+void Slot::OnUnselect() {
+    if (!isSelected) return;
+    isSelected = false;
+    if (currentContent) currentContent->OnUnselect();
+}
+
+std::shared_ptr<SlotModule> Slot::GetTempModule() {
+    if (!slotModule) slotModule = std::make_shared<TempSlotModule>(std::static_pointer_cast<Slot>(shared_from_this()));
+    return slotModule;
+}
+
+Engine::Rect Slot::GetRect() const {
+    const Engine::Vector2 centre = position();
+    Engine::Rect rect{centre.x - Offset / 2, centre.y - Offset / 2, Offset, Offset};
+    for (const auto& piece : GetAllContent())
+        if (const auto* modifier = dynamic_cast<const ISlotRectModifier*>(piece.get()))
+            rect = modifier->ModifySlotRect(rect);
+    return rect;
+}
+
+bool Slot::IsAvaliableForClick(int) const { return enabled(); }
+
+void Slot::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    LevelContent::OnAddToSpace(target);
+    if (std::none_of(falling.begin(), falling.end(), [](const SideSlot& entry) { return entry.first == Side::Bottom; }))
+        falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
+    for (const std::type_index& kind : baseContentTypeOrder()) StackOf(kind);
+}
+
+void Slot::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    for (const auto& piece : GetAllContent()) piece->HideAndKill();
+    LevelContent::OnRemoveFromSpace(target);
+}
+
+void Slot::OnEnable() {
+    LevelContent::OnEnable();
+    for (const auto& piece : GetAllContent()) piece->enabled(true);
+}
+
+void Slot::OnDisable() {
+    LevelContent::OnDisable();
+    for (const auto& piece : GetAllContent()) piece->Hide();
+}
+
+Korvane::Enumerator Slot::Hiding() {
+    std::vector<Korvane::Enumerator> all;
+    for (const auto& piece : GetAllContent()) all.push_back(piece->Hiding());
+    Korvane::Enumerator together = Korvane::Coroutines::CoroutineExtensions::Parallel(std::move(all));
+    co_yield together;
+    Korvane::Enumerator own = LevelContent::Hiding();
+    co_yield own;
+}
+
+Korvane::Enumerator Slot::HidingAndKill() {
+    std::vector<Korvane::Enumerator> all;
+    for (const auto& piece : GetAllContent()) all.push_back(piece->HidingAndKill());
+    Korvane::Enumerator together = Korvane::Coroutines::CoroutineExtensions::Parallel(std::move(all));
+    co_yield together;
+    Korvane::Enumerator own = LevelContent::HidingAndKill();
+    co_yield own;
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "framework/core/events/Event.h"
+#include "framework/core/input/ICastable.h"
+#include "framework/core/values/Area.h"
+#include "framework/core/values/Int2.h"
+#include "framework/core/values/Side.h"
+#include "game/board/content/ILevelGameplay.h"
+#include "game/board/content/LevelContent.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/slotcontent/SlotContent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace KMatchThree::Core {
+
+class Chip;
+class HitContext;
+class Slots;
+
+/// One cell of the board: its stacks of pieces, one per base kind, the current content, the flags
+/// gravity and matching ask all the time, its neighbours and falling targets, and the routing of
+/// every hit to the right pieces.
+class Slot : public LevelContent, public Korvane::Controls::ICastable {
+public:
+    /// One stack of pieces of one base kind, in the order they were added.
+    using Stack = std::pair<std::type_index, std::vector<std::shared_ptr<SlotContent>>>;
+    /// A side and the slot there (none when there is none).
+    using SideSlot = std::pair<Korvane::Utilities::Side, std::weak_ptr<Slot>>;
+
+    /// The slot pitch in world units.
+    static constexpr float Offset = 0.7f;
+
+    /// The world position of the slot at a coordinate.
+    static Engine::Vector2 PositionOf(Korvane::Utilities::int2 coordinate);
+    /// The base kinds in stack order, built from the catalogue at the first slot's entry.
+    static const std::vector<std::type_index>& baseContentTypeOrder();
+    /// Forgets the base-kind order and the base-kind cache (a fresh process, for tools and tests).
+    static void ResetBaseKinds();
+    /// The base kind of the type: the first catalogue prototype that is one gives it; SlotContent
+    /// when there is none.
+    template <class C> static std::type_index BaseKindOf();
+
+    /// The last hit went to the current content (not to hit-alone modifiers).
+    bool isMoveToBomb = false;
+    /// The grid coordinate.
+    Korvane::Utilities::int2 coordinate;
+    /// The current content; none on an empty slot.
+    std::shared_ptr<SlotContent> currentContent;
+    /// The registry the slot belongs to; set by every bake.
+    std::weak_ptr<Slots> slots;
+    /// The neighbours: the eight sides counter-clockwise from Right, then Null.
+    std::vector<SideSlot> nearSlot;
+    /// One stack per base kind, in stack order.
+    std::vector<Stack> content;
+    /// The chip stack is not empty.
+    bool hasChip = false;
+    /// A block lies on the slot.
+    bool hasBlock = false;
+    /// A chip generator lies on the slot.
+    bool hasChipGenerator = false;
+    /// Raised after a content was added.
+    Korvane::Event<std::shared_ptr<SlotContent>> onAddContent;
+    /// Raised after a content was removed.
+    Korvane::Event<std::shared_ptr<SlotContent>> onRemoveContent;
+    /// Raised after the falling targets were recalculated.
+    Korvane::Event<> onCalculateFallingSlot;
+    /// The gravity directions and the slot a chip falls to in each.
+    std::vector<SideSlot> falling;
+    /// The blocking type of the block; meaningful while hasBlock is set.
+    BlockingType blockingKind = BlockingType::Obstacle;
+    /// A chain lies on the slot.
+    bool isChained = false;
+    /// A see-through top layer lies on the slot.
+    bool hasThroughableTopLayer = false;
+    /// The selection state.
+    bool isSelected = false;
+
+    /// The neighbour on a side; none when there is none.
+    std::shared_ptr<Slot> operator[](Korvane::Utilities::Side side) const;
+    /// Sets the neighbour on a side.
+    void SetNear(Korvane::Utilities::Side side, const std::shared_ptr<Slot>& slot);
+
+    /// Places a content on the slot; a unique content displaces the stack it joins.
+    void AddContent(const std::shared_ptr<SlotContent>& piece);
+    /// Adds a content centred on another slot, with no eviction and no events.
+    void LinkContent(const std::shared_ptr<SlotContent>& piece);
+    /// Takes a content off the slot.
+    void RemoveContent(const std::shared_ptr<SlotContent>& piece);
+    /// The current content.
+    std::shared_ptr<SlotContent> GetCurrentContent() const { return currentContent; }
+    /// Every content, stack by stack, each in insertion order.
+    std::vector<std::shared_ptr<SlotContent>> GetAllContent() const;
+    /// The stack keyed by C itself, filtered to Cs.
+    template <class C> std::vector<std::shared_ptr<C>> GetAllContent() const;
+    /// The first content of C's base-kind stack when it is a C.
+    template <class C> std::shared_ptr<C> GetContent() const;
+    /// Every content of C's base-kind stack that is a C.
+    template <class C> std::vector<std::shared_ptr<C>> GetContents() const;
+    /// Whether the slot holds content of the base kind T (a Top block does not count as a block).
+    template <class T> bool HasBaseContent() const;
+    /// Whether T's base-kind stack holds a T; false under a Top block when bCheckblockingType is set.
+    template <class T> bool HasContent(bool bCheckblockingType) const;
+    /// The colour of the first coloured content; none without one.
+    ItemColorInfo GetCurrentColor() const;
+    /// The chip gravity may move: none under a chain or a block that is not Top.
+    std::shared_ptr<SlotContent> GetGravityChip() const;
+    /// hasBlock; the blocking type when there is a block, Obstacle otherwise.
+    bool IsBlocked(BlockingType& type) const;
+    /// A Top block lies on the slot.
+    bool IsBlckedTop() const { return hasBlock && blockingKind == BlockingType::Top; }
+    /// A chain lies on the slot.
+    bool IsChained() const { return isChained; }
+    /// A see-through top layer lies on the slot.
+    bool HasThroughableTopLayer() const { return hasThroughableTopLayer; }
+    /// A chip or a blocking block lies on the slot.
+    bool IsFilled() const;
+    /// Whether the player may touch the slot now.
+    bool IsInteractable() const;
+    /// The targets a chip of this slot may fall to, in gravity-direction order.
+    std::vector<std::shared_ptr<Slot>> GetFallingSlots() const;
+    /// Recomputes the falling target of every gravity direction.
+    void CalculateFallingSlot();
+    /// The design's area.
+    Korvane::Utilities::area GetFieldArea() const;
+    /// Whether a chip may slide diagonally into the slot.
+    bool IsAvailableDiagonal(Korvane::Utilities::Side side) const;
+    /// The first chip met walking away from the slot.
+    std::shared_ptr<Chip> DownChip(Korvane::Utilities::Side side) const;
+    /// Hits the slot; gives the points earned.
+    std::int32_t Hit(const std::shared_ptr<HitContext>& context);
+    /// Hits the slot and adds the points to the score with the score popup.
+    void HitAndScore(const std::shared_ptr<HitContext>& context);
+    /// Hits the slot's modifiers once the matching task runs, on the field's core.
+    void HitModifierAndScore(const std::shared_ptr<HitContext>& context);
+    /// Marks the slot selected and tells its current content.
+    void OnSelect();
+    /// Clears the selection mark and tells its current content.
+    void OnUnselect();
+    /// The slot's own module, made on first use.
+    std::shared_ptr<SlotModule> GetTempModule();
+    /// The slot's rectangle in world units, as its pieces change it.
+    Engine::Rect GetRect() const;
+    /// Whether the slot is alive, visible and holds no blocking block.
+    bool IsActive() const;
+
+    /// The position among the board's casts.
+    Engine::Vector2 position() const override { return LevelContent::position(); }
+    /// Moves the slot.
+    void position(Engine::Vector2 value) override { LevelContent::position(value); }
+    /// The slot's enabled state, whatever the mode.
+    bool IsAvaliableForClick(int mode) const override;
+    /// Slots are their own family.
+    std::type_index GetContentBaseType() const override { return typeid(Slot); }
+    /// The level-content steps, the default gravity direction and the stacks.
+    void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// Hides and kills every content, then leaves.
+    void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// The level-content steps, then every content is enabled.
+    void OnEnable() override;
+    /// The space-item steps, then every content is hidden.
+    void OnDisable() override;
+    /// Hides every content side by side, then the slot.
+    Korvane::Enumerator Hiding() override;
+    /// Hides and kills every content side by side, then the slot.
+    Korvane::Enumerator HidingAndKill() override;
+
+private:
+    static std::type_index BlockKind();
+    static std::type_index ChipKind();
+    static std::type_index GeneratorKind();
+    Stack& StackOf(std::type_index kind);
+    const std::vector<std::shared_ptr<SlotContent>>* FindStack(std::type_index kind) const;
+    std::vector<std::shared_ptr<SlotContent>> Modifiers() const;
+    void UpdateCurrentContent();
+    void FlagsForAdd(const SlotContent& piece);
+    void FlagsForRemove(const SlotContent& piece);
+    std::shared_ptr<Slot> SlotAt(Korvane::Utilities::int2 point) const;
+    BlockingType EmptyBlocking(Korvane::Utilities::int2 point) const;
+    Korvane::Enumerator ModifiersAtMatching(std::shared_ptr<HitContext> context);
+    static std::type_index CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf);
+
+    std::shared_ptr<TempSlotModule> slotModule;
+};
+
+template <class C> std::type_index Slot::BaseKindOf() {
+    return CachedBaseKind(typeid(C), [](const LevelContent& item) { return dynamic_cast<const C*>(&item) != nullptr; });
+}
+
+template <class C> std::vector<std::shared_ptr<C>> Slot::GetAllContent() const {
+    std::vector<std::shared_ptr<C>> found;
+    if (const auto* stack = FindStack(typeid(C)))
+        for (const auto& item : *stack)
+            if (auto typed = std::dynamic_pointer_cast<C>(item)) found.push_back(std::move(typed));
+    return found;
+}
+
+template <class C> std::shared_ptr<C> Slot::GetContent() const {
+    const auto* stack = FindStack(BaseKindOf<C>());
+    if (!stack || stack->empty()) return nullptr;
+    return std::dynamic_pointer_cast<C>(stack->front());
+}
+
+template <class C> std::vector<std::shared_ptr<C>> Slot::GetContents() const {
+    std::vector<std::shared_ptr<C>> found;
+    if (const auto* stack = FindStack(BaseKindOf<C>()))
+        for (const auto& item : *stack)
+            if (auto typed = std::dynamic_pointer_cast<C>(item)) found.push_back(std::move(typed));
+    return found;
+}
+
+template <class T> bool Slot::HasBaseContent() const {
+    const std::type_index kind = typeid(T);
+    if (kind == BlockKind()) return hasBlock && blockingKind != BlockingType::Top;
+    if (kind == ChipKind()) return hasChip;
+    if (kind == GeneratorKind()) return hasChipGenerator;
+    const auto* stack = FindStack(kind);
+    return stack && !stack->empty();
+}
+
+template <class T> bool Slot::HasContent(bool bCheckblockingType) const {
+    if (bCheckblockingType && IsBlckedTop()) return false;
+    if (const auto* stack = FindStack(BaseKindOf<T>()))
+        for (const auto& item : *stack)
+            if (std::dynamic_pointer_cast<T>(item)) return true;
+    return false;
+}
+
+template <class C> std::vector<std::shared_ptr<C>> SlotModule::GetContent() const {
+    std::vector<std::shared_ptr<C>> found;
+    for (const auto& slot : Slots())
+        if (slot)
+            for (auto& item : slot->template GetAllContent<C>()) found.push_back(std::move(item));
+    return found;
+}
+
+template <class T> bool SlotModule::HasBaseContent() const {
+    for (const auto& slot : Slots())
+        if (slot && slot->template HasBaseContent<T>()) return true;
+    return false;
+}
+
+template <class T> bool SlotModule::HasContent(bool bCheckblockingType) const {
+    for (const auto& slot : Slots())
+        if (slot && slot->template HasContent<T>(bCheckblockingType)) return true;
+    return false;
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,72 @@
+#include "game/board/slots/Slots.h"
+
+#include "framework/core/values/BoundDetector.h"
+#include "framework/core/values/Side.h"
+#include "game/board/slots/Slot.h"
+
+#include <algorithm>
+
+namespace KMatchThree::Core {
+
+using Korvane::Utilities::Side;
+using Korvane::Utilities::Sides;
+
+std::shared_ptr<Slot> Slots::FindSlot(Korvane::Utilities::int2 coordinate) const {
+    const auto found = all.find(coordinate);
+    return found == all.end() ? nullptr : found->second;
+}
+
+void Slots::Bake(bool) {
+    for (const auto& [coordinate, slot] : all) slot->nearSlot.clear();
+    for (const auto& [coordinate, slot] : hidden) {
+        for (auto& entry : slot->nearSlot) entry.second.reset();
+        for (auto& entry : slot->falling) entry.second.reset();
+    }
+    for (const auto& [coordinate, slot] : all) {
+        for (const Side side : Sides::all) slot->nearSlot.emplace_back(side, FindSlot(coordinate + side));
+        slot->nearSlot.emplace_back(Side::Null, std::weak_ptr<Slot>());
+    }
+    onBaked.Invoke();
+    const auto self = std::static_pointer_cast<Slots>(shared_from_this());
+    for (const auto& [coordinate, slot] : all) {
+        slot->slots = self;
+        slot->CalculateFallingSlot();
+    }
+    CalculateRect();
+}
+
+void Slots::CalculateRect() {
+    if (all.empty()) {
+        edge = {0, 0, 3.5f, 3.5f};
+        return;
+    }
+    Korvane::Utilities::BoundDetector2D bounds;
+    for (const auto& [coordinate, slot] : all) bounds.Set(slot->GetRect());
+    edge = bounds.GetBound();
+}
+
+void Slots::Select(const std::shared_ptr<Slot>& slot) {
+    if (!slot || std::find(selection.begin(), selection.end(), slot) != selection.end()) return;
+    slot->OnSelect();
+    selection.push_back(slot);
+}
+
+void Slots::Unselect(const std::shared_ptr<Slot>& slot) {
+    const auto found = std::find(selection.begin(), selection.end(), slot);
+    if (!slot || found == selection.end()) return;
+    slot->OnUnselect();
+    selection.erase(found);
+}
+
+void Slots::Unselect(std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= selection.size()) return;
+    Unselect(selection[static_cast<std::size_t>(index)]);
+}
+
+void Slots::ClearSelection() {
+    const auto selected = selection;
+    for (const auto& slot : selected) slot->OnUnselect();
+    selection.clear();
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "framework/core/events/Event.h"
+#include "framework/core/values/Area.h"
+#include "framework/core/values/Int2.h"
+#include "game/board/content/ILevelGameplay.h"
+#include "game/board/content/LevelContent.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace KMatchThree::Core {
+
+class Slot;
+
+/// Orders coordinates column by column, each from the bottom up, so every walk over a board's
+/// slots is the same on every run.
+struct CoordinateOrder {
+    /// Whether a comes before b.
+    bool operator()(const Korvane::Utilities::int2& a, const Korvane::Utilities::int2& b) const {
+        return a.X() != b.X() ? a.X() < b.X() : a.Y() < b.Y();
+    }
+};
+
+/// The registry of one field's slots: visible and hidden slots by coordinate, the blocking types of
+/// coordinates without a slot, the bake of neighbours and falling targets, the board bounds and the
+/// selection.
+class Slots : public LevelContent {
+public:
+    /// Slots by coordinate.
+    using SlotMap = std::map<Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder>;
+
+    /// The slots of the board.
+    SlotMap all;
+    /// The slots the level script took off the board.
+    SlotMap hidden;
+    /// The blocking types of coordinates without a slot.
+    std::map<Korvane::Utilities::int2, BlockingType, CoordinateOrder> allBlockingType;
+    /// The design's area, from (0, 0) with the design's size; set by the field's build.
+    Korvane::Utilities::area fieldArea;
+    /// The board bounds in world units.
+    Engine::Rect edge{0, 0, 3.5f, 3.5f};
+    /// Raised in every bake after the neighbours and before the falling targets.
+    Korvane::Event<> onBaked;
+    /// The selected slots, in selection order.
+    std::vector<std::shared_ptr<Slot>> selection;
+
+    /// The slot of the board at a coordinate; none when there is none.
+    std::shared_ptr<Slot> FindSlot(Korvane::Utilities::int2 coordinate) const;
+    /// The first bake.
+    void FirstBake() { Bake(true); }
+    /// Rebuilds the neighbours and falling targets of every slot, then the bounds.
+    void Bake(bool bFirst);
+    /// Recomputes the board bounds from the slots' rectangles.
+    void CalculateRect();
+    /// Selects the slot once.
+    void Select(const std::shared_ptr<Slot>& slot);
+    /// Unselects a selected slot.
+    void Unselect(const std::shared_ptr<Slot>& slot);
+    /// Unselects the slot at that place of the selection; nothing outside it.
+    void Unselect(std::int32_t index);
+    /// Unselects every slot in order.
+    void ClearSelection();
+    /// The registry is its own family.
+    std::type_index GetContentBaseType() const override { return typeid(Slots); }
+};
+
+} // namespace KMatchThree::Core

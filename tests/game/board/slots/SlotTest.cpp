@@ -1,0 +1,225 @@
+#include "game/board/slots/Slot.h"
+
+#include "tests/game/board/SlotFixture.h"
+
+#include "game/board/slots/MoveSlot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SlotTest;
+
+class SlotTest : public SlotFixture {};
+
+// Each piece's reward is its own power of ten, so the score says exactly which pieces a hit reached.
+constexpr std::int32_t chipPoints = 1;
+constexpr std::int32_t blockPoints = 10;
+constexpr std::int32_t jellyPoints = 100;
+constexpr std::int32_t chainPoints = 1000;
+constexpr std::int32_t topPoints = 10000;
+
+struct HitRow {
+    const char* name;
+    std::function<void(SlotTest&, const std::shared_ptr<Slot>&)> build;
+    HitReason reason;
+    std::int32_t points;
+    bool moveToBomb;
+};
+
+TEST_F(SlotTest, HitsAreRoutedToThePiecesThatTakeThem) {
+    const auto chip = [](SlotTest& test, const std::shared_ptr<Slot>& slot) {
+        test.Put<TestChip>(slot)->scoreReward = chipPoints;
+    };
+    const auto jelly = [](SlotTest& test, const std::shared_ptr<Slot>& slot) {
+        test.Put<TestJelly>(slot, 2)->layerScoreReward = jellyPoints;
+    };
+    const auto chain = [](SlotTest& test, const std::shared_ptr<Slot>& slot, std::int32_t layers) {
+        test.Put<ChainBloker>(slot, layers)->layerScoreReward = chainPoints;
+    };
+    const std::vector<HitRow> rows = {
+        {"block over chip",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) {
+             chip(test, slot);
+             test.Put<TestBlock>(slot, 2)->layerScoreReward = blockPoints;
+         },
+         HitReason::Matching, blockPoints, false},
+        {"jelly under chip",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) { jelly(test, slot), chip(test, slot); },
+         HitReason::Matching, jellyPoints + chipPoints, true},
+        {"jelly alone", jelly, HitReason::Matching, jellyPoints, true},
+        {"chain over chip",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) { chip(test, slot), chain(test, slot, 2); },
+         HitReason::Matching, chainPoints, false},
+        {"see-through layer over a chain",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) {
+             chip(test, slot);
+             chain(test, slot, 2);
+             test.Put<ThroughableBocker>(slot, 2)->layerScoreReward = topPoints;
+         },
+         HitReason::Matching, topPoints, false},
+        {"spent chain",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) { chip(test, slot), chain(test, slot, 0); },
+         HitReason::Matching, chipPoints, true},
+        {"bomb on an emptied slot",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) {
+             jelly(test, slot);
+             chip(test, slot);
+             slot->GetCurrentContent()->destroying = true;
+         },
+         HitReason::BombExplosion, jellyPoints, false},
+        {"match on an emptied slot",
+         [&](SlotTest& test, const std::shared_ptr<Slot>& slot) {
+             jelly(test, slot);
+             chip(test, slot);
+             slot->GetCurrentContent()->destroying = true;
+         },
+         HitReason::Matching, 0, false},
+        {"bomb on a bare slot", [](SlotTest&, const std::shared_ptr<Slot>&) {}, HitReason::BombExplosion, 0, false},
+    };
+    Board(static_cast<int>(rows.size()), 1);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto slot = At(static_cast<int>(index), 0);
+        rows[index].build(*this, slot);
+        EXPECT_EQ(slot->Hit(HitOf({slot}, rows[index].reason)), rows[index].points) << rows[index].name;
+        EXPECT_EQ(slot->isMoveToBomb, rows[index].moveToBomb) << rows[index].name;
+    }
+}
+
+TEST_F(SlotTest, TheCurrentContentIsTheEarliestOfTheFirstStackInKindOrder) {
+    Board(1, 1);
+    const auto slot = At(0, 0);
+    const auto jelly = Put<TestJelly>(slot);
+    EXPECT_EQ(slot->GetCurrentContent(), jelly);
+    const auto chip = Put<TestChip>(slot);
+    EXPECT_EQ(slot->GetCurrentContent(), chip);
+    const auto block = Put<TestBlock>(slot);
+    block->blockingType = BlockingType::Obstacle;
+    EXPECT_EQ(slot->GetCurrentContent(), block);
+    EXPECT_EQ(slot->GetGravityChip(), nullptr) << "an Obstacle block holds the chip";
+    EXPECT_EQ(slot->GetAllContent(), (std::vector<std::shared_ptr<SlotContent>>{block, chip, jelly}));
+    slot->RemoveContent(block);
+    EXPECT_EQ(slot->GetCurrentContent(), chip);
+    EXPECT_EQ(slot->GetGravityChip(), chip);
+    EXPECT_EQ(slot->GetContent<Chip>(), chip);
+    EXPECT_EQ(MoveSlot(slot, slot).chip, chip);
+    EXPECT_EQ(slot->GetContent<ChainBloker>(), nullptr) << "the first modifier is the jelly";
+    EXPECT_TRUE(slot->HasBaseContent<Chip>());
+    EXPECT_FALSE(slot->HasBaseContent<Block>());
+}
+
+TEST_F(SlotTest, ASecondChipDisplacesTheFirstWithoutTellingAnyone) {
+    Board(2, 1);
+    const auto first = Put<TestChip>(At(0, 0));
+    std::vector<std::shared_ptr<SlotContent>> removed;
+    At(0, 0)->onRemoveContent.Add([&](std::shared_ptr<SlotContent> piece) { removed.push_back(piece); });
+    const auto second = Put<TestChip>(At(0, 0));
+    EXPECT_EQ(At(0, 0)->GetAllContent(), (std::vector<std::shared_ptr<SlotContent>>{second}));
+    EXPECT_TRUE(first->IsAlive());
+    EXPECT_TRUE(removed.empty());
+    EXPECT_FALSE(first->slotModule->HasSlot());
+
+    // Moving a chip takes it off its old slot, with the removal told there.
+    At(1, 0)->AddContent(second);
+    EXPECT_EQ(removed, (std::vector<std::shared_ptr<SlotContent>>{second}));
+    EXPECT_FALSE(At(0, 0)->hasChip);
+    EXPECT_EQ(second->slotModule->Slot(), At(1, 0));
+    At(1, 0)->AddContent(second);
+    EXPECT_EQ(At(1, 0)->GetAllContent().size(), 1u) << "adding again never lists a piece twice";
+}
+
+// Columns from the top down: S slot, C chained slot, O/H/T slot with such a block, o/h/t empty
+// coordinate of that blocking type, - empty coordinate with the play mode's default (Obstacle).
+struct FallRow {
+    const char* column;
+    int target; // row from the top the top slot's chip falls to; -1 for none
+};
+
+TEST_F(SlotTest, FallingWalksPassHolesAndStopAtObstaclesChainsAndTopCoordinates) {
+    const std::vector<FallRow> rows = {
+        {"SS", 1},   {"SHS", 2},  {"ShS", 2}, {"SOS", -1},  {"StS", -1}, {"SoS", -1},
+        {"S-S", -1}, {"SCS", -1}, {"STS", 1}, {"SHhHS", 4}, {"S", -1},
+    };
+    int height = 0;
+    for (const auto& row : rows) height = std::max<int>(height, static_cast<int>(std::string(row.column).size()));
+    const auto cell = [&](int x, int y) {
+        const std::string column = rows[static_cast<std::size_t>(x)].column;
+        const int fromTop = height - 1 - y;
+        return fromTop < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(fromTop)] : '-';
+    };
+    for (int x = 0; x < static_cast<int>(rows.size()); ++x)
+        for (int y = 0; y < height; ++y) {
+            const char kind = cell(x, y);
+            if (kind == 'o') registry->allBlockingType[int2(x, y)] = BlockingType::Obstacle;
+            if (kind == 'h') registry->allBlockingType[int2(x, y)] = BlockingType::Hole;
+            if (kind == 't') registry->allBlockingType[int2(x, y)] = BlockingType::Top;
+        }
+    Board(static_cast<int>(rows.size()), height,
+          [&](int2 point) { return std::string("SCOHT").find(cell(point.X(), point.Y())) != std::string::npos; });
+    for (int x = 0; x < static_cast<int>(rows.size()); ++x)
+        for (int y = 0; y < height; ++y) {
+            const char kind = cell(x, y);
+            if (kind == 'C') Put<ChainBloker>(At(x, y));
+            const BlockingType types[] = {BlockingType::Obstacle, BlockingType::Hole, BlockingType::Top};
+            if (const auto at = std::string("OHT").find(kind); at != std::string::npos) {
+                auto block = std::make_shared<TestBlock>();
+                block->blockingType = types[at];
+                field->AddContent(block);
+                At(x, y)->AddContent(block);
+            }
+        }
+    registry->Bake(false);
+    for (int x = 0; x < static_cast<int>(rows.size()); ++x) {
+        const auto top = At(x, height - 1);
+        ASSERT_TRUE(top) << rows[static_cast<std::size_t>(x)].column;
+        const auto targets = top->GetFallingSlots();
+        const int expected = rows[static_cast<std::size_t>(x)].target;
+        if (expected < 0) {
+            EXPECT_TRUE(targets.empty()) << rows[static_cast<std::size_t>(x)].column;
+        } else {
+            ASSERT_EQ(targets.size(), 1u) << rows[static_cast<std::size_t>(x)].column;
+            EXPECT_EQ(targets[0]->coordinate, int2(x, height - 1 - expected))
+                << rows[static_cast<std::size_t>(x)].column;
+        }
+    }
+}
+
+TEST_F(SlotTest, AHoleDefaultLetsChipsPassEveryUnlistedEmptyCoordinate) {
+    gameplay->nullBlocking = BlockingType::Hole;
+    Board(1, 3, [](int2 point) { return point.Y() != 1; });
+    EXPECT_EQ(At(0, 2)->GetFallingSlots(), (std::vector<std::shared_ptr<Slot>>{At(0, 0)}));
+}
+
+TEST_F(SlotTest, ModifiersAtMatchingWaitOnTheFieldsCoreAndStopWithTheField) {
+    Board(2, 1);
+    const auto jelly = Put<TestJelly>(At(0, 0), 3);
+    jelly->layerScoreReward = jellyPoints;
+    At(0, 0)->HitModifierAndScore(HitOf({At(0, 0)}, HitReason::Matching));
+    Frame();
+    EXPECT_EQ(jelly->layer, 3) << "waits for the matching task";
+    gameplay->matching = true;
+    Frame();
+    EXPECT_EQ(jelly->layer, 2);
+    EXPECT_EQ(gameplay->score, jellyPoints);
+
+    gameplay->matching = false;
+    const auto second = Put<TestJelly>(At(1, 0), 3);
+    At(1, 0)->HitModifierAndScore(HitOf({At(1, 0)}, HitReason::Matching));
+    space->RemoveItem(field);
+    gameplay->matching = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(second->layer, 3) << "the wait ended with its field";
+}
+
+TEST_F(SlotTest, OwnModuleStaysOnItsSlot) {
+    Board(2, 1);
+    const auto module = At(0, 0)->GetTempModule();
+    EXPECT_EQ(module, At(0, 0)->GetTempModule());
+    module->SetCenterSlot(At(1, 0));
+    module->Remove(At(0, 0));
+    EXPECT_EQ(module->Slots(), (std::vector<std::shared_ptr<Slot>>{At(0, 0)}));
+    EXPECT_EQ(module->Center(), int2(0, 0));
+}
+
+} // namespace
