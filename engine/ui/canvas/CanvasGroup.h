@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -7,13 +8,24 @@ namespace Engine {
 
 /// Fades and gates a whole subtree of UI: its alpha multiplies every graphic below it, and it can
 /// make the selectables below it non-interactable or let raycasts pass through them.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public IAnimatable {
 public:
     CanvasGroup() : Behaviour(false) {}
 
     /// Opacity multiplied into every graphic below (0..1).
     float alpha() const { return alphaValue; }
     void SetAlpha(float value) { alphaValue = value < 0 ? 0 : (value > 1 ? 1 : value); }
+    /// Clips fade the whole group through its "alpha".
+    bool SetAnimatedFloat(std::string_view property, float value) override {
+        if (property != "alpha") return false;
+        SetAlpha(value);
+        return true;
+    }
+    /// The group's alpha when a clip names it, or none.
+    std::optional<float> GetAnimatedFloat(std::string_view property) const override {
+        if (property != "alpha") return std::nullopt;
+        return alphaValue;
+    }
     /// Whether the selectables below accept input.
     bool interactable() const { return interactableValue; }
     void SetInteractable(bool value) { interactableValue = value; }

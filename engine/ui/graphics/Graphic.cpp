@@ -17,6 +17,33 @@ void Graphic::SetColor(Color value) {
     SetVerticesDirty();
 }
 
+namespace {
+
+float* ChannelOf(Color& value, std::string_view property) {
+    if (property == "color.r") return &value.r;
+    if (property == "color.g") return &value.g;
+    if (property == "color.b") return &value.b;
+    if (property == "color.a" || property == "alpha") return &value.a;
+    return nullptr;
+}
+
+} // namespace
+
+bool Graphic::SetAnimatedFloat(std::string_view property, float value) {
+    Color animated = tint;
+    float* channel = ChannelOf(animated, property);
+    if (!channel) return false;
+    *channel = value;
+    SetColor(animated);
+    return true;
+}
+
+std::optional<float> Graphic::GetAnimatedFloat(std::string_view property) const {
+    Color shown = tint;
+    if (const float* channel = ChannelOf(shown, property)) return *channel;
+    return std::nullopt;
+}
+
 std::shared_ptr<Texture> Graphic::mainTexture() const { return Texture::White(); }
 
 std::shared_ptr<RectTransform> Graphic::rectTransform() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/IAnimatable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Texture.h"
@@ -20,7 +21,7 @@ namespace Engine::UI {
 /// The base of everything a canvas draws: a colour, a texture and geometry in its rectangle that
 /// subclasses fill through a vertex helper. The geometry is rebuilt only when marked dirty or when
 /// the rectangle changed; the mesh modifiers on the same object then change it in component order.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IAnimatable {
 public:
     Graphic() : Behaviour(false) {}
 
@@ -36,6 +37,10 @@ public:
     /// Whether rectangular masks above it clip it.
     bool maskable() const { return maskableValue; }
     void SetMaskable(bool value) { maskableValue = value; }
+    /// Clips drive the tint by channel ("color.r" to "color.a") and its alpha ("alpha").
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    /// The tint's channel a clip names, or none.
+    std::optional<float> GetAnimatedFloat(std::string_view property) const override;
     /// The texture drawn; the plain white texture by default.
     virtual std::shared_ptr<Texture> mainTexture() const;
 

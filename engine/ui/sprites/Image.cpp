@@ -292,4 +292,15 @@ void Image::SetFields(const FieldValues& fields) {
     SetAllDirty();
 }
 
+bool Image::SetAnimatedFloat(std::string_view property, float value) {
+    if (property != "fill") return Graphic::SetAnimatedFloat(property, value);
+    SetFillAmount(value);
+    return true;
+}
+
+std::optional<float> Image::GetAnimatedFloat(std::string_view property) const {
+    if (property == "fill") return fillAmount();
+    return Graphic::GetAnimatedFloat(property);
+}
+
 } // namespace Engine::UI

@@ -51,6 +51,10 @@ public:
     void SetNativeSize();
 
     std::shared_ptr<Texture> mainTexture() const override;
+    /// Clips drive the fill amount ("fill") besides the tint.
+    bool SetAnimatedFloat(std::string_view property, float value) override;
+    /// The fill amount or the tint's channel a clip names, or none.
+    std::optional<float> GetAnimatedFloat(std::string_view property) const override;
     float minWidth() const override;
     float preferredWidth() const override;
     float flexibleWidth() const override { return -1; }

@@ -18,7 +18,7 @@ void KSquircleUI::Details(int value) {
 }
 
 bool KSquircleUI::SetAnimatedFloat(std::string_view property, float value) {
-    if (property != "power") return false;
+    if (property != "power") return ShapeUIBehaviour::SetAnimatedFloat(property, value);
     _Power = value;
     return true;
 }

@@ -11,7 +11,7 @@ namespace Korvane::Shapes {
 /// The base of procedural shapes inside the UI toolkit: it keeps its geometry in a builder, refills
 /// it only when marked dirty (or when its rectangle or colour changed since the last fill), and
 /// replays it into the toolkit's vertex stream on every toolkit request. Subclasses only fill.
-class ShapeUIBehaviour : public Engine::UI::Graphic, public Engine::IAnimatable {
+class ShapeUIBehaviour : public Engine::UI::Graphic {
 public:
     /// Marks the geometry for refilling at the next toolkit request.
     void SetDirty() { isDirty = true; }
@@ -19,8 +19,10 @@ public:
     void Rebuild();
     /// Empties the geometry and asks for a full rebuild.
     virtual void Clear();
-    /// Clips drive no property of the base; subclasses name theirs.
-    bool SetAnimatedFloat(std::string_view, float) override { return false; }
+    /// Clips drive the tint as on every graphic; subclasses add their own numbers.
+    bool SetAnimatedFloat(std::string_view property, float value) override {
+        return Engine::UI::Graphic::SetAnimatedFloat(property, value);
+    }
     /// The engine's animation applied properties: refill.
     void OnDidApplyAnimationProperties() override { Rebuild(); }
     /// True while a refill is pending.
