@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "bench/HeadlessFrames.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,14 +49,7 @@ void DrawSpritesHeadless(benchmark::State& state) {
             {static_cast<float>(index % 20) * 0.5f - 5, static_cast<float>(index / 20) * 0.7f - 9, 0});
         object->AddComponent<SpriteRenderer>()->SetSprite(sprite);
     }
-    const auto device = CreateHeadlessDevice(1080, 1920);
-    for (auto _ : state) {
-        Graphics::RenderScreen(*device);
-        device->Present();
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    Scene::Clear();
+    RenderHeadlessFrames(state);
 }
 BENCHMARK(DrawSpritesHeadless)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,8 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 
+#include "bench/HeadlessFrames.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -81,14 +83,7 @@ void DrawOf200Elements(benchmark::State& state) {
     Scene::Clear();
     PlayerLoop::Reset();
     BuildScreen();
-    const auto device = CreateHeadlessDevice(1080, 1920);
-    for (auto _ : state) {
-        Graphics::RenderScreen(*device);
-        device->Present();
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    Scene::Clear();
+    RenderHeadlessFrames(state);
 }
 BENCHMARK(DrawOf200Elements)->Unit(benchmark::kMillisecond);
 

@@ -121,21 +121,20 @@ void AnimationClipBinding::SampleTarget(Target& target, float time) {
         }
         const float value = binding.curve.Evaluate(time);
         const auto kind = static_cast<unsigned>(binding.kind);
+        // Each group of channels is written by its offset from the group's first property.
+        const auto write = [&](auto& channels, unsigned& mask, AnimatedProperty first) {
+            const unsigned channel = kind - static_cast<unsigned>(first);
+            channels[channel] = value;
+            mask |= 1u << channel;
+        };
         if (binding.kind <= AnimatedProperty::PositionZ) {
-            values.position[kind] = value;
-            values.positionMask |= 1u << kind;
+            write(values.position, values.positionMask, AnimatedProperty::PositionX);
         } else if (binding.kind <= AnimatedProperty::RotationZ) {
-            const unsigned channel = kind - static_cast<unsigned>(AnimatedProperty::RotationX);
-            values.rotation[channel] = value;
-            values.rotationMask |= 1u << channel;
+            write(values.rotation, values.rotationMask, AnimatedProperty::RotationX);
         } else if (binding.kind <= AnimatedProperty::ScaleZ) {
-            const unsigned channel = kind - static_cast<unsigned>(AnimatedProperty::ScaleX);
-            values.scale[channel] = value;
-            values.scaleMask |= 1u << channel;
+            write(values.scale, values.scaleMask, AnimatedProperty::ScaleX);
         } else if (binding.kind <= AnimatedProperty::ColorA) {
-            const unsigned channel = kind - static_cast<unsigned>(AnimatedProperty::ColorR);
-            values.color[channel] = value;
-            values.colorMask |= 1u << channel;
+            write(values.color, values.colorMask, AnimatedProperty::ColorR);
         } else if (binding.kind == AnimatedProperty::Alpha) {
             values.alpha = value;
             values.hasAlpha = true;

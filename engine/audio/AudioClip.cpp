@@ -19,16 +19,17 @@ struct Decoded {
 // resample or remix at play time.
 Decoded DecodeWav(const std::filesystem::path& path) {
     Decoded result;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length)) {
         result.error = SDL_GetError();
         return result;
     }
     SDL_AudioCVT convert;
-    const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, static_cast<int>(spec.freq), AUDIO_S16SYS,
-                                        AudioClip::channels, AudioClip::frequency);
+    const int built =
+        SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, static_cast<int>(wavFormat.freq),
+                          AUDIO_S16SYS, AudioClip::channels, AudioClip::frequency);
     if (built < 0) {
         result.error = SDL_GetError();
         SDL_FreeWAV(buffer);
