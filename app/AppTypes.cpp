@@ -6,6 +6,10 @@
 #include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
+#include "game/board/registration/BoardTypes.h"
+#include "game/gameplay/registration/GameplayTypes.h"
+#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/render/registration/RenderTypes.h"
 
 namespace KMatchThree {
 
@@ -14,6 +18,10 @@ void RegisterAppTypes() {
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
     Korvane::RegisterFlowTypes();
+    RegisterBoardTypes();
+    RegisterGameplayTypes();
+    RegisterLevelScriptTypes();
+    RegisterRenderTypes();
     Korvane::TypeRegistry::Instance().Register<SettingsLauncher, Korvane::Utilities::OnLaunchModifier>(
         "KMatchThree.SettingsLauncher");
 }

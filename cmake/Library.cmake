@@ -14,6 +14,10 @@ endfunction()
 function(kmt_test)
   cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A library whose tests have not been written yet has a test folder with no sources.
+  if(NOT sources)
+    return()
+  endif()
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${ARG_NAME} PRIVATE KMT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

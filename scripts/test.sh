@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
 # then runs every test and a short pass of the fuzz targets. Pass extra ctest arguments after the
-# script (e.g. -R Coroutine). KMT_FUZZ_RUNS sets the fuzz pass's length (0 skips it).
+# script (e.g. -R Coroutine). KMT_FUZZ_RUNS sets the fuzz pass's length (0 skips it); KMT_JOBS the build's jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # A fresh machine needs nothing else: the set-up installs only what is missing.
 bash scripts/setup.sh
 build_dir=${KMT_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKMT_SANITIZE=ON -DKMT_WERROR=ON >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${KMT_JOBS:-$(nproc)}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
