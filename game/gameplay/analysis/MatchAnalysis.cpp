@@ -57,7 +57,7 @@ Korvane::Utilities::area MaskArea(const Slots& registry) {
 
 MatchAnalysis::MatchAnalysis(std::shared_ptr<Slots> slots,
                              std::shared_ptr<Korvane::ContentManager::LiveContext> context, bool squaresMatch)
-    : registry(std::move(slots)), context(std::move(context)), squares(squaresMatch) {}
+    : registry(std::move(slots)), liveContext(std::move(context)), squares(squaresMatch) {}
 
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::MatchAnaliz(const std::shared_ptr<Slot>& slot) const {
     return Analyse(slot, true);
@@ -155,7 +155,7 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
         type |= endOfHorizontal && endOfVertical ? SolutionType::Cross_L : SolutionType::Cross_T;
     }
 
-    auto solution = std::make_shared<MatchThreeSolution>(contents, context);
+    auto solution = std::make_shared<MatchThreeSolution>(contents, liveContext);
     solution->type = type;
     solution->center = origin;
     solution->colorInfo = color;

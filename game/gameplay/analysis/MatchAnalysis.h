@@ -49,13 +49,15 @@ public:
     const std::shared_ptr<Slots>& slots() const { return registry; }
     /// Whether squares count.
     bool squaresMatch() const { return squares; }
+    /// The live context the solutions carry.
+    const std::shared_ptr<Korvane::ContentManager::LiveContext>& context() const { return liveContext; }
 
 private:
     std::shared_ptr<MatchThreeSolution> Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const;
     std::shared_ptr<SlotContent> MatchingAt(Korvane::Utilities::int2 coordinate, const ItemColorInfo& color) const;
 
     std::shared_ptr<Slots> registry;
-    std::shared_ptr<Korvane::ContentManager::LiveContext> context;
+    std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext;
     bool squares = true;
 };
 

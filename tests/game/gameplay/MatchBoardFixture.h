@@ -4,6 +4,7 @@
 
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
+#include "game/gameplay/swap/PlayerActivation.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,12 @@ public:
     Korvane::Enumerator Destroying() override { co_return; }
 };
 
-/// A power-up chip prototype of the tests: a coloured chip of its own class.
-class TestBombChip final : public SlotTest::TestChip {};
+/// A power-up chip of the tests: a coloured chip the player sets off as its flags allow.
+class TestBombChip final : public SlotTest::TestChip, public IPlayerActivated {
+public:
+    BombActivationType activationType() const override { return activation; }
+    BombActivationType activation = BombActivationType::Swap;
+};
 
 inline void RegisterMatchTestTypes() {
     auto& registry = Korvane::TypeRegistry::Instance();
@@ -31,7 +36,8 @@ inline void RegisterMatchTestTypes() {
 
 /// Boards drawn as text, top row first, one character per cell:
 /// R G B Y P chips of the colours 0 to 4; U a universal chip; r g b those colours under a chain;
-/// * a red chip under a see-through top layer; X a red block; . an empty slot; # no slot.
+/// * a red chip under a see-through top layer; X a red block; . an empty slot; # no slot;
+/// S a red "LineBomb" set off by a swap; D a red "LineBomb" set off only by a double tap.
 class MatchBoardFixture : public SlotTest::SlotFixture {
 public:
     void SetUp() override {
@@ -87,6 +93,8 @@ public:
         const auto& content = slot->currentContent;
         if (!content || !content->IsAlive()) return '.';
         if (std::dynamic_pointer_cast<Block>(content)) return 'X';
+        if (const auto bomb = std::dynamic_pointer_cast<TestBombChip>(content))
+            return bomb->activation == BombActivationType::Swap ? 'S' : 'D';
         char letter = '?';
         if (content->colorInfo.type == ItemColor::Universal)
             letter = 'U';
@@ -111,6 +119,15 @@ private:
             slot->AddContent(block);
             return;
         }
+        if (cell == 'S' || cell == 'D') {
+            auto bomb = std::make_shared<TestBombChip>();
+            bomb->ID("LineBomb");
+            bomb->colorInfo = ItemColorInfo::ByID(0);
+            bomb->activation = cell == 'S' ? BombActivationType::Swap : BombActivationType::DoubleTap;
+            field->AddContent(bomb);
+            slot->AddContent(bomb);
+            return;
+        }
         ItemColorInfo colour = ItemColorInfo::Universal;
         char letter = cell;
         if (cell == '*') letter = 'R';
@@ -118,6 +135,7 @@ private:
         if (letter != 'U')
             colour = ItemColorInfo::ByID(static_cast<std::int32_t>(std::string(colourLetters).find(letter)));
         auto chip = std::make_shared<SlotTest::TestChip>();
+        chip->ID("Chip");
         chip->colorInfo = colour;
         field->AddContent(chip);
         slot->AddContent(chip);
