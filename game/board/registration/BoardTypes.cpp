@@ -7,6 +7,8 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
@@ -17,8 +19,9 @@
 #include "game/board/events/PuzzleSimulation.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
-#include "game/board/pieces/Chip.h"
 #include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
@@ -115,6 +118,13 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
+void RegisterPhysics(TypeRegistry& registry) {
+    registry.Register<ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
+    registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
+    registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -124,6 +134,7 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
+    RegisterPhysics(registry);
 }
 
 } // namespace KMatchThree
