@@ -7,6 +7,8 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
@@ -19,8 +21,9 @@
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
-#include "game/board/pieces/Chip.h"
 #include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
@@ -120,6 +123,13 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
+void RegisterPhysics(TypeRegistry& registry) {
+    registry.Register<ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
+    registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
+    registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -129,6 +139,7 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
+    RegisterPhysics(registry);
 }
 
 } // namespace KMatchThree
