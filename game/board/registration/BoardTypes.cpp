@@ -7,6 +7,8 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
@@ -22,10 +24,13 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/levels/LevelStars.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
-#include "game/board/pieces/Chip.h"
 #include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
@@ -52,6 +57,9 @@ void RegisterContent(TypeRegistry& registry) {
     registry.Register<LevelExtension, LevelContent>("KMatchThree.Core.LevelExtension");
     registry.Register<LevelSlotExtension, LevelExtension>("KMatchThree.Core.LevelSlotExtension");
     registry.Register<LevelScriptExtension, LevelContent>("KMatchThree.Core.LevelScriptExtension");
+    registry.Register<IFailReason>("KMatchThree.Core.IFailReason");
+    registry.Register<LevelGoal, LevelExtension, IFailReason>("KMatchThree.Core.LevelGoal");
+    registry.Register<LevelLimitation, LevelScriptExtension>("KMatchThree.Core.LevelLimitation");
 }
 
 void RegisterColors(TypeRegistry& registry) {
@@ -138,6 +146,13 @@ void RegisterLevels(TypeRegistry& registry) {
     registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
 }
 
+void RegisterPhysics(TypeRegistry& registry) {
+    registry.Register<ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
+    registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
+    registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -149,6 +164,7 @@ void RegisterBoardTypes() {
     RegisterSlots(registry);
     RegisterDesign(registry);
     RegisterLevels(registry);
+    RegisterPhysics(registry);
 }
 
 } // namespace KMatchThree
