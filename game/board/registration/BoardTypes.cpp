@@ -17,12 +17,20 @@
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/generators/ChipGenerator.h"
+#include "game/board/generators/ChipGeneratorBody.h"
+#include "game/board/generators/ChipGeneratorCharge.h"
+#include "game/board/generators/ChipGeneratorController.h"
+#include "game/board/generators/DefaultChipGenerator.h"
+#include "game/board/generators/ExtendedChipGenerator.h"
+#include "game/board/limiters/ChipCountLimiter.h"
+#include "game/board/limiters/ChipLimiter.h"
+#include "game/board/limiters/RanbomChipGenerator.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
-#include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
@@ -125,6 +133,20 @@ void RegisterPhysics(TypeRegistry& registry) {
     registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
 }
 
+void RegisterGenerators(TypeRegistry& registry) {
+    registry.Register<ChipGeneratorController, LevelContent>("KMatchThree.Core.ChipGeneratorController");
+    registry.Register<DefaultChipGenerator, ChipGenerator>("KMatchThree.Core.DefaultChipGenerator");
+    registry.Register<ExtendedChipGenerator, ChipGenerator>("KMatchThree.Core.ExtendedChipGenerator");
+    registry.Register<ChipGeneratorCharge, SlotModifier>("KMatchThree.Core.ChipGeneratorCharge");
+    registry.Register<ChipGeneratorBody, Korvane::Spaces::SpaceObject>("KMatchThree.Core.ChipGeneratorBody");
+}
+
+void RegisterLimiters(TypeRegistry& registry) {
+    registry.Register<ChipCountLimiter, LevelExtension>("KMatchThree.Core.ChipCountLimiter");
+    registry.Register<ChipLimiter, LevelExtension>("KMatchThree.Core.ChipLimiter");
+    registry.Register<RanbomChipGenerator, LevelExtension>("KMatchThree.Core.RanbomChipGenerator");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -135,6 +157,8 @@ void RegisterBoardTypes() {
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
     RegisterPhysics(registry);
+    RegisterGenerators(registry);
+    RegisterLimiters(registry);
 }
 
 } // namespace KMatchThree
