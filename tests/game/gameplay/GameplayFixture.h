@@ -23,7 +23,7 @@ namespace GameplayTest {
 using namespace KMatchThree::Core;
 
 /// A play mode of the tests' own: its matching, potential moves and hints are what the test says.
-class TestPlayMode final : public LevelGameplay {
+class TestPlayMode : public LevelGameplay {
 public:
     void SetupControl(const std::shared_ptr<Korvane::Controls::TouchControl>&) override { ++bound; }
     void ClearControl(const std::shared_ptr<Korvane::Controls::TouchControl>&) override { --bound; }

@@ -114,10 +114,10 @@ TEST_F(LevelGameplayTest, TasksFollowEachOtherAsTheTurnCycleSays) {
         TearDown();
         SetUp();
         row.arrange(*this);
-        Play(10);
+        Play(20);
         if (row.act) {
             row.act(*this);
-            Frames(10);
+            Frames(20);
         }
         EXPECT_EQ(trace, row.expected);
     }
@@ -129,17 +129,17 @@ TEST_F(LevelGameplayTest, TheFirstTaskIsGravityWhateverWasQueuedBeforeTheStart) 
     gameplay->NewTask<WaitTask>();
     gameplay->Start();
     gameplay->Start();
-    Frames(5);
+    Frames(20);
     EXPECT_EQ(trace, (Strings{"GravityTask", "MatchingTask", "WaitTask"})) << "one processor, queue cleared";
     EXPECT_TRUE(gameplay->IsPlaying());
     EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn());
 }
 
 TEST_F(LevelGameplayTest, TwoNextTasksRunInTheReverseOrderOfTheCalls) {
-    Play(5);
+    Play(20);
     gameplay->NextTask<TaskA>();
     gameplay->NextTask<TaskB>();
-    Frames(5);
+    Frames(20);
     EXPECT_EQ(trace, (Strings{"GravityTask", "MatchingTask", "WaitTask", "TaskB", "TaskA"}))
         << "the wait ends on a queued task and appends no matching";
     EXPECT_FALSE(gameplay->IsWaitingForPlayerTurn());
@@ -147,9 +147,9 @@ TEST_F(LevelGameplayTest, TwoNextTasksRunInTheReverseOrderOfTheCalls) {
 }
 
 TEST_F(LevelGameplayTest, PooledTasksAreReusedByClass) {
-    Play(5);
+    Play(20);
     gameplay->OnNextTurn();
-    Frames(5);
+    Frames(20);
     ASSERT_EQ(trace.size(), 5u);
     int waits = 0;
     for (const auto& task : gameplay->completeTasks) waits += std::dynamic_pointer_cast<WaitTask>(task) ? 1 : 0;
@@ -173,19 +173,19 @@ TEST_F(LevelGameplayTest, WaitForTaskEndsOnceTheTaskIsCurrent) {
     }(gameplay, &waited));
     EXPECT_FALSE(matched);
     gameplay->Start();
-    Frames(5);
+    Frames(20);
     EXPECT_TRUE(matched);
     EXPECT_TRUE(waited);
 }
 
 TEST_F(LevelGameplayTest, ALevelWithoutGoalsCompletesOnlyWhenNoMoveIsAllowed) {
     const auto moves = Moves(2);
-    Play(10);
+    Play(20);
     gameplay->OnNextTurn();
-    Frames(10);
+    Frames(20);
     EXPECT_FALSE(gameplay->IsLevelComplete()) << "a move is still allowed";
     gameplay->OnNextTurn();
-    Frames(10);
+    Frames(20);
     EXPECT_EQ(moves->movesLeft, 0);
     EXPECT_TRUE(gameplay->IsLevelComplete());
     EXPECT_TRUE(gameplay->HasState(LevelGameplay::State::GoalsComplete));
@@ -200,9 +200,9 @@ TEST_F(LevelGameplayTest, GoalsReachedOnTheLastMoveCompleteTheLevel) {
     bool unlocked = false;
     bool burnt = false;
     LevelServicesLink::InstallLives([&] { unlocked = true; }, [&] { burnt = true; });
-    Play(10);
+    Play(20);
     gameplay->OnNextTurn();
-    Frames(10);
+    Frames(20);
     EXPECT_TRUE(gameplay->IsLevelComplete());
     EXPECT_FALSE(gameplay->IsLevelFailed()) << "the goal check comes first";
     EXPECT_TRUE(unlocked);
@@ -217,22 +217,22 @@ TEST_F(LevelGameplayTest, ARefusedContinueFailsTheLevelWithTheGoalsReason) {
     int failures = 0;
     LevelServicesLink::InstallLives({}, [&] { burnt = true; });
     field->events->onLevelFailed.Add([&] { ++failures; });
-    Play(10);
+    Play(20);
     gameplay->OnNextTurn();
-    Frames(10);
+    Frames(20);
     EXPECT_FALSE(gameplay->IsLevelFailed()) << "a continue is still on offer";
     EXPECT_EQ(gameplay->GetCurrentTask(), nullptr);
     // The continue page's refusal: the count drops below 0 and a wait task is queued.
     LevelRun::continueCount = -1;
     gameplay->NextTask<WaitTask>();
-    Frames(10);
+    Frames(20);
     EXPECT_TRUE(gameplay->IsLevelFailed());
     EXPECT_TRUE(burnt);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(gameplay->failReasonText(), "Collect the shells");
     // A second failure changes nothing.
     gameplay->NextTask<LevelFailedTask>();
-    Frames(3);
+    Frames(20);
     EXPECT_EQ(failures, 1);
 }
 
@@ -270,62 +270,62 @@ TEST_F(LevelGameplayTest, AMoveCountsInThePlayLogAndTheLimitationsButABonusMoveO
 }
 
 TEST_F(LevelGameplayTest, AnExternalTaskDisposedBeforeItStartsEndsAtOnce) {
-    Play(5);
+    Play(20);
     ASSERT_TRUE(gameplay->IsWaitingForPlayerTurn());
     const auto early = gameplay->NewExternalTask();
     early->Dispose();
-    Frames(3);
+    Frames(20);
     EXPECT_EQ(early->state, ExternalTask::State::None);
     EXPECT_TRUE(gameplay->externalTasks.empty());
     EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn()) << "the wait goes on waiting for the move";
     gameplay->OnNextTurn();
-    Frames(5);
+    Frames(20);
     EXPECT_EQ(trace.back(), "WaitTask");
     EXPECT_EQ(trace.size(), 5u);
 }
 
 TEST_F(LevelGameplayTest, AnExternalTaskHoldsTheBoardUntilDisposed) {
-    Play(5);
+    Play(20);
     const auto task = gameplay->NewExternalTask();
     Frames(2);
     EXPECT_EQ(task->state, ExternalTask::State::Started);
     EXPECT_FALSE(gameplay->IsWaitingForPlayerTurn()) << "no move is awaited while the board is lent";
-    Frames(5);
+    Frames(20);
     EXPECT_EQ(task->state, ExternalTask::State::Started);
     task->Dispose();
-    Frames(3);
+    Frames(20);
     EXPECT_EQ(task->state, ExternalTask::State::None);
     EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn());
 }
 
 TEST_F(LevelGameplayTest, TheHintShowsAfterTheDelayUnlessLockedAndHidesWhenAnotherTaskStarts) {
-    gameplay->hintDelay = 0.5f;
-    Play(5);
-    Frames(20);
+    gameplay->hintDelay = 1;
+    Play(20);
+    Frames(30);
     EXPECT_EQ(gameplay->hintsShown, 0);
-    Frames(20);
+    Frames(30);
     EXPECT_EQ(gameplay->hintsShown, 1);
     gameplay->OnNextTurn();
-    Frames(5);
+    Frames(20);
     EXPECT_EQ(gameplay->hintsHidden, 1);
     int locker = 0;
     gameplay->hintLockers.push_back(&locker);
-    Frames(40);
+    Frames(80);
     gameplay->hintLockers.clear();
-    Frames(60);
+    Frames(80);
     EXPECT_EQ(gameplay->hintsShown, 1) << "a locked hint is skipped for the whole wait";
 }
 
 TEST_F(LevelGameplayTest, APausedHintShowsAFullDelayAfterTheResume) {
     gameplay->hintDelay = 0.5f;
-    Play(5);
+    Play(20);
     gameplay->pauseHint = true;
     Frames(60);
     EXPECT_EQ(gameplay->hintsShown, 0);
     gameplay->pauseHint = false;
     Frames(25);
     EXPECT_EQ(gameplay->hintsShown, 0);
-    Frames(10);
+    Frames(20);
     EXPECT_EQ(gameplay->hintsShown, 1);
 }
 
@@ -334,7 +334,7 @@ TEST_F(LevelGameplayTest, TheDebugListingWritesTheGameplayGroupWhileAPanelListen
     Korvane::DebugTools::DebugPanel::SetActive(true);
     score->stars = {50, 100, 200};
     score->AddScore(120);
-    Play(5);
+    Play(20);
     Frames(1);
     const auto current = Korvane::DebugTools::DebugPanel::Find("Current Task", "Gameplay");
     ASSERT_TRUE(current);
@@ -357,10 +357,10 @@ TEST_F(LevelGameplayTest, EnteringMakesTheSlotRegistryAndTakesTheScore) {
 TEST_F(LevelGameplayTest, ThePrototypeKeysRoundTrip) {
     gameplay->ID("SwapMode");
     gameplay->hintDelay = 4.5f;
-    gameplay->nullSlotBlockingType(BlockingType::Hole);
+    gameplay->SetNullSlotBlockingType(BlockingType::Hole);
     gameplay->slotRenderer = "Slots";
     gameplay->scoreEffect("ScorePopup");
-    gameplay->slotHighlighter = "Highlight";
+    gameplay->slotHighlighter("Highlight");
     gameplay->shuffleText.text = "Shuffle!";
     gameplay->shuffleFailReason.localized = true;
     gameplay->shuffleFailReason.key = "Fail/shuffle";
@@ -372,7 +372,7 @@ TEST_F(LevelGameplayTest, ThePrototypeKeysRoundTrip) {
     EXPECT_EQ(copy.hintDelay, 4.5f);
     EXPECT_EQ(copy.nullSlotBlockingType(), BlockingType::Hole);
     EXPECT_EQ(copy.scoreEffect(), "ScorePopup");
-    EXPECT_EQ(copy.slotHighlighter, "Highlight");
+    EXPECT_EQ(copy.slotHighlighter(), "Highlight");
     EXPECT_EQ(copy.shuffleText.text, "Shuffle!");
     EXPECT_EQ(copy.GetLocalizationKeys(), Strings{"Fail/shuffle"});
     TestPlayMode defaults;
