@@ -1,11 +1,9 @@
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 
-#include "framework/core/types/TypeRegistry.h"
+#include "game/levelscripts/graph/LevelScriptGraphTypes.h"
 
 namespace KMatchThree {
 
-void RegisterLevelScriptTypes() {
-    [[maybe_unused]] Korvane::TypeRegistry& registry = Korvane::TypeRegistry::Instance();
-}
+void RegisterLevelScriptTypes() { Core::RegisterLevelScriptGraphTypes(); }
 
 } // namespace KMatchThree

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tests/game/board/BoardFixture.h"
+
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/flow/graphs/NodeSystem.h"
+#include "framework/flow/launch/FlowTypes.h"
+#include "game/levelscripts/graph/ActionNode.h"
+#include "game/levelscripts/graph/LevelScriptNode.h"
+#include "game/levelscripts/registration/LevelScriptTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LevelScriptTest {
+
+using namespace KMatchThree::Core;
+using Korvane::Nodes::Arguments;
+using Korvane::Nodes::NodeSystem;
+
+/// An action node of the tests' own: notes its start, pushes "Output" at once or after a number of
+/// frames, and notes its end.
+class NoteNode final : public ActionNode {
+public:
+    std::string name;
+    int framesBeforeOutput = 0;
+    std::shared_ptr<std::vector<std::string>> notes;
+    Korvane::Enumerator Logic(Arguments args) override {
+        notes->push_back(name + " start");
+        for (int frame = 0; frame < framesBeforeOutput; ++frame) co_yield nullptr;
+        notes->push_back(name + " out");
+        Push(outputPort, args);
+    }
+};
+
+/// A graph built in code: nodes appended with IDs in order, connections between their ports.
+class GraphBuilder {
+public:
+    std::shared_ptr<NodeSystem> graph = std::make_shared<NodeSystem>();
+    template <class N> std::shared_ptr<N> Add() {
+        auto node = std::make_shared<N>();
+        node->ID = static_cast<std::int32_t>(graph->nodes.size() + 1);
+        node->system(graph);
+        graph->nodes.push_back(node);
+        return node;
+    }
+    void Connect(const Korvane::Nodes::Port& a, const Korvane::Nodes::Port& b) {
+        auto owner = [this](const Korvane::Nodes::Port& port) {
+            for (const auto& node : graph->nodes)
+                if (node.get() == &port.node()) return std::shared_ptr<const Korvane::Nodes::Port>(node, &port);
+            return std::shared_ptr<const Korvane::Nodes::Port>();
+        };
+        graph->connections.push_back({owner(a), owner(b)});
+    }
+};
+
+/// Gives every level-script node of the graph the context, then launches each in node order, as a
+/// level script's launch does.
+inline void LaunchNodes(const NodeSystem& graph, const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
+    std::vector<std::shared_ptr<LevelScriptNode>> scriptNodes;
+    for (const auto& node : graph.nodes)
+        if (auto scriptNode = std::dynamic_pointer_cast<LevelScriptNode>(node)) scriptNodes.push_back(scriptNode);
+    for (const auto& node : scriptNodes) node->context = context;
+    for (const auto& node : scriptNodes) node->OnLauch();
+}
+
+/// The board fixture with the node graphs and the level scripts registered.
+class LevelScriptFixture : public BoardTest::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Korvane::RegisterFlowTypes();
+        KMatchThree::RegisterLevelScriptTypes();
+    }
+
+    std::shared_ptr<std::vector<std::string>> notes = std::make_shared<std::vector<std::string>>();
+};
+
+} // namespace LevelScriptTest
