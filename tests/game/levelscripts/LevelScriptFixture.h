@@ -8,6 +8,7 @@
 #include "game/levelscripts/graph/ActionNode.h"
 #include "game/levelscripts/graph/LevelScriptNode.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/levelscripts/run/TutorialRun.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ class NoteNode final : public ActionNode {
 public:
     std::string name;
     int framesBeforeOutput = 0;
+    std::shared_ptr<std::vector<Arguments>> received = std::make_shared<std::vector<Arguments>>();
     std::shared_ptr<std::vector<std::string>> notes;
     Korvane::Enumerator Logic(Arguments args) override {
         notes->push_back(name + " start");
@@ -32,6 +34,14 @@ public:
         notes->push_back(name + " out");
         Push(outputPort, args);
     }
+};
+
+/// A node that keeps the arguments of every push it receives.
+class Receiver final : public ActionNode {
+public:
+    std::shared_ptr<std::vector<Arguments>> received;
+    void OnTrigger(const Arguments& args) override { received->push_back(args); }
+    Korvane::Enumerator Logic(Arguments) override { co_return; }
 };
 
 /// A graph built in code: nodes appended with IDs in order, connections between their ports.
@@ -72,8 +82,29 @@ protected:
         BoardFixture::SetUp();
         Korvane::RegisterFlowTypes();
         KMatchThree::RegisterLevelScriptTypes();
+        TutorialRun::Reset();
+    }
+    void TearDown() override {
+        TutorialRun::Reset();
+        BoardFixture::TearDown();
     }
 
+    /// A node of class N in a graph of its own, given the level space's context; its "Output" leads to
+    /// a note node that records "out" with what it received.
+    template <class N> std::shared_ptr<N> NodeWithOutput(GraphBuilder& builder) {
+        auto node = builder.Add<N>();
+        node->context = space ? space->context() : nullptr;
+        auto receiver = builder.Add<Receiver>();
+        receiver->received = received;
+        builder.Connect(node->outputPort, receiver->triggerPort);
+        return node;
+    }
+    /// Pushes the arguments into the node's "Trigger".
+    static void Trigger(ActionNode& node, const Arguments& args) {
+        node.OnPortPushed(node.outputPort, node.triggerPort, args);
+    }
+
+    std::shared_ptr<std::vector<Arguments>> received = std::make_shared<std::vector<Arguments>>();
     std::shared_ptr<std::vector<std::string>> notes = std::make_shared<std::vector<std::string>>();
 };
 
