@@ -15,6 +15,8 @@
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/pieces/Block.h"
@@ -45,6 +47,9 @@ void RegisterContent(TypeRegistry& registry) {
     registry.Register<LevelExtension, LevelContent>("KMatchThree.Core.LevelExtension");
     registry.Register<LevelSlotExtension, LevelExtension>("KMatchThree.Core.LevelSlotExtension");
     registry.Register<LevelScriptExtension, LevelContent>("KMatchThree.Core.LevelScriptExtension");
+    registry.Register<IFailReason>("KMatchThree.Core.IFailReason");
+    registry.Register<LevelGoal, LevelExtension, IFailReason>("KMatchThree.Core.LevelGoal");
+    registry.Register<LevelLimitation, LevelScriptExtension>("KMatchThree.Core.LevelLimitation");
 }
 
 void RegisterColors(TypeRegistry& registry) {
