@@ -5,6 +5,15 @@
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/flow/graphs/NodeSystem.h"
 #include "framework/flow/launch/FlowTypes.h"
+#include "framework/ui/pages/Page.h"
+#include "game/board/events/LevelScriptEvents.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
+#include "game/board/pieces/Chip.h"
+#include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/gameplay/registration/GameplayTypes.h"
+#include "game/gameplay/score/Score.h"
 #include "game/levelscripts/graph/ActionNode.h"
 #include "game/levelscripts/graph/LevelScriptNode.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
@@ -26,7 +35,6 @@ class NoteNode final : public ActionNode {
 public:
     std::string name;
     int framesBeforeOutput = 0;
-    std::shared_ptr<std::vector<Arguments>> received = std::make_shared<std::vector<Arguments>>();
     std::shared_ptr<std::vector<std::string>> notes;
     Korvane::Enumerator Logic(Arguments args) override {
         notes->push_back(name + " start");
@@ -36,9 +44,33 @@ public:
     }
 };
 
+/// A play mode of the tests' own: no matches, and moves as long as the test says.
+class ScriptPlayMode final : public LevelGameplay {
+public:
+    void SetupControl(const std::shared_ptr<Korvane::Controls::TouchControl>&) override {}
+    void ClearControl(const std::shared_ptr<Korvane::Controls::TouchControl>&) override {}
+    Korvane::Enumerator Matching() override { return {}; }
+    bool IsThereAnyPotentialTurns() override { return potentialTurns; }
+    bool IsThereAnySolutions() override { return false; }
+    bool potentialTurns = true;
+};
+
+/// A goal the test completes by hand.
+class ScriptGoal final : public LevelGoal {
+public:
+    bool IsComplete() const override { return complete; }
+    bool complete = false;
+};
+
+/// A chip of the tests' own.
+class ScriptChip final : public Chip {};
+
 /// A node that keeps the arguments of every push it receives.
 class Receiver final : public ActionNode {
 public:
+    std::shared_ptr<ScriptPlayMode> gameplay;
+    std::shared_ptr<Score> score;
+    std::vector<std::string> trace;
     std::shared_ptr<std::vector<Arguments>> received;
     void OnTrigger(const Arguments& args) override { received->push_back(args); }
     Korvane::Enumerator Logic(Arguments) override { co_return; }
@@ -81,13 +113,45 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         Korvane::RegisterFlowTypes();
+        KMatchThree::RegisterGameplayTypes();
         KMatchThree::RegisterLevelScriptTypes();
+        auto& registry = Korvane::TypeRegistry::Instance();
+        registry.Register<ScriptPlayMode, LevelGameplay>("Test.ScriptPlayMode");
+        registry.Register<ScriptGoal, LevelGoal>("Test.ScriptGoal");
+        registry.Register<ScriptChip, Chip>("Test.ScriptChip");
+        Korvane::UI::Page::Initialize();
         TutorialRun::Reset();
+        LevelRun::Reset();
     }
     void TearDown() override {
         TutorialRun::Reset();
+        LevelRun::Reset();
+        gameplay.reset();
+        Korvane::UI::Page::Reset();
         BoardFixture::TearDown();
     }
+
+    /// Opens the level space with its run's event hub and score, and a field whose play mode runs its
+    /// pipeline, stepped until the board waits for the player.
+    void OpenPlay() {
+        OpenField();
+        space->context()->SetArgument<KMatchThree::LevelScriptEvents>(
+            std::make_shared<KMatchThree::LevelScriptEvents>());
+        score = std::make_shared<Score>();
+        space->AddItem(score);
+        gameplay = std::make_shared<ScriptPlayMode>();
+        gameplay->hintDelay = 0;
+        field->events->onStartTask.Add(
+            [this](const std::shared_ptr<LevelGameplayTask>& task) { trace.push_back(task->ToString()); });
+        field->AddContent(gameplay);
+        gameplay->Start();
+        Frames(4);
+    }
+    static void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) Frame();
+    }
+    /// Whether the pipeline's current task is the wait task.
+    bool Waiting() const { return gameplay->IsWaitingForPlayerTurn(); }
 
     /// A node of class N in a graph of its own, given the level space's context; its "Output" leads to
     /// a note node that records "out" with what it received.
@@ -104,6 +168,9 @@ protected:
         node.OnPortPushed(node.outputPort, node.triggerPort, args);
     }
 
+    std::shared_ptr<ScriptPlayMode> gameplay;
+    std::shared_ptr<Score> score;
+    std::vector<std::string> trace;
     std::shared_ptr<std::vector<Arguments>> received = std::make_shared<std::vector<Arguments>>();
     std::shared_ptr<std::vector<std::string>> notes = std::make_shared<std::vector<std::string>>();
 };
