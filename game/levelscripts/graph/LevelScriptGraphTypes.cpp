@@ -11,7 +11,7 @@ namespace KMatchThree::Core {
 void RegisterLevelScriptGraphTypes() {
     using Korvane::Nodes::Node;
     Korvane::TypeRegistry& types = Korvane::TypeRegistry::Instance();
-    types.Register<LevelScriptNode, Node>("KMatchThree.Core.LevelScriptNode");
+    types.Register<LevelScriptNode, Node, ILevelScriptNode>("KMatchThree.Core.LevelScriptNode");
     types.Register<ActionNode, LevelScriptNode>("KMatchThree.Core.ActionNode");
     types.Register<LevelFinalNode, LevelScriptNode>("KMatchThree.Core.LevelFinalNode");
     types.Register<OnLaunchNode, LevelScriptNode>("KMatchThree.Core.OnLaunchNode");

@@ -4,6 +4,10 @@
 
 namespace KMatchThree::Core {
 
+void LevelScriptNode::SetContext(std::shared_ptr<Korvane::ContentManager::LiveContext> value) {
+    context = std::move(value);
+}
+
 void LevelScriptNode::OnLauch() {}
 
 std::shared_ptr<Field> LevelScriptNode::FindField(const Korvane::Nodes::Arguments& args) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/flow/nodes/Node.h"
+#include "game/board/levels/LevelScriptNodes.h"
 
 #include <memory>
 
@@ -17,13 +18,17 @@ namespace KMatchThree::Core {
 /// The base of every node of a level script. Nodes of a level script hand the level's field to each
 /// other as the only element of a push's argument array; the script gives every node the level
 /// space's live context when it launches.
-class LevelScriptNode : public Korvane::Nodes::Node, public std::enable_shared_from_this<LevelScriptNode> {
+class LevelScriptNode : public Korvane::Nodes::Node,
+                        public ILevelScriptNode,
+                        public std::enable_shared_from_this<LevelScriptNode> {
 public:
     /// The live context of the level space, given at each launch; not saved.
     std::shared_ptr<Korvane::ContentManager::LiveContext> context;
 
+    /// Takes the live context of the run (the script's launch hands it to every node first).
+    void SetContext(std::shared_ptr<Korvane::ContentManager::LiveContext> value) override;
     /// Called once when the script launches, after every node has its context; nothing by default.
-    virtual void OnLauch();
+    void OnLauch() override;
 
     /// The first field among a push's arguments, or none.
     static std::shared_ptr<Field> FindField(const Korvane::Nodes::Arguments& args);

@@ -2,12 +2,16 @@
 
 #include "game/levelscripts/field/FieldNodeTypes.h"
 #include "game/levelscripts/graph/LevelScriptGraphTypes.h"
+#include "game/levelscripts/limitations/LimitationTypes.h"
+#include "game/levelscripts/pipeline/PipelineTypes.h"
 
 namespace KMatchThree {
 
 void RegisterLevelScriptTypes() {
     Core::RegisterLevelScriptGraphTypes();
     Core::RegisterFieldNodeTypes();
+    Core::RegisterLimitationTypes();
+    Core::RegisterPipelineTypes();
 }
 
 } // namespace KMatchThree

@@ -9,6 +9,7 @@
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/goals/LevelLimitation.h"
+#include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/pieces/Chip.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/pipeline/LevelRun.h"
@@ -79,7 +80,8 @@ public:
 /// A graph built in code: nodes appended with IDs in order, connections between their ports.
 class GraphBuilder {
 public:
-    std::shared_ptr<NodeSystem> graph = std::make_shared<NodeSystem>();
+    std::shared_ptr<LevelScriptOrdered> script = std::make_shared<LevelScriptOrdered>();
+    std::shared_ptr<NodeSystem> graph = script;
     template <class N> std::shared_ptr<N> Add() {
         auto node = std::make_shared<N>();
         node->ID = static_cast<std::int32_t>(graph->nodes.size() + 1);
@@ -96,16 +98,6 @@ public:
         graph->connections.push_back({owner(a), owner(b)});
     }
 };
-
-/// Gives every level-script node of the graph the context, then launches each in node order, as a
-/// level script's launch does.
-inline void LaunchNodes(const NodeSystem& graph, const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
-    std::vector<std::shared_ptr<LevelScriptNode>> scriptNodes;
-    for (const auto& node : graph.nodes)
-        if (auto scriptNode = std::dynamic_pointer_cast<LevelScriptNode>(node)) scriptNodes.push_back(scriptNode);
-    for (const auto& node : scriptNodes) node->context = context;
-    for (const auto& node : scriptNodes) node->OnLauch();
-}
 
 /// The board fixture with the node graphs and the level scripts registered.
 class LevelScriptFixture : public BoardTest::BoardFixture {

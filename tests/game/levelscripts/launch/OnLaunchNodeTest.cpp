@@ -27,7 +27,9 @@ TEST_F(OnLaunchNodeTest, TheFirstLaunchChainReachesItsFirstWaitBeforeTheSecondLa
     builder.Connect(a->outputPort, b->triggerPort);
     builder.Connect(second->outputPort, c->triggerPort);
 
-    LaunchNodes(*builder.graph, space->context());
+    builder.script->Launch(space->context());
+    EXPECT_EQ(space->context()->GetArgument<LevelScriptBase>(), builder.script);
+    EXPECT_EQ(c->context, space->context()) << "every node has the context before the first launch";
     EXPECT_EQ(*notes, (std::vector<std::string>{"a start", "a out", "b start", "c start", "c out"}))
         << "a push runs the chain at once, up to b's first wait, before the second launch node pushes";
     Frame();
