@@ -21,6 +21,7 @@
 #include "game/board/design/SlotBlockType.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
+#include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/physics/ChipExplosion.h"
@@ -43,7 +44,6 @@ Field::Highlighter& InstalledHighlighter() {
     static Field::Highlighter highlighter;
     return highlighter;
 }
-
 
 } // namespace
 
@@ -140,12 +140,7 @@ Korvane::Enumerator Field::BuildStage() {
     }
     AddContent(Clone(physicPrototype));
 
-    auto controller = Korvane::TypeRegistry::Instance().Create<Core::LevelContent>(generatorControllerClass);
-    if (!controller) {
-        Fail("the chip generator controller is not available");
-        co_return;
-    }
-    AddContent(controller);
+    AddContent(std::make_shared<Core::ChipGeneratorController>());
 
     const auto layer = level->DefaultLayer();
     if (!layer) {
