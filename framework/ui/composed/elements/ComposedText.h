@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/ui/layout/TextAnchor.h"
+#include "framework/core/values/FloatRange.h"
+#include "framework/ui/composed/ComposedElement.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine::UI {
+class Label;
+}
+
+namespace Korvane::ComposedPages {
+
+/// A text of a composed page, sized to its text within an optional height range; an empty text is
+/// inactive and takes no part in the layout.
+class ComposedText : public ComposedElement {
+public:
+    /// The label that shows the text; found on the object or its children when not set.
+    std::shared_ptr<Engine::UI::Label> textLabel;
+
+    /// The stored text.
+    const std::string& text() const { return stored; }
+    /// Stores the text; a non-empty one is written and sizes the element.
+    void SetText(const std::string& value);
+    /// Keeps the preferred height at the label's height for the text, within the range.
+    void SetHeight(const Utilities::FloatRange& range);
+    /// The flexible height of the element.
+    void SetFlexibleHeight(float value);
+    /// The label's alignment, with the word wrapping that dialogs use.
+    void SetAlignment(Engine::UI::TextAnchor alignment);
+    /// True when the text is not empty.
+    bool IsVisible() const override { return !stored.empty(); }
+    /// No height range, flexible height -1, empty text.
+    void Rollout() override;
+
+private:
+    std::shared_ptr<Engine::UI::Label> Label();
+    void Size();
+
+    std::string stored;
+    std::optional<Utilities::FloatRange> height;
+};
+
+} // namespace Korvane::ComposedPages
