@@ -3,18 +3,11 @@
 #include "engine/platform/Debug.h"
 #include "engine/scene/FieldValues.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "framework/ui/colors/UIColorScheme.h"
 #include "framework/ui/composed/Page.h"
 
 #include <exception>
 
 namespace Korvane::ComposedPages {
-
-std::shared_ptr<Colors::UIColorScheme> SchemeByID(const std::string& id) {
-    if (!id.empty())
-        if (auto found = Colors::UIColorScheme::storage().GetItemByID(id)) return found;
-    return Colors::UIColorScheme::current();
-}
 
 void ComposedArea::Show(const std::shared_ptr<Page>& page) {
     if (currentPage || !page || page->IsBuilt()) return;

@@ -15,7 +15,7 @@ class ComposedArea : public Behaviour, public IPageContainer {
 public:
     ComposedArea() : Behaviour(false) {}
 
-    /// The registered class name of the page to build.
+    /// The full registered class name of the page to build ("Korvane.ComposedPages.WaitingPage").
     std::string pageType;
     /// The ID of the colour scheme of the elements; empty for the current scheme.
     std::string colorScheme;
@@ -43,8 +43,5 @@ private:
     std::shared_ptr<Page> currentPage;
     std::shared_ptr<ContentManager::LiveContext> elements;
 };
-
-/// The scheme of that ID in the "UIColor" catalogue, else the current scheme.
-std::shared_ptr<Colors::UIColorScheme> SchemeByID(const std::string& id);
 
 } // namespace Korvane::ComposedPages

@@ -3,6 +3,7 @@
 #include "framework/core/contexts/ILiveContexted.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Transform;
@@ -30,5 +31,9 @@ public:
     /// The colour scheme the host's elements are painted with, or none.
     virtual std::shared_ptr<Colors::UIColorScheme> GetColorScheme() = 0;
 };
+
+/// The scheme of that ID in the "UIColor" catalogue; the current scheme for an empty ID or one that
+/// names no scheme.
+std::shared_ptr<Colors::UIColorScheme> SchemeByID(const std::string& id);
 
 } // namespace Korvane::ComposedPages

@@ -1,7 +1,6 @@
 #include "framework/ui/composed/Page.h"
 
 #include "engine/math/Quaternion.h"
-#include "framework/ui/UIRefresh.h"
 #include "framework/ui/colors/UIColorScheme.h"
 #include "framework/ui/colors/UIColorSchemeExtensions.h"
 
@@ -28,6 +27,9 @@ void Page::Refresh() {
     Clear();
     built = false;
     Build(host.lock());
+    if (!shown) return;
+    for (const auto& element : elements)
+        if (const auto object = element->gameObject()) object->SetActive(element->IsVisible());
 }
 
 void Page::Clear() {
@@ -37,26 +39,40 @@ void Page::Clear() {
         if (element) element->Kill();
 }
 
-void Page::Show() {
-    if (const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(shared_from_this()))
+void Page::JoinRefresh() {
+    // A page shown again after a sub-page closed is still registered: it must not be refreshed twice.
+    if (refreshJoined) return;
+    if (const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(shared_from_this())) {
         UI::UIRefresh::Add(listener);
+        refreshJoined = true;
+    }
+}
+
+void Page::LeaveRefresh() {
+    if (!refreshJoined) return;
+    refreshJoined = false;
+    if (const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(shared_from_this()))
+        UI::UIRefresh::Remove(listener);
+}
+
+void Page::Show() {
+    JoinRefresh();
     for (const auto& element : elements)
         if (const auto object = element->gameObject()) object->SetActive(element->IsVisible());
     shown = true;
 }
 
 void Page::Hide() {
-    if (const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(shared_from_this()))
-        UI::UIRefresh::Remove(listener);
+    LeaveRefresh();
     for (const auto& element : elements)
         if (const auto object = element->gameObject()) object->SetActive(false);
     shown = false;
 }
 
 void Page::Close() {
-    if (const auto container = host.lock(); container && container->GetCurrentPage().get() == this) container->Close();
-    if (const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(shared_from_this()))
-        UI::UIRefresh::Remove(listener);
+    const auto self = shared_from_this();
+    if (const auto container = host.lock(); container && container->GetCurrentPage() == self) container->Close();
+    LeaveRefresh();
 }
 
 Enumerator Page::Wait() {

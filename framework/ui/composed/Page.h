@@ -6,6 +6,7 @@
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/routines/Enumerator.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/ui/UIRefresh.h"
 #include "framework/ui/composed/ComposedElement.h"
 #include "framework/ui/composed/IPageContainer.h"
 
@@ -44,7 +45,7 @@ public:
     /// Builds the page once for the host; an exception from Building is logged and the page keeps
     /// what it added. The host's container is then painted with the host's colour scheme.
     void Build(const std::shared_ptr<IPageContainer>& container);
-    /// Clears the page and builds it again for the same host.
+    /// Clears the page and builds it again for the same host; a visible page shows its new elements.
     virtual void Refresh();
     /// Kills every element back into the pool.
     void Clear();
@@ -74,7 +75,7 @@ public:
         std::shared_ptr<T> element;
         if (ContentManager::AssetManager::GetPrefab<T>(wanted))
             element = ContentManager::AssetManager::Emit<T>(wanted, context);
-        else if (ContentManager::AssetManager::GetPrefab<T>())
+        else
             element = ContentManager::AssetManager::Emit<T>(std::string(), context);
         if (!element) return nullptr;
         Place(element, container->GetContainer());
@@ -84,7 +85,7 @@ public:
     template <class T> std::shared_ptr<T> AddElementWithSuffix(const std::string& suffix) {
         return AddElement<T>(ClassName<T>() + suffix);
     }
-    /// The registered short name of T ("ComposedText").
+    /// The registered short name of T ("ComposedText"); empty for an unregistered class.
     template <class T> static std::string ClassName() {
         const TypeInfo* info = TypeRegistry::Instance().Find<T>();
         return info ? std::string(info->Name()) : std::string();
@@ -96,10 +97,23 @@ protected:
 
 private:
     void Place(const std::shared_ptr<ComposedElement>& element, const std::shared_ptr<Engine::Transform>& under);
+    void JoinRefresh();
+    void LeaveRefresh();
 
     std::weak_ptr<IPageContainer> host;
     bool shown = false;
     bool built = false;
+    bool refreshJoined = false;
+};
+
+/// A page that the UI refresh rebuilds while it is shown, and that its host rebuilds when a page
+/// stacked on it closes.
+class RefreshingPage : public Page, public UI::IUIRefresh {
+public:
+    /// True while the page is shown.
+    bool visible() const override { return Page::visible(); }
+    /// Rebuilds the page.
+    void Refresh() override { Page::Refresh(); }
 };
 
 } // namespace Korvane::ComposedPages

@@ -1,24 +1,20 @@
 #include "framework/ui/composed/elements/ComposedText.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/text/Label.h"
-#include "framework/core/values/KMath.h"
+
+#include <algorithm>
 
 namespace Korvane::ComposedPages {
 
-std::shared_ptr<Engine::UI::Label> ComposedText::Label() {
-    if (!textLabel)
-        if (const auto object = gameObject()) textLabel = object->GetComponentInChildren<Engine::UI::Label>(true);
-    return textLabel;
-}
+std::shared_ptr<Engine::UI::Label> ComposedText::label() const { return Part<Engine::UI::Label>(textLabel); }
 
 void ComposedText::SetText(const std::string& value) {
     stored = value;
     if (const auto object = gameObject()) object->SetActive(!stored.empty());
     if (stored.empty()) return;
-    if (const auto label = Label()) label->SetText(stored);
+    if (const auto shown = label()) shown->SetText(stored);
     Size();
 }
 
@@ -32,15 +28,15 @@ void ComposedText::Size() {
 
 void ComposedText::SetHeight(const Utilities::FloatRange& range) {
     height = range;
-    const auto label = Label();
+    const auto shown = label();
     const auto element = layout();
-    if (!label || !element) return;
+    if (!shown || !element) return;
     float width = 0;
     if (const auto own = transform())
         if (const auto parent = std::dynamic_pointer_cast<Engine::RectTransform>(own->parent()))
             width = parent->rect().width;
-    const float wanted = std::min(label->GetPreferredHeight(width), 10000.0f);
-    element->SetPreferredHeight(KMath::Clamp(wanted, range.min, range.max));
+    const float wanted = std::min(shown->GetPreferredHeight(width), 10000.0f);
+    element->SetPreferredHeight(std::clamp(wanted, range.min, std::max(range.min, range.max)));
 }
 
 void ComposedText::SetFlexibleHeight(float value) {
@@ -48,16 +44,23 @@ void ComposedText::SetFlexibleHeight(float value) {
 }
 
 void ComposedText::SetAlignment(Engine::UI::TextAnchor alignment) {
-    if (const auto label = Label()) {
-        label->SetAlignment(alignment);
-        label->SetHorizontalOverflow(Engine::UI::HorizontalWrapMode::Wrap);
+    if (const auto shown = label()) {
+        shown->SetAlignment(alignment);
+        shown->SetHorizontalOverflow(Engine::UI::HorizontalWrapMode::Wrap);
     }
 }
 
 void ComposedText::Rollout() {
+    ComposedElement::Rollout();
     height.reset();
     SetFlexibleHeight(-1);
+    if (const auto element = layout()) element->SetPreferredHeight(-1);
     stored.clear();
+}
+
+void ComposedText::SetFields(const Engine::FieldValues& fields) {
+    ComposedElement::SetFields(fields);
+    ReadPath(fields, "textLabel", textLabel);
 }
 
 } // namespace Korvane::ComposedPages

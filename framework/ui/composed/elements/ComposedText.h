@@ -18,14 +18,13 @@ namespace Korvane::ComposedPages {
 /// inactive and takes no part in the layout.
 class ComposedText : public ComposedElement {
 public:
-    /// The label that shows the text; found on the object or its children when not set.
-    std::shared_ptr<Engine::UI::Label> textLabel;
-
     /// The stored text.
     const std::string& text() const { return stored; }
-    /// Stores the text; a non-empty one is written and sizes the element.
+    /// Stores the text; a non-empty one is written and sizes the element. The object is active
+    /// exactly when the text is not empty.
     void SetText(const std::string& value);
-    /// Keeps the preferred height at the label's height for the text, within the range.
+    /// Keeps the preferred height at the label's height for the text at the width of the element's
+    /// parent, within the range.
     void SetHeight(const Utilities::FloatRange& range);
     /// The flexible height of the element.
     void SetFlexibleHeight(float value);
@@ -35,11 +34,15 @@ public:
     bool IsVisible() const override { return !stored.empty(); }
     /// No height range, flexible height -1, empty text.
     void Rollout() override;
+    /// Reads "textLabel", the path of the label.
+    void SetFields(const Engine::FieldValues& fields) override;
+    /// The label that shows the text, or none.
+    std::shared_ptr<Engine::UI::Label> label() const;
 
 private:
-    std::shared_ptr<Engine::UI::Label> Label();
     void Size();
 
+    Engine::ObjectReference textLabel;
     std::string stored;
     std::optional<Utilities::FloatRange> height;
 };
