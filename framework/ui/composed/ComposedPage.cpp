@@ -6,6 +6,7 @@
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/colors/UIColorSchemeExtensions.h"
 #include "framework/ui/composed/ComposedArea.h"
 #include "framework/ui/composed/ComposedElement.h"
 #include "framework/ui/composed/Page.h"
@@ -113,6 +114,8 @@ Enumerator ComposedPage::Showing(std::shared_ptr<Page> page) {
             if (!child->GetComponents<ComposedElement>().empty()) child->SetActive(false);
     currentPage = page;
     if (!page->IsBuilt()) page->Build(std::dynamic_pointer_cast<IPageContainer>(shared_from_this()));
+    // The frame around the container wears the host's scheme too.
+    if (const auto scheme = GetColorScheme()) Colors::UIColorSchemeExtensions::Repaint(gameObject(), scheme);
     Arrange(page);
     page->Show();
     if (const auto own = transform()) own->SetAsLastSibling();
@@ -125,11 +128,11 @@ Enumerator ComposedPage::Closing() {
         KillElements();
         co_return;
     }
+    // The page to close is the one shown when the close was asked for; a show may replace it while
+    // the host hides, and then only the closed page and its skipped parents go.
+    const auto closed = currentPage;
     Enumerator hide = Animation(false);
     co_yield hide;
-    // Another routine of the host may have changed the page while this one waited.
-    const auto closed = currentPage;
-    if (!closed) co_return;
     closed->Clear();
     closed->Hide();
     auto parent = closed->parentPage;
@@ -138,6 +141,7 @@ Enumerator ComposedPage::Closing() {
         parent->Hide();
         parent = parent->parentPage;
     }
+    if (currentPage != closed) co_return;
     if (!parent) {
         currentPage = nullptr;
         KillElements();

@@ -26,18 +26,25 @@ void ComposedText::Size() {
     if (const auto element = layout()) element->SetPreferredHeight(-1);
 }
 
-void ComposedText::SetHeight(const Utilities::FloatRange& range) {
-    height = range;
+float ComposedText::Measure(const Utilities::FloatRange& range) const {
     const auto shown = label();
-    const auto element = layout();
-    if (!shown || !element) return;
+    if (!shown) return range.min;
     float width = 0;
     if (const auto own = transform())
         if (const auto parent = std::dynamic_pointer_cast<Engine::RectTransform>(own->parent()))
             width = parent->rect().width;
-    const float wanted = std::min(shown->GetPreferredHeight(width), 10000.0f);
-    element->SetPreferredHeight(std::clamp(wanted, range.min, std::max(range.min, range.max)));
+    // Measured a little narrower than drawn: wrapping at the screen's pixel density may need a line
+    // more than wrapping at full size, and a line too few would be cut off.
+    const float wanted = std::min(shown->GetPreferredHeight(width * 0.96f), 10000.0f);
+    return std::clamp(wanted, range.min, std::max(range.min, range.max));
 }
+
+void ComposedText::SetHeight(const Utilities::FloatRange& range) {
+    height = range;
+    if (const auto element = layout()) element->SetPreferredHeight(Measure(range));
+}
+
+float ComposedText::preferredHeight() const { return height && !stored.empty() ? Measure(*height) : -1; }
 
 void ComposedText::SetFlexibleHeight(float value) {
     if (const auto element = layout()) element->SetFlexibleHeight(value);

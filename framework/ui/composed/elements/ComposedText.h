@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/layout/LayoutInterfaces.h"
 #include "engine/ui/layout/TextAnchor.h"
 #include "framework/core/values/FloatRange.h"
 #include "framework/ui/composed/ComposedElement.h"
@@ -16,7 +17,7 @@ namespace Korvane::ComposedPages {
 
 /// A text of a composed page, sized to its text within an optional height range; an empty text is
 /// inactive and takes no part in the layout.
-class ComposedText : public ComposedElement {
+class ComposedText : public ComposedElement, public Engine::UI::ILayoutElement {
 public:
     /// The stored text.
     const std::string& text() const { return stored; }
@@ -36,11 +37,17 @@ public:
     void Rollout() override;
     /// Reads "textLabel", the path of the label.
     void SetFields(const Engine::FieldValues& fields) override;
+    /// With a height range, the label's height for the text at the parent's width as the layout pass
+    /// finds it, within the range: a page is built while its host is hidden and not laid out yet.
+    float preferredHeight() const override;
+    /// Above the layout element, whose height was measured when the page was built.
+    int layoutPriority() const override { return 2; }
     /// The label that shows the text, or none.
     std::shared_ptr<Engine::UI::Label> label() const;
 
 private:
     void Size();
+    float Measure(const Utilities::FloatRange& range) const;
 
     Engine::ObjectReference textLabel;
     std::string stored;
