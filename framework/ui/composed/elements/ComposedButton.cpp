@@ -1,5 +1,6 @@
 #include "framework/ui/composed/elements/ComposedButton.h"
 
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Label.h"
 #include "framework/ui/buttons/Button.h"
 
@@ -19,7 +20,12 @@ std::string ComposedButton::GetLabel() const {
 }
 
 void ComposedButton::SetInteractable(bool value) {
-    if (const auto target = button()) target->interactable(value);
+    const auto target = button();
+    if (!target) return;
+    target->interactable(value);
+    // A template may give the button a canvas group so that a locked button looks locked.
+    if (const auto object = target->gameObject())
+        if (const auto group = object->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(value ? 1.0f : 0.5f);
 }
 
 void ComposedButton::Initialize() {

@@ -26,7 +26,7 @@ public:
     void SetLabel(const std::string& text);
     /// The label's text; empty without a label.
     std::string GetLabel() const;
-    /// Whether the button takes presses.
+    /// Whether the button takes presses; a canvas group on the button shows a locked one faded.
     void SetInteractable(bool value);
     /// The framework button, or none.
     std::shared_ptr<Button> button() const;

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
@@ -58,6 +59,7 @@ TEST_F(ReadyPagesTest, RenameAppliesOnlyNamesThatPassTheValidation) {
     field->field()->SetText("Al");
     EXPECT_EQ(page->newName(), "Al");
     EXPECT_FALSE(enter->button()->interactable()) << "too short";
+    EXPECT_FLOAT_EQ(enter->button()->GetComponent<Engine::CanvasGroup>()->alpha(), 0.5f) << "and looks locked";
     field->field()->SetText("Alan");
     EXPECT_TRUE(enter->button()->interactable());
 
