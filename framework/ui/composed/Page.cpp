@@ -29,14 +29,19 @@ void Page::Refresh() {
     Build(host.lock());
     if (!shown) return;
     for (const auto& element : elements)
-        if (const auto object = element->gameObject()) object->SetActive(element->IsVisible());
+        if (const auto object = element->gameObject(); object && Owns(element)) object->SetActive(element->IsVisible());
+}
+
+bool Page::Owns(const std::shared_ptr<ComposedElement>& element) const {
+    // An element killed on its own (a container's child) may already serve another page.
+    return element && element->page.lock().get() == this;
 }
 
 void Page::Clear() {
     const auto killed = std::move(elements);
     elements.clear();
     for (const auto& element : killed)
-        if (element) element->Kill();
+        if (Owns(element)) element->Kill();
 }
 
 void Page::JoinRefresh() {
@@ -58,14 +63,14 @@ void Page::LeaveRefresh() {
 void Page::Show() {
     JoinRefresh();
     for (const auto& element : elements)
-        if (const auto object = element->gameObject()) object->SetActive(element->IsVisible());
+        if (const auto object = element->gameObject(); object && Owns(element)) object->SetActive(element->IsVisible());
     shown = true;
 }
 
 void Page::Hide() {
     LeaveRefresh();
     for (const auto& element : elements)
-        if (const auto object = element->gameObject()) object->SetActive(false);
+        if (const auto object = element->gameObject(); object && Owns(element)) object->SetActive(false);
     shown = false;
 }
 

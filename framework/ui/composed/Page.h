@@ -97,6 +97,7 @@ protected:
 
 private:
     void Place(const std::shared_ptr<ComposedElement>& element, const std::shared_ptr<Engine::Transform>& under);
+    bool Owns(const std::shared_ptr<ComposedElement>& element) const;
     void JoinRefresh();
     void LeaveRefresh();
 

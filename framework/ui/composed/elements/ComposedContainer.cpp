@@ -32,8 +32,9 @@ void ComposedContainer::OnKill() {
     ComposedElement::OnKill();
     const auto held = std::move(elements);
     elements.clear();
+    const auto owner = page.lock();
     for (const auto& element : held)
-        if (element) element->Kill();
+        if (element && element->page.lock() == owner) element->Kill();
 }
 
 void ComposedContainer::SetFields(const Engine::FieldValues& fields) {

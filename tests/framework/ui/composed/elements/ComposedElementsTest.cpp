@@ -211,6 +211,15 @@ TEST_F(ComposedElementsTest, AContainerHoldsItsElementsAndTakesThemToThePool) {
     EXPECT_TRUE(left->killed());
     EXPECT_TRUE(right->killed());
     EXPECT_TRUE(row->elements.empty());
+
+    // A parked child serves another page; clearing the first page later leaves it alone.
+    std::shared_ptr<ComposedButton> reused;
+    const auto other = Shown([&](Page& built) { reused = built.AddElement<ComposedButton>(); });
+    ASSERT_EQ(reused, left);
+    page->Clear();
+    EXPECT_FALSE(reused->killed());
+    EXPECT_TRUE(Active(reused));
+    EXPECT_EQ(reused->page.lock(), other);
 }
 
 TEST_F(ComposedElementsTest, TheLaunchPreparesTwoPooledInstancesOfEveryElementTemplate) {
