@@ -1,5 +1,6 @@
 #include "framework/ui/composed/ComposedPage.h"
 #include "engine/ui/text/Label.h"
+#include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/colors/UIColorScheme.h"
 #include "framework/ui/composed/elements/ComposedButton.h"
@@ -135,11 +136,17 @@ TEST_F(ComposedPageTest, ClearingEndsTheWholeChainAndHidesTheHost) {
     const auto host = Host();
     const auto a = TextPage("A", "a");
     const auto b = TextPage("B", "b");
+    const auto waiting = Korvane::Coroutines::GlobalCoroutine::Run(b->Wait());
     ShowOn(host, a);
+    Frame();
+    EXPECT_FALSE(waiting->IsComplete()) << "not built yet";
     ShowOn(host, b);
+    Frame();
+    EXPECT_FALSE(waiting->IsComplete()) << "shown";
     host->Clear();
     Settle();
     Frame();
+    EXPECT_TRUE(waiting->IsComplete());
     EXPECT_FALSE(host->IsShown());
     EXPECT_EQ(host->GetCurrentPage(), nullptr);
     EXPECT_TRUE(a->elements.empty());
