@@ -146,6 +146,13 @@ public:
         chipBody = "SimpleChip";
     }
 
+    /// Steps through a move that counts: the swap, the end of the wait for it, then the turn it set off.
+    bool AfterMove(int limit = 600) {
+        WhileSwapping();
+        for (int frame = 0; frame < 10 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+        return Settle(limit);
+    }
+
     /// Steps frames while a swap runs.
     void WhileSwapping(int limit = 120) {
         for (int frame = 0; frame < limit && mode->swapping; ++frame) Frame();

@@ -66,7 +66,7 @@ TEST_F(MatchThreeGameplayTest, SwapThatMakesALineStaysCountsAndPutsThePowerUpOnT
     const auto red = std::dynamic_pointer_cast<Chip>(ContentAt(2, 0));
     const auto green = std::dynamic_pointer_cast<Chip>(ContentAt(2, 1));
     mode->SwapByPlayer(At(2, 0), At(2, 1));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(AfterMove());
     EXPECT_EQ(mode->turns, 1);
     EXPECT_EQ(mode->lastSwaped, (std::vector<std::shared_ptr<Chip>>{red, green}));
     EXPECT_TRUE(LevelRun::enableReaction);
@@ -196,7 +196,7 @@ TEST_F(MatchThreeGameplayTest, DragFurtherThanHalfASlotFromTheCentreSwapsHowever
     // Down near the top edge of the slot, then a few hundredths further up.
     Drag(1, {centre + Engine::Vector2(0, 0.3f), centre + Engine::Vector2(0, 0.36f)});
     EXPECT_TRUE(mode->swapping);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(AfterMove());
     EXPECT_EQ(mode->turns, 1);
 }
 
@@ -235,7 +235,7 @@ TEST_F(MatchThreeGameplayTest, TapSelectionSwapsMovesOrClearsTheSelection) {
     tap(2, 1); // a neighbour: the swap
     EXPECT_TRUE(registry->selection.empty());
     EXPECT_TRUE(mode->swapping);
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(AfterMove());
     EXPECT_EQ(mode->turns, 1);
 }
 
