@@ -11,6 +11,7 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
+#include "game/board/bake/ColorBake.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/physics/ChipExplosion.h"
@@ -132,6 +133,8 @@ void MatchThreeGameplay::Deserialize(const Korvane::Serialization::Reader& reade
 }
 
 // --- life on the field ---
+
+std::shared_ptr<ColorBake> MatchThreeGameplay::GetColorBake() { return std::make_shared<MatchThreeColorBake>(); }
 
 void MatchThreeGameplay::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGameplay::OnAddToSpace(target);

@@ -93,6 +93,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; a missing key keeps the default.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// The swap mode's colour bake: no ready lines of three at the start.
+    std::shared_ptr<ColorBake> GetColorBake() override;
     /// The gameplay's entry, then the wait task's selection clearing.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// The gameplay's leave, then the selection clearing stops.

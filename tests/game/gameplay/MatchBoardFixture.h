@@ -88,6 +88,9 @@ public:
         return found;
     }
 
+    /// The body name of the chips made from now on; none when empty.
+    std::string chipBody;
+
     static char Letter(const std::shared_ptr<Slot>& slot) {
         if (!slot) return '#';
         const auto& content = slot->currentContent;
@@ -122,6 +125,7 @@ private:
         if (cell == 'S' || cell == 'D') {
             auto bomb = std::make_shared<TestBombChip>();
             bomb->ID("LineBomb");
+            if (!chipBody.empty()) bomb->bodyName(chipBody);
             bomb->colorInfo = ItemColorInfo::ByID(0);
             bomb->activation = cell == 'S' ? BombActivationType::Swap : BombActivationType::DoubleTap;
             field->AddContent(bomb);
@@ -136,6 +140,7 @@ private:
             colour = ItemColorInfo::ByID(static_cast<std::int32_t>(std::string(colourLetters).find(letter)));
         auto chip = std::make_shared<SlotTest::TestChip>();
         chip->ID("Chip");
+        if (!chipBody.empty()) chip->bodyName(chipBody);
         chip->colorInfo = colour;
         field->AddContent(chip);
         slot->AddContent(chip);
