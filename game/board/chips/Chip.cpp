@@ -10,7 +10,6 @@
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
-#include "game/board/physics/ChipExplosion.h"
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/slots/Slot.h"
@@ -277,7 +276,10 @@ Korvane::Enumerator Chip::Travel(float distance, std::shared_ptr<SlotLocker> loc
 
 void Chip::OnLand() {
     if (lcAnimator) lcAnimator->PlayClip("Landing");
-    if (physic && physic->bouncing) ChipExplosion::Explode(field(), position(), physic->landBouncing);
+    if (!physic || !physic->bouncing || !physic->landBouncing) return;
+    if (const auto board = field())
+        board->Explode(position(),
+                       KMatchThree::ExplosionParameters{physic->landBouncing->radius, physic->landBouncing->force});
 }
 
 void Chip::AddImpuls(Engine::Vector2 value) {

@@ -28,6 +28,12 @@ public:
     virtual BlockingType nullSlotBlockingType() const { return BlockingType::Obstacle; }
     /// A routine that ends once the pipeline's current task is the matching task.
     virtual Korvane::Enumerator WaitForMatchingTask() { co_return; }
+    /// The field's build hands the play mode the design's blocking type of empty coordinates.
+    virtual void SetNullSlotBlockingType(BlockingType) {}
+    /// Starts the turn pipeline; the field calls it once the board is built and shown.
+    virtual void Start() {}
+    /// The asset name of the effect that outlines highlighted slots; empty for none.
+    virtual std::string slotHighlighter() const { return {}; }
 };
 
 } // namespace KMatchThree::Core

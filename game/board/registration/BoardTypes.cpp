@@ -16,6 +16,9 @@
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
+#include "game/board/design/SlotBlockType.h"
+#include "game/board/design/SlotInfo.h"
+#include "game/board/design/SlotLayerBase.h"
 #include "game/board/events/PuzzleSimulation.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/generators/ChipGeneratorBody.h"
@@ -26,6 +29,10 @@
 #include "game/board/gravitation/Gravitation.h"
 #include "game/board/gravitation/GravitationVariables.h"
 #include "game/board/gravitation/Walls.h"
+#include "game/board/levels/Level.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/board/levels/LevelScriptOrdered.h"
+#include "game/board/levels/LevelStars.h"
 #include "game/board/limiters/ChipCountLimiter.h"
 #include "game/board/limiters/ChipLimiter.h"
 #include "game/board/limiters/RanbomChipGenerator.h"
@@ -130,7 +137,7 @@ void RegisterSlots(TypeRegistry& registry) {
 }
 
 void RegisterPhysics(TypeRegistry& registry) {
-    registry.Register<ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<Core::ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
     registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
     registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
     registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
@@ -158,6 +165,22 @@ void RegisterGravitation(TypeRegistry& registry) {
     registry.Register<Walls, LevelSlotExtension>("KMatchThree.Core.Walls");
 }
 
+void RegisterDesign(TypeRegistry& registry) {
+    registry.Register<SlotInfo, ISerializable>("KMatchThree.Core.SlotInfo");
+    registry.Register<SlotLayerBase, ISerializable>("KMatchThree.Core.SlotLayerBase");
+    registry.Register<SlotLayer, SlotLayerBase>("KMatchThree.Core.SlotLayer");
+    registry.Register<AllSlotsLayer, SlotLayerBase>("KMatchThree.Core.AllSlotsLayer");
+    registry.Register<SlotBlockType, ISerializable>("KMatchThree.Core.SlotBlockType");
+    registry.Register<Level, ISerializable>("KMatchThree.Core.Level");
+}
+
+void RegisterLevels(TypeRegistry& registry) {
+    registry.Register<LevelStars, ISerializable>("KMatchThree.Core.LevelStars");
+    registry.Register<LevelScriptBase, Korvane::Nodes::NodeSystem>("KMatchThree.Core.LevelScriptBase");
+    registry.Register<LevelScriptOrdered, LevelScriptBase>("KMatchThree.Core.LevelScriptOrdered");
+    registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -171,6 +194,8 @@ void RegisterBoardTypes() {
     RegisterGenerators(registry);
     RegisterLimiters(registry);
     RegisterGravitation(registry);
+    RegisterDesign(registry);
+    RegisterLevels(registry);
 }
 
 } // namespace KMatchThree
