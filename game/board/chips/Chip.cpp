@@ -299,7 +299,7 @@ Korvane::Enumerator Chip::Bouncing() {
         co_return;
     }
     for (;;) {
-        if (!icon) {
+        if (!icon || !IsAlive()) {
             bouncing.reset();
             co_return;
         }
@@ -331,7 +331,20 @@ void Chip::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
         initIcon->ApplyFrom(icon.get());
 }
 
+void Chip::LetGoOfRoutines() {
+    // A routine keeps its chip alive; the chip holding the routine back would keep both for good.
+    simulationAllowed = false;
+    simulationProcess.reset();
+    bouncing.reset();
+}
+
+void Chip::OnKill() {
+    LetGoOfRoutines();
+    SlotContent::OnKill();
+}
+
 void Chip::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    LetGoOfRoutines();
     // A chip that leaves mid-fall must not keep the slots it reserved, or the chips behind it wait for good.
     if (const auto own = context())
         if (const auto locker = own->GetArgument<SlotLocker>()) {

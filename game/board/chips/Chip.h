@@ -98,6 +98,8 @@ public:
 
     /// Takes the physics, enters as slot content, then finds and records the icon.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// Lets go of its routines, then the slot-content kill step.
+    void OnKill() override;
     /// Leaves as slot content, drops its reservations and puts the icon back as it was.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
 
@@ -112,6 +114,7 @@ private:
     std::shared_ptr<SlotLocker> Locker() const;
     std::shared_ptr<Slot> TakeWaypoint();
     bool AllowAnimations() const;
+    void LetGoOfRoutines();
     bool Playing() const;
     float FrameTime() const;
 
