@@ -33,6 +33,7 @@ public:
         SlotFixture::SetUp();
         Korvane::TypeRegistry::Instance().Register<LandingChip, SlotTest::TestChip>("Test.LandingChip");
         gameplay->matching = true;
+        field->slots = registry;
         physic = std::make_shared<Physic>();
         field->AddContent(physic);
     }
