@@ -11,17 +11,24 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/labels/LabelFormat.h"
+#include "game/board/animation/LevelContentAnimator.h"
+#include "game/board/bake/ColorBake.h"
+#include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/IFailReason.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/goals/LevelLimitation.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelServicesLink.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/MatchingTask.h"
+
+#include <algorithm>
 
 namespace KMatchThree::Core {
 
@@ -45,7 +52,7 @@ void LevelGameplay::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& 
     LevelContent::OnAddToSpace(target);
     const auto board = field();
     if (board && board->random()) random(board->random()->NewRandom(std::string("Gameplay")));
-    // TODO(issue-21): the play mode's colour bake runs over the context here.
+    if (const auto bake = GetColorBake()) bake->Bake(context());
     if (board) {
         slots = Korvane::Spaces::SpacePhysicalItemBase::New<Slots>(slotRenderer);
         board->AddContent(slots);
@@ -78,7 +85,7 @@ void LevelGameplay::Serialize(Korvane::Serialization::Writer& writer) const {
     writer.Write("nullSlotBlockingType", nullSlotBlocking);
     writer.Write("slotRenderer", slotRenderer);
     writer.Write("scoreEffect", scoreEffectName);
-    writer.Write("slotHighlighter", slotHighlighter);
+    writer.Write("slotHighlighter", slotHighlighterName);
     writer.Write("shuffleText", shuffleText);
     writer.Write("shuffleFailReason", shuffleFailReason);
 }
@@ -89,7 +96,7 @@ void LevelGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("nullSlotBlockingType", nullSlotBlocking);
     reader.Read("slotRenderer", slotRenderer);
     reader.Read("scoreEffect", scoreEffectName);
-    reader.Read("slotHighlighter", slotHighlighter);
+    reader.Read("slotHighlighter", slotHighlighterName);
     reader.Read("shuffleText", shuffleText);
     reader.Read("shuffleFailReason", shuffleFailReason);
 }
@@ -253,13 +260,57 @@ void LevelGameplay::ClearControl() {
 }
 
 bool LevelGameplay::Shuffle(bool immediate) {
-    // TODO(issue-22): every simple chip of an unchained slot, reshuffled.
-    return Shuffle({}, false, immediate);
+    std::vector<std::shared_ptr<SimpleChip>> chips;
+    if (slots)
+        for (const auto& [coordinate, slot] : slots->all)
+            if (slot && !slot->IsChained())
+                if (auto chip = std::dynamic_pointer_cast<SimpleChip>(slot->GetCurrentContent()))
+                    chips.push_back(std::move(chip));
+    return Shuffle(std::move(chips), false, immediate);
 }
 
-bool LevelGameplay::Shuffle(std::vector<std::shared_ptr<SimpleChip>> chips, bool, bool) {
+namespace {
+
+std::shared_ptr<Slot> SlotOf(const SlotContent& piece) { return piece.slotModule ? piece.slotModule->Slot() : nullptr; }
+
+void Place(const std::vector<std::shared_ptr<SimpleChip>>& chips, const std::vector<std::shared_ptr<Slot>>& places) {
+    for (const auto& chip : chips) chip->BreakParent();
+    for (std::size_t index = 0; index < chips.size(); ++index) places[index]->AddContent(chips[index]);
+}
+
+} // namespace
+
+bool LevelGameplay::Shuffle(std::vector<std::shared_ptr<SimpleChip>> chips, bool noCheck, bool immediate) {
     if (!shuffleLockers.empty()) return false;
-    return !chips.empty() && false;
+    std::vector<std::shared_ptr<SimpleChip>> unique;
+    std::vector<std::shared_ptr<Slot>> homes;
+    for (auto& chip : chips) {
+        if (!chip || std::find(unique.begin(), unique.end(), chip) != unique.end()) continue;
+        auto home = SlotOf(*chip);
+        if (!home) continue;
+        unique.push_back(std::move(chip));
+        homes.push_back(std::move(home));
+    }
+    if (unique.empty()) return false;
+    const auto generator = random();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // A keyed generator per attempt: the same board and seed always give the same arrangements.
+        const std::string key = Korvane::Extensions::TextFormat::Format("Shuffle_{0}", attempt);
+        const auto draws = generator->NewRandom(std::string_view(key));
+        std::vector<std::shared_ptr<SimpleChip>> order = unique;
+        for (std::size_t index = order.size(); index > 1; --index)
+            std::swap(order[index - 1],
+                      order[static_cast<std::size_t>(draws->Range(0, static_cast<std::int32_t>(index) - 1))]);
+        Place(order, homes);
+        if (noCheck || (!IsThereAnySolutions() && IsThereAnyPotentialTurns())) {
+            if (immediate)
+                for (const auto& chip : order) chip->localPosition(Engine::Vector2{0, 0});
+            if (lcAnimator) lcAnimator->PlaySound("Shuffle");
+            return true;
+        }
+    }
+    Place(unique, homes);
+    return false;
 }
 
 std::shared_ptr<Korvane::Coroutines::CoroutineCore> LevelGameplay::FieldCore() const {

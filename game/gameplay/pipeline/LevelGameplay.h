@@ -22,6 +22,7 @@ class TouchControl;
 
 namespace KMatchThree::Core {
 
+class ColorBake;
 class ExternalTask;
 class ItemColorPalette;
 class Score;
@@ -67,7 +68,11 @@ public:
     /// How a coordinate without a slot treats falling and diagonal slides.
     BlockingType nullSlotBlockingType() const override { return nullSlotBlocking; }
     /// Set by the field before the gameplay enters it.
-    void nullSlotBlockingType(BlockingType value) override { nullSlotBlocking = value; }
+    void SetNullSlotBlockingType(BlockingType value) override { nullSlotBlocking = value; }
+    /// Asset name of the slot highlight used by the field's highlight.
+    std::string slotHighlighter() const override { return slotHighlighterName; }
+    /// Sets the slot highlight's asset name.
+    void slotHighlighter(std::string value) { slotHighlighterName = std::move(value); }
     /// Adds points to the run's score; nothing without a score.
     void AddScore(std::int32_t points) override;
     /// A routine that ends once the current task is the matching task.
@@ -75,8 +80,6 @@ public:
 
     /// Body name given to the slot registry.
     std::string slotRenderer;
-    /// Asset name of the slot highlight.
-    std::string slotHighlighter;
     /// Feedback shown on the board when it is reshuffled.
     Korvane::Localizations::LocalizedText shuffleText;
     /// Fail reason shown when no reshuffle is possible.
@@ -137,6 +140,8 @@ public:
 
     // --- what the play modes provide ---
 
+    /// The colour bake that fills the colours the field design leaves open; none bakes nothing.
+    virtual std::shared_ptr<ColorBake> GetColorBake() { return nullptr; }
     /// Binds the mode's touch handlers to the control.
     virtual void SetupControl(const std::shared_ptr<Korvane::Controls::TouchControl>& touch) = 0;
     /// Unbinds them.
@@ -256,6 +261,7 @@ private:
     void CountMove();
 
     std::string scoreEffectName;
+    std::string slotHighlighterName;
     std::int32_t matchCounter = 0;
     BlockingType nullSlotBlocking = BlockingType::Obstacle;
     std::string lastFailReason;

@@ -4,9 +4,12 @@
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/content/ILevelGameplay.h"
+#include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
+#include "game/gameplay/swap/ChipMixRecipe.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/LevelCompleteTask.h"
@@ -43,6 +46,13 @@ void RegisterScore(TypeRegistry& registry) {
     registry.Register<Score, Korvane::Serialization::ISerializable>("KMatchThree.Core.Score");
 }
 
+void RegisterSwapMode(TypeRegistry& registry) {
+    registry.Register<MatchThreeGameplay, LevelGameplay>("KMatchThree.Core.MatchThreeGameplay");
+    registry.Register<MatchThreeCombination, Korvane::Serialization::ISerializable>(
+        "KMatchThree.Core.MatchThreeGameplay+Combination");
+    registry.Register<ChipMixRecipe, Korvane::Serialization::ISerializable>("KMatchThree.Core.ChipMixRecipe");
+}
+
 } // namespace
 
 void RegisterGameplayTypes() {
@@ -50,6 +60,7 @@ void RegisterGameplayTypes() {
     RegisterPipeline(registry);
     RegisterTasks(registry);
     RegisterScore(registry);
+    RegisterSwapMode(registry);
     RegisterBonusTypes();
 }
 

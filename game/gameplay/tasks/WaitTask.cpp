@@ -107,7 +107,11 @@ Korvane::Enumerator WaitTask::Logic() {
 
     if (!owner->IsThereAnyPotentialTurns()) {
         if (owner->Shuffle(false)) {
-            // TODO(issue-21): the shuffle text shows as field feedback, and the task waits for it.
+            if (const auto board = field()) {
+                Korvane::Enumerator feedback =
+                    board->Feedback(std::make_shared<Korvane::Localizations::LocalizedText>(owner->shuffleText));
+                co_yield feedback;
+            }
             owner->NextTask<GravityTask>();
             co_return;
         }
