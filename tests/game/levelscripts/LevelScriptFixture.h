@@ -85,8 +85,11 @@ public:
 /// A graph built in code: nodes appended with IDs in order, connections between their ports.
 class GraphBuilder {
 public:
-    std::shared_ptr<LevelScriptOrdered> script = std::make_shared<LevelScriptOrdered>();
-    std::shared_ptr<NodeSystem> graph = script;
+    /// A graph of a new level script, or of the one given.
+    explicit GraphBuilder(std::shared_ptr<LevelScriptOrdered> level = std::make_shared<LevelScriptOrdered>())
+        : script(std::move(level)), graph(script) {}
+    std::shared_ptr<LevelScriptOrdered> script;
+    std::shared_ptr<NodeSystem> graph;
     template <class N> std::shared_ptr<N> Add() {
         auto node = std::make_shared<N>();
         node->ID = static_cast<std::int32_t>(graph->nodes.size() + 1);
@@ -104,18 +107,44 @@ public:
     }
 };
 
+/// Registers the node graphs, the gameplay, the level scripts and the tests' own classes.
+inline void RegisterLevelScriptTestTypes() {
+    Korvane::RegisterFlowTypes();
+    KMatchThree::RegisterGameplayTypes();
+    KMatchThree::RegisterLevelScriptTypes();
+    auto& registry = Korvane::TypeRegistry::Instance();
+    registry.Register<ScriptPlayMode, LevelGameplay>("Test.ScriptPlayMode");
+    registry.Register<ScriptGoal, LevelGoal>("Test.ScriptGoal");
+    registry.Register<ScriptChip, Chip>("Test.ScriptChip");
+}
+
+/// Installs a "Pages" catalogue of these pages, without panels.
+inline void InstallPages(const std::vector<std::string>& ids) {
+    Korvane::UI::Page::Reset();
+    std::string records;
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        records += std::string(index ? "," : "") + "{\"type\":\"Korvane.UI.Page\",\"ID\":\"" + ids[index] +
+                   "\",\"defaultMode\":\"0\"}";
+    auto storage = std::make_shared<Korvane::Serialization::Storage<Korvane::UI::Page>>();
+    Korvane::Serialization::Serializator::FromTextData(
+        *storage, "{\"type\":\"Korvane.Serialization.Storage<Korvane.UI.Page>\",\"items\":{" + records + "}}");
+    storage->LoadFast();
+    Korvane::UI::Page::SetStorage(storage);
+    Korvane::UI::Page::Initialize();
+}
+
+/// The ID of the current page, or empty.
+inline std::string CurrentPage() {
+    const auto page = Korvane::UI::Page::GetCurrent();
+    return page ? page->ID() : std::string();
+}
+
 /// The board fixture with the node graphs and the level scripts registered.
 class LevelScriptFixture : public BoardTest::BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        auto& registry = Korvane::TypeRegistry::Instance();
-        registry.Register<ScriptPlayMode, LevelGameplay>("Test.ScriptPlayMode");
-        registry.Register<ScriptGoal, LevelGoal>("Test.ScriptGoal");
-        registry.Register<ScriptChip, Chip>("Test.ScriptChip");
+        RegisterLevelScriptTestTypes();
         Korvane::UI::Page::Initialize();
         TutorialRun::Reset();
         LevelRun::Reset();
@@ -150,24 +179,7 @@ protected:
         for (int frame = 0; frame < count; ++frame) Frame();
     }
     /// Installs a "Pages" catalogue of these pages, without panels.
-    static void Pages(const std::vector<std::string>& ids) {
-        std::string records;
-        for (std::size_t index = 0; index < ids.size(); ++index)
-            records += std::string(index ? "," : "") + "{\"type\":\"Korvane.UI.Page\",\"ID\":\"" + ids[index] +
-                       "\",\"defaultMode\":\"0\"}";
-        Korvane::UI::Page::Reset();
-        auto storage = std::make_shared<Korvane::Serialization::Storage<Korvane::UI::Page>>();
-        Korvane::Serialization::Serializator::FromTextData(
-            *storage, "{\"type\":\"Korvane.Serialization.Storage<Korvane.UI.Page>\",\"items\":{" + records + "}}");
-        storage->LoadFast();
-        Korvane::UI::Page::SetStorage(storage);
-        Korvane::UI::Page::Initialize();
-    }
-    /// The ID of the current page, or empty.
-    static std::string CurrentPage() {
-        const auto page = Korvane::UI::Page::GetCurrent();
-        return page ? page->ID() : std::string();
-    }
+    static void Pages(const std::vector<std::string>& ids) { InstallPages(ids); }
     /// Registers a behaviour of the tests' own under the behaviour id, on an object of its own.
     template <class B> std::shared_ptr<B> Registered(const std::string& id) {
         auto behaviour = std::make_shared<B>();
