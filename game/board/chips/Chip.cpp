@@ -10,7 +10,6 @@
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
-#include "game/board/physics/ChipExplosion.h"
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/slots/Slot.h"
@@ -277,7 +276,10 @@ Korvane::Enumerator Chip::Travel(float distance, std::shared_ptr<SlotLocker> loc
 
 void Chip::OnLand() {
     if (lcAnimator) lcAnimator->PlayClip("Landing");
-    if (physic && physic->bouncing) ChipExplosion::Explode(field(), position(), physic->landBouncing);
+    if (!physic || !physic->bouncing || !physic->landBouncing) return;
+    if (const auto board = field())
+        board->Explode(position(),
+                       KMatchThree::ExplosionParameters{physic->landBouncing->radius, physic->landBouncing->force});
 }
 
 void Chip::AddImpuls(Engine::Vector2 value) {
@@ -297,7 +299,7 @@ Korvane::Enumerator Chip::Bouncing() {
         co_return;
     }
     for (;;) {
-        if (!icon) {
+        if (!icon || !IsAlive()) {
             bouncing.reset();
             co_return;
         }
@@ -329,7 +331,20 @@ void Chip::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
         initIcon->ApplyFrom(icon.get());
 }
 
+void Chip::LetGoOfRoutines() {
+    // A routine keeps its chip alive; the chip holding the routine back would keep both for good.
+    simulationAllowed = false;
+    simulationProcess.reset();
+    bouncing.reset();
+}
+
+void Chip::OnKill() {
+    LetGoOfRoutines();
+    SlotContent::OnKill();
+}
+
 void Chip::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    LetGoOfRoutines();
     // A chip that leaves mid-fall must not keep the slots it reserved, or the chips behind it wait for good.
     if (const auto own = context())
         if (const auto locker = own->GetArgument<SlotLocker>()) {

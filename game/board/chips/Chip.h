@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "game/board/animation/TransformData.h"
+#include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
 
 #include <deque>
@@ -22,7 +23,7 @@ class Slot;
 /// The base of every piece that moves between slots: it falls along the slots' falling targets with
 /// an accelerating speed, reserves the slots it is about to enter so two chips never cross into one
 /// at once, lands, and lets the "Icon" child of its body bounce under impulses.
-class Chip : public SlotContent {
+class Chip : public SlotContent, public IExplosionPushed {
 public:
     using Routine = Korvane::Coroutines::CoroutineCore::Routine;
 
@@ -85,7 +86,7 @@ public:
     /// No next slot, not waiting to slide and not newly generated.
     bool IsStable() const;
     /// Adds an impulse to the icon's bounce.
-    void AddImpuls(Engine::Vector2 value);
+    void AddImpuls(Engine::Vector2 value) override;
     /// Plays "Landing"; with bouncing physics, pushes the icons of the chips around.
     virtual void OnLand();
     /// The slot the chip would fall to next, or none.
@@ -97,6 +98,8 @@ public:
 
     /// Takes the physics, enters as slot content, then finds and records the icon.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// Lets go of its routines, then the slot-content kill step.
+    void OnKill() override;
     /// Leaves as slot content, drops its reservations and puts the icon back as it was.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
 
@@ -111,6 +114,7 @@ private:
     std::shared_ptr<SlotLocker> Locker() const;
     std::shared_ptr<Slot> TakeWaypoint();
     bool AllowAnimations() const;
+    void LetGoOfRoutines();
     bool Playing() const;
     float FrameTime() const;
 

@@ -21,9 +21,11 @@
 #include "game/board/design/SlotBlockType.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
+#include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
-#include "game/board/pieces/Chip.h"
+#include "game/board/physics/ChipExplosion.h"
+#include "game/board/physics/ChipPhysic.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
@@ -41,25 +43,6 @@ using Korvane::Utilities::int2;
 Field::Highlighter& InstalledHighlighter() {
     static Field::Highlighter highlighter;
     return highlighter;
-}
-
-// The chip physics and the generator controller live in the chips' folders, which name their
-// classes in the type registry; the build asks for them by those names.
-// TODO(issue-22): take ChipPhysic and ChipGeneratorController by their types once they are in.
-constexpr const char* chipPhysicClass = "KMatchThree.Core.ChipPhysic";
-constexpr const char* generatorControllerClass = "KMatchThree.Core.ChipGeneratorController";
-
-// The first catalogue prototype with the ID whose class is the named one or derives from it.
-std::shared_ptr<Core::LevelContent> PrototypeOfClass(const char* className, const std::string& id) {
-    const auto& registry = Korvane::TypeRegistry::Instance();
-    const Korvane::TypeInfo* wanted = registry.Find(className);
-    if (!wanted) return nullptr;
-    for (const auto& item : Core::LevelContent::storage().items()) {
-        if (!item || item->ID() != id) continue;
-        const Korvane::TypeInfo* info = registry.Find(std::type_index(typeid(*item)));
-        if (info && registry.IsAssignable(*info, wanted->type)) return item;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -150,19 +133,14 @@ Korvane::Enumerator Field::BuildStage() {
     }
     slots->fieldArea = Area();
 
-    const auto physicPrototype = PrototypeOfClass(chipPhysicClass, level->physic);
+    const auto physicPrototype = Core::LevelContent::GetItem<Core::ChipPhysic>(level->physic);
     if (!physicPrototype) {
         Fail("the chip physics \"" + level->physic + "\" is not in the content catalogue");
         co_return;
     }
     AddContent(Clone(physicPrototype));
 
-    auto controller = Korvane::TypeRegistry::Instance().Create<Core::LevelContent>(generatorControllerClass);
-    if (!controller) {
-        Fail("the chip generator controller is not available");
-        co_return;
-    }
-    AddContent(controller);
+    AddContent(std::make_shared<Core::ChipGeneratorController>());
 
     const auto layer = level->DefaultLayer();
     if (!layer) {
@@ -315,26 +293,8 @@ std::int32_t Field::interactionLayerCount() const {
     return count;
 }
 
-Engine::Vector2 Field::ExplosionImpulse(Engine::Vector2 offset, float reach, float force) {
-    const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-    if (reach <= 0 || distance > reach) return {};
-    const float falloff = (reach - distance) / reach;
-    const float scale = force * falloff * falloff;
-    return {offset.x * scale, offset.y * scale};
-}
-
-void Field::Explode(Engine::Vector2 centre, const std::optional<ExplosionParameters>& parameters) {
-    if (!parameters || !simulation || !simulation->AllowEffects() || !slots) return;
-    const float reach = parameters->radius * Core::Slot::Offset;
-    for (const auto& [coordinate, slot] : slots->all) {
-        if (!slot || !std::dynamic_pointer_cast<Core::Chip>(slot->currentContent)) continue;
-        const auto pushed = std::dynamic_pointer_cast<IExplosionPushed>(slot->currentContent);
-        if (!pushed) continue;
-        const Engine::Vector2 at = slot->currentContent->position();
-        const Engine::Vector2 offset{at.x - centre.x, at.y - centre.y};
-        if (std::sqrt(offset.x * offset.x + offset.y * offset.y) > reach) continue;
-        pushed->AddImpuls(ExplosionImpulse(offset, reach, parameters->force));
-    }
+void Field::Explode(Engine::Vector2 centre, const std::shared_ptr<Core::ExplosionParameters>& parameters) {
+    Core::ChipExplosion::Explode(std::static_pointer_cast<Field>(shared_from_this()), centre, parameters);
 }
 
 void Field::Highlight(const std::vector<std::shared_ptr<Core::Slot>>& group, const std::shared_ptr<Core::Slot>& centre,

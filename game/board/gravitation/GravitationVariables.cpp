@@ -12,8 +12,8 @@ void WriteMap(Korvane::Serialization::Writer& writer, const CoordinateMap& map, 
 }
 
 void ReadMap(const Korvane::Serialization::Reader& reader, CoordinateMap& map, const char* keys, const char* values) {
-    const auto coordinates = reader.Read<std::vector<Korvane::Utilities::int2>>(keys);
-    const auto flags = reader.Read<std::vector<std::int32_t>>(values);
+    const auto coordinates = reader.ReadCollection<Korvane::Utilities::int2>(keys).ToVector();
+    const auto flags = reader.ReadCollection<std::int32_t>(values).ToVector();
     map.Assign(coordinates, flags);
 }
 

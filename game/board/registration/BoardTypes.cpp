@@ -20,14 +20,14 @@
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/generators/ChipGeneratorBody.h"
 #include "game/board/generators/ChipGeneratorCharge.h"
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/generators/DefaultChipGenerator.h"
 #include "game/board/generators/ExtendedChipGenerator.h"
-#include "game/board/goals/LevelGoal.h"
-#include "game/board/goals/LevelLimitation.h"
 #include "game/board/gravitation/Gravitation.h"
 #include "game/board/gravitation/GravitationVariables.h"
 #include "game/board/gravitation/Walls.h"
@@ -141,24 +141,8 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
-void RegisterDesign(TypeRegistry& registry) {
-    registry.Register<SlotInfo, ISerializable>("KMatchThree.Core.SlotInfo");
-    registry.Register<SlotLayerBase, ISerializable>("KMatchThree.Core.SlotLayerBase");
-    registry.Register<SlotLayer, SlotLayerBase>("KMatchThree.Core.SlotLayer");
-    registry.Register<AllSlotsLayer, SlotLayerBase>("KMatchThree.Core.AllSlotsLayer");
-    registry.Register<SlotBlockType, ISerializable>("KMatchThree.Core.SlotBlockType");
-    registry.Register<Level, ISerializable>("KMatchThree.Core.Level");
-}
-
-void RegisterLevels(TypeRegistry& registry) {
-    registry.Register<LevelStars, ISerializable>("KMatchThree.Core.LevelStars");
-    registry.Register<LevelScriptBase, Korvane::Nodes::NodeSystem>("KMatchThree.Core.LevelScriptBase");
-    registry.Register<LevelScriptOrdered, LevelScriptBase>("KMatchThree.Core.LevelScriptOrdered");
-    registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
-}
-
 void RegisterPhysics(TypeRegistry& registry) {
-    registry.Register<ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<Core::ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
     registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
     registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
     registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
@@ -186,6 +170,22 @@ void RegisterGravitation(TypeRegistry& registry) {
     registry.Register<Walls, LevelSlotExtension>("KMatchThree.Core.Walls");
 }
 
+void RegisterDesign(TypeRegistry& registry) {
+    registry.Register<SlotInfo, ISerializable>("KMatchThree.Core.SlotInfo");
+    registry.Register<SlotLayerBase, ISerializable>("KMatchThree.Core.SlotLayerBase");
+    registry.Register<SlotLayer, SlotLayerBase>("KMatchThree.Core.SlotLayer");
+    registry.Register<AllSlotsLayer, SlotLayerBase>("KMatchThree.Core.AllSlotsLayer");
+    registry.Register<SlotBlockType, ISerializable>("KMatchThree.Core.SlotBlockType");
+    registry.Register<Level, ISerializable>("KMatchThree.Core.Level");
+}
+
+void RegisterLevels(TypeRegistry& registry) {
+    registry.Register<LevelStars, ISerializable>("KMatchThree.Core.LevelStars");
+    registry.Register<LevelScriptBase, Korvane::Nodes::NodeSystem>("KMatchThree.Core.LevelScriptBase");
+    registry.Register<LevelScriptOrdered, LevelScriptBase>("KMatchThree.Core.LevelScriptOrdered");
+    registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -195,12 +195,12 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
-    RegisterDesign(registry);
-    RegisterLevels(registry);
     RegisterPhysics(registry);
     RegisterGenerators(registry);
     RegisterLimiters(registry);
     RegisterGravitation(registry);
+    RegisterDesign(registry);
+    RegisterLevels(registry);
 }
 
 } // namespace KMatchThree

@@ -5,6 +5,7 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
+#include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/ChipMixRecipe.h"
@@ -60,6 +61,7 @@ void RegisterGameplayTypes() {
     RegisterTasks(registry);
     RegisterScore(registry);
     RegisterSwapMode(registry);
+    RegisterBonusTypes();
 }
 
 } // namespace KMatchThree

@@ -17,8 +17,7 @@ namespace KMatchThree::Core {
 /// it tells the run's event hub of every addition and of every star newly reached.
 class Score : public Korvane::GameEntity, public Korvane::Serialization::ISerializable {
 public:
-    // TODO(issue-21): the level script's LevelStars takes the place of these thresholds.
-    /// The three star thresholds.
+    /// The three star thresholds, copied from the level script's stars when the run starts.
     struct Stars {
         std::int32_t First = 50;
         std::int32_t Second = 100;

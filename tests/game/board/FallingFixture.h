@@ -33,6 +33,7 @@ public:
         SlotFixture::SetUp();
         Korvane::TypeRegistry::Instance().Register<LandingChip, SlotTest::TestChip>("Test.LandingChip");
         gameplay->matching = true;
+        field->slots = registry;
         physic = std::make_shared<Physic>();
         field->AddContent(physic);
     }
@@ -46,6 +47,13 @@ public:
         auto chip = Put<LandingChip>(slot);
         chip->position(slot->position());
         chip->StartSimulation();
+        return chip;
+    }
+
+    /// A chip on the slot, placed on it, with no routine.
+    std::shared_ptr<LandingChip> Resting(const std::shared_ptr<Slot>& slot) {
+        auto chip = Put<LandingChip>(slot);
+        chip->position(slot->position());
         return chip;
     }
 

@@ -31,7 +31,7 @@ public:
         ++matchings;
         return matching ? matching() : Korvane::Enumerator();
     }
-    bool IsThereAnyPotentialTurns() override { return potentialTurns; }
+    bool IsThereAnyPotentialTurns() override { return potential ? potential() : potentialTurns; }
     bool IsThereAnySolutions() override { return false; }
     void ShowHint() override { ++hintsShown; }
     void HideHint() override { ++hintsHidden; }
@@ -39,6 +39,8 @@ public:
     /// Made per matching pass; none: the matching does nothing.
     std::function<Korvane::Enumerator()> matching;
     bool potentialTurns = true;
+    /// When set, answers the potential-move question in place of potentialTurns.
+    std::function<bool()> potential;
     int matchings = 0;
     int bound = 0;
     int hintsShown = 0;

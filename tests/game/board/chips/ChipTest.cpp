@@ -4,7 +4,6 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/scene/Transform.h"
-#include "game/board/physics/ChipExplosion.h"
 #include "game/board/physics/ExplosionParameters.h"
 
 #include <gtest/gtest.h>
@@ -269,17 +268,18 @@ TEST_F(BouncingChipTest, TheExplosionPushesChipsAwayWeakerWithDistanceAndNeverSp
     const auto left = Bouncy(At(0, 0));
     const auto middle = Bouncy(At(1, 0));
     const auto right = Bouncy(At(2, 0));
-    auto push = std::make_shared<ExplosionParameters>();
-    push->force = 4;
+    field->slots = registry;
+    KMatchThree::ExplosionParameters push;
+    push.force = 4;
 
-    push->radius = 0;
-    ChipExplosion::Explode(field, middle->position(), push);
-    push->radius = -1;
-    ChipExplosion::Explode(field, middle->position(), push);
+    push.radius = 0;
+    field->Explode(middle->position(), push);
+    push.radius = -1;
+    field->Explode(middle->position(), push);
     for (const auto& chip : {left, middle, right}) EXPECT_EQ(chip->impuls, Engine::Vector2::zero());
 
-    push->radius = 2;
-    ChipExplosion::Explode(field, middle->position(), push);
+    push.radius = 2;
+    field->Explode(middle->position(), push);
     EXPECT_EQ(middle->impuls, Engine::Vector2::zero()) << "the chip at the centre has no direction";
     // d = 0.7, r = 1.4: 0.7 * 4 * (0.5)^2.
     EXPECT_NEAR(right->impuls.x, 0.7f, 1e-5f);
@@ -291,7 +291,7 @@ TEST_F(BouncingChipTest, TheExplosionPushesChipsAwayWeakerWithDistanceAndNeverSp
 
     field->SetSimulation(std::make_shared<FastForwardSimulation>());
     const Engine::Vector2 before = right->impuls;
-    ChipExplosion::Explode(field, middle->position(), push);
+    field->Explode(middle->position(), push);
     EXPECT_EQ(right->impuls, before) << "no pushes without effects";
 }
 

@@ -58,6 +58,7 @@ TEST_F(ChipGeneratorTest, GeneratorsOnTopFillAnEmptyBoardSlotBySlotTheSameWayFor
         registry = std::make_shared<Slots>();
         field->AddContent(registry);
         field->fieldContext->SetArgument<Slots>(registry);
+        field->slots = registry;
         field->fieldContext->SetArgument<LevelColorSettings>(settings);
         physic = std::make_shared<StraightChipPhysic>();
         field->AddContent(physic);
