@@ -238,6 +238,14 @@ void Field::RemoveContent(const std::shared_ptr<Core::LevelContent>& content) {
 
 std::shared_ptr<Core::Slot> Field::CreateSlot(const Core::SlotInfo& record) {
     if (!slots || record.coordinate.IsNull() || slots->all.contains(record.coordinate)) return nullptr;
+    // The board's grids (the matching's overlap mask among them) span the design's area only.
+    if (level && !Area().Contains(record.coordinate)) {
+        Engine::Debug::LogError("The slot at (" + std::to_string(record.coordinate.X()) + ", " +
+                                std::to_string(record.coordinate.Y()) + ") lies outside the board of " +
+                                std::to_string(level->width()) + " by " + std::to_string(level->height()) +
+                                " and is left out");
+        return nullptr;
+    }
     auto slot = std::make_shared<Core::Slot>();
     slot->coordinate = record.coordinate;
     slot->position(Core::Slot::PositionOf(record.coordinate));
