@@ -95,6 +95,8 @@ int Dump(const std::string& id, std::optional<std::int64_t> seed, std::ostream& 
     space->enabled(true);
     space->context()->SetArgument<LevelScriptBase>(script);
     const auto field = Field::Create(design, space);
+    // Only the board's logic is built: no bodies, clips or sounds, which draw nothing of the board.
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
     space->AddItem(field);
     const auto routine = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
     for (int frame = 0; routine && !routine->IsComplete() && frame < frameLimit; ++frame)
