@@ -80,7 +80,8 @@ public:
         return std::find(pairs.begin(), pairs.end(), Key(a, b)) != pairs.end();
     }
     void Forget(const Collider2D* collider) {
-        std::erase_if(pairs, [collider](const auto& pair) { return pair.first == collider || pair.second == collider; });
+        std::erase_if(pairs,
+                      [collider](const auto& pair) { return pair.first == collider || pair.second == collider; });
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (!b2ContactFilter::ShouldCollide(a, b)) return false;
@@ -490,7 +491,8 @@ std::shared_ptr<Collider2D> Physics2D::OverlapPoint(Vector2 point) {
     return nullptr;
 }
 
-void Physics2D::IgnoreCollision(const std::shared_ptr<Collider2D>& a, const std::shared_ptr<Collider2D>& b, bool ignore) {
+void Physics2D::IgnoreCollision(const std::shared_ptr<Collider2D>& a, const std::shared_ptr<Collider2D>& b,
+                                bool ignore) {
     if (!a || !b || a == b) return;
     IgnoreFilter& filter = PhysicsWorld2D::Get().filter;
     const auto key = IgnoreFilter::Key(a.get(), b.get());

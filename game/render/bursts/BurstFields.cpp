@@ -22,7 +22,7 @@ std::vector<BurstFields::NamedInfo> BurstFields::Infos(std::string_view text) {
         const std::string name(entry.substr(0, colon));
         if (name.empty()) continue;
         const auto count = colon == std::string_view::npos ? std::optional<int>(1)
-                                                          : Engine::FieldValues::ParseInt(entry.substr(colon + 1));
+                                                           : Engine::FieldValues::ParseInt(entry.substr(colon + 1));
         if (count) infos.emplace_back(name, *count);
     }
     return infos;

@@ -34,9 +34,10 @@ PhysicParticles::PhysicParticles() : BaseBehaviour(false), scaleOverLivetime(Eff
 void PhysicParticles::Initialize() {
     if (initialized) {
         for (const auto& body : particles) {
-            const bool isTemplate = std::any_of(particleInfos.begin(), particleInfos.end(), [&](const ParticleInfo& info) {
-                return Engine::IsAlive(body) && info.transform == body->transform();
-            });
+            const bool isTemplate =
+                std::any_of(particleInfos.begin(), particleInfos.end(), [&](const ParticleInfo& info) {
+                    return Engine::IsAlive(body) && info.transform == body->transform();
+                });
             if (Engine::IsAlive(body) && !isTemplate) Engine::GameObject::DestroyImmediate(body->gameObject());
         }
     }
@@ -45,7 +46,8 @@ void PhysicParticles::Initialize() {
     particles.clear();
     for (const ParticleInfo& info : particleInfos)
         for (const auto& made : info.Emit())
-            if (auto body = made->gameObject()->GetComponent<Engine::Rigidbody2D>()) particles.push_back(std::move(body));
+            if (auto body = made->gameObject()->GetComponent<Engine::Rigidbody2D>())
+                particles.push_back(std::move(body));
 }
 
 void PhysicParticles::Play(Coroutines::CoroutineCore& scheduler) {
@@ -86,7 +88,8 @@ void PhysicParticles::IgnorePairs(bool ignore) {
             Engine::Physics2D::IgnoreCollision(ColliderOf(particles[first]), ColliderOf(particles[second]), ignore);
 }
 
-std::shared_ptr<PhysicParticles::Particle> PhysicParticles::NewParticle(const std::shared_ptr<Engine::Rigidbody2D>& body) {
+std::shared_ptr<PhysicParticles::Particle>
+PhysicParticles::NewParticle(const std::shared_ptr<Engine::Rigidbody2D>& body) {
     auto particle = std::make_shared<Particle>();
     particle->rigidbody = body;
     const auto object = body->gameObject();

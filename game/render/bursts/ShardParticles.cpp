@@ -20,7 +20,8 @@ float Draw(const Utilities::FloatRange& range) {
 }
 
 bool IsParticleTemplate(const std::vector<ParticleInfo>& infos, const std::shared_ptr<Engine::Transform>& transform) {
-    return std::any_of(infos.begin(), infos.end(), [&](const ParticleInfo& info) { return info.transform == transform; });
+    return std::any_of(infos.begin(), infos.end(),
+                       [&](const ParticleInfo& info) { return info.transform == transform; });
 }
 
 } // namespace
@@ -84,7 +85,8 @@ void ShardParticles::UpdateParticle(Particle& particle, float dt) const {
     particle.rotation += particle.rotationSpeed * dt;
     particle.transform->SetLocalPosition({particle.position.x, particle.position.y, 0});
     particle.transform->SetLocalRotation(Engine::Quaternion::AngleAxis(particle.rotation, particle.asix));
-    const float size = particle.scale * scaleOverLivetime.Evaluate(particle.lifetime > 0 ? particle.time / particle.lifetime : 1);
+    const float size =
+        particle.scale * scaleOverLivetime.Evaluate(particle.lifetime > 0 ? particle.time / particle.lifetime : 1);
     particle.transform->SetLocalScale({size, size, size});
 }
 

@@ -57,10 +57,8 @@ std::shared_ptr<Engine::GameObject> BodyObject(const std::shared_ptr<Effect>& ef
 
 void Effect::InstallBoardEmitters() {
     using KMatchThree::Core::ContentEffects;
-    ContentEffects::SetEmitter(
-        [](const std::shared_ptr<KMatchThree::Field>& field, const std::string& name, Engine::Vector2 position) {
-            return BodyObject(Emit(field, name, position));
-        });
+    ContentEffects::SetEmitter([](const std::shared_ptr<KMatchThree::Field>& field, const std::string& name,
+                                  Engine::Vector2 position) { return BodyObject(Emit(field, name, position)); });
     ContentEffects::SetTintedEmitter([](const std::shared_ptr<KMatchThree::Field>& field, const std::string& name,
                                         Engine::Vector2 position, const KMatchThree::Core::ItemColorInfo& colorInfo) {
         auto records = std::make_shared<EffectCallbacks>();

@@ -24,7 +24,8 @@ const std::vector<std::shared_ptr<IEffectLogicProvider>>& EffectBody::allLogicPr
     const auto& registry = TypeRegistry::Instance();
     for (const TypeInfo* info : registry.FindInheritors<IEffectLogicProvider>())
         if (info->IsInstanceReady())
-            if (auto provider = registry.Create<IEffectLogicProvider>(*info)) Providers().push_back(std::move(provider));
+            if (auto provider = registry.Create<IEffectLogicProvider>(*info))
+                Providers().push_back(std::move(provider));
     return Providers();
 }
 

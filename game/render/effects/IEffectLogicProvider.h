@@ -23,7 +23,8 @@ public:
     virtual bool IsSuitable(const EffectBody& body) const = 0;
     /// The behaviour's work for one effect, in the effect's context with the spawning records.
     virtual Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context,
-                             std::shared_ptr<const EffectCallbacks> callbacks, std::shared_ptr<Effect> effect) const = 0;
+                             std::shared_ptr<const EffectCallbacks> callbacks,
+                             std::shared_ptr<Effect> effect) const = 0;
 };
 
 } // namespace Korvane::Effects

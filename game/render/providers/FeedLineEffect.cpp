@@ -16,7 +16,8 @@ bool FeedLineEffect::IsSuitable(const EffectBody& body) const {
 }
 
 Enumerator FeedLineEffect::Logic(std::shared_ptr<ContentManager::LiveContext>,
-                                 std::shared_ptr<const EffectCallbacks> callbacks, std::shared_ptr<Effect> effect) const {
+                                 std::shared_ptr<const EffectCallbacks> callbacks,
+                                 std::shared_ptr<Effect> effect) const {
     const auto provider = EffectCallbacksExtensions::First<KMatchThree::Core::EffectTargetProvider>(callbacks);
     const auto body = EffectBodyParts::BodyOf(effect);
     const auto line = body ? EffectBodyParts::Below<Shapes::KLine2D>(*body) : nullptr;

@@ -17,8 +17,8 @@ public:
     /// A feed-line marker on the body's object.
     bool IsSuitable(const EffectBody& body) const override;
     /// Grows the line's moving end to the target, completes, holds, then plays "Destroying" and waits for it.
-    Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context, std::shared_ptr<const EffectCallbacks> callbacks,
-                     std::shared_ptr<Effect> effect) const override;
+    Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context,
+                     std::shared_ptr<const EffectCallbacks> callbacks, std::shared_ptr<Effect> effect) const override;
 };
 
 } // namespace Korvane::Effects

@@ -100,7 +100,8 @@ Korvane::Enumerator FlyEffectLogicProvider::Logic(std::shared_ptr<Korvane::Conte
             goal = 1;
         } else {
             turn = static_cast<float>(random->Sign());
-            velocity = Korvane::EngineMath::MoveTowards(velocity, toTarget.normalized() * speedRange.Max(), acceleration * dt);
+            velocity =
+                Korvane::EngineMath::MoveTowards(velocity, toTarget.normalized() * speedRange.Max(), acceleration * dt);
             heading = EffectAngles::Angle(velocity);
             speed = velocity.magnitude();
         }
@@ -117,8 +118,8 @@ Korvane::Enumerator FlyEffectLogicProvider::Logic(std::shared_ptr<Korvane::Conte
         const float dt = Delta(effect);
         velocity = Korvane::EngineMath::MoveTowards(velocity, {}, acceleration * dt);
         const Engine::Vector2 position = effect->position();
-        const Engine::Vector2 next =
-            Korvane::EngineMath::MoveTowards(position + velocity * dt, target, (settleSpeed - velocity.magnitude()) * dt);
+        const Engine::Vector2 next = Korvane::EngineMath::MoveTowards(position + velocity * dt, target,
+                                                                      (settleSpeed - velocity.magnitude()) * dt);
         if (next != position)
             heading = EffectAngles::MoveTowardsAngle(Korvane::KMath::Repeat(heading, 360.0f),
                                                      EffectAngles::Angle(next - position), settleTurnSpeed * dt);

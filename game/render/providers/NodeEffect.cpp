@@ -21,9 +21,12 @@ constexpr float reachedDistance = 1e-10f;
 constexpr float defaultSpeed = 5;
 } // namespace
 
-bool NodeEffect::IsSuitable(const EffectBody& body) const { return EffectBodyParts::Own<NodeEffectTag>(body) != nullptr; }
+bool NodeEffect::IsSuitable(const EffectBody& body) const {
+    return EffectBodyParts::Own<NodeEffectTag>(body) != nullptr;
+}
 
-std::shared_ptr<NodeEffectInterpolator> NodeEffect::InterpolatorOf(const std::shared_ptr<const EffectCallbacks>& callbacks) {
+std::shared_ptr<NodeEffectInterpolator>
+NodeEffect::InterpolatorOf(const std::shared_ptr<const EffectCallbacks>& callbacks) {
     if (auto given = EffectCallbacksExtensions::First<NodeEffectInterpolator>(callbacks)) return given;
     return std::make_shared<KMatchThree::Core::NodeEffectLinearInterpolator>(Utilities::FloatRange(defaultSpeed), 0.0f);
 }
@@ -39,8 +42,8 @@ bool NodeEffect::Step(EffectTargetProvider& provider, NodeEffectInterpolator& in
     return true;
 }
 
-Enumerator NodeEffect::Logic(std::shared_ptr<ContentManager::LiveContext>, std::shared_ptr<const EffectCallbacks> callbacks,
-                             std::shared_ptr<Effect> effect) const {
+Enumerator NodeEffect::Logic(std::shared_ptr<ContentManager::LiveContext>,
+                             std::shared_ptr<const EffectCallbacks> callbacks, std::shared_ptr<Effect> effect) const {
     const auto provider = EffectCallbacksExtensions::First<EffectTargetProvider>(callbacks);
     if (EffectCallbacksExtensions::IsEmpty(callbacks) || !provider || !effect) co_return;
     const auto completion = EffectCallbacksExtensions::First<CompleteCallback>(callbacks);
@@ -61,7 +64,8 @@ Enumerator NodeEffect::Logic(std::shared_ptr<ContentManager::LiveContext>, std::
     if (const auto animator = EffectBodyParts::Own<ContentAnimator>(*body)) animator->Play("Destroying");
     if (const auto sound = EffectBodyParts::Own<ContentSound>(*body)) sound->Play("Destroying");
     float longest = 0;
-    for (const auto& trail : EffectBodyParts::AllBelow<Engine::TrailRenderer>(*body)) longest = std::max(longest, trail->time);
+    for (const auto& trail : EffectBodyParts::AllBelow<Engine::TrailRenderer>(*body))
+        longest = std::max(longest, trail->time);
     const auto clock = effect->time();
     if (longest > 0 && clock) {
         Enumerator fading = clock->Wait(longest);

@@ -22,8 +22,8 @@ public:
     bool IsSuitable(const EffectBody& body) const override;
     /// Repaints with the first record's colour through the context's palette, at once; without a
     /// record nothing is done.
-    Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context, std::shared_ptr<const EffectCallbacks> callbacks,
-                     std::shared_ptr<Effect> effect) const override;
+    Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context,
+                     std::shared_ptr<const EffectCallbacks> callbacks, std::shared_ptr<Effect> effect) const override;
 };
 
 } // namespace Korvane::Effects

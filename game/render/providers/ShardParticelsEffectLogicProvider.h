@@ -26,8 +26,8 @@ public:
     bool IsSuitable(const EffectBody& body) const override;
     /// Hands every record of this type to the burst, plays it on the space's routine core, waits
     /// while it plays, then clears it.
-    Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context, std::shared_ptr<const EffectCallbacks> callbacks,
-                     std::shared_ptr<Effect> effect) const override;
+    Enumerator Logic(std::shared_ptr<ContentManager::LiveContext> context,
+                     std::shared_ptr<const EffectCallbacks> callbacks, std::shared_ptr<Effect> effect) const override;
 };
 
 } // namespace Korvane::Effects

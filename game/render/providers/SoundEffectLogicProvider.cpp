@@ -10,7 +10,8 @@ bool SoundEffectLogicProvider::IsSuitable(const EffectBody& body) const {
 }
 
 Enumerator SoundEffectLogicProvider::Logic(std::shared_ptr<ContentManager::LiveContext>,
-                                           std::shared_ptr<const EffectCallbacks>, std::shared_ptr<Effect> effect) const {
+                                           std::shared_ptr<const EffectCallbacks>,
+                                           std::shared_ptr<Effect> effect) const {
     const auto body = EffectBodyParts::BodyOf(effect);
     if (const auto sound = body ? EffectBodyParts::Own<ContentSound>(*body) : nullptr) sound->Play("Start");
     co_return;

@@ -47,7 +47,8 @@ protected:
     }
 
     /// An effect body template of that name with the extra components and children.
-    static Engine::TemplateObject EffectTemplate(std::string name, std::vector<Engine::TemplateComponent> components = {},
+    static Engine::TemplateObject EffectTemplate(std::string name,
+                                                 std::vector<Engine::TemplateComponent> components = {},
                                                  std::vector<Engine::TemplateObject> children = {}) {
         Engine::TemplateObject body;
         body.name = std::move(name);
@@ -69,7 +70,8 @@ protected:
     }
 
     /// The records, in order.
-    template <class... Records> static std::shared_ptr<const EffectCallbacks> Records(std::shared_ptr<Records>... records) {
+    template <class... Kinds>
+    static std::shared_ptr<const EffectCallbacks> Records(std::shared_ptr<Kinds>... records) {
         auto list = std::make_shared<EffectCallbacks>();
         (list->push_back(std::move(records)), ...);
         return list;

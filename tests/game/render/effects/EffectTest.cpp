@@ -22,8 +22,8 @@ TEST_F(EffectTest, AnEffectWithoutSuitableBehaviourIsKilledAtOnceAndItsBodyPoole
     ASSERT_TRUE(effect);
     EXPECT_FALSE(effect->IsAlive());
     EXPECT_EQ(Korvane::Reserve::Count(), 1u);
-    const auto parked = Korvane::Reserve::AllByReference(
-        Korvane::ContentManager::AssetManager::GetPrefab<EffectBody>("Plain"));
+    const auto parked =
+        Korvane::Reserve::AllByReference(Korvane::ContentManager::AssetManager::GetPrefab<EffectBody>("Plain"));
     ASSERT_EQ(parked.size(), 1u);
 
     // The next effect of the asset takes the pooled body back.
