@@ -30,15 +30,14 @@ float Delta(const std::shared_ptr<Effect>& effect) {
     return clock ? clock->Delta : 0.0f;
 }
 
-Korvane::Enumerator Arrive(std::shared_ptr<Effect> effect, std::shared_ptr<FlyEffectLogicProvider::Callback> record) {
-    if (record->onComplete) record->onComplete();
+// The arrival's completion and sound, and the wait for its "Hit" clip (none without one).
+Korvane::Enumerator Arrive(const std::shared_ptr<Effect>& effect, const FlyEffectLogicProvider::Callback& record) {
+    if (record.onComplete) record.onComplete();
     const auto body = EffectBodyParts::BodyOf(effect);
-    if (!body) co_return;
+    if (!body) return nullptr;
     if (const auto sound = EffectBodyParts::Own<Korvane::ContentSound>(*body)) sound->Play("Hit");
-    if (const auto animator = EffectBodyParts::Own<Korvane::ContentAnimator>(*body)) {
-        Korvane::Enumerator hit = animator->PlayAndWait("Hit");
-        if (hit) co_yield hit;
-    }
+    const auto animator = EffectBodyParts::Own<Korvane::ContentAnimator>(*body);
+    return animator ? animator->PlayAndWait("Hit") : nullptr;
 }
 
 } // namespace
@@ -74,8 +73,8 @@ Korvane::Enumerator FlyEffectLogicProvider::Logic(std::shared_ptr<Korvane::Conte
 
     if (!(acceleration > 0)) {
         effect->position(target);
-        Korvane::Enumerator arrival = Arrive(effect, record);
-        co_yield arrival;
+        Korvane::Enumerator arrival = Arrive(effect, *record);
+        if (arrival) co_yield arrival;
         co_return;
     }
 
@@ -129,8 +128,8 @@ Korvane::Enumerator FlyEffectLogicProvider::Logic(std::shared_ptr<Korvane::Conte
         if ((next - target).sqrMagnitude() < reachedDistance) break;
         co_yield nullptr;
     }
-    Korvane::Enumerator arrival = Arrive(effect, record);
-    co_yield arrival;
+    Korvane::Enumerator arrival = Arrive(effect, *record);
+    if (arrival) co_yield arrival;
 }
 
 } // namespace KMatchThree::Core

@@ -62,16 +62,14 @@ protected:
     static Engine::TemplateComponent Animator(const std::vector<std::pair<std::string, float>>& clips) {
         std::string text = "{";
         for (std::size_t index = 0; index < clips.size(); ++index)
-            text += (index ? "," : "") + std::string("{\"name\":\"") + clips[index].first +
-                    "\",\"clip\":{\"length\":\"" + Engine::FieldValues::FormatFloat(clips[index].second) +
-                    "\",\"wrapMode\":\"Once\"}}";
+            text += (index ? "," : "") + std::string("{\"name\":\"") + clips[index].first + "\",\"length\":\"" +
+                    Engine::FieldValues::FormatFloat(clips[index].second) + "\",\"wrapMode\":\"Once\"}";
         text += "}";
         return {"Korvane.ContentAnimator", {{"clips", text}}};
     }
 
     /// The records, in order.
-    template <class... Kinds>
-    static std::shared_ptr<const EffectCallbacks> Records(std::shared_ptr<Kinds>... records) {
+    template <class... Kinds> static std::shared_ptr<const EffectCallbacks> Records(std::shared_ptr<Kinds>... records) {
         auto list = std::make_shared<EffectCallbacks>();
         (list->push_back(std::move(records)), ...);
         return list;

@@ -47,9 +47,13 @@ TEST_F(BurstTest, ParticleCountsMakeTheTemplateAndItsCopies) {
     EXPECT_EQ(shards->particleObjects()[0], effect->body->transform()->GetChild(0));
     for (const auto& particle : shards->particleObjects()) EXPECT_EQ(particle->gameObject()->name(), "A");
 
+    // Without particle objects there is no burst to wait for.
     const auto empty = Effect::Emit(field, "NoShards", {0, 0});
     EXPECT_FALSE(empty->IsAlive());
-    EXPECT_FALSE(empty->body ? empty->body->gameObject()->GetComponent<ShardParticles>()->IsPlaying() : true);
+    const auto parked =
+        Korvane::Reserve::AllByReference(Korvane::ContentManager::AssetManager::GetPrefab<EffectBody>("NoShards"));
+    ASSERT_EQ(parked.size(), 1u);
+    EXPECT_FALSE(parked[0]->gameObject()->GetComponent<ShardParticles>()->IsPlaying());
 }
 
 TEST_F(BurstTest, DefaultShardsFallGrowAndVanishAfterASecond) {
@@ -61,10 +65,11 @@ TEST_F(BurstTest, DefaultShardsFallGrowAndVanishAfterASecond) {
     const auto effect = Effect::Emit(field, "Shards", {0, 0});
     const auto shards = effect->body->gameObject()->GetComponent<ShardParticles>();
     const auto shard = shards->particleObjects().at(0);
-    EXPECT_NEAR(shard->localScale().x, 0, 1e-6f);
-    for (int frame = 0; frame < 10; ++frame) Frame(step);
-    // After 0.5 s under gravity (0, -1): y = -sum of 0.05 * v at each step.
-    EXPECT_LT(shard->localPosition().y, -0.1f);
+    // The burst takes its first step inside the play: one frame's time has passed.
+    EXPECT_NEAR(shard->localScale().x, 0.05f, 1e-6f);
+    for (int frame = 0; frame < 9; ++frame) Frame(step);
+    // After 0.5 s under gravity (0, -1), stepped by 0.05 s: y = -0.05 * 0.05 * (1 + 2 + ... + 10).
+    EXPECT_NEAR(shard->localPosition().y, -0.1375f, 1e-5f);
     EXPECT_NEAR(shard->localScale().x, 0.5f, 1e-4f);
     EXPECT_TRUE(shard->gameObject()->activeSelf());
     for (int frame = 0; frame < 11; ++frame) Frame(step);
@@ -92,13 +97,13 @@ TEST_F(PhysicBurstTest, ParticlesPassThroughEachOtherForTheFirstThreeTenths) {
     const auto& bodies = burst->particleBodies();
     ASSERT_EQ(bodies.size(), 3u);
     const auto collider = [&](std::size_t index) { return bodies[index]->GetComponent<Engine::Collider2D>(); };
+    // Frames of 1/32 s add up exactly: the pairs collide again in the tenth frame, the first at 0.3 s or later.
     std::vector<bool> ignored;
-    for (int frame = 0; frame < 8; ++frame) {
+    for (int frame = 0; frame < 12; ++frame) {
         ignored.push_back(Engine::Physics2D::GetIgnoreCollision(collider(0), collider(2)));
-        Frame(step);
+        Frame(1.0f / 32);
     }
-    // 0.3 s of 0.05 s frames: ignored at the start and through the first five frames, colliding from the sixth.
-    EXPECT_EQ(ignored, (std::vector<bool>{true, true, true, true, true, true, false, false}));
+    EXPECT_EQ(ignored, (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false, false}));
 }
 
 TEST_F(PhysicBurstTest, ParticlesDrawFromTheMainGeneratorInAFixedOrder) {

@@ -2,6 +2,7 @@
 
 #include "tests/game/render/EffectFixture.h"
 
+#include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
@@ -41,11 +42,19 @@ protected:
         camera = eye->AddComponent<Engine::Camera>();
         camera->SetOrthographicSize(1.2f);
         camera->SetBackgroundColor(Engine::Color(0.08f, 0.1f, 0.2f, 1));
+        screenWidth = Engine::Screen::width();
+        screenHeight = Engine::Screen::height();
+        Engine::Screen::SetResolution(240, 240);
         device = Engine::CreateHeadlessDevice(240, 240);
         palette = std::make_shared<ItemColorPalette>();
         palette->colors = {Engine::Color(0.95f, 0.25f, 0.3f, 1), Engine::Color(0.3f, 0.6f, 1.0f, 1)};
         field->AddContent(palette);
         Frame(1.0f / 60);
+    }
+
+    void TearDown() override {
+        Engine::Screen::SetResolution(screenWidth, screenHeight);
+        EffectFixture::TearDown();
     }
 
     std::vector<Engine::Color32> Draw(const std::string& name, int index) {
@@ -65,6 +74,8 @@ protected:
     }
 
     std::filesystem::path content;
+    int screenWidth = 0;
+    int screenHeight = 0;
     std::shared_ptr<Engine::Camera> camera;
     std::unique_ptr<Engine::GraphicsDevice> device;
     std::shared_ptr<ItemColorPalette> palette;

@@ -64,7 +64,8 @@ TEST_F(BoardEffectTest, TheHighlighterFadesForFourTenthsOfASecondHoldingTheMatch
         Frame(step);
         ASSERT_TRUE(effect->IsAlive()) << frame;
     }
-    EXPECT_NEAR(material->GetColor(Engine::Material::TintColorID()).a, 0.001953f, 1e-4f);
+    // The last fade step set t = 0.875: alpha = OutCubic(0.125) = 1 - 0.875^3.
+    EXPECT_NEAR(material->GetColor(Engine::Material::TintColorID()).a, 0.330078f, 1e-5f);
     Frame(step);
     EXPECT_FALSE(effect->IsAlive());
     EXPECT_TRUE(pool->IsEmpty());
@@ -132,9 +133,14 @@ TEST_F(LinedExplosionTest, ADiagonalWaveIsStretchedAlongItsLine) {
 TEST_F(LinedExplosionTest, DegenerateListsAndSpeedsDoNotHoldTheBoard) {
     const auto still =
         Effect::Emit(field, "Lines", {0, 0}, Records(Lines({Line(Side::Top, 0, 3, 0), Line(Side::Left, 0, 3, -1)})));
-    // Only the waves' "Awake" clip is waited for.
-    for (int frame = 0; frame < 4; ++frame) Frame(step);
-    EXPECT_FALSE(still->IsAlive());
+    // Only the waves' "Awake" clip of 0.1 s is waited for.
+    int frames = 0;
+    while (still->IsAlive() && frames < 100) {
+        Frame(step);
+        ++frames;
+    }
+    // The clip's frames, and one frame for each nested wait that ends.
+    EXPECT_LE(frames, 6);
 
     const auto empty = Effect::Emit(field, "Lines", {0, 0}, Records(Lines({})));
     for (int frame = 0; frame < LinedExplosionLogicProvider::emptyListFrames - 1; ++frame) Frame(step);
