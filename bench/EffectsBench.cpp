@@ -5,7 +5,9 @@
 
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Debug.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/MainThread.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "framework/core/assets/AssetManager.h"
@@ -92,6 +94,10 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
     const auto field = KMatchThree::Field::Create(space, 7);
     space->AddItem(field);
 
+    const auto eye = Engine::GameObject::Create("Camera");
+    const float middle = boardSize * KMatchThree::Core::SlotRenderer::slotSize / 2;
+    eye->transform()->SetPosition({middle, middle, -10});
+    eye->AddComponent<Engine::Camera>()->SetOrthographicSize(middle * 16 / 9 + 0.5f);
     const auto board = Engine::GameObject::Create("Board");
     const auto background = board->AddComponent<KMatchThree::Core::SlotRenderer>();
     std::vector<int2> slots;
@@ -109,6 +115,12 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
         effects.push_back(Korvane::Effects::Effect::Emit(
             field, "BenchSpark", KMatchThree::Core::Slot::PositionOf(int2(index % boardSize, index / boardSize))));
     Engine::PlayerLoop::RunFrame(1.0f / 60);
+    Engine::PlayerLoop::RunFrame(1.0f / 60);
+    int particles = 0;
+    for (const auto& effect : effects)
+        if (effect && effect->body)
+            for (const auto& system : effect->body->gameObject()->GetComponentsInChildren<Engine::ParticleSystem>())
+                particles += system->particleCount();
 
     const auto device = Engine::CreateHeadlessDevice(1080, 1920);
     for (auto _ : state) {
@@ -116,6 +128,7 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
         Engine::Graphics::RenderScreen(*device);
         device->Present();
     }
+    state.counters["particles"] = particles;
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     effects.clear();

@@ -42,6 +42,8 @@ private:
     Color tint = Color::white();
     std::shared_ptr<Material> drawMaterial;
     mutable std::vector<DrawVertex> scratch;
+    mutable std::vector<int> outside;
+    mutable std::vector<int> kept;
 };
 
 } // namespace Engine

@@ -24,13 +24,19 @@ public:
     /// Switches every wave off.
     void DeactivateAll();
 
-    /// Reads "rightWave": the name of the child that is the template wave.
+    /// The length of one texture run in slots (the streak takes its middle half); above 0, every wave
+    /// draws a streak of light that fades towards its tail, made here, instead of its renderer's own
+    /// material.
+    float bandLength = 0;
+
+    /// Reads "rightWave" (the name of the child that is the template wave) and "bandLength".
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
     void Awake() override;
 
 private:
+    void GiveBand(const std::shared_ptr<ContentAnimator>& wave) const;
     std::string rightWaveName;
 };
 

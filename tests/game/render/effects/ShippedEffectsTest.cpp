@@ -12,6 +12,7 @@
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/content/ContentEffects.h"
 #include "game/board/slots/Slot.h"
+#include "game/render/providers/LinedExplosionLogicProvider.h"
 
 #include <cstdlib>
 
@@ -30,7 +31,7 @@ protected:
         content = std::filesystem::path(KMT_BINARY_DIR) / "content";
         Engine::ApplicationPaths::SetContentFolder(content);
         std::vector<Korvane::ContentManager::AssetManager::Item> assets;
-        for (const char* name : {"ChipDestroy", "ScorePopup"}) {
+        for (const char* name : {"ChipDestroy", "ScorePopup", "LineWave"}) {
             const std::string path = std::string("Templates/Effects/") + name + ".ks";
             ASSERT_TRUE(Korvane::Serialization::TemplateReader::LoadFile(content / path, name)) << name;
             assets.push_back({name, path});
@@ -109,6 +110,34 @@ TEST_F(ShippedEffectsTest, AScorePopupRisesWithItsPoints) {
         if (frame % 6 == 0) Draw("ScorePopup", frame);
     }
     EXPECT_GT(label->transform()->position().y, start + 0.2f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ShippedEffectsTest, ALineWaveRunsABandOfLightAlongEachLine) {
+    using Korvane::Effects::LinedExplosionLogicProvider;
+    auto record = std::make_shared<LinedExplosionLogicProvider::Callback>();
+    record->lines = std::make_shared<std::vector<LinedExplosionLogicProvider::LineInfo>>();
+    for (const auto side : {Korvane::Utilities::Side::Right, Korvane::Utilities::Side::Left}) {
+        LinedExplosionLogicProvider::LineInfo line(side, 0, 0.04f);
+        line.size = 3;
+        record->lines->push_back(line);
+    }
+    camera->SetOrthographicSize(1.6f);
+    const auto effect = Effect::Emit(field, "LineWave", Slot::PositionOf(int2(1, 1)), Records(record));
+    ASSERT_TRUE(effect && effect->IsAlive());
+    int frames = 0, brightest = 0;
+    while (effect->IsAlive() && frames < 120) {
+        Frame(1.0f / 60);
+        if (frames % 3 == 0) {
+            int bright = 0;
+            for (const auto& pixel : Draw("LineWave", frames))
+                if (pixel.r > 120 && pixel.g > 100) ++bright;
+            brightest = std::max(brightest, bright);
+        }
+        ++frames;
+    }
+    EXPECT_GT(brightest, 300) << "the bands light up";
+    EXPECT_LT(frames, 120);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
