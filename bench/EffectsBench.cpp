@@ -1,11 +1,12 @@
 // One frame of a busy board: a full 9x9 board of chips under its background mesh while 50 effects
-// play, each with a burst of 10 particles, so 500 particles move and draw every frame.
+// play, each with a burst of 10 particles, so 500 particles move and draw every frame; the same board
+// without effects for comparison.
 
 #include "HeadlessFrames.h"
 
 #include "engine/loop/PlayerLoop.h"
-#include "engine/platform/Debug.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +40,6 @@ struct BenchSpace : Korvane::Spaces::Space {
 };
 
 constexpr int boardSize = 9;
-constexpr int effectCount = 50;
 
 void Register() {
     static const bool registered = [] {
@@ -111,6 +111,8 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
         chip->AddComponent<KMatchThree::Core::SlotRenderer>()->RebuildImmediate({int2(0, 0)});
     }
     std::vector<std::shared_ptr<Korvane::Effects::Effect>> effects;
+    // The argument is the number of effects: 0 measures the board alone.
+    const auto effectCount = static_cast<int>(state.range(0));
     for (int index = 0; index < effectCount; ++index)
         effects.push_back(Korvane::Effects::Effect::Emit(
             field, "BenchSpark", KMatchThree::Core::Slot::PositionOf(int2(index % boardSize, index / boardSize))));
@@ -141,4 +143,4 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_EffectsOnAFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsOnAFullBoard)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -27,8 +27,11 @@ void MeshRenderer::AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels
     Vector2 tiling{1, 1}, shift;
     Color drawTint = tint;
     if (drawMaterial) {
-        tiling = drawMaterial->GetTextureScale(Material::MainTextureID());
-        shift = drawMaterial->GetTextureOffset(Material::MainTextureID());
+        // Plain colour has no texture to tile or shift.
+        if (drawMaterial->mainTexture()) {
+            tiling = drawMaterial->GetTextureScale(Material::MainTextureID());
+            shift = drawMaterial->GetTextureOffset(Material::MainTextureID());
+        }
         if (drawMaterial->HasColor(Material::TintColorID()))
             drawTint = drawTint * drawMaterial->GetColor(Material::TintColorID());
     }

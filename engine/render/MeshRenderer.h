@@ -26,8 +26,8 @@ public:
     Color color() const { return tint; }
     void SetColor(Color value) { tint = value; }
 
-    /// A material whose main-texture tiling and shift and "_TintColor" apply at every draw, so changes
-    /// to it show without a rebuild; none for plain drawing.
+    /// A material whose main-texture tiling and shift (when it has a main texture) and "_TintColor"
+    /// apply at every draw, so changes to it show without a rebuild; none for plain drawing.
     const std::shared_ptr<Material>& sharedMaterial() const { return drawMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> value) { drawMaterial = std::move(value); }
 

@@ -27,9 +27,11 @@ TEST_F(EffectTest, AnEffectWithoutSuitableBehaviourIsKilledAtOnceAndItsBodyPoole
     ASSERT_EQ(parked.size(), 1u);
 
     // The next effect of the asset takes the pooled body back.
-    const auto again = Effect::Emit(Effect::Emit("Plain", {0, 0}, nullptr) ? field : nullptr, "Plain", {0, 0});
+    const auto again = Effect::Emit(field, "Plain", {0, 0});
     ASSERT_TRUE(again);
-    EXPECT_EQ(Korvane::Reserve::Count(), 1u);
+    EXPECT_FALSE(again->IsAlive());
+    EXPECT_EQ(Korvane::Reserve::AllByReference(Korvane::ContentManager::AssetManager::GetPrefab<EffectBody>("Plain")),
+              parked);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -13,6 +13,7 @@
 #include "game/board/content/ContentEffects.h"
 #include "game/board/slots/Slot.h"
 #include "game/render/providers/LinedExplosionLogicProvider.h"
+#include "game/render/providers/SlotHighlighterLogicProvider.h"
 
 #include <cstdlib>
 
@@ -31,7 +32,7 @@ protected:
         content = std::filesystem::path(KMT_BINARY_DIR) / "content";
         Engine::ApplicationPaths::SetContentFolder(content);
         std::vector<Korvane::ContentManager::AssetManager::Item> assets;
-        for (const char* name : {"ChipDestroy", "ScorePopup", "LineWave"}) {
+        for (const char* name : {"ChipDestroy", "ScorePopup", "LineWave", "SlotHighlight"}) {
             const std::string path = std::string("Templates/Effects/") + name + ".ks";
             ASSERT_TRUE(Korvane::Serialization::TemplateReader::LoadFile(content / path, name)) << name;
             assets.push_back({name, path});
@@ -139,6 +140,28 @@ TEST_F(ShippedEffectsTest, ALineWaveRunsABandOfLightAlongEachLine) {
     EXPECT_GT(brightest, 300) << "the bands light up";
     EXPECT_LT(frames, 120);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ShippedEffectsTest, AHighlightShowsTheGroupInItsColourAndFades) {
+    auto record = std::make_shared<Korvane::Effects::SlotHighlighterLogicProvider::Callback>();
+    for (const int2 at : {int2(0, 1), int2(1, 1), int2(2, 1), int2(1, 2)}) {
+        auto slot = std::make_shared<Slot>();
+        slot->coordinate = at;
+        record->slots.push_back(slot);
+    }
+    record->center = record->slots[1];
+    record->colorInfo = ItemColorInfo(ItemColor::Known, 0);
+    const auto effect = Effect::Emit(field, "SlotHighlight", Slot::PositionOf(int2(1, 1)), Records(record));
+    ASSERT_TRUE(effect && effect->IsAlive());
+    std::vector<int> red;
+    for (int frame = 0; effect->IsAlive() && frame < 60; ++frame) {
+        if (frame % 5 == 0) red.push_back(Reddish(Draw("SlotHighlight", frame)));
+        Frame(1.0f / 60);
+    }
+    ASSERT_GE(red.size(), 3u);
+    EXPECT_GT(red.front(), 2000) << "four slots in the chip's colour";
+    EXPECT_LT(red.back(), red.front()) << "fading out";
+    EXPECT_FALSE(effect->IsAlive());
 }
 
 } // namespace
