@@ -12,7 +12,10 @@
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/content/ContentEffects.h"
 #include "game/board/slots/Slot.h"
+#include "game/render/providers/EffectTargetProvider.h"
+#include "game/render/providers/FlyEffectLogicProvider.h"
 #include "game/render/providers/LinedExplosionLogicProvider.h"
+#include "game/render/providers/NodeEffectInterpolator.h"
 #include "game/render/providers/SlotHighlighterLogicProvider.h"
 
 #include <cstdlib>
@@ -32,7 +35,7 @@ protected:
         content = std::filesystem::path(KMT_BINARY_DIR) / "content";
         Engine::ApplicationPaths::SetContentFolder(content);
         std::vector<Korvane::ContentManager::AssetManager::Item> assets;
-        for (const char* name : {"ChipDestroy", "ScorePopup", "LineWave", "SlotHighlight"}) {
+        for (const char* name : {"ChipDestroy", "ScorePopup", "LineWave", "SlotHighlight", "NodeSpark", "JumpFly"}) {
             const std::string path = std::string("Templates/Effects/") + name + ".ks";
             ASSERT_TRUE(Korvane::Serialization::TemplateReader::LoadFile(content / path, name)) << name;
             assets.push_back({name, path});
@@ -162,6 +165,35 @@ TEST_F(ShippedEffectsTest, AHighlightShowsTheGroupInItsColourAndFades) {
     EXPECT_GT(red.front(), 2000) << "four slots in the chip's colour";
     EXPECT_LT(red.back(), red.front()) << "fading out";
     EXPECT_FALSE(effect->IsAlive());
+}
+
+TEST_F(ShippedEffectsTest, FlightsLeaveATrailAndEndOnTheirTargets) {
+    camera->SetOrthographicSize(1.6f);
+    int reached = 0;
+    auto target = std::make_shared<EffectVectorProvider>(Slot::PositionOf(int2(2, 2)));
+    target->onReachTarget = [&reached] { ++reached; };
+    const auto node = Effect::Emit(field, "NodeSpark", Slot::PositionOf(int2(0, 0)),
+                                   Records(target, std::make_shared<NodeEffectCurveInterpolator>(0.4f, 1.2f, 70.0f)));
+    auto fly = std::make_shared<FlyEffectLogicProvider::Callback>();
+    fly->pullTarget = [] { return Slot::PositionOf(int2(0, 2)); };
+    fly->onComplete = [&reached] { reached += 10; };
+    const auto jump = Effect::Emit(field, "JumpFly", Slot::PositionOf(int2(2, 0)), Records(fly));
+    ASSERT_TRUE(node && jump);
+    int frames = 0, lit = 0;
+    while ((node->IsAlive() || jump->IsAlive()) && frames < 240) {
+        Frame(1.0f / 60);
+        if (frames % 4 == 0) {
+            int bright = 0;
+            for (const auto& pixel : Draw("Flights", frames))
+                if (pixel.r > 150 && pixel.g > 110) ++bright;
+            lit = std::max(lit, bright);
+        }
+        ++frames;
+    }
+    EXPECT_EQ(reached, 11);
+    EXPECT_GT(lit, 100) << "the trails show";
+    EXPECT_LT(frames, 240);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
