@@ -5,7 +5,6 @@
 #include "game/render/effects/AnimationEvent.h"
 #include "game/render/effects/Effect.h"
 #include "game/render/effects/EffectBody.h"
-#include "game/render/effects/ParticleColorRepaint.h"
 
 namespace Korvane::Effects {
 
@@ -16,7 +15,6 @@ void RegisterEffectTypes(TypeRegistry& registry) {
     registry.Register<Effect, KMatchThree::Core::LevelContent>("Korvane.Effects.Effect");
     registry.Register<EffectBody, Spaces::SpaceObject>("Korvane.Effects.EffectBody");
     registry.Register<AnimationEvent, BaseBehaviour>("Korvane.Effects.AnimationEvent");
-    registry.Register<ParticleColorRepaint, Colors::Repaint>("Korvane.Effects.ParticleColorRepaint");
     AnimationEventUtilities::Register<AnimationEvent>("EmitAnimationEvent", &AnimationEvent::EmitAnimationEvent);
     AnimationEventUtilities::Register<AnimationEvent>("Vibrate", &AnimationEvent::Vibrate);
     Effect::InstallBoardEmitters();
