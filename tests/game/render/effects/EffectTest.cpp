@@ -9,10 +9,23 @@
 #include "game/render/providers/AnimatorEffectLogicProvider.h"
 #include "game/render/providers/RepaintEffectLogicProvider.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace RenderTest;
 using KMatchThree::Core::AnimatorEffectLogicProvider;
+
+// A behaviour of the tests' own that fails in its second step, on bodies named "Throws".
+class ThrowingProvider final : public Korvane::Effects::IEffectLogicProvider {
+public:
+    bool IsSuitable(const EffectBody& body) const override { return body.gameObject()->name() == "Throws"; }
+    Korvane::Enumerator Logic(std::shared_ptr<Korvane::ContentManager::LiveContext>,
+                              std::shared_ptr<const EffectCallbacks>, std::shared_ptr<Effect>) const override {
+        co_yield nullptr;
+        throw std::runtime_error("behaviour failed");
+    }
+};
 
 class EffectTest : public EffectFixture {};
 
@@ -61,6 +74,21 @@ TEST_F(EffectTest, TheEffectLivesUntilItsLastBehaviourEnds) {
     EXPECT_GE(frames, 5);
     EXPECT_LE(frames, 7);
     EXPECT_FALSE(effect->IsAlive());
+}
+
+TEST_F(EffectTest, AFailingBehaviourEndsAloneAndTheEffectStillEnds) {
+    Korvane::TypeRegistry::Instance().Register<ThrowingProvider, Korvane::Effects::IEffectLogicProvider>(
+        "Test.ThrowingProvider");
+    EffectBody::ResetLogicProviders();
+    RegisterBodies({EffectTemplate("Throws", {Animator({{"Start", 0.2f}})})});
+    const auto effect = Effect::Emit(field, "Throws", {0, 0});
+    ASSERT_TRUE(effect && effect->IsAlive());
+    Frame(0.05f);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(effect->IsAlive()) << "the clip still plays";
+    for (int frame = 0; frame < 10 && effect->IsAlive(); ++frame) Frame(0.05f);
+    EXPECT_FALSE(effect->IsAlive());
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(EffectTest, TheFirstRecordOfATypeWins) {
