@@ -7,6 +7,8 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
@@ -14,12 +16,33 @@
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
+#include "game/board/design/SlotBlockType.h"
+#include "game/board/design/SlotInfo.h"
+#include "game/board/design/SlotLayerBase.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
+#include "game/board/generators/ChipGenerator.h"
+#include "game/board/generators/ChipGeneratorBody.h"
+#include "game/board/generators/ChipGeneratorCharge.h"
+#include "game/board/generators/ChipGeneratorController.h"
+#include "game/board/generators/DefaultChipGenerator.h"
+#include "game/board/generators/ExtendedChipGenerator.h"
+#include "game/board/gravitation/Gravitation.h"
+#include "game/board/gravitation/GravitationVariables.h"
+#include "game/board/gravitation/Walls.h"
+#include "game/board/levels/Level.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/board/levels/LevelScriptOrdered.h"
+#include "game/board/levels/LevelStars.h"
+#include "game/board/limiters/ChipCountLimiter.h"
+#include "game/board/limiters/ChipLimiter.h"
+#include "game/board/limiters/RanbomChipGenerator.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
-#include "game/board/pieces/Chip.h"
-#include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
@@ -45,6 +68,9 @@ void RegisterContent(TypeRegistry& registry) {
     registry.Register<LevelExtension, LevelContent>("KMatchThree.Core.LevelExtension");
     registry.Register<LevelSlotExtension, LevelExtension>("KMatchThree.Core.LevelSlotExtension");
     registry.Register<LevelScriptExtension, LevelContent>("KMatchThree.Core.LevelScriptExtension");
+    registry.Register<IFailReason>("KMatchThree.Core.IFailReason");
+    registry.Register<LevelGoal, LevelExtension, IFailReason>("KMatchThree.Core.LevelGoal");
+    registry.Register<LevelLimitation, LevelScriptExtension>("KMatchThree.Core.LevelLimitation");
 }
 
 void RegisterColors(TypeRegistry& registry) {
@@ -115,6 +141,51 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
+void RegisterPhysics(TypeRegistry& registry) {
+    registry.Register<Core::ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
+    registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
+    registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
+}
+
+void RegisterGenerators(TypeRegistry& registry) {
+    registry.Register<ChipGeneratorController, LevelContent>("KMatchThree.Core.ChipGeneratorController");
+    registry.Register<DefaultChipGenerator, ChipGenerator>("KMatchThree.Core.DefaultChipGenerator");
+    registry.Register<ExtendedChipGenerator, ChipGenerator>("KMatchThree.Core.ExtendedChipGenerator");
+    registry.Register<ChipGeneratorCharge, SlotModifier>("KMatchThree.Core.ChipGeneratorCharge");
+    registry.Register<ChipGeneratorBody, Korvane::Spaces::SpaceObject>("KMatchThree.Core.ChipGeneratorBody");
+}
+
+void RegisterLimiters(TypeRegistry& registry) {
+    registry.Register<ChipCountLimiter, LevelExtension>("KMatchThree.Core.ChipCountLimiter");
+    registry.Register<ChipLimiter, LevelExtension>("KMatchThree.Core.ChipLimiter");
+    registry.Register<RanbomChipGenerator, LevelExtension>("KMatchThree.Core.RanbomChipGenerator");
+}
+
+void RegisterGravitation(TypeRegistry& registry) {
+    registry.Register<EachSlotGravitationVariable, ContentInfoVariable, IFieldSensitiveVariable>(
+        "KMatchThree.Core.EachSlotGravitationVariable");
+    registry.Register<WallsVariable, ContentInfoVariable, IFieldSensitiveVariable>("KMatchThree.Core.WallsVariable");
+    registry.Register<Gravitation, LevelSlotExtension>("KMatchThree.Core.Gravitation");
+    registry.Register<Walls, LevelSlotExtension>("KMatchThree.Core.Walls");
+}
+
+void RegisterDesign(TypeRegistry& registry) {
+    registry.Register<SlotInfo, ISerializable>("KMatchThree.Core.SlotInfo");
+    registry.Register<SlotLayerBase, ISerializable>("KMatchThree.Core.SlotLayerBase");
+    registry.Register<SlotLayer, SlotLayerBase>("KMatchThree.Core.SlotLayer");
+    registry.Register<AllSlotsLayer, SlotLayerBase>("KMatchThree.Core.AllSlotsLayer");
+    registry.Register<SlotBlockType, ISerializable>("KMatchThree.Core.SlotBlockType");
+    registry.Register<Level, ISerializable>("KMatchThree.Core.Level");
+}
+
+void RegisterLevels(TypeRegistry& registry) {
+    registry.Register<LevelStars, ISerializable>("KMatchThree.Core.LevelStars");
+    registry.Register<LevelScriptBase, Korvane::Nodes::NodeSystem>("KMatchThree.Core.LevelScriptBase");
+    registry.Register<LevelScriptOrdered, LevelScriptBase>("KMatchThree.Core.LevelScriptOrdered");
+    registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -124,6 +195,12 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
+    RegisterPhysics(registry);
+    RegisterGenerators(registry);
+    RegisterLimiters(registry);
+    RegisterGravitation(registry);
+    RegisterDesign(registry);
+    RegisterLevels(registry);
 }
 
 } // namespace KMatchThree

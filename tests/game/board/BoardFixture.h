@@ -12,6 +12,7 @@
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Writer.h"
@@ -22,6 +23,7 @@
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
 #include "game/board/field/Field.h"
+#include "game/board/levels/Level.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/registration/BoardTypes.h"
 
@@ -102,6 +104,7 @@ inline void RegisterBoardTestTypes() {
     Korvane::RegisterCoreTypes();
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
+    Korvane::RegisterFlowTypes();
     KMatchThree::RegisterBoardTypes();
     auto& registry = Korvane::TypeRegistry::Instance();
     registry.Register<TestPiece, LevelContent>("Test.TestPiece");
@@ -214,7 +217,9 @@ protected:
     void OpenField(std::int64_t seed = 7) {
         space = Korvane::Spaces::Space::Create<TestLevelSpace>();
         space->enabled(true);
-        field = Field::Create(space, seed);
+        auto design = std::make_shared<Level>();
+        design->randomSeed = seed;
+        field = Field::Create(design, space);
         space->AddItem(field);
     }
 
