@@ -36,7 +36,34 @@ bool Matches(const ColorBake::Neighbours& neighbours, Side side, std::int32_t co
     return found != neighbours.end() && found->second.IsMatchWith(color);
 }
 
+// Whether the colour at the cell would make a line of three with the cells along one straight
+// side: the cell in the middle, or at an end.
+bool ClosesLine(const Cells& cells, int2 coordinate, std::int32_t color) {
+    const auto matches = [&](int2 at) {
+        const auto found = cells.find(at);
+        return found != cells.end() && found->second->GetCurrentColor().IsMatchWith(color);
+    };
+    for (const Side side : Sides::straight) {
+        const int2 step = Sides::ToInt2(side);
+        if (!matches(coordinate + step)) continue;
+        if (matches(coordinate + step + step) || matches(coordinate - step)) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+ColorBake::Colors ColorBake::FallbackColors(const Colors& possible, const std::function<bool(std::int32_t)>&) {
+    return possible;
+}
+
+ColorBake::Colors MatchThreeColorBake::FallbackColors(const Colors& possible,
+                                                      const std::function<bool(std::int32_t)>& closesLine) {
+    Colors open;
+    for (const std::int32_t color : possible)
+        if (!closesLine(color)) open.push_back(color);
+    return open.empty() ? possible : open;
+}
 
 std::int32_t ColorBake::Draw(const Colors& colors) {
     if (colors.empty()) return 0;
@@ -89,7 +116,14 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
                     ColorGeneration(*list, neighbours, odd ? GenerationType::OddSlots : GenerationType::EvenSlots);
                 if (picked && !picked->empty()) chosen = picked->front();
             }
-            cell->SetCurrentColorID(chosen ? *chosen : Draw(possible));
+            if (!chosen) {
+                // Every colour meets a straight neighbour here; the swap bake still keeps lines of
+                // three off the board, with the same single draw.
+                const int2 at = cell->coordinate;
+                chosen =
+                    Draw(FallbackColors(possible, [&](std::int32_t color) { return ClosesLine(cells, at, color); }));
+            }
+            cell->SetCurrentColorID(*chosen);
         }
     }
 

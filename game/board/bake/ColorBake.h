@@ -6,6 +6,7 @@
 #include "game/board/colors/ItemColorInfo.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ public:
     void Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context);
 
 protected:
+    /// The colours a cell without candidates is drawn from: every possible colour here. The test
+    /// tells whether a colour would close a line of three through the cell.
+    virtual Colors FallbackColors(const Colors& possible, const std::function<bool(std::int32_t)>& closesLine);
     /// One of the colours, by a stream draw of the bake's generator.
     std::int32_t Draw(const Colors& colors);
     /// The candidates no straight neighbour matches.
@@ -52,6 +56,10 @@ public:
     /// straight neighbours both match.
     std::optional<Colors> ColorGeneration(const Colors& candidates, const Neighbours& neighbours,
                                           GenerationType kind) override;
+
+protected:
+    /// The possible colours that close no line of three through the cell; all of them when each does.
+    Colors FallbackColors(const Colors& possible, const std::function<bool(std::int32_t)>& closesLine) override;
 };
 
 /// The tap and chain modes' bake: neighbours are kept apart only on the first candidates.

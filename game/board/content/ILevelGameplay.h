@@ -26,12 +26,14 @@ public:
     virtual void AddScore(std::int32_t) {}
     /// How coordinates without a slot, and without a blocking type of their own, treat falling chips.
     virtual BlockingType nullSlotBlockingType() const { return BlockingType::Obstacle; }
+    /// Takes the field's blocking type of coordinates without a slot; the field sets it before adding the mode.
+    virtual void nullSlotBlockingType(BlockingType) {}
+    /// Starts the turn pipeline; the field's start calls it, and a second call does nothing.
+    virtual void Start() {}
     /// A routine that ends once the pipeline's current task is the matching task.
     virtual Korvane::Enumerator WaitForMatchingTask() { co_return; }
     /// The field's build hands the play mode the design's blocking type of empty coordinates.
-    virtual void SetNullSlotBlockingType(BlockingType) {}
-    /// Starts the turn pipeline; the field calls it once the board is built and shown.
-    virtual void Start() {}
+    virtual void SetNullSlotBlockingType(BlockingType type) { nullSlotBlockingType(type); }
     /// The asset name of the effect that outlines highlighted slots; empty for none.
     virtual std::string slotHighlighter() const { return {}; }
 };

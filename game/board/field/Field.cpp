@@ -15,15 +15,17 @@
 #include "framework/serialization/localization/LocalizedText.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
+#include "game/board/chips/Chip.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/design/SlotBlockType.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
+#include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
-#include "game/board/pieces/Chip.h"
+#include "game/board/physics/ChipPhysic.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
@@ -41,25 +43,6 @@ using Korvane::Utilities::int2;
 Field::Highlighter& InstalledHighlighter() {
     static Field::Highlighter highlighter;
     return highlighter;
-}
-
-// The chip physics and the generator controller live in the chips' folders, which name their
-// classes in the type registry; the build asks for them by those names.
-// TODO(issue-22): take ChipPhysic and ChipGeneratorController by their types once they are in.
-constexpr const char* chipPhysicClass = "KMatchThree.Core.ChipPhysic";
-constexpr const char* generatorControllerClass = "KMatchThree.Core.ChipGeneratorController";
-
-// The first catalogue prototype with the ID whose class is the named one or derives from it.
-std::shared_ptr<Core::LevelContent> PrototypeOfClass(const char* className, const std::string& id) {
-    const auto& registry = Korvane::TypeRegistry::Instance();
-    const Korvane::TypeInfo* wanted = registry.Find(className);
-    if (!wanted) return nullptr;
-    for (const auto& item : Core::LevelContent::storage().items()) {
-        if (!item || item->ID() != id) continue;
-        const Korvane::TypeInfo* info = registry.Find(std::type_index(typeid(*item)));
-        if (info && registry.IsAssignable(*info, wanted->type)) return item;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -150,19 +133,14 @@ Korvane::Enumerator Field::BuildStage() {
     }
     slots->fieldArea = Area();
 
-    const auto physicPrototype = PrototypeOfClass(chipPhysicClass, level->physic);
+    const auto physicPrototype = Core::LevelContent::GetItem<Core::ChipPhysic>(level->physic);
     if (!physicPrototype) {
         Fail("the chip physics \"" + level->physic + "\" is not in the content catalogue");
         co_return;
     }
     AddContent(Clone(physicPrototype));
 
-    auto controller = Korvane::TypeRegistry::Instance().Create<Core::LevelContent>(generatorControllerClass);
-    if (!controller) {
-        Fail("the chip generator controller is not available");
-        co_return;
-    }
-    AddContent(controller);
+    AddContent(std::make_shared<Core::ChipGeneratorController>());
 
     const auto layer = level->DefaultLayer();
     if (!layer) {
@@ -260,6 +238,14 @@ void Field::RemoveContent(const std::shared_ptr<Core::LevelContent>& content) {
 
 std::shared_ptr<Core::Slot> Field::CreateSlot(const Core::SlotInfo& record) {
     if (!slots || record.coordinate.IsNull() || slots->all.contains(record.coordinate)) return nullptr;
+    // The board's grids (the matching's overlap mask among them) span the design's area only.
+    if (level && !Area().Contains(record.coordinate)) {
+        Engine::Debug::LogError("The slot at (" + std::to_string(record.coordinate.X()) + ", " +
+                                std::to_string(record.coordinate.Y()) + ") lies outside the board of " +
+                                std::to_string(level->width()) + " by " + std::to_string(level->height()) +
+                                " and is left out");
+        return nullptr;
+    }
     auto slot = std::make_shared<Core::Slot>();
     slot->coordinate = record.coordinate;
     slot->position(Core::Slot::PositionOf(record.coordinate));

@@ -20,6 +20,8 @@
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/generators/ChipGeneratorBody.h"
 #include "game/board/generators/ChipGeneratorCharge.h"
@@ -66,6 +68,9 @@ void RegisterContent(TypeRegistry& registry) {
     registry.Register<LevelExtension, LevelContent>("KMatchThree.Core.LevelExtension");
     registry.Register<LevelSlotExtension, LevelExtension>("KMatchThree.Core.LevelSlotExtension");
     registry.Register<LevelScriptExtension, LevelContent>("KMatchThree.Core.LevelScriptExtension");
+    registry.Register<IFailReason>("KMatchThree.Core.IFailReason");
+    registry.Register<LevelGoal, LevelExtension, IFailReason>("KMatchThree.Core.LevelGoal");
+    registry.Register<LevelLimitation, LevelScriptExtension>("KMatchThree.Core.LevelLimitation");
 }
 
 void RegisterColors(TypeRegistry& registry) {

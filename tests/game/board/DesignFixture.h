@@ -18,22 +18,8 @@ namespace DesignTest {
 using namespace KMatchThree::Core;
 using Korvane::Utilities::int2;
 
-/// A chip whose colour a content record sets.
-class ColorChip : public SlotTest::TestChip {
-public:
-    std::vector<std::type_index> GetVariblesTypes() const override {
-        auto types = TestChip::GetVariblesTypes();
-        types.emplace_back(typeid(ColoredVariable));
-        return types;
-    }
-    void SetupVariable(const Korvane::Serialization::ISerializable& variable) override {
-        if (const auto* colored = dynamic_cast<const ColoredVariable*>(&variable))
-            colorInfo = colored->info;
-        else
-            TestChip::SetupVariable(variable);
-    }
-    ItemColorInfo colorInfo = ItemColorInfo::None;
-};
+/// A chip whose colour a content record sets (plain chips are coloured).
+class ColorChip : public SlotTest::TestChip {};
 
 /// A block with a colour variable that is not coloured itself (a crate with a colour filter).
 class FilterBlock final : public SlotTest::TestBlock {
@@ -44,7 +30,7 @@ public:
 inline void RegisterDesignTestTypes() {
     SlotTest::RegisterSlotTestTypes();
     auto& registry = Korvane::TypeRegistry::Instance();
-    registry.Register<ColorChip, SlotTest::TestChip, IColored>("Test.ColorChip");
+    registry.Register<ColorChip, SlotTest::TestChip>("Test.ColorChip");
     registry.Register<FilterBlock, SlotTest::TestBlock>("Test.FilterBlock");
 }
 

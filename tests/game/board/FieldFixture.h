@@ -7,6 +7,7 @@
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/LevelScriptOrdered.h"
+#include "game/board/physics/ChipPhysic.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 
@@ -21,8 +22,8 @@ using namespace KMatchThree::Core;
 using KMatchThree::Field;
 using Korvane::Utilities::int2;
 
-/// A coloured chip that records the pushes of explosions.
-class PushedChip final : public DesignTest::ColorChip, public KMatchThree::IExplosionPushed {
+/// A plain chip that records the pushes of explosions.
+class PushedChip final : public DesignTest::ColorChip {
 public:
     void AddImpuls(Engine::Vector2 impulse) override { impulses.push_back(impulse); }
     std::vector<Engine::Vector2> impulses;
@@ -52,25 +53,10 @@ public:
     bool started = false;
 };
 
-/// Stands in for the chip physics and the generator controller, when their own classes are not in.
-class StandInPhysic final : public LevelContent {
-public:
-    std::type_index GetContentBaseType() const override { return typeid(StandInPhysic); }
-};
-class StandInController final : public LevelContent {
-public:
-    std::type_index GetContentBaseType() const override { return typeid(StandInController); }
-};
-
 inline void RegisterFieldTestTypes() {
     auto& registry = Korvane::TypeRegistry::Instance();
-    registry.Register<PushedChip, DesignTest::ColorChip, KMatchThree::IExplosionPushed>("Test.PushedChip");
-    registry.Register<KMatchThree::IExplosionPushed>("KMatchThree.IExplosionPushed");
+    registry.Register<PushedChip, DesignTest::ColorChip>("Test.PushedChip");
     registry.Register<TestPlayMode, LevelContent>("Test.TestPlayMode");
-    if (!registry.Find("KMatchThree.Core.ChipPhysic"))
-        registry.Register<StandInPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
-    if (!registry.Find("KMatchThree.Core.ChipGeneratorController"))
-        registry.Register<StandInController, LevelContent>("KMatchThree.Core.ChipGeneratorController");
 }
 
 /// A level space holding a level script of four colours and a catalogue with a play mode "Swap",
@@ -97,8 +83,7 @@ protected:
     }
 
     static std::vector<std::shared_ptr<LevelContent>> FieldPrototypes() {
-        auto physic = Korvane::TypeRegistry::Instance().Create<LevelContent>("KMatchThree.Core.ChipPhysic");
-        physic->ID("Default");
+        auto physic = Prototype<StraightChipPhysic>("Default");
         return {Prototype<PushedChip>("Chip"),
                 Prototype<SlotTest::TestBlock>("Block"),
                 Prototype<SlotTest::TestJelly>("Jelly"),

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -42,6 +44,67 @@ TEST_F(MatchingPoolTest, TicketsHoldTheMatchingOpenUntilGivenBack) {
     EXPECT_TRUE(pool->IsDirty());
     pool->Dispose();
     EXPECT_FALSE(pool->IsDirty());
+}
+
+TEST_F(MatchingPoolTest, MisusesFailWithTheirTextsAndChangeNothing) {
+    const auto pool = MatchingPool::Get(field->fieldContext);
+    const auto message = [](const std::function<void()>& misuse) {
+        try {
+            misuse();
+        } catch (const std::logic_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { pool->Dispose(); }), "The pool is not open");
+    EXPECT_EQ(message([&] { pool->Use(); }), "The pool is not open. You can use the pool only during the MatchingTask");
+    pool->Open();
+    const auto held = pool->Use();
+    EXPECT_EQ(message([&] { pool->Open(); }), "The pool is already open");
+    EXPECT_TRUE(pool->IsOpen());
+    EXPECT_TRUE(pool->IsDirty());
+    EXPECT_FALSE(pool->IsEmpty()) << "the failed open kept the ticket out";
+}
+
+TEST_F(MatchingPoolTest, GivenBackTicketsAreHandedOutAgain) {
+    const auto pool = MatchingPool::Get(field->fieldContext);
+    pool->Open();
+    auto first = pool->Use();
+    MatchingPool::Ticket* const object = first.get();
+    first->Dispose();
+    EXPECT_TRUE(pool->IsEmpty());
+    auto second = pool->Use();
+    EXPECT_EQ(second.get(), object) << "the same ticket object";
+    first.reset();
+    EXPECT_FALSE(pool->IsEmpty()) << "dropping the earlier handle leaves the later hand-out out";
+    second.reset();
+    EXPECT_TRUE(pool->IsEmpty());
+    pool->Dispose();
+}
+
+TEST_F(MatchingPoolTest, ClosingEmptiesThePoolAndLateTicketsChangeNothing) {
+    const auto pool = MatchingPool::Get(field->fieldContext);
+    bool opened = false;
+    Korvane::Coroutines::CoroutineCore core;
+    core.Run([](std::shared_ptr<MatchingPool> held, bool* done) -> Korvane::Enumerator {
+        Korvane::Enumerator wait = held->WaitOpen();
+        co_yield wait;
+        *done = true;
+    }(pool, &opened));
+    core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+    EXPECT_FALSE(opened);
+    pool->Open();
+    auto late = pool->Use();
+    core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+    EXPECT_TRUE(opened);
+    pool->Dispose();
+    EXPECT_TRUE(pool->IsEmpty());
+    EXPECT_FALSE(pool->IsDirty());
+    late->Dispose();
+    pool->Open();
+    EXPECT_FALSE(pool->IsDirty()) << "every opening starts clean";
+    EXPECT_TRUE(pool->IsEmpty());
+    pool->Dispose();
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/gameplay/analysis/MatchThreeCombination.h"
+#include "game/gameplay/analysis/MatchThreeSolution.h"
+
+#include <memory>
+#include <vector>
+
+namespace Korvane::ContentManager {
+class LiveContext;
+} // namespace Korvane::ContentManager
+
+namespace KMatchThree::Core {
+
+class Chip;
+class Slot;
+class SlotContent;
+class Slots;
+
+/// The matching rules of the swap mode over one slot registry: the lines, squares and crosses found
+/// at a slot, the solutions of the whole board, the choice of solutions that share no piece, and the
+/// power-up each of them leaves. Pure board logic: it reads the slots and colours and changes nothing
+/// (a universal chip's colour is tried and put back).
+class MatchAnalysis {
+public:
+    /// The rules over the registry; solutions carry the context; squares count when squaresMatch.
+    MatchAnalysis(std::shared_ptr<Slots> slots, std::shared_ptr<Korvane::ContentManager::LiveContext> context,
+                  bool squaresMatch);
+
+    /// The solution at the slot, or none.
+    std::shared_ptr<MatchThreeSolution> MatchAnaliz(const std::shared_ptr<Slot>& slot) const;
+    /// The solution of every slot that has one, in registry order.
+    std::vector<std::shared_ptr<MatchThreeSolution>> FindSolutions() const;
+    /// Whether any slot of the board has a solution; stops at the first.
+    bool AnySolution() const;
+    /// The solutions that a resolution takes: greatest potential first (registry order among equals),
+    /// each only while none of its pieces was taken by an earlier one.
+    std::vector<std::shared_ptr<MatchThreeSolution>>
+    SelectFinal(std::vector<std::shared_ptr<MatchThreeSolution>> solutions) const;
+    /// Gives the solution the power-up of the first combination it passes and, when that names a chip
+    /// prototype, the slot that receives it; later combinations are not tried.
+    void ChooseBomb(MatchThreeSolution& solution,
+                    const std::vector<std::shared_ptr<MatchThreeCombination>>& combinations,
+                    const std::vector<std::shared_ptr<Chip>>& lastSwaped) const;
+    /// Whether a new power-up chip may take the place of the content.
+    static bool CanMakeBomb(const std::shared_ptr<SlotContent>& content);
+
+    /// The registry analysed.
+    const std::shared_ptr<Slots>& slots() const { return registry; }
+    /// Whether squares count.
+    bool squaresMatch() const { return squares; }
+    /// The live context the solutions carry.
+    const std::shared_ptr<Korvane::ContentManager::LiveContext>& context() const { return liveContext; }
+
+private:
+    std::shared_ptr<MatchThreeSolution> Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const;
+    std::shared_ptr<SlotContent> MatchingAt(Korvane::Utilities::int2 coordinate, const ItemColorInfo& color) const;
+
+    std::shared_ptr<Slots> registry;
+    std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext;
+    bool squares = true;
+};
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,151 @@
+#include "game/gameplay/moves/MoveFinder.h"
+
+#include "framework/core/values/Side.h"
+#include "game/board/pieces/Chip.h"
+#include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/swap/PlayerActivation.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace KMatchThree::Core {
+
+using Korvane::Utilities::Side;
+
+namespace {
+
+bool Playable(const std::shared_ptr<Slot>& slot) {
+    return slot && slot->IsInteractable() && !slot->isChained && std::dynamic_pointer_cast<Chip>(slot->currentContent);
+}
+
+bool SwapActivated(const std::shared_ptr<SlotContent>& content) {
+    const auto* chip = dynamic_cast<const IPlayerActivated*>(content.get());
+    return chip && chip->ActivatesBy(BombActivationType::Swap);
+}
+
+bool IsColoured(const std::shared_ptr<SlotContent>& content) {
+    return dynamic_cast<const IColored*>(content.get()) != nullptr;
+}
+
+/// Swaps back when the analysis between the two exchanges throws.
+class SwapBack {
+public:
+    SwapBack(const Slots& slots, const MatchThreeMove& move) : slots(slots), move(move) {
+        MoveFinder::TemporarySwap(slots, move);
+    }
+    SwapBack(const SwapBack&) = delete;
+    SwapBack& operator=(const SwapBack&) = delete;
+    ~SwapBack() { MoveFinder::TemporarySwap(slots, move); }
+
+private:
+    const Slots& slots;
+    const MatchThreeMove& move;
+};
+
+std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotContent>& a,
+                                                 const std::shared_ptr<SlotContent>& b,
+                                                 const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
+    auto solution = std::make_shared<MatchThreeSolution>(std::vector<std::shared_ptr<SlotContent>>{a, b}, context);
+    solution->potential = 0;
+    return solution;
+}
+
+} // namespace
+
+MoveFinder::MoveFinder(MatchAnalysis analysis, std::vector<std::shared_ptr<ChipMixRecipe>> mixes)
+    : analysis(std::move(analysis)), mixes(std::move(mixes)) {}
+
+Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
+    using Sequence = Korvane::Extensions::Sequence<MatchThreeMove>;
+    const MatchAnalysis rules = analysis;
+    const auto recipes = mixes;
+    return Sequence([rules, recipes]() -> Sequence::Producer {
+        struct Walk {
+            std::vector<std::shared_ptr<Slot>> slots;
+            std::size_t pass = 0;
+            std::size_t index = 0;
+        };
+        auto walk = std::make_shared<Walk>();
+        if (rules.slots())
+            for (const auto& [coordinate, slot] : rules.slots()->all) walk->slots.push_back(slot);
+        return [rules, recipes, walk]() -> std::optional<MatchThreeMove> {
+            static constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
+            const auto& registry = *rules.slots();
+            for (; walk->pass < axes.size(); ++walk->pass, walk->index = 0)
+                while (walk->index < walk->slots.size()) {
+                    const auto slot = walk->slots[walk->index++];
+                    if (!Playable(slot)) continue;
+                    const auto near = (*slot)[axes[walk->pass]];
+                    if (!Playable(near)) continue;
+                    const auto first = slot->currentContent;
+                    const auto second = near->currentContent;
+                    MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
+                    const bool mix = std::any_of(recipes.begin(), recipes.end(), [&](const auto& recipe) {
+                        return recipe && recipe->Pairs(first->ID(), second->ID());
+                    });
+                    if (mix || SwapActivated(first) || SwapActivated(second)) {
+                        move.potencial = mix ? 1000 : 100;
+                        move.solution = PairSolution(first, second, rules.context());
+                        return move;
+                    }
+                    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo))
+                        continue;
+                    std::shared_ptr<MatchThreeSolution> atSlot, atNear;
+                    {
+                        SwapBack exchange(registry, move);
+                        atSlot = rules.MatchAnaliz(slot);
+                        atNear = rules.MatchAnaliz(near);
+                    }
+                    if (atSlot) move.potencial += atSlot->potential;
+                    if (atNear) move.potencial += atNear->potential;
+                    if (atSlot && atNear)
+                        move.solution = atSlot->potential > atNear->potential ? atSlot : atNear;
+                    else
+                        move.solution = atSlot ? atSlot : atNear;
+                    if (move.potencial > 0) return move;
+                }
+            return std::nullopt;
+        };
+    });
+}
+
+bool MoveFinder::AnyMove() const {
+    const auto moves = FindMoves();
+    return moves.begin() != moves.end();
+}
+
+void MoveFinder::TemporarySwap(const Slots& slots, const MatchThreeMove& move) {
+    const auto a = slots.FindSlot(move.A);
+    const auto b = slots.FindSlot(move.B);
+    if (!a || !b) return;
+    const auto chipA = a->GetContent<Chip>();
+    const auto chipB = b->GetContent<Chip>();
+    if (!chipA || !chipB) return;
+    chipA->BreakParent();
+    chipB->BreakParent();
+    b->AddContent(chipA);
+    a->AddContent(chipB);
+}
+
+std::vector<MatchThreeMove> MoveFinder::HintCandidates(std::vector<MatchThreeMove> moves) {
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const auto& a, const auto& b) { return a.potencial > b.potencial; });
+    std::vector<MatchThreeMove> kept;
+    std::vector<std::shared_ptr<SlotContent>> used;
+    for (auto& move : moves) {
+        if (!move.solution) continue;
+        const auto& contents = move.solution->contents;
+        const bool shares = std::any_of(contents.begin(), contents.end(), [&used](const auto& content) {
+            return std::find(used.begin(), used.end(), content) != used.end();
+        });
+        if (shares) continue;
+        used.insert(used.end(), contents.begin(), contents.end());
+        kept.push_back(std::move(move));
+    }
+    return kept;
+}
+
+} // namespace KMatchThree::Core

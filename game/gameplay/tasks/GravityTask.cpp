@@ -1,0 +1,114 @@
+#include "game/gameplay/tasks/GravityTask.h"
+
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/spaces/SpaceTime.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/events/LevelEvents.h"
+#include "game/board/generators/ChipGenerator.h"
+#include "game/board/generators/ChipGeneratorController.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/gameplay/tasks/MatchingTask.h"
+#include "game/gameplay/tasks/WaitTask.h"
+
+#include <algorithm>
+
+namespace KMatchThree::Core {
+namespace {
+
+std::int32_t RowOrder(const Chip& chip) {
+    const auto slot = chip.slotModule ? chip.slotModule->Slot() : nullptr;
+    return slot ? 100 * slot->coordinate.Y() + slot->coordinate.X() : 0;
+}
+
+} // namespace
+
+void GravityTask::OnCreate() {
+    LevelGameplayTask::OnCreate();
+    if (const auto owner = gameplay()) slots = owner->slots;
+    if (const auto own = context()) {
+        physic = own->Get<ChipPhysic>();
+        generator = own->Get<ChipGeneratorController>();
+    }
+}
+
+bool GravityTask::AllStable() const {
+    return std::all_of(chips.begin(), chips.end(),
+                       [](const auto& chip) { return !chip->IsAlive() || chip->IsStable(); });
+}
+
+bool GravityTask::AnySimulating() const {
+    return std::any_of(chips.begin(), chips.end(), [](const auto& chip) { return chip->IsSimulating(); });
+}
+
+Korvane::Enumerator GravityTask::Logic() {
+    const auto owner = gameplay();
+    if (!owner) co_return;
+    if (physic) physic->OnStartGravity();
+    if (slots) slots->Bake(false);
+
+    chips.clear();
+    if (slots)
+        for (const auto& [coordinate, slot] : slots->all)
+            if (slot && slot->visible())
+                if (auto chip = std::dynamic_pointer_cast<Chip>(slot->GetGravityChip()))
+                    chips.push_back(std::move(chip));
+
+    const std::weak_ptr<LevelGameplayTask> self = weak_from_this();
+    std::optional<Korvane::Event<std::shared_ptr<ChipGenerator>, std::shared_ptr<Chip>>::Token> generated;
+    if (events)
+        generated =
+            events->onGenerate.Add([self](const std::shared_ptr<ChipGenerator>&, const std::shared_ptr<Chip>& chip) {
+                const auto task = std::static_pointer_cast<GravityTask>(self.lock());
+                if (!task || !chip) return;
+                task->chips.push_back(chip);
+                chip->StartSimulation();
+            });
+
+    bool moved = false;
+    float lastGeneration = 0;
+    const auto now = [&owner] {
+        const auto clock = owner->time();
+        return clock ? clock->AbsoluteTime : 0.0f;
+    };
+    // Bottom row first, each row from the left; ties keep the registry's order.
+    std::stable_sort(chips.begin(), chips.end(),
+                     [](const auto& left, const auto& right) { return RowOrder(*left) < RowOrder(*right); });
+    // A chip's start may generate and append another; the walk is over the chips found first.
+    const std::vector<std::shared_ptr<Chip>> found = chips;
+    for (const auto& chip : found) chip->StartSimulation();
+
+    while (!LevelRun::skipClear) {
+        const float interval = physic ? physic->generateInterval : 0.1f;
+        bool activity = now() < lastGeneration + interval;
+        if (!activity && generator && generator->Generate()) {
+            // TODO(teleports): every teleport of the run passes a chip here.
+            lastGeneration = now();
+            activity = true;
+        }
+        if (activity || !AllStable()) {
+            moved = true;
+            co_yield nullptr;
+            continue;
+        }
+        break;
+    }
+
+    if (events && generated) events->onGenerate.Remove(*generated);
+    for (const auto& chip : chips) chip->StopSimulation();
+    if (LevelRun::skipClear) {
+        owner->NewTask<WaitTask>();
+        co_return;
+    }
+    while (AnySimulating()) co_yield nullptr;
+    // TODO(reactions): a pass that moved fills the field's reaction queue with reactions of kind Gravity.
+    static_cast<void>(moved);
+    chips.clear();
+    owner->NextTask<MatchingTask>();
+}
+
+} // namespace KMatchThree::Core

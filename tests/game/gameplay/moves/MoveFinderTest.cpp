@@ -1,0 +1,147 @@
+#include "tests/game/gameplay/MatchBoardFixture.h"
+
+#include "game/gameplay/moves/MoveFinder.h"
+
+#include <gtest/gtest.h>
+
+namespace MatchTest {
+namespace {
+
+class MoveFinderTest : public MatchBoardFixture {
+protected:
+    std::vector<std::shared_ptr<ChipMixRecipe>> Mixes() const {
+        auto recipe = std::make_shared<ChipMixRecipe>();
+        recipe->first = "LineBomb";
+        recipe->second = "LineBomb";
+        recipe->mix = "LineLineMix";
+        return {recipe};
+    }
+    MoveFinder Finder() const { return MoveFinder(Analysis(), Mixes()); }
+
+    /// Every slot's current content, to show that the very same pieces stand where they stood.
+    std::vector<std::shared_ptr<SlotContent>> Contents() const {
+        std::vector<std::shared_ptr<SlotContent>> found;
+        for (const auto& [coordinate, slot] : registry->all) found.push_back(slot->currentContent);
+        return found;
+    }
+};
+
+struct Found {
+    int2 a, b;
+    int potencial;
+    bool operator==(const Found&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Found& move) {
+    return out << "(" << move.a.X() << "," << move.a.Y() << ")-(" << move.b.X() << "," << move.b.Y()
+               << "):" << move.potencial;
+}
+
+TEST_F(MoveFinderTest, FindsAndRatesEveryMoveInSearchOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        std::vector<Found> moves;
+    };
+    const std::vector<Case> cases = {
+        {"one horizontal move", {"RRGR"}, {{{2, 0}, {3, 0}, 3}}},
+        {"one vertical move", {"R", "G", "R", "R"}, {{{0, 2}, {0, 3}, 3}}},
+        {"right pass before top pass, registry order in each",
+         {"GRGG", "RGRR"},
+         {{{0, 0}, {1, 0}, 3}, {{0, 1}, {1, 1}, 3}, {{1, 0}, {1, 1}, 8}}},
+        {"a swap-flagged power-up is a move without a line", {"SGB"}, {{{0, 0}, {1, 0}, 100}}},
+        {"a double-tap power-up is no swap move", {"DGB"}, {}},
+        {"a mix pair is rated 1000 before the power-up", {"SSG"}, {{{0, 0}, {1, 0}, 1000}, {{1, 0}, {2, 0}, 100}}},
+        {"two chips of one colour are never a move of their own", {"RRB"}, {}},
+        {"a chained chip is never moved", {"RRgR", "GBGB"}, {}},
+        {"no move on an empty board", {"..", ".."}, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        Picture(test.picture);
+        const auto before = Contents();
+        std::vector<Found> moves;
+        for (const auto& move : Finder().FindMoves()) {
+            moves.push_back({move.A, move.B, move.potencial});
+            EXPECT_EQ(Contents(), before);
+        }
+        EXPECT_EQ(moves, test.moves);
+        EXPECT_EQ(Finder().AnyMove(), !test.moves.empty());
+        EXPECT_EQ(Picture(), test.picture);
+    }
+}
+
+TEST_F(MoveFinderTest, MoveCarriesTheBetterSolutionOrTheTwoChips) {
+    Picture({"GRGG", "RGRR"});
+    const auto moves = Finder().FindMoves().ToVector();
+    ASSERT_EQ(moves.size(), 3u);
+    // Both slots of the vertical swap make a line of four: the neighbour's solution on equal potential.
+    ASSERT_NE(moves[2].solution, nullptr);
+    EXPECT_EQ(moves[2].solution->center, int2(1, 1));
+    EXPECT_EQ(moves[2].solution->potential, 4);
+
+    TearDown();
+    SetUp();
+    Picture({"SSG"});
+    const auto mix = Finder().FindMoves().ToVector();
+    ASSERT_EQ(mix.size(), 2u);
+    for (const auto& move : mix) {
+        ASSERT_NE(move.solution, nullptr);
+        EXPECT_EQ(move.solution->potential, 0);
+        EXPECT_EQ(move.solution->contents, (std::vector<std::shared_ptr<SlotContent>>{
+                                               ContentAt(move.A.X(), move.A.Y()), ContentAt(move.B.X(), move.B.Y())}));
+    }
+}
+
+TEST_F(MoveFinderTest, WalkStoppedEarlyLeavesTheBoardUnchanged) {
+    Picture({"GRGG", "RGRR"});
+    const auto before = Contents();
+    {
+        const auto moves = Finder().FindMoves();
+        auto walk = moves.begin();
+        ASSERT_FALSE(walk == moves.end());
+        ++walk;
+        EXPECT_EQ(Contents(), before);
+    }
+    EXPECT_EQ(Contents(), before);
+    for (const auto& [coordinate, slot] : registry->all)
+        EXPECT_EQ(slot->currentContent->slotModule->Center(), coordinate);
+}
+
+TEST_F(MoveFinderTest, TemporarySwapTwiceRestoresTheBoard) {
+    Picture({"RGB"});
+    const auto before = Contents();
+    const MatchThreeMove move{int2(0, 0), int2(1, 0), nullptr, 0};
+    MoveFinder::TemporarySwap(*registry, move);
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"GRB"}));
+    EXPECT_EQ(ContentAt(1, 0)->slotModule->Center(), int2(1, 0));
+    MoveFinder::TemporarySwap(*registry, move);
+    EXPECT_EQ(Contents(), before);
+    // A slot without a chip: nothing moves.
+    TearDown();
+    SetUp();
+    Picture({"R.B"});
+    MoveFinder::TemporarySwap(*registry, move);
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"R.B"}));
+}
+
+TEST_F(MoveFinderTest, HintCandidatesAreTheBestMovesSharingNoPiece) {
+    Picture({"GRGG", "RGRR"});
+    const auto kept = MoveFinder::HintCandidates(Finder().FindMoves().ToVector());
+    std::vector<Found> found;
+    for (const auto& move : kept) found.push_back({move.A, move.B, move.potencial});
+    EXPECT_EQ(found, (std::vector<Found>{{{1, 0}, {1, 1}, 8}, {{0, 0}, {1, 0}, 3}}));
+
+    TearDown();
+    SetUp();
+    Picture({"RRGR", "BSSY"});
+    const auto mixFirst = MoveFinder::HintCandidates(Finder().FindMoves().ToVector());
+    ASSERT_FALSE(mixFirst.empty());
+    EXPECT_EQ(mixFirst.front().potencial, 1000);
+    EXPECT_TRUE(MoveFinder::HintCandidates({}).empty());
+}
+
+} // namespace
+} // namespace MatchTest
