@@ -15,6 +15,7 @@
 #include "framework/serialization/localization/LocalizedText.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
+#include "game/board/chips/Chip.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/content/LevelContent.h"
@@ -24,7 +25,6 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
-#include "game/board/physics/ChipExplosion.h"
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slotcontent/SlotContent.h"
@@ -293,8 +293,26 @@ std::int32_t Field::interactionLayerCount() const {
     return count;
 }
 
-void Field::Explode(Engine::Vector2 centre, const std::shared_ptr<Core::ExplosionParameters>& parameters) {
-    Core::ChipExplosion::Explode(std::static_pointer_cast<Field>(shared_from_this()), centre, parameters);
+Engine::Vector2 Field::ExplosionImpulse(Engine::Vector2 offset, float reach, float force) {
+    const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+    if (reach <= 0 || distance > reach) return {};
+    const float falloff = (reach - distance) / reach;
+    const float scale = force * falloff * falloff;
+    return {offset.x * scale, offset.y * scale};
+}
+
+void Field::Explode(Engine::Vector2 centre, const std::optional<ExplosionParameters>& parameters) {
+    if (!parameters || !simulation || !simulation->AllowEffects() || !slots) return;
+    const float reach = parameters->radius * Core::Slot::Offset;
+    for (const auto& [coordinate, slot] : slots->all) {
+        if (!slot || !std::dynamic_pointer_cast<Core::Chip>(slot->currentContent)) continue;
+        const auto pushed = std::dynamic_pointer_cast<IExplosionPushed>(slot->currentContent);
+        if (!pushed) continue;
+        const Engine::Vector2 at = slot->currentContent->position();
+        const Engine::Vector2 offset{at.x - centre.x, at.y - centre.y};
+        if (std::sqrt(offset.x * offset.x + offset.y * offset.y) > reach) continue;
+        pushed->AddImpuls(ExplosionImpulse(offset, reach, parameters->force));
+    }
 }
 
 void Field::Highlight(const std::vector<std::shared_ptr<Core::Slot>>& group, const std::shared_ptr<Core::Slot>& centre,

@@ -35,7 +35,6 @@ class SpaceCamera;
 namespace KMatchThree {
 
 namespace Core {
-class ExplosionParameters;
 class Level;
 class LevelContent;
 class Slot;
@@ -43,6 +42,21 @@ class SlotInfo;
 class SlotLayerBase;
 class Slots;
 } // namespace Core
+
+/// The push of an explosion: its reach in slots and its strength.
+struct ExplosionParameters {
+    float radius = 0;
+    float force = 0;
+};
+
+/// A board piece that an explosion pushes (the chips). The chips live in their own folder and
+/// implement this.
+class IExplosionPushed {
+public:
+    virtual ~IExplosionPushed() = default;
+    /// Adds the impulse to the piece's motion.
+    virtual void AddImpuls(Engine::Vector2 impulse) = 0;
+};
 
 /// The board of one field design of a level run: its own live context "LevelField", seeded
 /// generator, event hub, simulation mode and routine core, the build of the board from the design
@@ -140,7 +154,9 @@ public:
     std::int32_t interactionLayerCount() const;
 
     /// Pushes the chips around the centre away from it, harder the nearer they are.
-    void Explode(Engine::Vector2 centre, const std::shared_ptr<Core::ExplosionParameters>& parameters);
+    void Explode(Engine::Vector2 centre, const std::optional<ExplosionParameters>& parameters);
+    /// The push of a chip at offset d from the centre of an explosion reaching r with that force.
+    static Engine::Vector2 ExplosionImpulse(Engine::Vector2 offset, float reach, float force);
     /// Shows the play mode's slot highlighter over the slots.
     void Highlight(const std::vector<std::shared_ptr<Core::Slot>>& group, const std::shared_ptr<Core::Slot>& centre,
                    const Core::ItemColorInfo& color = Core::ItemColorInfo::None);

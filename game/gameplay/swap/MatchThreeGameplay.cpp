@@ -14,7 +14,6 @@
 #include "game/board/bake/ColorBake.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
-#include "game/board/physics/ChipExplosion.h"
 #include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/slots/HitContext.h"
@@ -280,7 +279,9 @@ std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const
 }
 
 void MatchThreeGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {
-    ChipExplosion::Explode(field(), centre, parameters);
+    const auto board = field();
+    if (!board || !parameters) return;
+    board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
 }
 
 void MatchThreeGameplay::PlaySound(const std::string& name) const {
