@@ -279,9 +279,8 @@ std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const
 }
 
 void MatchThreeGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {
-    const auto board = field();
-    if (!board || !parameters) return;
-    board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
+    if (const auto board = field(); board && parameters)
+        board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
 }
 
 void MatchThreeGameplay::PlaySound(const std::string& name) const {

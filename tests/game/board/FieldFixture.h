@@ -22,8 +22,12 @@ using namespace KMatchThree::Core;
 using KMatchThree::Field;
 using Korvane::Utilities::int2;
 
-/// The board's plain chip.
-class PushedChip final : public DesignTest::ColorChip {};
+/// A plain chip that records the pushes of explosions.
+class PushedChip final : public DesignTest::ColorChip {
+public:
+    void AddImpuls(Engine::Vector2 impulse) override { impulses.push_back(impulse); }
+    std::vector<Engine::Vector2> impulses;
+};
 
 /// The least play mode a board needs: it makes the slot registry and bakes the design's colours
 /// with the swap mode's bake when it enters, as the real play modes do.

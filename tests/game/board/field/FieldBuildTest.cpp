@@ -208,4 +208,26 @@ TEST_F(FieldBuildTest, LayersDecideWhatIsInteractableAndHighlighted) {
     EXPECT_EQ(field->interactionLayerCount(), 1);
 }
 
+TEST_F(FieldBuildTest, AnExplosionPushesTheChipsAroundItHarderTheNearerTheyAre) {
+    auto design = Grid(3, 1);
+    design->slots[2]->AddContent(LevelContent::GetItem<SlotContent>("Block"));
+    Build(design);
+    const auto chip = [this](int x) { return field->slots->FindSlot(int2(x, 0))->GetContent<PushedChip>(); };
+    const Engine::Vector2 centre = Slot::PositionOf(int2(0, 0));
+    field->Explode(centre, KMatchThree::ExplosionParameters{2, 10});
+    ASSERT_EQ(chip(0)->impulses.size(), 1u);
+    EXPECT_EQ(chip(0)->impulses[0], Engine::Vector2(0, 0)) << "the chip at the centre gets no push";
+    ASSERT_EQ(chip(1)->impulses.size(), 1u);
+    // d = 0.7 of a reach of 1.4: 0.7 * 10 * (0.5)^2.
+    EXPECT_FLOAT_EQ(chip(1)->impulses[0].x, 1.75f);
+    EXPECT_FLOAT_EQ(chip(1)->impulses[0].y, 0);
+    EXPECT_TRUE(chip(2)->impulses.empty()) << "a chip under a block is not the slot's current content";
+
+    field->Explode(centre, std::nullopt);
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    field->Explode(centre, KMatchThree::ExplosionParameters{2, 10});
+    EXPECT_EQ(chip(1)->impulses.size(), 1u) << "nothing without parameters or where effects are not allowed";
+    EXPECT_EQ(KMatchThree::Field::ExplosionImpulse({1.4f, 0}, 1.4f, 10), Engine::Vector2(0, 0));
+}
+
 } // namespace
