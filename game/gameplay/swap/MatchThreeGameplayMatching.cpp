@@ -68,7 +68,7 @@ Korvane::Enumerator MatchThreeGameplay::MatchSolutions(std::vector<std::shared_p
         AddScore(points);
         if (events) events->onMatchSoultion.Invoke(solution);
         if (centre) centre->ShowScoreEffect(points, solution->colorInfo);
-        // TODO(issue-21): the field highlights the hit group around the centre slot here.
+        if (const auto board = field(); board && centre) board->Highlight(group, centre);
     }
 
     const auto board = field();
