@@ -2,6 +2,7 @@
 
 #include "game/levelscripts/completion/CompletionTypes.h"
 #include "game/levelscripts/field/FieldNodeTypes.h"
+#include "game/levelscripts/goals/GoalTypes.h"
 #include "game/levelscripts/graph/LevelScriptGraphTypes.h"
 #include "game/levelscripts/limitations/LimitationTypes.h"
 #include "game/levelscripts/pipeline/PipelineTypes.h"
@@ -14,6 +15,7 @@ void RegisterLevelScriptTypes() {
     Core::RegisterCompletionTypes();
     Core::RegisterLimitationTypes();
     Core::RegisterPipelineTypes();
+    Core::RegisterGoalTypes();
 }
 
 } // namespace KMatchThree
