@@ -1,5 +1,6 @@
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 
+#include "game/levelscripts/binder/GameBinder.h"
 #include "game/levelscripts/completion/CompletionTypes.h"
 #include "game/levelscripts/field/FieldNodeTypes.h"
 #include "game/levelscripts/goals/GoalTypes.h"
@@ -16,6 +17,7 @@ void RegisterLevelScriptTypes() {
     Core::RegisterLimitationTypes();
     Core::RegisterPipelineTypes();
     Core::RegisterGoalTypes();
+    Core::RegisterBinderTypes();
 }
 
 } // namespace KMatchThree
