@@ -1,0 +1,129 @@
+#include "game/levelscripts/goals/CollectionGoal.h"
+
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+#include "framework/ui/UIRefresh.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
+#include "game/board/slots/Slot.h"
+#include "game/gameplay/tasks/WaitTask.h"
+
+namespace KMatchThree::Core {
+
+bool CollectionGoal::IsValidContent(const SlotContent& content) const {
+    if (!content.slotModule || !content.slotModule->HasSlot()) return false;
+    if (dynamic_cast<const IDestroyable*>(&content) && (content.destroying || content.destroyed)) return false;
+    return ContentFilter(content);
+}
+
+std::int32_t CollectionGoal::CountValidContent() const {
+    const auto live = context();
+    if (!live) return 0;
+    return live->Count<SlotContent>([this](const std::shared_ptr<SlotContent>& item) { return IsValidContent(*item); });
+}
+
+bool CollectionGoal::IsComplete() const {
+    if (isComplete) return true;
+    isComplete = all ? CountValidContent() == 0 : collected >= count;
+    // Goal hits still arrive after completion, so the pieces that count per hit hear onEndGoal again.
+    if (isComplete) Unsubscribe(true);
+    return isComplete;
+}
+
+std::int32_t CollectionGoal::GetCounterIntValue() const { return all ? CountValidContent() : count - collected; }
+
+std::int32_t CollectionGoal::RateSlot(const Slot& slot) const {
+    if (IsComplete()) return 0;
+    const auto& content = slot.currentContent;
+    if (!content || !dynamic_cast<const IDestroyable*>(content.get()) || !ContentFilter(*content)) return 0;
+    return 10;
+}
+
+void CollectionGoal::OnStartDestroying(const std::shared_ptr<SlotContent>& content,
+                                       const std::shared_ptr<HitContext>&) {
+    if (!content || !ContentFilter(*content)) return;
+    ++getCount;
+    // TODO(issue-32): the collecting flight to the counter rides on the effect emitter; until it is in,
+    // every piece is collected at once, as when the effect asset is missing.
+    if (!all) Collect(*content);
+    RefreshCounters();
+}
+
+void CollectionGoal::Collect(const SlotContent& content) {
+    if (collected < count) ++collected;
+    if (IsComplete() && events) events->onEndGoal.Invoke(content.ID());
+}
+
+std::vector<std::type_index> CollectionGoal::GetVariblesTypes() const {
+    auto types = LevelGoal::GetVariblesTypes();
+    types.emplace_back(typeid(CollectionSizeVariable));
+    return types;
+}
+
+void CollectionGoal::SetupVariable(const Korvane::Serialization::ISerializable& variable) {
+    if (const auto* size = dynamic_cast<const CollectionSizeVariable*>(&variable)) {
+        count = size->colcount;
+        all = size->colall;
+        return;
+    }
+    LevelGoal::SetupVariable(variable);
+}
+
+void CollectionGoal::Serialize(Korvane::Serialization::Writer& writer) const {
+    LevelGoal::Serialize(writer);
+    writer.Write("failReason", failReason);
+    writer.Write("collectingEffect", collectingEffect);
+}
+
+void CollectionGoal::Deserialize(const Korvane::Serialization::Reader& reader) {
+    LevelGoal::Deserialize(reader);
+    reader.Read("failReason", failReason);
+    reader.Read("collectingEffect", collectingEffect);
+}
+
+void CollectionGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    LevelGoal::OnAddToSpace(target);
+    collected = 0;
+    getCount = 0;
+    isComplete = false;
+    Unsubscribe(false);
+    if (!events) return;
+    subscribed = events;
+    destroyingToken = events->onStartDestroying.Add(
+        [this](const std::shared_ptr<SlotContent>& content, const std::shared_ptr<HitContext>& hit) {
+            OnStartDestroying(content, hit);
+        });
+    goalHitToken = events->OnHitUpdateGoal.Add(
+        [this](const std::shared_ptr<SlotContent>& content, const std::shared_ptr<HitContext>& hit) {
+            OnStartDestroying(content, hit);
+        });
+    if (!all || SetupFromBoard()) return;
+    taskToken = events->onStartTask.Add([this](const std::shared_ptr<LevelGameplayTask>& task) { OnStartTask(task); });
+}
+
+void CollectionGoal::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    Unsubscribe(false);
+    LevelGoal::OnRemoveFromSpace(target);
+}
+
+void CollectionGoal::RefreshCounters() { Korvane::UI::UIRefresh::Invoke(); }
+
+void CollectionGoal::OnStartTask(const std::shared_ptr<LevelGameplayTask>& task) {
+    if (all && std::dynamic_pointer_cast<WaitTask>(task)) RefreshCounters();
+}
+
+void CollectionGoal::Unsubscribe(bool keepGoalHits) const {
+    if (!subscribed) return;
+    if (destroyingToken) subscribed->onStartDestroying.Remove(destroyingToken);
+    if (taskToken) subscribed->onStartTask.Remove(taskToken);
+    destroyingToken = taskToken = 0;
+    if (keepGoalHits) return;
+    if (goalHitToken) subscribed->OnHitUpdateGoal.Remove(goalHitToken);
+    goalHitToken = 0;
+    subscribed.reset();
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,20 @@
+#include "game/levelscripts/goals/GoalTypes.h"
+
+#include "framework/core/types/TypeRegistry.h"
+#include "game/levelscripts/goals/ColorCollectionGoal.h"
+#include "game/levelscripts/goals/CombinationsGoal.h"
+#include "game/levelscripts/goals/ContentCollectionGoal.h"
+#include "game/levelscripts/goals/StarGoal.h"
+
+namespace KMatchThree::Core {
+
+void RegisterGoalTypes() {
+    Korvane::TypeRegistry& types = Korvane::TypeRegistry::Instance();
+    types.Register<CollectionGoal, LevelGoal>("KMatchThree.Core.CollectionGoal");
+    types.Register<ColorCollectionGoal, CollectionGoal>("KMatchThree.Core.ColorCollectionGoal");
+    types.Register<ContentCollectionGoal, CollectionGoal>("KMatchThree.Core.ContentCollectionGoal");
+    types.Register<CombinationsGoal, LevelGoal>("KMatchThree.Core.CombinationsGoal");
+    types.Register<StarGoal, LevelGoal>("KMatchThree.Core.StarGoal");
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,169 @@
+#include "game/levelscripts/goals/ColorCollectionGoal.h"
+#include "game/levelscripts/goals/ContentCollectionGoal.h"
+#include "game/levelscripts/goals/GoalTypes.h"
+
+#include "tests/game/gameplay/MatchBoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace MatchTest;
+
+// A blocker that spreads, named as the goals know it.
+class Spreader final : public Block, public ILayered {
+public:
+    Korvane::Enumerator Destroying() override { co_return; }
+};
+
+class CollectionGoalTest : public MatchBoardFixture {
+protected:
+    void SetUp() override {
+        MatchBoardFixture::SetUp();
+        RegisterGoalTypes();
+        auto& registry = Korvane::TypeRegistry::Instance();
+        if (!registry.Find(ContentCollectionGoal::spreadBlockerClass))
+            registry.Register<Spreader, Block>(ContentCollectionGoal::spreadBlockerClass);
+        WriteCatalogue(std::vector<std::shared_ptr<LevelContent>>{
+            Prototype<SlotTest::TestChip>("Chip"), Prototype<ColouredBlock>("Block"), Prototype<Spreader>("Spread")});
+        field->events->onEndGoal.Add([this](const std::string& id) { endGoals.push_back(id); });
+    }
+
+    std::shared_ptr<ColorCollectionGoal> RedGoal(std::int32_t count, bool all = false) {
+        auto goal = std::make_shared<ColorCollectionGoal>();
+        goal->colorInfo = ItemColorInfo::ByID(0);
+        goal->count = count;
+        goal->all = all;
+        field->AddContent(goal);
+        return goal;
+    }
+    std::shared_ptr<ContentCollectionGoal> ContentGoal(std::string id, bool all, std::int32_t count = 10) {
+        auto goal = std::make_shared<ContentCollectionGoal>();
+        goal->contentID = std::move(id);
+        goal->all = all;
+        goal->count = count;
+        field->AddContent(goal);
+        return goal;
+    }
+    void Destroy(const std::shared_ptr<SlotContent>& content) {
+        field->events->onStartDestroying.Invoke(content, nullptr);
+    }
+    void GoalHit(const std::shared_ptr<SlotContent>& content) {
+        field->events->OnHitUpdateGoal.Invoke(content, nullptr);
+    }
+    std::shared_ptr<Spreader> Spread(int x, int y) {
+        auto spreader = std::make_shared<Spreader>();
+        spreader->ID("Spread");
+        field->AddContent(spreader);
+        At(x, y)->AddContent(spreader);
+        return spreader;
+    }
+
+    std::vector<std::string> endGoals;
+};
+
+TEST_F(CollectionGoalTest, TenRedCompleteAfterTheTenthRedDestructionAndLaterHitsChangeNoCount) {
+    Picture({"RRG", "RBR"});
+    const auto goal = RedGoal(10);
+    const auto red = ContentAt(0, 0);
+    const auto green = ContentAt(2, 1);
+    EXPECT_EQ(goal->GetCounterValue(), "10");
+    Destroy(green);
+    for (int index = 0; index < 9; ++index) Destroy(red);
+    EXPECT_FALSE(goal->IsComplete());
+    EXPECT_EQ(goal->GetCounterIntValue(), 1);
+    EXPECT_EQ(goal->getCount, 9) << "the green chip is not counted";
+    EXPECT_TRUE(endGoals.empty());
+    EXPECT_EQ(goal->GetFailReason(), goal->failReason);
+
+    goal->failReason = "Collect the red ones";
+    Destroy(red);
+    EXPECT_TRUE(goal->IsComplete());
+    EXPECT_EQ(goal->GetCounterValue(), "0");
+    EXPECT_EQ(goal->GetFailReason(), "") << "a complete goal gives no reason";
+    EXPECT_EQ(endGoals, std::vector<std::string>{"Chip"});
+
+    Destroy(red);
+    EXPECT_EQ(goal->getCount, 10) << "destructions no longer reach a complete goal";
+    GoalHit(red);
+    EXPECT_EQ(goal->collected, 10) << "a goal hit after completion changes no count";
+    EXPECT_EQ(goal->GetCounterIntValue(), 0);
+    EXPECT_EQ(endGoals, (std::vector<std::string>{"Chip", "Chip"})) << "but tells the end of the goal again";
+    EXPECT_TRUE(goal->IsComplete());
+}
+
+TEST_F(CollectionGoalTest, ACountOfZeroOrLessIsCompleteAtTheFirstTest) {
+    Picture({"RR"});
+    for (const std::int32_t count : {0, -3}) {
+        const auto goal = RedGoal(count);
+        EXPECT_TRUE(goal->IsComplete()) << count;
+        EXPECT_EQ(goal->RateSlot(*At(0, 0)), 0) << "a complete goal rates no slot";
+    }
+    EXPECT_EQ(RedGoal(1)->RateSlot(*At(0, 0)), 10);
+}
+
+TEST_F(CollectionGoalTest, ACollectAllGoalOfAnAbsentKindStaysCollectAllAndIsComplete) {
+    Picture({"RG", "GR"});
+    const auto goal = ContentGoal("Block", true);
+    EXPECT_TRUE(goal->all);
+    EXPECT_EQ(goal->GetCounterIntValue(), 0);
+    EXPECT_TRUE(goal->IsComplete());
+    EXPECT_FALSE(goal->CanClimbBlockerGen());
+}
+
+TEST_F(CollectionGoalTest, ACollectAllGoalOverPresentPiecesBecomesACountedGoalOverThem) {
+    Picture({"XRX", "GXR"});
+    for (const auto& block : field->fieldContext->GetAll<ColouredBlock>()) block->ID("Block");
+    const auto goal = ContentGoal("Block", true);
+    EXPECT_FALSE(goal->all);
+    EXPECT_EQ(goal->count, 3);
+    Destroy(ContentAt(0, 0));
+    EXPECT_EQ(goal->GetCounterValue(), "3") << "a chip is not a block";
+    Destroy(ContentAt(0, 1));
+    Destroy(ContentAt(1, 0));
+    EXPECT_EQ(goal->GetCounterValue(), "1");
+    Destroy(ContentAt(2, 1));
+    EXPECT_TRUE(goal->IsComplete());
+}
+
+TEST_F(CollectionGoalTest, ASpreadBlockerGoalKeepsCountingTheBoardSoItsCounterCanRise) {
+    Picture({"RGB", "GBR"});
+    Spread(0, 0);
+    Spread(1, 0);
+    const auto goal = ContentGoal("Spread", true);
+    EXPECT_TRUE(goal->all) << "spreading blockers stay collect-all";
+    EXPECT_EQ(goal->GetCounterIntValue(), 2);
+    Spread(2, 1);
+    EXPECT_EQ(goal->GetCounterIntValue(), 3) << "a spread raises the counter";
+    for (const auto& piece : field->fieldContext->GetAll<Spreader>()) piece->destroying = true;
+    EXPECT_EQ(goal->GetCounterIntValue(), 0) << "pieces being destroyed are no longer counted";
+    EXPECT_TRUE(goal->IsComplete());
+}
+
+TEST_F(CollectionGoalTest, ACollectAllColourGoalCountsWhatIsOnTheBoard) {
+    Picture({"RRG", "GBR"});
+    const auto goal = RedGoal(10, true);
+    EXPECT_TRUE(goal->all) << "a colour goal never turns into a counted one";
+    EXPECT_EQ(goal->GetCounterIntValue(), 3);
+    ContentAt(0, 1)->BreakParent();
+    EXPECT_EQ(goal->GetCounterIntValue(), 2) << "a piece off the board is not counted";
+    EXPECT_FALSE(goal->IsComplete());
+}
+
+TEST_F(CollectionGoalTest, AContentGoalWithoutAnIdTakesTheFirstDestroyablePrototype) {
+    ContentCollectionGoal goal;
+    ContentIDVariable named;
+    goal.SetupVariable(named);
+    EXPECT_EQ(goal.contentID, "Chip");
+    named.id = "Block";
+    goal.SetupVariable(named);
+    EXPECT_EQ(goal.contentID, "Block");
+    CollectionSizeVariable size;
+    size.colcount = 4;
+    size.colall = true;
+    goal.SetupVariable(size);
+    EXPECT_EQ(goal.count, 4);
+    EXPECT_TRUE(goal.all);
+}
+
+} // namespace
