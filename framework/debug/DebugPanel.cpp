@@ -8,6 +8,7 @@ namespace {
 struct PanelState {
     std::mutex lock;
     std::vector<DebugPanel::Entry> entries;
+    bool active = false;
 };
 
 PanelState& State() {
@@ -57,6 +58,19 @@ void DebugPanel::Clear() {
     PanelState& state = State();
     std::lock_guard guard(state.lock);
     state.entries.clear();
+    state.active = false;
+}
+
+bool DebugPanel::IsActive() {
+    PanelState& state = State();
+    std::lock_guard guard(state.lock);
+    return state.active;
+}
+
+void DebugPanel::SetActive(bool value) {
+    PanelState& state = State();
+    std::lock_guard guard(state.lock);
+    state.active = value;
 }
 
 } // namespace Korvane::DebugTools

@@ -40,8 +40,12 @@ public:
     static std::optional<Entry> Find(std::string_view name, std::string_view group);
     /// Every entry, in the order first logged.
     static std::vector<Entry> Entries();
-    /// Forgets every entry (a fresh process, for tests).
+    /// Forgets every entry and the listening view (a fresh process, for tests).
     static void Clear();
+    /// Whether a panel view listens; code that logs every frame does so only while one does.
+    static bool IsActive();
+    /// Set by the panel view when it starts or stops listening.
+    static void SetActive(bool value);
 
 private:
     static void Store(std::string_view name, std::string_view group, std::string value, std::function<void()> action);

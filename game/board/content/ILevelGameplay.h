@@ -26,6 +26,10 @@ public:
     virtual void AddScore(std::int32_t) {}
     /// How coordinates without a slot, and without a blocking type of their own, treat falling chips.
     virtual BlockingType nullSlotBlockingType() const { return BlockingType::Obstacle; }
+    /// Takes the field's blocking type of coordinates without a slot; the field sets it before adding the mode.
+    virtual void nullSlotBlockingType(BlockingType) {}
+    /// Starts the turn pipeline; the field's start calls it, and a second call does nothing.
+    virtual void Start() {}
     /// A routine that ends once the pipeline's current task is the matching task.
     virtual Korvane::Enumerator WaitForMatchingTask() { co_return; }
 };

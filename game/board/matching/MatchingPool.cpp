@@ -9,7 +9,6 @@ namespace KMatchThree::Core {
 
 void MatchingPool::Ticket::Dispose() {
     if (const auto owner = pool.lock()) owner->CloseTicket(this);
-    pool.reset();
 }
 
 std::shared_ptr<MatchingPool> MatchingPool::Get(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
@@ -37,16 +36,29 @@ void MatchingPool::Dispose() {
 
 std::shared_ptr<MatchingPool::Ticket> MatchingPool::Use() {
     if (!open) throw std::logic_error("The pool is not open. You can use the pool only during the MatchingTask");
-    auto ticket = std::make_shared<Ticket>();
+    std::shared_ptr<Ticket> ticket;
+    if (closedtickets.empty()) {
+        ticket = std::make_shared<Ticket>();
+    } else {
+        ticket = closedtickets.front();
+        closedtickets.erase(closedtickets.begin());
+    }
     ticket->pool = weak_from_this();
+    const std::uint32_t handOut = ++ticket->handOut;
     dirty = true;
-    tickets.push_back(ticket.get());
-    return ticket;
+    tickets.push_back(ticket);
+    // The handle points at the pooled ticket; its last drop gives back this hand-out only.
+    return std::shared_ptr<Ticket>(ticket.get(), [ticket, handOut](Ticket*) {
+        if (ticket->handOut == handOut) ticket->Dispose();
+    });
 }
 
 void MatchingPool::CloseTicket(const Ticket* ticket) {
-    const auto found = std::find(tickets.begin(), tickets.end(), ticket);
-    if (found != tickets.end()) tickets.erase(found);
+    const auto found = std::find_if(tickets.begin(), tickets.end(),
+                                    [ticket](const std::shared_ptr<Ticket>& held) { return held.get() == ticket; });
+    if (found == tickets.end()) return;
+    closedtickets.push_back(*found);
+    tickets.erase(found);
 }
 
 Korvane::Enumerator MatchingPool::Wait() {

@@ -2,6 +2,7 @@
 
 #include "framework/core/routines/Enumerator.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,16 +16,20 @@ namespace KMatchThree::Core {
 /// such work holds a ticket until it has finished, and the matching task waits for every ticket.
 class MatchingPool : public std::enable_shared_from_this<MatchingPool> {
 public:
-    /// One piece of work holding the pool open; disposing it (or dropping it) gives it back.
+    /// One piece of work holding the pool open; disposing it (or dropping the last handle to it)
+    /// gives it back. The pool keeps given-back tickets and hands the same objects out again.
     class Ticket {
     public:
         /// Gives the ticket back to the pool that handed it out; a second call does nothing.
         void Dispose();
-        /// Gives the ticket back when it is dropped undisposed, so a stopped routine loses nothing.
-        ~Ticket() { Dispose(); }
 
-        /// The pool that handed the ticket out; none once given back.
+        /// The pool that handed the ticket out.
         std::weak_ptr<MatchingPool> pool;
+
+    private:
+        friend class MatchingPool;
+        // Counts the hand-outs, so a handle of an earlier hand-out never gives back a later one.
+        std::uint32_t handOut = 0;
     };
 
     /// The context's pool; made and stored as the context's argument when it has none.
@@ -34,7 +39,8 @@ public:
     MatchingPool& Open();
     /// Closes the pool; throws std::logic_error when it is not open.
     void Dispose();
-    /// Hands out a ticket; throws std::logic_error outside a matching.
+    /// Hands out a ticket (a given-back one first); throws std::logic_error outside a matching. Dropping
+    /// the last handle undisposed gives the ticket back, so a stopped routine never holds the pool open.
     std::shared_ptr<Ticket> Use();
     /// Takes a handed-out ticket back; a ticket the pool does not hold is ignored.
     void CloseTicket(const Ticket* ticket);
@@ -52,8 +58,8 @@ public:
 private:
     bool open = false;
     bool dirty = false;
-    // Tickets are owned by the work that holds them; the pool only knows which are out.
-    std::vector<const Ticket*> tickets;
+    std::vector<std::shared_ptr<Ticket>> tickets;
+    std::vector<std::shared_ptr<Ticket>> closedtickets;
 };
 
 } // namespace KMatchThree::Core

@@ -14,7 +14,16 @@
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
+#include "game/board/design/SlotBlockType.h"
+#include "game/board/design/SlotInfo.h"
+#include "game/board/design/SlotLayerBase.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
+#include "game/board/levels/Level.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/board/levels/LevelScriptOrdered.h"
+#include "game/board/levels/LevelStars.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/pieces/Block.h"
@@ -45,6 +54,9 @@ void RegisterContent(TypeRegistry& registry) {
     registry.Register<LevelExtension, LevelContent>("KMatchThree.Core.LevelExtension");
     registry.Register<LevelSlotExtension, LevelExtension>("KMatchThree.Core.LevelSlotExtension");
     registry.Register<LevelScriptExtension, LevelContent>("KMatchThree.Core.LevelScriptExtension");
+    registry.Register<IFailReason>("KMatchThree.Core.IFailReason");
+    registry.Register<LevelGoal, LevelExtension, IFailReason>("KMatchThree.Core.LevelGoal");
+    registry.Register<LevelLimitation, LevelScriptExtension>("KMatchThree.Core.LevelLimitation");
 }
 
 void RegisterColors(TypeRegistry& registry) {
@@ -115,6 +127,22 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
+void RegisterDesign(TypeRegistry& registry) {
+    registry.Register<SlotInfo, ISerializable>("KMatchThree.Core.SlotInfo");
+    registry.Register<SlotLayerBase, ISerializable>("KMatchThree.Core.SlotLayerBase");
+    registry.Register<SlotLayer, SlotLayerBase>("KMatchThree.Core.SlotLayer");
+    registry.Register<AllSlotsLayer, SlotLayerBase>("KMatchThree.Core.AllSlotsLayer");
+    registry.Register<SlotBlockType, ISerializable>("KMatchThree.Core.SlotBlockType");
+    registry.Register<Level, ISerializable>("KMatchThree.Core.Level");
+}
+
+void RegisterLevels(TypeRegistry& registry) {
+    registry.Register<LevelStars, ISerializable>("KMatchThree.Core.LevelStars");
+    registry.Register<LevelScriptBase, Korvane::Nodes::NodeSystem>("KMatchThree.Core.LevelScriptBase");
+    registry.Register<LevelScriptOrdered, LevelScriptBase>("KMatchThree.Core.LevelScriptOrdered");
+    registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -124,6 +152,8 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
+    RegisterDesign(registry);
+    RegisterLevels(registry);
 }
 
 } // namespace KMatchThree

@@ -1,9 +1,54 @@
 #include "game/gameplay/registration/GameplayTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/localization/ILocalized.h"
+#include "framework/serialization/text/ISerializable.h"
+#include "game/board/content/ILevelGameplay.h"
+#include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/score/Score.h"
+#include "game/gameplay/tasks/ExternalTask.h"
+#include "game/gameplay/tasks/GravityTask.h"
+#include "game/gameplay/tasks/LevelCompleteTask.h"
+#include "game/gameplay/tasks/LevelFailedTask.h"
+#include "game/gameplay/tasks/MatchingTask.h"
+#include "game/gameplay/tasks/ReactionTask.h"
+#include "game/gameplay/tasks/WaitTask.h"
 
 namespace KMatchThree {
+namespace {
 
-void RegisterGameplayTypes() { [[maybe_unused]] Korvane::TypeRegistry& registry = Korvane::TypeRegistry::Instance(); }
+using Korvane::TypeRegistry;
+using namespace Core;
+
+void RegisterPipeline(TypeRegistry& registry) {
+    registry.Register<ILevelGameplay>("KMatchThree.Core.ILevelGameplay");
+    registry.Register<LevelGameplay, LevelContent, ILevelGameplay, Korvane::Localizations::ILocalized>(
+        "KMatchThree.Core.LevelGameplay");
+    registry.Register<LevelGameplayTask>("KMatchThree.Core.LevelGameplay+Task");
+    registry.Register<InternalTask, LevelGameplayTask>("KMatchThree.Core.LevelGameplay+InternalTask");
+}
+
+void RegisterTasks(TypeRegistry& registry) {
+    registry.Register<ExternalTask, LevelGameplayTask>("KMatchThree.Core.ExternalTask");
+    registry.Register<GravityTask, InternalTask>("KMatchThree.Core.GravityTask");
+    registry.Register<MatchingTask, InternalTask>("KMatchThree.Core.MatchingTask");
+    registry.Register<ReactionTask, InternalTask>("KMatchThree.Core.ReactionTask");
+    registry.Register<WaitTask, InternalTask>("KMatchThree.Core.WaitTask");
+    registry.Register<LevelCompleteTask, InternalTask>("KMatchThree.Core.LevelCompleteTask");
+    registry.Register<LevelFailedTask, InternalTask>("KMatchThree.Core.LevelFailedTask");
+}
+
+void RegisterScore(TypeRegistry& registry) {
+    registry.Register<Score, Korvane::Serialization::ISerializable>("KMatchThree.Core.Score");
+}
+
+} // namespace
+
+void RegisterGameplayTypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterPipeline(registry);
+    RegisterTasks(registry);
+    RegisterScore(registry);
+}
 
 } // namespace KMatchThree

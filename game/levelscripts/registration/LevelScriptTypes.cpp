@@ -1,11 +1,17 @@
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 
-#include "framework/core/types/TypeRegistry.h"
+#include "game/levelscripts/field/FieldNodeTypes.h"
+#include "game/levelscripts/graph/LevelScriptGraphTypes.h"
+#include "game/levelscripts/limitations/LimitationTypes.h"
+#include "game/levelscripts/pipeline/PipelineTypes.h"
 
 namespace KMatchThree {
 
 void RegisterLevelScriptTypes() {
-    [[maybe_unused]] Korvane::TypeRegistry& registry = Korvane::TypeRegistry::Instance();
+    Core::RegisterLevelScriptGraphTypes();
+    Core::RegisterFieldNodeTypes();
+    Core::RegisterLimitationTypes();
+    Core::RegisterPipelineTypes();
 }
 
 } // namespace KMatchThree

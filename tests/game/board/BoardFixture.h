@@ -12,6 +12,7 @@
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Writer.h"
@@ -102,6 +103,7 @@ inline void RegisterBoardTestTypes() {
     Korvane::RegisterCoreTypes();
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
+    Korvane::RegisterFlowTypes();
     KMatchThree::RegisterBoardTypes();
     auto& registry = Korvane::TypeRegistry::Instance();
     registry.Register<TestPiece, LevelContent>("Test.TestPiece");

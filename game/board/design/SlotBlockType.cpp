@@ -1,0 +1,18 @@
+#include "game/board/design/SlotBlockType.h"
+
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+
+namespace KMatchThree::Core {
+
+void SlotBlockType::Serialize(Korvane::Serialization::Writer& writer) const {
+    writer.Write("coordinate", coordinate);
+    writer.Write("blockingType", blockingType);
+}
+
+void SlotBlockType::Deserialize(const Korvane::Serialization::Reader& reader) {
+    reader.Read("coordinate", coordinate);
+    reader.Read("blockingType", blockingType);
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,179 @@
+#include "game/board/design/SlotInfo.h"
+
+#include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+#include "game/board/content/BaseContentOrderAttribute.h"
+#include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
+
+#include <algorithm>
+
+namespace KMatchThree::Core {
+
+bool SlotInfo::ContentInfoContainer::Fits(const ContentInfo& record) const {
+    return record.Reference && record.Reference->GetContentBaseType() == baseType;
+}
+
+void SlotInfo::SingleContentContainer::Add(const std::shared_ptr<ContentInfo>& record) {
+    if (record && Fits(*record)) content = record;
+}
+
+void SlotInfo::SingleContentContainer::Remove(const std::shared_ptr<ContentInfo>& record) {
+    if (content == record) content.reset();
+}
+
+void SlotInfo::SingleContentContainer::Remove(const Filter& filter) {
+    if (content && filter && filter(*content)) content.reset();
+}
+
+std::vector<std::shared_ptr<ContentInfo>> SlotInfo::SingleContentContainer::Records() const {
+    if (!content) return {};
+    return {content};
+}
+
+void SlotInfo::MultipleContentContainer::Add(const std::shared_ptr<ContentInfo>& record) {
+    if (!record || !Fits(*record)) return;
+    if (std::find(content.begin(), content.end(), record) == content.end()) content.push_back(record);
+}
+
+void SlotInfo::MultipleContentContainer::Remove(const std::shared_ptr<ContentInfo>& record) {
+    std::erase(content, record);
+}
+
+void SlotInfo::MultipleContentContainer::Remove(const Filter& filter) {
+    if (!filter) return;
+    std::erase_if(content, [&](const std::shared_ptr<ContentInfo>& record) { return record && filter(*record); });
+}
+
+std::vector<std::shared_ptr<ContentInfo>> SlotInfo::MultipleContentContainer::Records() const { return content; }
+
+std::vector<std::type_index> SlotInfo::ContentBaseTypes() {
+    const auto& registry = Korvane::TypeRegistry::Instance();
+    std::vector<std::pair<std::int32_t, std::type_index>> ranked;
+    for (const Korvane::TypeInfo* info : registry.FindInheritors<SlotContent>(true)) {
+        const std::int32_t order = BaseContentOrderAttribute::GetOrder(info->type);
+        if (order != BaseContentOrderAttribute::noOrder) ranked.emplace_back(order, info->type);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::type_index> types;
+    types.reserve(ranked.size());
+    for (const auto& entry : ranked) types.push_back(entry.second);
+    return types;
+}
+
+SlotInfo::SlotInfo() { Reset(); }
+
+SlotInfo::SlotInfo(Korvane::Utilities::int2 at) : coordinate(at) { Reset(); }
+
+void SlotInfo::Reset() {
+    content.clear();
+    for (const std::type_index& type : ContentBaseTypes()) content.emplace_back(type, nullptr);
+}
+
+std::shared_ptr<SlotInfo::ContentInfoContainer> SlotInfo::Find(std::type_index type) const {
+    for (const auto& [kind, container] : content)
+        if (kind == type) return container;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<ContentInfo>> SlotInfo::Content() const {
+    std::vector<std::shared_ptr<ContentInfo>> all;
+    for (const auto& entry : content)
+        if (entry.second)
+            for (auto& record : entry.second->Records()) all.push_back(std::move(record));
+    return all;
+}
+
+void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& record) {
+    if (!record || !record->Reference) return;
+    const auto* piece = dynamic_cast<const SlotContent*>(record->Reference.get());
+    if (!piece) return;
+    const std::type_index kind = piece->GetContentBaseType();
+    auto entry = std::find_if(content.begin(), content.end(), [&](const Entry& each) { return each.first == kind; });
+    if (entry == content.end()) entry = content.insert(content.end(), Entry(kind, nullptr));
+    if (!entry->second) {
+        if (piece->IsUniqueContent())
+            entry->second = std::make_shared<SingleContentContainer>(kind);
+        else
+            entry->second = std::make_shared<MultipleContentContainer>(kind);
+    }
+    entry->second->Add(record);
+}
+
+void SlotInfo::AddContent(const std::shared_ptr<SlotContent>& piece) {
+    if (piece) AddContent(std::make_shared<ContentInfo>(piece));
+}
+
+void SlotInfo::RemoveContent(const std::shared_ptr<ContentInfo>& record) {
+    if (!record || !record->BaseType) return;
+    if (const auto container = Find(*record->BaseType)) container->Remove(record);
+}
+
+void SlotInfo::RemoveContent(const Filter& filter) {
+    for (const auto& entry : content)
+        if (entry.second) entry.second->Remove(filter);
+}
+
+std::shared_ptr<ContentInfo> SlotInfo::GetContent(const SlotContent& piece) const {
+    const auto container = Find(piece.GetContentBaseType());
+    if (!container) return nullptr;
+    for (const auto& record : container->Records())
+        if (record->Reference && record->Reference->ID() == piece.ID()) return record;
+    return nullptr;
+}
+
+std::shared_ptr<ContentInfo> SlotInfo::GetContent(const Filter& filter) const {
+    if (!filter) return nullptr;
+    for (const auto& record : Content())
+        if (filter(*record)) return record;
+    return nullptr;
+}
+
+bool SlotInfo::HasContent() const { return GetCurrentContent() != nullptr; }
+
+bool SlotInfo::HasContent(const SlotContent& piece) const {
+    return GetContent([&](const ContentInfo& record) { return record.ID() == piece.ID(); }) != nullptr;
+}
+
+bool SlotInfo::HasBaseContent(std::type_index type) const {
+    const auto container = Find(type);
+    return container && !container->Records().empty();
+}
+
+bool SlotInfo::HasBaseContent(const SlotContent& piece) const { return HasBaseContent(piece.GetContentBaseType()); }
+
+std::shared_ptr<ContentInfo> SlotInfo::GetCurrentContent() const {
+    for (const auto& entry : content)
+        if (entry.second)
+            if (auto records = entry.second->Records(); !records.empty()) return records.front();
+    return nullptr;
+}
+
+ItemColorInfo SlotInfo::GetCurrentColor() const {
+    const auto current = GetCurrentContent();
+    if (!current || !dynamic_cast<const IColored*>(current->Reference.get())) return ItemColorInfo::None;
+    const auto colored = current->GetVariable<ColoredVariable>();
+    return colored ? colored->info : ItemColorInfo::None;
+}
+
+void SlotInfo::SetCurrentColor(const ItemColorInfo& color) {
+    const auto current = GetCurrentContent();
+    if (!current) return;
+    if (const auto colored = current->GetVariable<ColoredVariable>()) colored->info = color;
+}
+
+void SlotInfo::Serialize(Korvane::Serialization::Writer& writer) const {
+    writer.Write("coordinate", coordinate);
+    writer.Write("content", Content());
+}
+
+void SlotInfo::Deserialize(const Korvane::Serialization::Reader& reader) {
+    reader.Read("coordinate", coordinate);
+    Reset();
+    for (const auto& record : reader.ReadCollection<std::shared_ptr<ContentInfo>>("content"))
+        if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+}
+
+} // namespace KMatchThree::Core

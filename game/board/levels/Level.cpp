@@ -1,0 +1,107 @@
+#include "game/board/levels/Level.h"
+
+#include "engine/platform/Debug.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+#include "game/board/design/SlotBlockType.h"
+#include "game/board/design/SlotInfo.h"
+#include "game/board/design/SlotLayerBase.h"
+#include "game/board/records/ContentInfo.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace KMatchThree::Core {
+namespace {
+
+using Korvane::Utilities::int2;
+
+// The records inside the area, the first one of each coordinate.
+template <class Record>
+std::vector<std::shared_ptr<Record>> Distinct(const std::vector<std::shared_ptr<Record>>& records,
+                                              const Korvane::Utilities::area& area) {
+    std::set<std::pair<std::int32_t, std::int32_t>> taken;
+    std::vector<std::shared_ptr<Record>> kept;
+    for (const auto& record : records) {
+        if (!record || record->coordinate.IsNull() || !area.Contains(record->coordinate)) continue;
+        if (!taken.emplace(record->coordinate.X(), record->coordinate.Y()).second) continue;
+        kept.push_back(record);
+    }
+    return kept;
+}
+
+} // namespace
+
+std::int32_t Level::ClampSide(std::int32_t value, const char* side) {
+    if (value >= minSize && value <= maxSize) return value;
+    const std::int32_t clamped = value < minSize ? minSize : maxSize;
+    Engine::Debug::LogWarning("The board " + std::string(side) + " " + std::to_string(value) + " is outside " +
+                              std::to_string(minSize) + ".." + std::to_string(maxSize) + "; it becomes " +
+                              std::to_string(clamped));
+    return clamped;
+}
+
+void Level::width(std::int32_t value) { size = int2(ClampSide(value, "width"), height()); }
+
+void Level::height(std::int32_t value) { size = int2(width(), ClampSide(value, "height")); }
+
+Korvane::Utilities::area Level::Area() const { return Korvane::Utilities::area(int2(0, 0), size); }
+
+std::shared_ptr<SlotLayerBase> Level::DefaultLayer() const {
+    for (const auto& layer : layers)
+        if (layer && layer->isDefault) return layer;
+    return nullptr;
+}
+
+std::shared_ptr<SlotInfo> Level::FindSlot(int2 coordinate) const {
+    for (const auto& record : slots)
+        if (record && record->coordinate == coordinate) return record;
+    return nullptr;
+}
+
+void Level::Serialize(Korvane::Serialization::Writer& writer) const {
+    const auto area = Area();
+    writer.Write("size", size);
+    writer.Write("gamePlay", gamePlay);
+    writer.Write("physic", physic);
+    writer.Write("seed", randomSeed);
+    writer.Write("nullSlotBlockingType", nullSlotBlockingType);
+    writer.Write("layers", layers);
+    writer.Write("slots", Distinct(slots, area));
+    writer.Write("slotBlockingTypes", Distinct(slotBlockingTypes, area));
+    writer.Write("extensions", extensions);
+}
+
+void Level::Deserialize(const Korvane::Serialization::Reader& reader) {
+    int2 read = size;
+    if (reader.Read("size", read) && !read.IsNull())
+        size = int2(ClampSide(read.X(), "width"), ClampSide(read.Y(), "height"));
+    reader.Read("gamePlay", gamePlay);
+    reader.Read("physic", physic);
+    reader.Read("seed", randomSeed);
+    reader.Read("nullSlotBlockingType", nullSlotBlockingType);
+    if (reader.FindEntry("layers")) {
+        layers.clear();
+        for (auto& layer : reader.ReadCollection<std::shared_ptr<SlotLayerBase>>("layers"))
+            if (layer) layers.push_back(std::move(layer));
+    }
+    if (reader.FindEntry("slots")) {
+        slots.clear();
+        for (auto& record : reader.ReadCollection<std::shared_ptr<SlotInfo>>("slots"))
+            if (record) slots.push_back(std::move(record));
+    }
+    if (reader.FindEntry("slotBlockingTypes")) {
+        slotBlockingTypes.clear();
+        for (auto& record : reader.ReadCollection<std::shared_ptr<SlotBlockType>>("slotBlockingTypes"))
+            if (record) slotBlockingTypes.push_back(std::move(record));
+    }
+    if (reader.FindEntry("extensions")) {
+        extensions.clear();
+        for (auto& record : reader.ReadCollection<std::shared_ptr<ContentInfo>>("extensions"))
+            if (record) extensions.push_back(std::move(record));
+    }
+    for (const auto& layer : layers) layer->Initialize(*this);
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,16 @@
+#include "game/levelscripts/pipeline/PipelineTypes.h"
+
+#include "framework/core/types/TypeRegistry.h"
+#include "game/levelscripts/pipeline/LevelScriptPipeline.h"
+#include "game/levelscripts/views/FieldScoreBar.h"
+
+namespace KMatchThree::Core {
+
+void RegisterPipelineTypes() {
+    Korvane::TypeRegistry& types = Korvane::TypeRegistry::Instance();
+    types.Register<LevelScriptPipeline, Korvane::GameEntity>("KMatchThree.Core.LevelScriptPipeline");
+    types.Register<FieldScoreBar, Korvane::Behaviour>("KMatchThree.Core.FieldScoreBar");
+    types.Register<FieldStarNotch, Korvane::Behaviour>("KMatchThree.Core.FieldStarNotch");
+}
+
+} // namespace KMatchThree::Core

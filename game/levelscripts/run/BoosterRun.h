@@ -1,0 +1,13 @@
+#pragma once
+
+namespace KMatchThree::Core {
+
+// TODO(issue-23): the pre-level boosters' class-wide switch, which the wait task reads before it waits
+// for the player's move; it stands here until the boosters keep it.
+/// The pre-level boosters' state of the current level run.
+struct BoosterRun {
+    /// Set once the board first rests: the next wait task places the chosen pre-level boosters.
+    static inline bool enableUseBooster = false;
+};
+
+} // namespace KMatchThree::Core
