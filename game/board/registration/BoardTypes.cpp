@@ -7,6 +7,8 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/ItemScrollInfo.h"
@@ -24,11 +26,20 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/levels/LevelStars.h"
+#include "game/board/generators/ChipGenerator.h"
+#include "game/board/generators/ChipGeneratorBody.h"
+#include "game/board/generators/ChipGeneratorCharge.h"
+#include "game/board/generators/ChipGeneratorController.h"
+#include "game/board/generators/DefaultChipGenerator.h"
+#include "game/board/generators/ExtendedChipGenerator.h"
+#include "game/board/limiters/ChipCountLimiter.h"
+#include "game/board/limiters/ChipLimiter.h"
+#include "game/board/limiters/RanbomChipGenerator.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
-#include "game/board/pieces/Chip.h"
-#include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
@@ -143,6 +154,27 @@ void RegisterLevels(TypeRegistry& registry) {
     registry.Register<LevelScriptOrderedPreviews, ISerializable>("KMatchThree.Core.LevelScriptOrderedPreviews");
 }
 
+void RegisterPhysics(TypeRegistry& registry) {
+    registry.Register<ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
+    registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
+    registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
+    registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
+}
+
+void RegisterGenerators(TypeRegistry& registry) {
+    registry.Register<ChipGeneratorController, LevelContent>("KMatchThree.Core.ChipGeneratorController");
+    registry.Register<DefaultChipGenerator, ChipGenerator>("KMatchThree.Core.DefaultChipGenerator");
+    registry.Register<ExtendedChipGenerator, ChipGenerator>("KMatchThree.Core.ExtendedChipGenerator");
+    registry.Register<ChipGeneratorCharge, SlotModifier>("KMatchThree.Core.ChipGeneratorCharge");
+    registry.Register<ChipGeneratorBody, Korvane::Spaces::SpaceObject>("KMatchThree.Core.ChipGeneratorBody");
+}
+
+void RegisterLimiters(TypeRegistry& registry) {
+    registry.Register<ChipCountLimiter, LevelExtension>("KMatchThree.Core.ChipCountLimiter");
+    registry.Register<ChipLimiter, LevelExtension>("KMatchThree.Core.ChipLimiter");
+    registry.Register<RanbomChipGenerator, LevelExtension>("KMatchThree.Core.RanbomChipGenerator");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -154,6 +186,9 @@ void RegisterBoardTypes() {
     RegisterSlots(registry);
     RegisterDesign(registry);
     RegisterLevels(registry);
+    RegisterPhysics(registry);
+    RegisterGenerators(registry);
+    RegisterLimiters(registry);
 }
 
 } // namespace KMatchThree

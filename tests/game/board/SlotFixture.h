@@ -63,7 +63,10 @@ public:
 };
 
 /// A generator that makes nothing.
-class TestGenerator final : public ChipGenerator {};
+class TestGenerator final : public ChipGenerator {
+public:
+    std::shared_ptr<ContentInfo> GetNextChipInfo() override { return nullptr; }
+};
 
 /// The play mode's part the slots use: score, match counter, the wait for the matching task.
 class SlotGameplay final : public LevelContent, public ILevelGameplay {

@@ -1,0 +1,342 @@
+#include "game/board/chips/Chip.h"
+
+#include "engine/platform/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/spaces/Space.h"
+#include "framework/core/spaces/SpaceObject.h"
+#include "framework/core/spaces/SpaceTime.h"
+#include "game/board/content/ILevelGameplay.h"
+#include "game/board/field/Field.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/physics/ChipExplosion.h"
+#include "game/board/physics/ChipPhysic.h"
+#include "game/board/pieces/Block.h"
+#include "game/board/slots/Slot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KMatchThree::Core {
+
+namespace {
+
+/// The reach within which a chip reserves the slot it moves to: the eight neighbours of a slot.
+constexpr float nearReach = 1.05f;
+constexpr float settledOffset = 0.001f;
+constexpr float fastVelocity = 100;
+constexpr float fastStep = 10;
+
+bool Within(Engine::Vector2 offset, float reach) {
+    return std::fabs(offset.x) <= reach && std::fabs(offset.y) <= reach && offset.sqrMagnitude() <= reach * reach;
+}
+
+bool Near(Engine::Vector2 offset) { return Within(offset, nearReach); }
+
+bool Same(const std::weak_ptr<Slot>& a, const std::shared_ptr<Slot>& b) {
+    return !a.owner_before(b) && !std::weak_ptr<Slot>(b).owner_before(a);
+}
+
+float Step(float value) { return value <= 0.1f ? value : 1.0f; }
+
+} // namespace
+
+bool Chip::SlotLocker::Lock(const std::shared_ptr<Slot>& slot) {
+    if (!slot || IsLockSlot(slot)) return false;
+    lockedSlots.emplace_back(slot);
+    return true;
+}
+
+void Chip::SlotLocker::Unlock(const std::shared_ptr<Slot>& slot) {
+    if (!slot) return;
+    const auto found = std::find_if(lockedSlots.begin(), lockedSlots.end(),
+                                    [&](const std::weak_ptr<Slot>& entry) { return Same(entry, slot); });
+    if (found != lockedSlots.end()) lockedSlots.erase(found);
+}
+
+bool Chip::SlotLocker::IsLockSlot(const std::shared_ptr<Slot>& slot) const {
+    return slot && std::any_of(lockedSlots.begin(), lockedSlots.end(),
+                               [&](const std::weak_ptr<Slot>& entry) { return Same(entry, slot); });
+}
+
+Korvane::Enumerator Chip::SlotLocker::Locking(std::weak_ptr<Slot> slot) {
+    for (;;) {
+        const auto target = slot.lock();
+        // A slot that is gone can never be entered; waiting for it would hold the chip for good.
+        if (!target || Lock(target)) co_return;
+        co_yield nullptr;
+    }
+}
+
+std::vector<std::shared_ptr<Slot>> Chip::fallingPath() const {
+    std::vector<std::shared_ptr<Slot>> slots;
+    for (const auto& entry : path)
+        if (auto slot = entry.lock()) slots.push_back(std::move(slot));
+    return slots;
+}
+
+std::shared_ptr<Chip::SlotLocker> Chip::Locker() const {
+    const auto own = context();
+    if (!own) return std::make_shared<SlotLocker>();
+    auto locker = own->GetArgument<SlotLocker>();
+    if (!locker) {
+        locker = std::make_shared<SlotLocker>();
+        own->SetArgument<SlotLocker>(locker);
+    }
+    return locker;
+}
+
+bool Chip::AllowAnimations() const { return !simulation || simulation->AllowAnimations(); }
+
+bool Chip::Playing() const {
+    // Without a play mode (tools, the board on its own) nothing holds the chips back.
+    const auto mode = gameplay();
+    return !mode || mode->IsPlaying();
+}
+
+float Chip::FrameTime() const {
+    const auto clock = time();
+    return clock ? clock->Delta : 0.0f;
+}
+
+void Chip::StartSimulation() {
+    if (simulationProcess && IsAlive()) return;
+    const auto board = field();
+    if (!Korvane::IsAlive(board) || !board->coroutine) return;
+    simulationProcess = board->coroutine->Run(Simulation());
+}
+
+bool Chip::IsStable() const { return !GetNextSlot() && !waitingFalling && !IsNewGen; }
+
+std::shared_ptr<Slot> Chip::GetNextSlot() const {
+    if (!IsAlive() || !slotModule) return nullptr;
+    const auto slot = slotModule->Slot();
+    if (!slot || !slot->IsAlive() || slot->HasBaseContent<Block>() || !physic) return nullptr;
+    if (slot->GetFallingSlots().empty()) return nullptr;
+    return physic->GetFallingSlot(slot);
+}
+
+bool Chip::GravityReaction() {
+    std::vector<std::shared_ptr<Slot>> passed;
+    if (slotModule)
+        if (auto start = slotModule->Slot()) passed.push_back(std::move(start));
+    bool moved = false;
+    for (auto next = GetNextSlot(); next; next = GetNextSlot()) {
+        if (std::find(passed.begin(), passed.end(), next) != passed.end()) {
+            Engine::Debug::LogError(loopError);
+            if (const auto reached = slotModule->Slot())
+                for (auto& entry : reached->falling) entry.second.reset();
+            break;
+        }
+        toLand = true;
+        next->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
+        path.emplace_back(next);
+        passed.push_back(next);
+        moved = true;
+    }
+    return moved;
+}
+
+void Chip::NewWaypoint() {
+    if (slotModule)
+        if (const auto slot = slotModule->Slot()) path.emplace_back(slot);
+}
+
+std::shared_ptr<Slot> Chip::TakeWaypoint() {
+    while (!path.empty()) {
+        auto next = path.front().lock();
+        path.pop_front();
+        if (next) return next;
+    }
+    return nullptr;
+}
+
+Korvane::Enumerator Chip::Simulation() {
+    IsNewGen = false;
+    falling = true;
+    simulationAllowed = true;
+    const auto locker = Locker();
+    float velocity = 0;
+    for (;;) {
+        if (!simulationAllowed || !IsAlive()) {
+            simulationProcess.reset();
+            co_return;
+        }
+        co_yield nullptr;
+        if (!enabled() || !Playing() || destroying) continue;
+        if (!slotModule || !slotModule->Slot()) {
+            simulationProcess.reset();
+            co_return;
+        }
+        if (GravityReaction()) {
+            const auto previous = waypoint();
+            const auto next = TakeWaypoint();
+            waypointSlot = next;
+            if (next && Near(position() - next->position()) && !locker->Lock(next)) {
+                Korvane::Enumerator wait = locker->Locking(next);
+                co_yield wait;
+            }
+            if (previous) locker->Unlock(previous);
+        }
+        for (;;) {
+            if (localPosition() == Engine::Vector2::zero()) break;
+            falling = true;
+            while (lockPosition) co_yield nullptr;
+            if (destroying) break;
+            const float delta = FrameTime();
+            float step = fastStep;
+            const bool animate = AllowAnimations();
+            if (animate) {
+                if (velocity == 0) velocity = physic ? physic->speedInitial : 0;
+                velocity += (physic ? physic->acceleration : 0) * delta;
+                if (physic) velocity = std::min(velocity, physic->speedMax);
+                step = velocity * delta;
+            } else {
+                velocity = fastVelocity;
+            }
+            const bool moved = GravityReaction();
+            if (moved || localPosition().magnitude() > step) {
+                Korvane::Enumerator travel = Travel(step, locker);
+                // The travel ends within this step unless it waits for a reserved slot.
+                while (travel.MoveNext()) {
+                    const auto* nested = std::get_if<Korvane::Enumerator>(&travel.Current());
+                    Korvane::Enumerator wait = nested ? *nested : Korvane::Enumerator();
+                    if (wait)
+                        co_yield wait;
+                    else
+                        co_yield nullptr;
+                }
+                co_yield nullptr;
+                falling = false;
+                continue;
+            }
+            if (animate) {
+                while (localPosition().magnitude() > settledOffset) {
+                    const Engine::Vector2 offset = localPosition();
+                    const float length = offset.magnitude();
+                    const float move = std::min(length, FrameTime() * velocity);
+                    localPosition(offset - offset / length * move);
+                    co_yield nullptr;
+                }
+            } else {
+                localPosition(Engine::Vector2::zero());
+            }
+            falling = false;
+            velocity = 0;
+            if (toLand) {
+                OnLand();
+                toLand = false;
+            }
+            break;
+        }
+        falling = false;
+        if (const auto held = waypoint()) locker->Unlock(held);
+        path.clear();
+        waypointSlot.reset();
+    }
+}
+
+Korvane::Enumerator Chip::Travel(float distance, std::shared_ptr<SlotLocker> locker) {
+    while (distance > 0) {
+        auto target = waypoint();
+        if (!target) {
+            target = slotModule ? slotModule->Slot() : nullptr;
+            if (!target) co_return;
+            waypointSlot = target;
+        }
+        const Engine::Vector2 d = position() - target->position();
+        const Engine::Vector2 a(Step(std::fabs(d.x)), Step(std::fabs(d.y)));
+        const Engine::Vector2 s = a.normalized() * distance;
+        if (std::fabs(d.x) <= s.x && std::fabs(d.y) <= s.y && d.sqrMagnitude() <= s.sqrMagnitude()) {
+            position(target->position());
+            if (const auto next = TakeWaypoint()) {
+                waypointSlot = next;
+                if (Near(position() - next->position()) && !locker->Lock(next)) {
+                    Korvane::Enumerator wait = locker->Locking(next);
+                    co_yield wait;
+                }
+                locker->Unlock(target);
+                continue;
+            }
+            distance = 0;
+            locker->Unlock(target);
+            waypointSlot.reset();
+            continue;
+        }
+        const float length = d.magnitude();
+        if (length <= distance) {
+            position(target->position());
+            distance -= length;
+        } else {
+            position(position() - d / length * distance);
+            distance = 0;
+        }
+    }
+}
+
+void Chip::OnLand() {
+    if (lcAnimator) lcAnimator->PlayClip("Landing");
+    if (physic && physic->bouncing) ChipExplosion::Explode(field(), position(), physic->landBouncing);
+}
+
+void Chip::AddImpuls(Engine::Vector2 value) {
+    if (!IsAlive() || !physic || !physic->bouncing || !icon || !AllowAnimations()) return;
+    if (!std::isfinite(value.x) || !std::isfinite(value.y)) return;
+    impuls += value;
+    if (impuls.magnitude() > physic->impulsMax) impuls = impuls.normalized() * physic->impulsMax;
+    if (bouncing) return;
+    const auto where = space();
+    if (!where || !where->coroutine) return;
+    bouncing = where->coroutine->Run(Bouncing());
+}
+
+Korvane::Enumerator Chip::Bouncing() {
+    if (!icon) {
+        bouncing.reset();
+        co_return;
+    }
+    for (;;) {
+        if (!icon) {
+            bouncing.reset();
+            co_return;
+        }
+        if (impuls == Engine::Vector2::zero()) {
+            icon->SetLocalPosition({});
+            bouncing.reset();
+            co_return;
+        }
+        const Engine::Vector3 local = icon->localPosition();
+        const Engine::Vector2 p(local.x, local.y);
+        const float dt = FrameTime();
+        const Engine::Vector2 moved = (p + impuls * dt) * std::clamp(1 - dt, 0.0f, 1.0f);
+        Engine::Vector2 next = (impuls * (1 - dt) - moved * 90 * dt) * std::clamp(1 - 6 * dt, 0.0f, 1.0f);
+        if (Within(moved, 0.1f * dt) && Within(next, physic ? physic->impulsMin : 0)) next = Engine::Vector2::zero();
+        icon->SetLocalPosition({moved.x, moved.y, 0});
+        impuls = next;
+        co_yield nullptr;
+    }
+}
+
+void Chip::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    const auto own = context();
+    physic = own ? own->Get<ChipPhysic>() : nullptr;
+    SlotContent::OnAddToSpace(target);
+    icon = body ? body->transform()->Find("Icon") : nullptr;
+    if (!initIcon)
+        initIcon.emplace(icon.get());
+    else
+        initIcon->ApplyFrom(icon.get());
+}
+
+void Chip::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    // A chip that leaves mid-fall must not keep the slots it reserved, or the chips behind it wait for good.
+    if (const auto own = context())
+        if (const auto locker = own->GetArgument<SlotLocker>()) {
+            if (const auto held = waypoint()) locker->Unlock(held);
+        }
+    SlotContent::OnRemoveFromSpace(target);
+    if (icon && initIcon) initIcon->ApplyTo(*icon);
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "framework/core/routines/CoroutineCore.h"
+#include "game/board/animation/TransformData.h"
+#include "game/board/slotcontent/SlotContent.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Transform;
+} // namespace Engine
+
+namespace KMatchThree::Core {
+
+class ChipPhysic;
+class Slot;
+
+/// The base of every piece that moves between slots: it falls along the slots' falling targets with
+/// an accelerating speed, reserves the slots it is about to enter so two chips never cross into one
+/// at once, lands, and lets the "Icon" child of its body bounce under impulses.
+class Chip : public SlotContent {
+public:
+    using Routine = Korvane::Coroutines::CoroutineCore::Routine;
+
+    /// The slots reserved by the falling chips of one live context; the first chip that falls makes it.
+    class SlotLocker {
+    public:
+        /// The reserved slots, in reservation order.
+        std::vector<std::weak_ptr<Slot>> lockedSlots;
+        /// False when the slot is reserved already; else reserves it.
+        bool Lock(const std::shared_ptr<Slot>& slot);
+        /// Drops the slot's reservation; nothing when there is none.
+        void Unlock(const std::shared_ptr<Slot>& slot);
+        /// Whether the slot is reserved.
+        bool IsLockSlot(const std::shared_ptr<Slot>& slot) const;
+        /// A routine that tries Lock once per step and ends as soon as it succeeds.
+        Korvane::Enumerator Locking(std::weak_ptr<Slot> slot);
+    };
+
+    /// Set by the generator that made the chip; cleared when the falling routine starts.
+    bool IsNewGen = false;
+    /// Set by the physics while the chip waits before sliding diagonally.
+    bool waitingFalling = false;
+    /// The chip travels towards its slot or makes its final approach.
+    bool falling = false;
+    /// The level's chip physics, taken when the chip enters the space.
+    std::shared_ptr<ChipPhysic> physic;
+    /// The body's "Icon" child; none without one.
+    std::shared_ptr<Engine::Transform> icon;
+    /// The icon's local placement when the chip entered the space.
+    std::optional<TransformData> initIcon;
+    /// The chip lands when it next comes to rest.
+    bool toLand = true;
+    /// The falling routine holds the chip where it is.
+    bool lockPosition = false;
+    /// The running falling routine; none when it does not run.
+    std::shared_ptr<Routine> simulationProcess;
+    /// The falling routine goes on while it is set.
+    bool simulationAllowed = false;
+    /// The velocity of the icon's bounce.
+    Engine::Vector2 impuls;
+    /// The running bounce routine; none when it does not run.
+    std::shared_ptr<Routine> bouncing;
+
+    /// The slot the chip moves to now; none at rest.
+    std::shared_ptr<Slot> waypoint() const { return waypointSlot.lock(); }
+    /// The slots still to pass, oldest first.
+    std::vector<std::shared_ptr<Slot>> fallingPath() const;
+
+    /// One chip per slot.
+    bool IsUniqueContent() const override { return true; }
+    /// Chips stack as chips.
+    std::type_index GetContentBaseType() const override { return typeid(Chip); }
+
+    /// Starts the falling routine on the field's core, unless one runs or the chip has no field.
+    void StartSimulation();
+    /// Lets the falling routine end at its next check.
+    void StopSimulation() { simulationAllowed = false; }
+    /// Whether a falling routine is set and the chip is alive.
+    bool IsSimulating() const { return simulationProcess && IsAlive(); }
+    /// No next slot, not waiting to slide and not newly generated.
+    bool IsStable() const;
+    /// Adds an impulse to the icon's bounce.
+    void AddImpuls(Engine::Vector2 value);
+    /// Plays "Landing"; with bouncing physics, pushes the icons of the chips around.
+    virtual void OnLand();
+    /// The slot the chip would fall to next, or none.
+    std::shared_ptr<Slot> GetNextSlot() const;
+    /// Moves the chip down the chain of next slots; true when it moved at least once.
+    bool GravityReaction();
+    /// Appends the chip's current slot to the falling path.
+    void NewWaypoint();
+
+    /// Takes the physics, enters as slot content, then finds and records the icon.
+    void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// Leaves as slot content, drops its reservations and puts the icon back as it was.
+    void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+
+    /// The loop error the falling walk writes when falling targets go round in a circle.
+    static constexpr const char* loopError = "Slots directions are in the loop. Try to not make loops with the "
+                                             "Gravitation extension.The loop will be torn in this place.";
+
+private:
+    Korvane::Enumerator Simulation();
+    Korvane::Enumerator Travel(float distance, std::shared_ptr<SlotLocker> locker);
+    Korvane::Enumerator Bouncing();
+    std::shared_ptr<SlotLocker> Locker() const;
+    std::shared_ptr<Slot> TakeWaypoint();
+    bool AllowAnimations() const;
+    bool Playing() const;
+    float FrameTime() const;
+
+    std::weak_ptr<Slot> waypointSlot;
+    std::deque<std::weak_ptr<Slot>> path;
+};
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,102 @@
+#include "game/board/generators/ChipGenerator.h"
+
+#include "engine/platform/Debug.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/values/KRandom.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/colors/LevelColorSettings.h"
+#include "game/board/field/Field.h"
+#include "game/board/generators/ChipGeneratorCharge.h"
+#include "game/board/generators/ChipGeneratorController.h"
+#include "game/board/generators/GeneratedContent.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/pieces/Block.h"
+#include "game/board/records/ContentInfo.h"
+#include "game/board/slots/Slot.h"
+
+#include <algorithm>
+
+namespace KMatchThree::Core {
+
+std::string ChipGenerator::RandomKey(Korvane::Utilities::int2 coordinate) {
+    return "Generator_" + coordinate.ToString();
+}
+
+bool ChipGenerator::IsActual() const {
+    if (!enabled() || !slotModule) return false;
+    const auto own = slotModule->Slot();
+    if (!own || !own->enabled()) return false;
+    for (const auto& [side, entry] : own->nearSlot) {
+        const auto neighbour = entry.lock();
+        if (!neighbour) continue;
+        BlockingType type = BlockingType::Obstacle;
+        if (neighbour->IsBlocked(type) && type == BlockingType::Obstacle) continue;
+        for (const auto& [direction, target] : neighbour->falling)
+            if (target.lock() == own) return false;
+    }
+    return true;
+}
+
+bool ChipGenerator::IsEmpty() const {
+    return slotModule && !slotModule->HasContent<Chip>(true) && !slotModule->HasContent<Block>(true);
+}
+
+std::shared_ptr<ContentInfo> ChipGenerator::GetNext() {
+    if (slotModule)
+        if (const auto own = slotModule->Slot())
+            if (const auto charge = own->GetContent<ChipGeneratorCharge>())
+                if (auto record = charge->GetNext()) return record;
+    return GetNextChipInfo();
+}
+
+std::shared_ptr<Chip> ChipGenerator::Generate(const std::shared_ptr<ContentInfo>& record) {
+    if (!IsEmpty() || !record || !record->Reference) return nullptr;
+    // A piece that is not a chip would enter the field without a slot and stay there for good.
+    if (!std::dynamic_pointer_cast<Chip>(record->Reference)) {
+        const std::string id = record->Reference->ID();
+        if (refusedIDs.insert(id).second)
+            Engine::Debug::LogError("The generator at " + (slotModule ? slotModule->Center().ToString() : "null") +
+                                    " refuses \"" + id + "\": it makes chips only.");
+        return nullptr;
+    }
+    const auto piece = GeneratedContent::Make(*record, colorSettings.get(), *random());
+    const auto chip = std::dynamic_pointer_cast<Chip>(piece);
+    const auto board = field();
+    if (!chip || !board) return nullptr;
+    board->AddContent(chip);
+    chip->position(position());
+    if (slotModule) slotModule->AddContent(chip);
+    return chip;
+}
+
+void ChipGenerator::OnChangeSlot() {
+    SlotContent::OnChangeSlot();
+    const auto board = field();
+    if (!board || !board->random() || !slotModule) return;
+    const std::string key = RandomKey(slotModule->Center());
+    random(board->random()->NewRandom(key));
+}
+
+void ChipGenerator::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    SlotContent::OnAddToSpace(target);
+    const auto own = context();
+    if (!own) return;
+    colorSettings = own->GetArgument<LevelColorSettings>(true);
+    if (const auto hub = own->Get<ChipGeneratorController>()) {
+        controllerReference = hub;
+        hub->generators.emplace_back(std::static_pointer_cast<ChipGenerator>(shared_from_this()));
+    }
+}
+
+void ChipGenerator::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    if (const auto hub = controller()) {
+        const ChipGenerator* self = this;
+        std::erase_if(hub->generators, [self](const std::weak_ptr<ChipGenerator>& entry) {
+            const auto generator = entry.lock();
+            return !generator || generator.get() == self;
+        });
+    }
+    SlotContent::OnRemoveFromSpace(target);
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/board/slotcontent/SlotContent.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace KMatchThree::Core {
+
+class Chip;
+class ChipGeneratorController;
+class ContentInfo;
+class LevelColorSettings;
+
+/// A piece in a slot, usually of the top row, that makes the next chip there whenever its slot is
+/// empty and nothing can fall into it from a neighbour. What it makes comes from its kind, unless a
+/// charge in the same slot hands out its own records first.
+class ChipGenerator : public SlotContent {
+public:
+    /// The run's colour settings, taken on entering the field.
+    std::shared_ptr<LevelColorSettings> colorSettings;
+    /// The field's generator controller; none when the field has none.
+    std::shared_ptr<ChipGeneratorController> controller() const { return controllerReference.lock(); }
+
+    /// The record of the next chip of the generator's own kind, or none.
+    virtual std::shared_ptr<ContentInfo> GetNextChipInfo() = 0;
+
+    /// No chip can fall into the generator's slot from a neighbour.
+    bool IsActual() const;
+    /// The generator's slots hold no chip and no block (a Top block does not count).
+    bool IsEmpty() const;
+    /// The charge's next record when the slot holds a charge that gives one, else GetNextChipInfo.
+    std::shared_ptr<ContentInfo> GetNext();
+    /// Makes a chip of the record in the generator's slot; none when it makes none.
+    std::shared_ptr<Chip> Generate(const std::shared_ptr<ContentInfo>& record);
+
+    /// One generator per slot.
+    bool IsUniqueContent() const override { return true; }
+    /// Generators stack as generators.
+    std::type_index GetContentBaseType() const override { return typeid(ChipGenerator); }
+    /// Takes a random stream that depends only on the level's seed and the slot.
+    void OnChangeSlot() override;
+    /// Enters as slot content, takes the colour settings and joins the controller.
+    void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// Leaves the controller, then the slots.
+    void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+
+    /// The key of a generator's random stream: "Generator_" and the coordinate's text form.
+    static std::string RandomKey(Korvane::Utilities::int2 coordinate);
+
+private:
+    std::weak_ptr<ChipGeneratorController> controllerReference;
+    std::set<std::string> refusedIDs;
+};
+
+} // namespace KMatchThree::Core

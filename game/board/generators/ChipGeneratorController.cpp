@@ -1,0 +1,32 @@
+#include "game/board/generators/ChipGeneratorController.h"
+
+#include "game/board/chips/Chip.h"
+#include "game/board/generators/ChipGenerator.h"
+#include "game/board/limiters/ChipCountLimiter.h"
+
+namespace KMatchThree::Core {
+
+std::vector<std::shared_ptr<ChipCountLimiter>> ChipGeneratorController::CountLimiters() const {
+    std::vector<std::shared_ptr<ChipCountLimiter>> living;
+    for (const auto& entry : countLimiters)
+        if (auto limiter = entry.lock()) living.push_back(std::move(limiter));
+    return living;
+}
+
+bool ChipGeneratorController::Generate() {
+    bool generated = false;
+    // A generator that a chip's arrival removes leaves the list; walk a copy.
+    const auto walk = generators;
+    for (const auto& entry : walk) {
+        const auto generator = entry.lock();
+        if (!generator || !generator->IsActual() || !generator->IsEmpty()) continue;
+        const auto chip = generator->Generate(generator->GetNext());
+        if (!chip || !chip->IsAlive()) continue;
+        chip->IsNewGen = true;
+        if (generator->events) generator->events->onGenerate.Invoke(generator, chip);
+        generated = true;
+    }
+    return generated;
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,111 @@
+#include "game/board/physics/ChipPhysic.h"
+
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/values/KRandom.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+#include "game/board/chips/Chip.h"
+#include "game/board/pieces/Block.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+
+namespace KMatchThree::Core {
+
+using Korvane::Utilities::Side;
+
+bool ChipPhysic::IsAvailableForFalling(const std::shared_ptr<Slot>& slot) {
+    return slot && slot->IsAlive() && !slot->HasBaseContent<Chip>() && !slot->HasBaseContent<Block>();
+}
+
+std::shared_ptr<Slot> ChipPhysic::StraightTarget(const std::shared_ptr<Slot>& slot) {
+    if (!slot) return nullptr;
+    std::vector<std::shared_ptr<Slot>> open;
+    for (const auto& target : slot->GetFallingSlots())
+        if (IsAvailableForFalling(target)) open.push_back(target);
+    if (open.empty()) return nullptr;
+    // A single way down costs no draw, so a chip asking again and again while it rests leaves the
+    // physics' stream alone.
+    if (open.size() == 1) return open.front();
+    return random()->ValueRange(std::span<const std::shared_ptr<Slot>>(open));
+}
+
+void ChipPhysic::Serialize(Korvane::Serialization::Writer& writer) const {
+    LevelContent::Serialize(writer);
+    writer.Write("acceleration", acceleration);
+    writer.Write("speedMax", speedMax);
+    writer.Write("speedInitial", speedInitial);
+    writer.Write("generateInterval", generateInterval);
+    writer.Write("bouncing", bouncing);
+    if (!bouncing) return;
+    writer.Write("impulsMin", impulsMin);
+    writer.Write("impulsMax", impulsMax);
+    writer.Write("landBouncing", landBouncing);
+}
+
+void ChipPhysic::Deserialize(const Korvane::Serialization::Reader& reader) {
+    LevelContent::Deserialize(reader);
+    reader.Read("acceleration", acceleration);
+    reader.Read("speedMax", speedMax);
+    reader.Read("speedInitial", speedInitial);
+    reader.Read("generateInterval", generateInterval);
+    reader.Read("bouncing", bouncing);
+    if (!bouncing) return;
+    reader.Read("impulsMin", impulsMin);
+    reader.Read("impulsMax", impulsMax);
+    reader.Read("landBouncing", landBouncing);
+    if (!landBouncing) landBouncing = std::make_shared<ExplosionParameters>();
+}
+
+std::shared_ptr<Slot> StraightChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot) {
+    return StraightTarget(slot);
+}
+
+void RealisticChipPhysic::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    ChipPhysic::OnAddToSpace(target);
+    const auto own = context();
+    registry = own ? own->GetArgument<Slots>() : nullptr;
+}
+
+std::shared_ptr<Slot> RealisticChipPhysic::Diagonal(const std::shared_ptr<Slot>& slot) const {
+    for (const Side side : {Side::BottomRight, Side::BottomLeft}) {
+        const auto candidate = (*slot)[side];
+        if (IsAvailableForFalling(candidate) && candidate->IsAvailableDiagonal(Side::Top)) return candidate;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot) {
+    if (!slot) return nullptr;
+    // The falling piece is the slot's current content: under a Top block that is the block.
+    const auto piece = slot->GetCurrentContent();
+    auto* chip = dynamic_cast<Chip*>(piece.get());
+    const auto settle = [chip](bool waiting) {
+        if (chip) chip->waitingFalling = waiting;
+    };
+    if (auto straight = StraightTarget(slot)) {
+        settle(false);
+        return straight;
+    }
+    auto diagonal = Diagonal(slot);
+    if (!diagonal) {
+        settle(false);
+        return nullptr;
+    }
+    if (piece) {
+        const float height = piece->position().y;
+        const int row = slot->coordinate.Y();
+        if (const auto board = slots())
+            for (const auto& [coordinate, lower] : board->all) {
+                if (!lower || !lower->visible() || coordinate.Y() >= row) continue;
+                const auto moving = lower->GetGravityChip();
+                if (moving && moving != piece && moving->position().y > height - clearance) {
+                    settle(true);
+                    return nullptr;
+                }
+            }
+    }
+    settle(false);
+    return diagonal;
+}
+
+} // namespace KMatchThree::Core

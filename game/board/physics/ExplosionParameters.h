@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/serialization/text/ISerializable.h"
+
+namespace KMatchThree::Core {
+
+/// The push an explosion gives the chips around it: a radius in slots and a force.
+class ExplosionParameters final : public Korvane::Serialization::ISerializable {
+public:
+    /// In slots; 0 or less pushes nothing.
+    float radius = 0;
+    /// The strength of the push at the centre.
+    float force = 0;
+    /// Writes "radius", then "force".
+    void Serialize(Korvane::Serialization::Writer& writer) const override;
+    /// Reads both; missing keys keep their values.
+    void Deserialize(const Korvane::Serialization::Reader& reader) override;
+};
+
+} // namespace KMatchThree::Core

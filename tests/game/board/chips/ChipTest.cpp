@@ -1,0 +1,329 @@
+#include "game/board/chips/Chip.h"
+
+#include "tests/game/board/FallingFixture.h"
+
+#include "engine/platform/Debug.h"
+#include "engine/scene/Transform.h"
+#include "game/board/physics/ChipExplosion.h"
+#include "game/board/physics/ExplosionParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace FallingTest;
+using SlotTest::TestBlock;
+
+class ChipTest : public FallingFixture<> {
+protected:
+    /// A column of slots from the bottom up.
+    void Column(int height) { Board(1, height); }
+};
+
+TEST_F(ChipTest, AChipTakesItsLastSlotAtOnceFollowsItOverFramesAndLandsOnce) {
+    Column(4);
+    const auto chip = Drop(At(0, 3));
+    Frame();
+    EXPECT_EQ(chip->slotModule->Slot(), At(0, 0)) << "the logical slot jumps ahead at once";
+    EXPECT_FALSE(At(0, 3)->hasChip);
+    EXPECT_GT(chip->position().y, Slot::PositionOf(int2(0, 2)).y) << "the position follows over the next frames";
+    EXPECT_TRUE(chip->falling);
+
+    float previous = chip->position().y;
+    float previousStep = 0;
+    bool accelerated = false;
+    for (int frame = 0; frame < 10 && chip->position().y > Slot::PositionOf(int2(0, 1)).y; ++frame) {
+        Frame();
+        const float step = previous - chip->position().y;
+        accelerated = accelerated || (previousStep > 0 && step > previousStep);
+        previousStep = step;
+        previous = chip->position().y;
+    }
+    EXPECT_TRUE(accelerated) << "the fall speeds up";
+
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_EQ(chip->position(), At(0, 0)->position());
+    EXPECT_EQ(chip->landings, 1);
+    EXPECT_FALSE(chip->toLand);
+    EXPECT_FALSE(chip->waypoint());
+    EXPECT_TRUE(chip->fallingPath().empty());
+    EXPECT_TRUE(chip->IsSimulating()) << "a chip at rest keeps watching the slot below";
+
+    At(0, 0)->RemoveContent(chip);
+    At(0, 1)->AddContent(chip);
+    chip->position(At(0, 1)->position());
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_EQ(chip->slotModule->Slot(), At(0, 0)) << "a resting chip falls again once it can";
+    EXPECT_EQ(chip->landings, 2);
+}
+
+TEST_F(ChipTest, InFastSimulationAChipArrivesInTheStepItStartsWithTheOffsetExactlyZero) {
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    Board(2, 20);
+    const auto shortFall = Drop(At(0, 3));
+    const auto longFall = Drop(At(1, 19));
+    Frame();
+    EXPECT_EQ(shortFall->localPosition(), Engine::Vector2::zero());
+    EXPECT_EQ(shortFall->landings, 1) << "2.1 units are within one step of 10: the final approach lands it";
+    // 13.3 units are more than a step, but every slot passed on the way is within the step, and a
+    // slot reached does not use up the step.
+    EXPECT_EQ(longFall->localPosition(), Engine::Vector2::zero());
+    EXPECT_EQ(longFall->slotModule->Slot(), At(1, 0));
+    EXPECT_EQ(StepUntilRest(), 1);
+}
+
+TEST_F(ChipTest, ANewChipIsNotStableUntilItsRoutineStartsAndWaitingChipsAreNotStableEither) {
+    Column(1);
+    const auto chip = Put<LandingChip>(At(0, 0));
+    chip->IsNewGen = true;
+    EXPECT_FALSE(chip->IsStable());
+    chip->StartSimulation();
+    EXPECT_FALSE(chip->IsNewGen);
+    EXPECT_TRUE(chip->IsStable());
+    chip->waitingFalling = true;
+    EXPECT_FALSE(chip->IsStable());
+}
+
+TEST_F(ChipTest, WhatTheSlotHoldsDecidesWhetherTheChipHasANextSlot) {
+    const auto block = [this](BlockingType type) {
+        auto piece = std::make_shared<TestBlock>();
+        piece->blockingType = type;
+        field->AddContent(piece);
+        At(0, 1)->AddContent(piece);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool falls;
+    };
+    const std::vector<Case> cases{
+        {"an empty slot below", [] {}, true},
+        {"an obstacle block on the chip's slot", [&] { block(BlockingType::Obstacle); }, false},
+        {"a hole block on the chip's slot", [&] { block(BlockingType::Hole); }, false},
+        {"a top block on the chip's slot", [&] { block(BlockingType::Top); }, true},
+        {"no falling targets", [this] { At(0, 1)->falling.clear(); }, false},
+        {"a chip below", [this] { Put<LandingChip>(At(0, 0)); }, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        registry->all.clear();
+        Column(2);
+        const auto chip = Put<LandingChip>(At(0, 1));
+        entry.change();
+        EXPECT_EQ(chip->GetNextSlot() == At(0, 0), entry.falls);
+        EXPECT_EQ(chip->IsStable(), !entry.falls);
+    }
+}
+
+TEST_F(ChipTest, TwoChipsMeetingAtOneSlotEnterItOneAfterTheOther) {
+    // A column of three, and a slot beside its middle that falls into it sideways.
+    Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
+    At(1, 1)->falling.clear();
+    At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+    At(1, 1)->CalculateFallingSlot();
+    const auto above = Drop(At(0, 2));
+    const auto beside = Drop(At(1, 1));
+    Frame();
+    EXPECT_EQ(above->slotModule->Slot(), At(0, 0));
+    EXPECT_EQ(beside->slotModule->Slot(), At(0, 1));
+    const auto locker = field->fieldContext->GetArgument<Chip::SlotLocker>();
+    ASSERT_TRUE(locker) << "the first falling chip made the shared locker";
+    EXPECT_TRUE(locker->IsLockSlot(At(0, 1))) << "the chip from above reserved the slot it passes";
+
+    const Engine::Vector2 waiting = beside->position();
+    int waited = 0;
+    while (above->position().y > At(0, 1)->position().y && waited < 120) {
+        EXPECT_EQ(beside->position(), waiting) << "the other chip waits in place until the slot is free";
+        Frame();
+        ++waited;
+    }
+    EXPECT_GT(waited, 1);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_NE(beside->position(), waiting) << "then it goes on";
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_EQ(above->position(), At(0, 0)->position());
+    EXPECT_EQ(beside->position(), At(0, 1)->position());
+    EXPECT_TRUE(locker->lockedSlots.empty()) << "every reservation is given back";
+}
+
+TEST_F(ChipTest, ALockedPositionHoldsAFallingChipUntilItIsCleared) {
+    Column(3);
+    const auto chip = Drop(At(0, 2));
+    Frame();
+    Frame();
+    chip->lockPosition = true;
+    const Engine::Vector2 held = chip->position();
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_EQ(chip->position(), held);
+    EXPECT_TRUE(chip->falling);
+    chip->lockPosition = false;
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_EQ(chip->position(), At(0, 0)->position());
+}
+
+TEST_F(ChipTest, AChipWithoutASlotEndsItsRoutineAndCanStartAgain) {
+    Column(2);
+    const auto chip = Drop(At(0, 1));
+    At(0, 1)->RemoveContent(chip);
+    Frame();
+    EXPECT_FALSE(chip->IsSimulating());
+    At(0, 1)->AddContent(chip);
+    chip->StartSimulation();
+    EXPECT_TRUE(chip->IsSimulating());
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_EQ(chip->slotModule->Slot(), At(0, 0));
+}
+
+TEST_F(ChipTest, ALoopOfFallingTargetsIsTornOnceWithTheLoggedError) {
+    Board(2, 1);
+    // The two slots fall into each other.
+    for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Left}}) {
+        slot->falling.clear();
+        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->CalculateFallingSlot();
+    }
+    const auto chip = Put<LandingChip>(At(0, 0));
+    Engine::LogCapture log;
+    EXPECT_TRUE(chip->GravityReaction());
+    EXPECT_EQ(log.Of(Engine::LogType::Error), std::vector<std::string>{Chip::loopError});
+    EXPECT_EQ(chip->slotModule->Slot(), At(1, 0));
+    EXPECT_TRUE(At(1, 0)->GetFallingSlots().empty());
+    EXPECT_FALSE(chip->GravityReaction());
+    EXPECT_EQ(log.Of(Engine::LogType::Error).size(), 1u);
+}
+
+TEST_F(ChipTest, AChipLeavingMidFallGivesBackItsReservation) {
+    Column(3);
+    const auto chip = Drop(At(0, 2));
+    const auto other = Drop(At(0, 1));
+    Frame();
+    const auto locker = field->fieldContext->GetArgument<Chip::SlotLocker>();
+    ASSERT_TRUE(locker);
+    ASSERT_FALSE(locker->lockedSlots.empty());
+    chip->Kill();
+    other->Kill();
+    EXPECT_TRUE(locker->lockedSlots.empty());
+}
+
+/// A board whose chips have an "Icon" child and bouncing physics.
+class BouncingChipTest : public FallingFixture<> {
+protected:
+    void SetUp() override {
+        FallingFixture::SetUp();
+        auto body = Body("BouncyChip");
+        Engine::TemplateObject iconChild;
+        iconChild.name = "Icon";
+        body.children.push_back(iconChild);
+        RegisterBodies({body});
+        physic->bouncing = true;
+        physic->impulsMax = 6;
+        physic->impulsMin = 0.5f;
+    }
+    std::shared_ptr<LandingChip> Bouncy(const std::shared_ptr<Slot>& slot) {
+        auto chip = std::make_shared<LandingChip>();
+        chip->bodyName("BouncyChip");
+        field->AddContent(chip);
+        slot->AddContent(chip);
+        chip->position(slot->position());
+        return chip;
+    }
+};
+
+TEST_F(BouncingChipTest, ImpulsesAddUpAreCutToTheMaximumAndDieOut) {
+    Board(1, 1);
+    const auto chip = Bouncy(At(0, 0));
+    ASSERT_TRUE(chip->icon);
+    chip->AddImpuls({2, 0});
+    chip->AddImpuls({0, 2});
+    EXPECT_EQ(chip->impuls, Engine::Vector2(2, 2));
+    chip->AddImpuls({10, 0});
+    EXPECT_NEAR(chip->impuls.magnitude(), 6, 1e-5f);
+    ASSERT_TRUE(chip->bouncing);
+    Frame();
+    EXPECT_GT(chip->icon->localPosition().x, 0) << "the icon moves with the impulse";
+    for (int frame = 0; frame < 600 && chip->bouncing; ++frame) Frame();
+    EXPECT_FALSE(chip->bouncing);
+    EXPECT_EQ(chip->impuls, Engine::Vector2::zero());
+    EXPECT_EQ(chip->icon->localPosition(), Engine::Vector3{});
+}
+
+TEST_F(BouncingChipTest, ImpulsesNeedBouncingPhysicsAnIconAndAnimations) {
+    Board(2, 1);
+    const auto plain = Put<LandingChip>(At(1, 0));
+    plain->AddImpuls({1, 0});
+    EXPECT_EQ(plain->impuls, Engine::Vector2::zero()) << "no icon";
+    const auto chip = Bouncy(At(0, 0));
+    physic->bouncing = false;
+    chip->AddImpuls({1, 0});
+    EXPECT_EQ(chip->impuls, Engine::Vector2::zero()) << "no bouncing";
+    physic->bouncing = true;
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    chip->AddImpuls({1, 0});
+    EXPECT_EQ(chip->impuls, Engine::Vector2::zero()) << "no animations";
+}
+
+TEST_F(BouncingChipTest, TheExplosionPushesChipsAwayWeakerWithDistanceAndNeverSpreadsNaN) {
+    Board(3, 1);
+    const auto left = Bouncy(At(0, 0));
+    const auto middle = Bouncy(At(1, 0));
+    const auto right = Bouncy(At(2, 0));
+    auto push = std::make_shared<ExplosionParameters>();
+    push->force = 4;
+
+    push->radius = 0;
+    ChipExplosion::Explode(field, middle->position(), push);
+    push->radius = -1;
+    ChipExplosion::Explode(field, middle->position(), push);
+    for (const auto& chip : {left, middle, right}) EXPECT_EQ(chip->impuls, Engine::Vector2::zero());
+
+    push->radius = 2;
+    ChipExplosion::Explode(field, middle->position(), push);
+    EXPECT_EQ(middle->impuls, Engine::Vector2::zero()) << "the chip at the centre has no direction";
+    // d = 0.7, r = 1.4: 0.7 * 4 * (0.5)^2.
+    EXPECT_NEAR(right->impuls.x, 0.7f, 1e-5f);
+    EXPECT_NEAR(left->impuls.x, -0.7f, 1e-5f);
+    for (const auto& chip : {left, middle, right}) {
+        EXPECT_TRUE(std::isfinite(chip->impuls.x) && std::isfinite(chip->impuls.y));
+        EXPECT_FALSE(std::isnan(chip->position().x));
+    }
+
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    const Engine::Vector2 before = right->impuls;
+    ChipExplosion::Explode(field, middle->position(), push);
+    EXPECT_EQ(right->impuls, before) << "no pushes without effects";
+}
+
+TEST_F(BouncingChipTest, LandingWithTheDefaultZeroRadiusPushesNothing) {
+    Board(1, 3);
+    const auto resting = Bouncy(At(0, 0));
+    const auto chip = Bouncy(At(0, 2));
+    chip->StartSimulation();
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_EQ(chip->landings, 1);
+    for (const auto& piece : {resting, chip}) {
+        EXPECT_EQ(piece->impuls, Engine::Vector2::zero());
+        EXPECT_FALSE(std::isnan(piece->icon->localPosition().x));
+    }
+    physic->landBouncing->radius = 2;
+    physic->landBouncing->force = 3;
+    At(0, 1)->RemoveContent(chip);
+    At(0, 2)->AddContent(chip);
+    chip->position(At(0, 2)->position());
+    ASSERT_GT(StepUntilRest(), 0);
+    EXPECT_LT(resting->impuls.y + resting->icon->localPosition().y, 0) << "a landing pushes the chip below down";
+}
+
+TEST_F(BouncingChipTest, TheIconIsPutBackWhenTheChipLeaves) {
+    Board(1, 1);
+    const auto chip = Bouncy(At(0, 0));
+    chip->AddImpuls({3, 0});
+    Frame();
+    const auto icon = chip->icon;
+    ASSERT_NE(icon->localPosition(), Engine::Vector3{});
+    chip->Kill();
+    EXPECT_EQ(icon->localPosition(), Engine::Vector3{});
+}
+
+} // namespace
