@@ -5,6 +5,7 @@
 #include "framework/ui/shapes/Shape2DBehaviour.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
+#include "game/render/layers/LayersControllerNode.h"
 #include "game/render/legacy/SlotRendererLegacy.h"
 #include "game/render/triggers/LayerTrigger.h"
 #include "game/render/triggers/ScrollerTrigger.h"
@@ -44,6 +45,13 @@ void RegisterTriggers(TypeRegistry& registry) {
     registry.Register<ScrollerTrigger, Korvane::BaseBehaviour>("ScrollerTrigger");
 }
 
+void RegisterLayers(TypeRegistry& registry) {
+    registry.Register<LayersControllerNode, ActionNode>("KMatchThree.Core.LayersControllerNode");
+    // The action record is a nested class of the node.
+    registry.Register<LayersControllerNode::LayerAction, Korvane::Serialization::ISerializable>(
+        "KMatchThree.Core.LayersControllerNode+LayerAction");
+}
+
 } // namespace
 
 void RegisterRenderTypes() {
@@ -52,6 +60,7 @@ void RegisterRenderTypes() {
     RegisterLegacy(registry);
     RegisterBody(registry);
     RegisterTriggers(registry);
+    RegisterLayers(registry);
 }
 
 } // namespace KMatchThree
