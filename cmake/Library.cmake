@@ -9,10 +9,10 @@ function(kmt_library)
   set_property(GLOBAL APPEND PROPERTY KMT_LIBRARIES ${ARG_NAME})
 endfunction()
 
-# kmt_test(NAME <target> DEPENDS <targets...>)
+# kmt_test(NAME <target> DEPENDS <targets...> [SERIAL <gtest filters...>])
 # One test program per test folder, made of every test file in that folder.
 function(kmt_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SERIAL" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # A library whose tests have not been written yet has a test folder with no sources.
   if(NOT sources)
@@ -23,6 +23,16 @@ function(kmt_test)
   target_compile_definitions(${ARG_NAME} PRIVATE KMT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                  KMT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # A test that saves without choosing a folder of its own writes into the build, never the home folder.
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-                       ENVIRONMENT "KMATCHTHREE_DATA_DIR=${PROJECT_BINARY_DIR}/test-data")
+  set(environment "KMATCHTHREE_DATA_DIR=${PROJECT_BINARY_DIR}/test-data")
+  if(NOT ARG_SERIAL)
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT ${environment})
+    return()
+  endif()
+  # Tests that listen to a real-time device (the disk audio driver) miss their window when the
+  # machine is busy with the other tests, so they run alone.
+  list(JOIN ARG_SERIAL ":" serial_filter)
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${serial_filter}"
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT ${environment})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "${serial_filter}" TEST_PREFIX "serial."
+                       PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT ${environment})
 endfunction()

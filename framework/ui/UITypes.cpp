@@ -15,6 +15,7 @@
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/audio/AudioTypes.h"
 #include "framework/ui/colors/ColorTypes.h"
+#include "framework/ui/composed/ComposedTypes.h"
 #include "framework/ui/graphics/ObjectMask.h"
 #include "framework/ui/graphics/UICircle.h"
 #include "framework/ui/graphics/UIFocus.h"
@@ -135,6 +136,7 @@ void RegisterUITypes() {
     RegisterGraphicTypes(registry);
     RegisterColorTypes();
     RegisterScrollTypes();
+    RegisterComposedTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {

@@ -281,7 +281,9 @@ void Image::PopulateFilled(VertexHelper& helper, Rect rect, Color32 tint) const 
 void Image::SetFields(const FieldValues& fields) {
     Graphic::SetFields(fields);
     if (const std::string* name = fields.Find("sprite")) SetSprite(SpriteSheet::FindSprite(*name));
+    // A template's "type" names the component's class, so templates give the image's type as "imageType".
     typeValue = static_cast<Type>(std::clamp(fields.Int("type", static_cast<int>(typeValue)), 0, 3));
+    typeValue = static_cast<Type>(std::clamp(fields.Int("imageType", static_cast<int>(typeValue)), 0, 3));
     keepAspect = fields.Bool("preserveAspect", keepAspect);
     centre = fields.Bool("fillCenter", centre);
     method = static_cast<FillMethod>(std::clamp(fields.Int("fillMethod", static_cast<int>(method)), 0, 2));

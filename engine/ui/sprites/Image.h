@@ -62,7 +62,7 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1; }
 
-    /// Reads "sprite" ("sheet/name" or a texture name), "type", "preserveAspect", "fillCenter",
+    /// Reads "sprite" ("sheet/name" or a texture name), "type" (or "imageType"), "preserveAspect", "fillCenter",
     /// "fillMethod", "fillAmount", "fillOrigin", "fillClockwise", "pixelsPerUnitMultiplier" and the
     /// graphic's keys.
     void SetFields(const FieldValues& fields) override;

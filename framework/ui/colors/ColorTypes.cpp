@@ -19,6 +19,8 @@ void RegisterColorTypes() {
     registry.Register<RepaintColor, Repaint>("Korvane.Colors.RepaintColor");
     registry.Register<SpriteColorRepaint, RepaintColor>("Korvane.Colors.SpriteColorRepaint");
     registry.Register<GraphicUIColorRepaint, RepaintColor>("Korvane.Colors.GraphicUIColorRepaint");
+    registry.Register<ParticlesColorRepaint, RepaintColor>("Korvane.Colors.ParticlesColorRepaint");
+    registry.Register<TrailColorRepaint, RepaintColor>("Korvane.Colors.TrailColorRepaint");
     registry.Register<RepaintTargetRepaint, RepaintColor>("Korvane.Colors.RepaintTargetRepaint");
 }
 

@@ -1,7 +1,9 @@
 #include "framework/ui/colors/RepaintColorKinds.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/trails/TrailRenderer.h"
 #include "engine/ui/graphics/Graphic.h"
 
 namespace Korvane::Colors {
@@ -39,6 +41,43 @@ Engine::Color GraphicUIColorRepaint::GetColor() {
     const auto graphic = Part();
     return graphic ? graphic->color() : Engine::Color::clear();
 }
+
+std::shared_ptr<Engine::ParticleSystem> ParticlesColorRepaint::Part() { return Find(*this, part, looked); }
+
+void ParticlesColorRepaint::WriteColor(Engine::Color colour) {
+    if (const auto system = Part()) system->startColor = colour;
+}
+
+Engine::Color ParticlesColorRepaint::GetColor() {
+    const auto system = Part();
+    return system ? system->startColor : Engine::Color::clear();
+}
+
+std::shared_ptr<Engine::TrailRenderer> TrailColorRepaint::Part() { return Find(*this, part, looked); }
+
+void TrailColorRepaint::SetColor(Engine::Color colour) {
+    const auto trail = Part();
+    if (!trail) return;
+    Engine::Color start = trail->startColor, end = trail->endColor;
+    if (rememberOriginalColor()) {
+        // Blending starts from the ends the trail had before its first repaint, like the other kinds.
+        if (!bRemembered) {
+            startColor = start;
+            endColor = end;
+            bRemembered = true;
+        }
+        start = startColor;
+        end = endColor;
+    }
+    trail->startColor = TransformColor(type, start, colour);
+    trail->endColor = TransformColor(type, end, colour);
+}
+
+void TrailColorRepaint::WriteColor(Engine::Color colour) {
+    if (const auto trail = Part()) trail->startColor = trail->endColor = colour;
+}
+
+Engine::Color TrailColorRepaint::GetColor() { return Engine::Color::clear(); }
 
 std::shared_ptr<IRepaintTargetBase> RepaintTargetRepaint::target() {
     if (!looked) {

@@ -6,8 +6,10 @@
 #include <memory>
 
 namespace Engine {
+class ParticleSystem;
 class SpriteRenderer;
-}
+class TrailRenderer;
+} // namespace Engine
 
 namespace Engine::UI {
 class Graphic;
@@ -36,6 +38,40 @@ protected:
 private:
     std::shared_ptr<Engine::UI::Graphic> Part();
     std::weak_ptr<Engine::UI::Graphic> part;
+    bool looked = false;
+};
+
+/// Repaints the start colour of the particle system of its object, so particles born from then on
+/// take the new colour while the living ones keep theirs.
+class ParticlesColorRepaint : public RepaintColor {
+protected:
+    void WriteColor(Engine::Color colour) override;
+    Engine::Color GetColor() override;
+
+private:
+    std::shared_ptr<Engine::ParticleSystem> Part();
+    std::weak_ptr<Engine::ParticleSystem> part;
+    bool looked = false;
+};
+
+/// Repaints both ends of the trail renderer of its object, each changed against its own original
+/// colour; as a whole the trail has no single colour, so it reads transparent black.
+class TrailColorRepaint : public RepaintColor {
+public:
+    /// Transforms the colour against the start and the end colour and writes both.
+    void SetColor(Engine::Color colour) override;
+    /// The captured start and end colours (meaningful once bRemembered is set).
+    Engine::Color startColor, endColor;
+    /// Whether the two ends have been captured (only blending types capture them).
+    bool bRemembered = false;
+
+protected:
+    void WriteColor(Engine::Color colour) override;
+    Engine::Color GetColor() override;
+
+private:
+    std::shared_ptr<Engine::TrailRenderer> Part();
+    std::weak_ptr<Engine::TrailRenderer> part;
     bool looked = false;
 };
 

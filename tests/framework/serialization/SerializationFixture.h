@@ -2,6 +2,7 @@
 
 #include "framework/core/diagnostics/Log.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/packers/SerializablePacker.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Serializator.h"
@@ -12,7 +13,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -110,8 +110,10 @@ template <class A, class B> struct Pair : Piece {};
 
 /// Registers the serialization library and the test classes once per process.
 inline void RegisterTestTypes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    // Other tests of this program clear the registry, so the types are registered again whenever
+    // they are missing, not once per process, and the reader's table of class names is rebuilt.
+    if (Korvane::TypeRegistry::Instance().Find("Test.Piece") == nullptr) {
+        Korvane::Serialization::SerializablePacker::ResetNameTable();
         Korvane::RegisterSerializationTypes();
         auto& types = Korvane::TypeRegistry::Instance();
         types.Register<KMatchThree::Core::ItemColorInfo, ISerializable>("KMatchThree.Core.ItemColorInfo");
@@ -130,7 +132,7 @@ inline void RegisterTestTypes() {
         SerializeShort::Mark<GeneratorCase>();
         SerializeAs::Mark<ProgressLevel>("LevelProgress");
         SerializeShort::Mark<Chip>();
-    });
+    }
 }
 
 /// Registers the types and records the framework log while a test runs.

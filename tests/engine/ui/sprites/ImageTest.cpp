@@ -1,4 +1,5 @@
 #include "engine/ui/sprites/Image.h"
+#include "engine/scene/FieldValues.h"
 #include "engine/ui/sprites/SpriteSheet.h"
 
 #include "tests/engine/ui/UIFixture.h"
@@ -45,6 +46,18 @@ TEST_F(ImageTest, SlicedKeepsBordersAndStretchesTheCentre) {
     Rect(image->gameObject())->SetSizeDelta({8, 40});
     EXPECT_EQ(Xs(image->geometry()), (std::vector<float>{-4, 0, 4}));
     EXPECT_FLOAT_EQ(image->minWidth(), 16);
+}
+
+TEST_F(ImageTest, TemplatesGiveTheTypeAsImageType) {
+    // In a template the component's "type" names its class, so the image's own type needs another key.
+    const auto image = MakeImage({100, 40});
+    FieldValues fields;
+    fields.Set("imageType", "1");
+    image->SetFields(fields);
+    EXPECT_EQ(image->type(), Image::Type::Sliced);
+    fields.Set("imageType", "9");
+    image->SetFields(fields);
+    EXPECT_EQ(image->type(), Image::Type::Filled) << "clamped to the known types";
 }
 
 TEST_F(ImageTest, FillModesAndAspect) {

@@ -1,6 +1,8 @@
 #include "framework/ui/colors/RepaintColor.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldValues.h"
+#include "engine/trails/TrailRenderer.h"
 #include "engine/ui/sprites/Image.h"
 #include "framework/ui/colors/RepaintColorKinds.h"
 #include "framework/ui/colors/RepaintExtensions.h"
@@ -134,6 +136,42 @@ TEST_F(RepaintKindTest, KindsWriteTheirOwnPartAndMissingPartsReadTransparent) {
     bare->type = Type::Overlay;
     ExpectColor(bare->GetOriginalColor(), Color::clear(), "missing part");
     bare->SetColor(Color::white());
+}
+
+TEST_F(RepaintKindTest, ParticlesTakeTheStartColourAndTrailsBlendEachEndFromItsOwnOriginal) {
+    const auto object = Engine::GameObject::Create();
+    const auto system = object->AddComponent<Engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->startColor = {1, 1, 1, 0.5f};
+    object->AddComponent<Korvane::Colors::ParticlesColorRepaint>();
+    const auto trail = object->AddComponent<Engine::TrailRenderer>();
+    trail->startColor = {0.25f, 0.75f, 0, 1};
+    trail->endColor = {0.75f, 0.25f, 1, 0};
+    const auto trailRepaint = object->AddComponent<Korvane::Colors::TrailColorRepaint>();
+    trailRepaint->type = Type::Overlay;
+
+    Korvane::Colors::RepaintExtensions::Repaint(object, Color{0, 0, 0, 1});
+    ExpectColor(system->startColor, {0, 0, 0, 0.5f}, "particles: RGB keeps the start alpha");
+    ExpectColor(trail->startColor, {0, 0.5f, 0, 1}, "trail start, first blend");
+    ExpectColor(trail->endColor, {0.5f, 0, 1, 0}, "trail end, first blend");
+    EXPECT_TRUE(trailRepaint->bRemembered);
+    Korvane::Colors::RepaintExtensions::Repaint(object, Color{1, 0, 0.5f, 1});
+    ExpectColor(trail->startColor, {0.5f, 0.5f, 0, 1}, "trail start, from its first original");
+    ExpectColor(trail->endColor, {1, 0, 1, 0}, "trail end, from its first original");
+    ExpectColor(trailRepaint->GetOriginalColor(), Color::clear(), "a trail reads transparent black");
+
+    // Channel replacement works on each end's present colour.
+    trailRepaint->type = Type::RGB;
+    trailRepaint->SetColor({0, 0, 1, 1});
+    ExpectColor(trail->startColor, {0, 0, 1, 1}, "trail start keeps its alpha");
+    ExpectColor(trail->endColor, {0, 0, 1, 0}, "trail end keeps its alpha");
+
+    // Without their engine parts both kinds write nothing and read transparent black.
+    const auto bare = Engine::GameObject::Create();
+    const auto particles = bare->AddComponent<Korvane::Colors::ParticlesColorRepaint>();
+    bare->AddComponent<Korvane::Colors::TrailColorRepaint>()->type = Type::Overlay;
+    Korvane::Colors::RepaintExtensions::Repaint(bare, Color::red());
+    ExpectColor(particles->GetOriginalColor(), Color::clear(), "no particle system");
 }
 
 TEST_F(RepaintKindTest, ObjectTreesAreRepaintedInactiveChildrenIncluded) {
