@@ -32,6 +32,10 @@ public:
     virtual void Start() {}
     /// A routine that ends once the pipeline's current task is the matching task.
     virtual Korvane::Enumerator WaitForMatchingTask() { co_return; }
+    /// The field's build hands the play mode the design's blocking type of empty coordinates.
+    virtual void SetNullSlotBlockingType(BlockingType type) { nullSlotBlockingType(type); }
+    /// The asset name of the effect that outlines highlighted slots; empty for none.
+    virtual std::string slotHighlighter() const { return {}; }
 };
 
 } // namespace KMatchThree::Core

@@ -1,78 +1,184 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "framework/core/contexts/ILiveContexted.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/entities/GameEntity.h"
 #include "framework/core/jobs/JobInterfaces.h"
 #include "framework/core/routines/CoroutineCore.h"
+#include "framework/core/values/Area.h"
+#include "game/board/colors/ItemColorInfo.h"
+#include "game/board/content/ILevelGameplay.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/events/PuzzleSimulation.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Transform;
 } // namespace Engine
 
+namespace Korvane::Localizations {
+class LocalizedText;
+} // namespace Korvane::Localizations
+
 namespace Korvane::Spaces {
 class Space;
+class SpaceCamera;
 } // namespace Korvane::Spaces
 
 namespace KMatchThree {
 
 namespace Core {
+class Level;
 class LevelContent;
+class Slot;
+class SlotInfo;
+class SlotLayerBase;
+class Slots;
 } // namespace Core
 
-/// The board of one level run: its own live context "LevelField", seeded generator, event hub,
-/// simulation mode and routine core, and the one door through which level content enters or leaves
-/// the board.
+/// The push of an explosion: its reach in slots and its strength.
+struct ExplosionParameters {
+    float radius = 0;
+    float force = 0;
+};
+
+/// A board piece that an explosion pushes (the chips). The chips live in their own folder and
+/// implement this.
+class IExplosionPushed {
+public:
+    virtual ~IExplosionPushed() = default;
+    /// Adds the impulse to the piece's motion.
+    virtual void AddImpuls(Engine::Vector2 impulse) = 0;
+};
+
+/// The board of one field design of a level run: its own live context "LevelField", seeded
+/// generator, event hub, simulation mode and routine core, the build of the board from the design
+/// in time-sliced steps, and the one door through which level content enters or leaves the board.
 class Field : public Korvane::GameEntity,
               public Korvane::Jobs::ISelfUpdate,
               public Korvane::ContentManager::ILiveContextHolder {
 public:
-    /// Makes the field of a level space with the board's seed (0: one drawn from the main generator)
-    /// and publishes it, the space and the event hub in its live context.
-    static std::shared_ptr<Field> Create(const std::shared_ptr<Korvane::Spaces::Space>& levelSpace, std::int64_t seed);
+    /// How the rendering library shows the highlight of a group of slots: the asset, the slots, the
+    /// centre slot and the colour.
+    using Highlighter = std::function<void(const std::shared_ptr<Field>&, const std::string&,
+                                           const std::vector<std::shared_ptr<Core::Slot>>&,
+                                           const std::shared_ptr<Core::Slot>&, const Core::ItemColorInfo&)>;
+
+    /// The wall-clock time the build may take before it lets a frame pass, in seconds.
+    static constexpr float buildBudget = 0.025f;
+
+    /// Makes the field of a design (its own copy, the build node's) in a level space: the seed
+    /// (drawn and written back when the design's is 0), the live context with its arguments, the
+    /// event hub and the general simulation mode.
+    static std::shared_ptr<Field> Create(std::shared_ptr<Core::Level> design,
+                                         const std::shared_ptr<Korvane::Spaces::Space>& levelSpace);
     /// Use Create: the field must be owned before its context can name it.
-    Field(const std::shared_ptr<Korvane::Spaces::Space>& levelSpace, std::int64_t seed);
+    Field(std::shared_ptr<Core::Level> design, const std::shared_ptr<Korvane::Spaces::Space>& levelSpace);
 
     /// The board's live context, "LevelField"; holds every content on the board.
     std::shared_ptr<Korvane::ContentManager::LiveContext> fieldContext;
+    /// The field design; the field's own copy.
+    std::shared_ptr<Core::Level> level;
+    /// The space's camera, once there is one.
+    std::shared_ptr<Korvane::Spaces::SpaceCamera> camera;
     /// The board's event hub.
     std::shared_ptr<LevelEvents> events;
+    /// The play mode, set by the build.
+    std::shared_ptr<Core::ILevelGameplay> gameplay;
+    /// The slot registry, taken from the play mode.
+    std::shared_ptr<Core::Slots> slots;
+    /// The object under which every body of the board hangs.
+    std::shared_ptr<Engine::Transform> root;
+    /// Set once the level is complete; level-script nodes stop acting on a complete field.
+    bool complete = false;
+    /// How coordinates without a slot treat falling chips, from the design.
+    Core::BlockingType nullSlotBlockingType = Core::BlockingType::Obstacle;
+    /// When set, only slots in this layer can be acted on.
+    std::shared_ptr<Core::SlotLayerBase> interactionLayer;
+    /// When set, only slots in this layer count as highlighted.
+    std::shared_ptr<Core::SlotLayerBase> highlightedLayer;
+    /// A move of the board is running.
+    bool animate = false;
     /// The board's own routine core, stepped once per frame; board content runs its routines on it.
     std::shared_ptr<Korvane::Coroutines::CoroutineCore> coroutine;
     /// The current simulation mode.
     std::shared_ptr<Core::PuzzleSimulation> simulation;
-    /// The object under which every body of the board hangs.
-    std::shared_ptr<Engine::Transform> root;
+    /// Why the build stopped, once it has; none while it runs and after it succeeded. The builder
+    /// ends the level when it is set.
+    std::optional<std::string> buildFailure;
 
     /// The level space.
     std::shared_ptr<Korvane::Spaces::Space> levelSpace() const { return spaceOfLevel.lock(); }
     /// The seed the board's generator started from.
     std::int64_t seed() const { return boardSeed; }
+    /// Whether the build ran to its end.
+    bool IsBuilt() const { return built; }
 
+    /// A routine on the caller's core that builds the board from the design; a design that cannot
+    /// be built is logged, stops the build and leaves the reason in buildFailure.
+    Korvane::Enumerator BuildStage();
+    /// Starts the play mode.
+    void Start();
+    /// Steps the board's routine core once.
+    void UpdateFrame(Korvane::Jobs::Updater& updater) override;
+    /// Advances the space's time by one step and steps the board's routine core once.
+    void ForceUpdate();
     /// Sets the mode and tells every simulation-sensitive item of the board.
     void SetSimulation(std::shared_ptr<Core::PuzzleSimulation> mode);
+
     /// Enters a content into the board, in the fixed order that decides every content's generator.
     void AddContent(const std::shared_ptr<Core::LevelContent>& content);
     /// Takes a content of this field's space out of the board; content of another space is left alone.
     void RemoveContent(const std::shared_ptr<Core::LevelContent>& content);
+    /// A new slot at the record's coordinate, in the registry and on the board.
+    std::shared_ptr<Core::Slot> CreateSlot(const Core::SlotInfo& record);
+    /// Puts clones of the record's slot-content prototypes on the slot, in record order.
+    void FillSlot(const std::shared_ptr<Core::Slot>& slot, Core::SlotInfo& record);
+    /// CreateSlot, then FillSlot.
+    std::shared_ptr<Core::Slot> CreateAndFillSlot(Core::SlotInfo& record);
 
-    /// Steps the board's routine core once.
-    void UpdateFrame(Korvane::Jobs::Updater& updater) override;
+    /// The design's area.
+    Korvane::Utilities::area Area() const;
+    /// Whether the slot is in the interaction layer (every slot without one).
+    bool IsInteractable(const Core::Slot& slot) const;
+    /// Whether the slot is in the highlighted layer (every slot without one).
+    bool IsHighlightedSlot(const Core::Slot& slot) const;
+    /// The number of the design's slot records in the interaction layer; 0 without one.
+    std::int32_t interactionLayerCount() const;
+
+    /// Pushes the chips around the centre away from it, harder the nearer they are.
+    void Explode(Engine::Vector2 centre, const std::optional<ExplosionParameters>& parameters);
+    /// The push of a chip at offset d from the centre of an explosion reaching r with that force.
+    static Engine::Vector2 ExplosionImpulse(Engine::Vector2 offset, float reach, float force);
+    /// Shows the play mode's slot highlighter over the slots.
+    void Highlight(const std::vector<std::shared_ptr<Core::Slot>>& group, const std::shared_ptr<Core::Slot>& centre,
+                   const Core::ItemColorInfo& color = Core::ItemColorInfo::None);
+    /// Installs the highlighter (an empty one shows nothing).
+    static void SetHighlighter(Highlighter highlighter);
+    /// A routine that shows the text on the label tagged "Feedback" and waits for its "Show" clip
+    /// (1 s of space time without one); ends at once without such a label.
+    Korvane::Enumerator Feedback(std::shared_ptr<Korvane::Localizations::LocalizedText> text);
+
     /// The board's live context.
     std::shared_ptr<Korvane::ContentManager::LiveContext> GetContext() override { return fieldContext; }
-    /// Makes the board's root object under the space's root.
+    /// Makes the board's invisible root object under the space's root and catches the space's camera.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Ends the board: its context with every content, its routines and its root.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
 
 private:
+    bool Fail(std::string reason);
+
     std::weak_ptr<Korvane::Spaces::Space> spaceOfLevel;
     std::int64_t boardSeed = 0;
+    bool built = false;
 };
 
 } // namespace KMatchThree

@@ -4,6 +4,7 @@
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/content/ILevelGameplay.h"
+#include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/ExternalTask.h"
@@ -49,6 +50,7 @@ void RegisterGameplayTypes() {
     RegisterPipeline(registry);
     RegisterTasks(registry);
     RegisterScore(registry);
+    RegisterBonusTypes();
 }
 
 } // namespace KMatchThree

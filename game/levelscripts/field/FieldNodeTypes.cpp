@@ -1,6 +1,7 @@
 #include "game/levelscripts/field/FieldNodeTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "game/levelscripts/field/BuildLevelNode.h"
 #include "game/levelscripts/field/ClearFieldNode.h"
 #include "game/levelscripts/field/DestroyFieldNode.h"
 #include "game/levelscripts/field/WaitTaskNode.h"
@@ -10,6 +11,7 @@ namespace KMatchThree::Core {
 
 void RegisterFieldNodeTypes() {
     Korvane::TypeRegistry& types = Korvane::TypeRegistry::Instance();
+    types.Register<BuildLevelNode, ActionNode, ILevelDesignNode>("KMatchThree.Core.BuildLevelNode");
     types.Register<ClearFieldNode, ActionNode>("KMatchThree.Core.ClearFieldNode");
     types.Register<DestroyFieldNode, ActionNode>("KMatchThree.Core.DestroyFieldNode");
     types.Register<WaitTurnNode, ActionNode>("KMatchThree.Core.WaitTurnNode");

@@ -1,5 +1,6 @@
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 
+#include "game/levelscripts/completion/CompletionTypes.h"
 #include "game/levelscripts/field/FieldNodeTypes.h"
 #include "game/levelscripts/graph/LevelScriptGraphTypes.h"
 #include "game/levelscripts/limitations/LimitationTypes.h"
@@ -10,6 +11,7 @@ namespace KMatchThree {
 void RegisterLevelScriptTypes() {
     Core::RegisterLevelScriptGraphTypes();
     Core::RegisterFieldNodeTypes();
+    Core::RegisterCompletionTypes();
     Core::RegisterLimitationTypes();
     Core::RegisterPipelineTypes();
 }

@@ -23,6 +23,7 @@
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
 #include "game/board/field/Field.h"
+#include "game/board/levels/Level.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/registration/BoardTypes.h"
 
@@ -216,7 +217,9 @@ protected:
     void OpenField(std::int64_t seed = 7) {
         space = Korvane::Spaces::Space::Create<TestLevelSpace>();
         space->enabled(true);
-        field = Field::Create(space, seed);
+        auto design = std::make_shared<Level>();
+        design->randomSeed = seed;
+        field = Field::Create(design, space);
         space->AddItem(field);
     }
 

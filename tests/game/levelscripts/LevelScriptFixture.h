@@ -2,9 +2,13 @@
 
 #include "tests/game/board/BoardFixture.h"
 
+#include "engine/scene/GameObject.h"
+#include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/flow/graphs/NodeSystem.h"
 #include "framework/flow/launch/FlowTypes.h"
+#include "framework/serialization/stores/Storage.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/goals/LevelGoal.h"
@@ -69,6 +73,7 @@ class ScriptChip final : public Chip {};
 /// A node that keeps the arguments of every push it receives.
 class Receiver final : public ActionNode {
 public:
+    std::vector<std::shared_ptr<Korvane::IBehaviour>> registered;
     std::shared_ptr<ScriptPlayMode> gameplay;
     std::shared_ptr<Score> score;
     std::vector<std::string> trace;
@@ -118,6 +123,8 @@ protected:
     void TearDown() override {
         TutorialRun::Reset();
         LevelRun::Reset();
+        for (const auto& behaviour : registered) Korvane::Behaviour::Unregister(behaviour);
+        registered.clear();
         gameplay.reset();
         Korvane::UI::Page::Reset();
         BoardFixture::TearDown();
@@ -142,6 +149,34 @@ protected:
     static void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) Frame();
     }
+    /// Installs a "Pages" catalogue of these pages, without panels.
+    static void Pages(const std::vector<std::string>& ids) {
+        std::string records;
+        for (std::size_t index = 0; index < ids.size(); ++index)
+            records += std::string(index ? "," : "") + "{\"type\":\"Korvane.UI.Page\",\"ID\":\"" + ids[index] +
+                       "\",\"defaultMode\":\"0\"}";
+        Korvane::UI::Page::Reset();
+        auto storage = std::make_shared<Korvane::Serialization::Storage<Korvane::UI::Page>>();
+        Korvane::Serialization::Serializator::FromTextData(
+            *storage, "{\"type\":\"Korvane.Serialization.Storage<Korvane.UI.Page>\",\"items\":{" + records + "}}");
+        storage->LoadFast();
+        Korvane::UI::Page::SetStorage(storage);
+        Korvane::UI::Page::Initialize();
+    }
+    /// The ID of the current page, or empty.
+    static std::string CurrentPage() {
+        const auto page = Korvane::UI::Page::GetCurrent();
+        return page ? page->ID() : std::string();
+    }
+    /// Registers a behaviour of the tests' own under the behaviour id, on an object of its own.
+    template <class B> std::shared_ptr<B> Registered(const std::string& id) {
+        auto behaviour = std::make_shared<B>();
+        behaviour->contextTag({id, false});
+        Engine::GameObject::Create(id)->AddComponent(behaviour);
+        Korvane::Behaviour::Register(behaviour);
+        registered.push_back(behaviour);
+        return behaviour;
+    }
     /// Whether the pipeline's current task is the wait task.
     bool Waiting() const { return gameplay->IsWaitingForPlayerTurn(); }
 
@@ -160,6 +195,7 @@ protected:
         node.OnPortPushed(node.outputPort, node.triggerPort, args);
     }
 
+    std::vector<std::shared_ptr<Korvane::IBehaviour>> registered;
     std::shared_ptr<ScriptPlayMode> gameplay;
     std::shared_ptr<Score> score;
     std::vector<std::string> trace;

@@ -43,7 +43,7 @@ TEST_F(FieldEventNodeTest, AFieldThatStartedBeforeItArrivesNeverFiresAndADeadFie
     onStart->OnPortPushed(after->outputPort, onStart->eventsPort, LevelScriptNode::With(field));
     EXPECT_TRUE(notes->empty());
 
-    auto dead = KMatchThree::Field::Create(space, 3);
+    auto dead = KMatchThree::Field::Create(std::make_shared<Level>(), space);
     space->AddItem(dead);
     dead->Kill();
     onStart->OnPortPushed(after->outputPort, onStart->eventsPort, LevelScriptNode::With(dead));
