@@ -32,6 +32,9 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/generators/DefaultChipGenerator.h"
 #include "game/board/generators/ExtendedChipGenerator.h"
+#include "game/board/gravitation/Gravitation.h"
+#include "game/board/gravitation/GravitationVariables.h"
+#include "game/board/gravitation/Walls.h"
 #include "game/board/limiters/ChipCountLimiter.h"
 #include "game/board/limiters/ChipLimiter.h"
 #include "game/board/limiters/RanbomChipGenerator.h"
@@ -175,6 +178,14 @@ void RegisterLimiters(TypeRegistry& registry) {
     registry.Register<RanbomChipGenerator, LevelExtension>("KMatchThree.Core.RanbomChipGenerator");
 }
 
+void RegisterGravitation(TypeRegistry& registry) {
+    registry.Register<EachSlotGravitationVariable, ContentInfoVariable, IFieldSensitiveVariable>(
+        "KMatchThree.Core.EachSlotGravitationVariable");
+    registry.Register<WallsVariable, ContentInfoVariable, IFieldSensitiveVariable>("KMatchThree.Core.WallsVariable");
+    registry.Register<Gravitation, LevelSlotExtension>("KMatchThree.Core.Gravitation");
+    registry.Register<Walls, LevelSlotExtension>("KMatchThree.Core.Walls");
+}
+
 } // namespace
 
 void RegisterBoardTypes() {
@@ -189,6 +200,7 @@ void RegisterBoardTypes() {
     RegisterPhysics(registry);
     RegisterGenerators(registry);
     RegisterLimiters(registry);
+    RegisterGravitation(registry);
 }
 
 } // namespace KMatchThree

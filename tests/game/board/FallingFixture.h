@@ -49,6 +49,13 @@ public:
         return chip;
     }
 
+    /// A chip on the slot, placed on it, with no routine.
+    std::shared_ptr<LandingChip> Resting(const std::shared_ptr<Slot>& slot) {
+        auto chip = Put<LandingChip>(slot);
+        chip->position(slot->position());
+        return chip;
+    }
+
     /// Every chip of the board.
     std::vector<std::shared_ptr<Chip>> Chips() const {
         std::vector<std::shared_ptr<Chip>> chips;

@@ -8,6 +8,9 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/generators/DefaultChipGenerator.h"
 #include "game/board/generators/ExtendedChipGenerator.h"
+#include "game/board/limiters/ChipCountLimiter.h"
+#include "game/board/limiters/ChipLimiter.h"
+#include "game/board/limiters/RanbomChipGenerator.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
@@ -33,7 +36,8 @@ public:
             Prototype<SlotTest::TestGenerator>("Generator"), Prototype<DefaultChipGenerator>("Default"),
             Prototype<ExtendedChipGenerator>("Extended"), Prototype<ChipGeneratorCharge>("Charge"),
             Prototype<SlotTest::TestJelly>("Jelly"), Prototype<LandingChip>("Red"), plain,
-            Prototype<SlotTest::TestBlock>("Block"), Palette("Palette", 6)});
+            Prototype<SlotTest::TestBlock>("Block"), Palette("Palette", 6), Prototype<ChipCountLimiter>("CountLimiter"),
+            Prototype<ChipLimiter>("Limiter"), Prototype<RanbomChipGenerator>("Mystery")});
         Slot::ResetBaseKinds();
         auto preset = std::make_shared<PresetColorSettings>();
         preset->colorIDs = {1, 2, 3, 4, 5};
@@ -76,6 +80,15 @@ public:
     }
     std::shared_ptr<DefaultChipGenerator> PlaceDefault(const std::shared_ptr<Slot>& slot) {
         return Place<DefaultChipGenerator>(slot, Record("Default"));
+    }
+
+    /// A clone of the catalogue's extension configured by the record and entered into the field.
+    template <class E> std::shared_ptr<E> Extension(const std::shared_ptr<ContentInfo>& record) {
+        auto extension =
+            std::dynamic_pointer_cast<E>(Korvane::Serialization::ISerializableExtensions::Clone(record->Reference));
+        extension->ApplyDesign(*record);
+        field->AddContent(extension);
+        return extension;
     }
 
     /// One generation step, and every new chip starts to fall.

@@ -96,11 +96,6 @@ protected:
         Resting(At(1, 0));
         chip = Resting(At(1, 1));
     }
-    std::shared_ptr<LandingChip> Resting(const std::shared_ptr<Slot>& slot) {
-        auto piece = Put<LandingChip>(slot);
-        piece->position(slot->position());
-        return piece;
-    }
     std::shared_ptr<LandingChip> chip;
 };
 
