@@ -134,9 +134,9 @@ void LayersControllerNode::Deserialize(const Korvane::Serialization::Reader& rea
 
 Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
     const auto field = FindLiveField(args);
-    if (!field || LayersFieldSeam::IsComplete(*field)) co_return;
+    if (!field || field->complete) co_return;
     const auto gameplay = WaitTaskNode::GameplayOf(field);
-    const auto registry = LayersFieldSeam::SlotsOf(*field);
+    const auto registry = field->slots;
     if (!gameplay || !registry) co_return;
     ShuffleLock lock(gameplay, this);
     BoardLoan loan(gameplay);
@@ -145,7 +145,8 @@ Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
 
     OrderedSet<std::shared_ptr<SlotInfo>> toShow;
     OrderedSet<std::shared_ptr<Slot>> toHide;
-    const auto design = field->fieldContext->GetArgument<Level>();
+    auto design = field->fieldContext->GetArgument<Level>();
+    if (!design) design = field->level;
     if (design)
         for (const auto& action : layers) {
             const auto found = std::find_if(design->layers.begin(), design->layers.end(),
@@ -197,11 +198,11 @@ Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
                 registry->hidden.erase(back);
                 registry->all[at] = slot;
                 slot->enabled(true);
-            } else if (const auto slot = LayersFieldSeam::CreateSlot(*field, *record)) {
+            } else if (const auto slot = field->CreateSlot(*record)) {
                 made.emplace_back(slot, record);
             }
         }
-        for (const auto& [slot, record] : made) LayersFieldSeam::FillSlot(*field, slot, *record);
+        for (const auto& [slot, record] : made) field->FillSlot(slot, *record);
         if (const auto shown = TemporaryBody(*registry, current, toShow.Coordinates(), field->fieldContext))
             animations.push_back(ShowThenRedraw(shown, current, registry));
     }
@@ -212,7 +213,7 @@ Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
         }
         if (const auto hidden = TemporaryBody(*registry, current, toHide.Coordinates(), field->fieldContext))
             animations.push_back(HideThenRemove(hidden));
-        for (const auto& [at, slot] : toHide.entries) animations.push_back(LayersFieldSeam::Hiding(slot));
+        for (const auto& [at, slot] : toHide.entries) animations.push_back(slot->Hiding());
     }
     if (!animations.empty()) {
         Enumerator all = Korvane::Coroutines::CoroutineExtensions::Parallel(std::move(animations));

@@ -65,6 +65,7 @@ protected:
         registry->bodyName("SlotsBody");
         field->AddContent(registry);
         field->fieldContext->SetArgument<Slots>(registry);
+        field->slots = registry;
         for (int x = 0; x < 4; ++x) AddSlot({x, 0});
         registry->FirstBake();
         Body()->Rebuild(Live());
@@ -210,6 +211,24 @@ TEST_F(LayersControllerNodeTest, ActionsWorkOnTheSetsEarlierActionsLeft) {
         ASSERT_FALSE(trace.empty());
         EXPECT_EQ(trace.front(), "GravityTask");
     }
+}
+
+TEST_F(LayersControllerNodeTest, AStoppedNodeGivesTheBoardBackAndUnlocksTheShuffle) {
+    GraphBuilder builder;
+    const auto node = Node(builder, {{"top", State::Show}});
+    node->context = nullptr;
+    auto logic = node->Logic(LevelScriptNode::With(field));
+    auto routine = space->coroutine->Run(logic);
+    Frames(2);
+    ASSERT_FALSE(gameplay->IsWaitingForPlayerTurn());
+    EXPECT_FALSE(gameplay->shuffleLockers.empty());
+    space->coroutine->StopAll(logic);
+    logic = Korvane::Enumerator();
+    routine.reset();
+    Frames(3);
+    EXPECT_TRUE(gameplay->shuffleLockers.empty());
+    EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn()) << "the external task was disposed with the routine";
+    EXPECT_TRUE(received->empty());
 }
 
 TEST_F(LayersControllerNodeTest, WithoutALiveFieldNothingHappensAndTheActionsRoundTrip) {
