@@ -21,6 +21,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -149,7 +152,10 @@ protected:
         Korvane::RegisterCoreTypes();
         Korvane::RegisterUITypes();
         KMatchThree::RegisterRenderTypes();
-        folder = std::filesystem::path(KMT_BINARY_DIR) / "ScrollerTriggerTest";
+        // A folder of each test's own: the tests run side by side in separate processes.
+        folder = std::filesystem::path(KMT_BINARY_DIR) / "ScrollerTriggerTest" /
+                 (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         for (int i = 0; i < 4; ++i)
             Engine::Texture::SavePNG((folder / ("arrow" + std::to_string(i) + ".png")).string(), 1, 1,
@@ -158,6 +164,8 @@ protected:
     }
     void TearDown() override {
         Engine::Texture::SetFolder("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
         Engine::Templates::Clear();
         Korvane::TypeRegistry::Instance().Clear();
         TriggersTest::TearDown();
