@@ -67,6 +67,7 @@ protected:
 
 private:
     friend class Rigidbody2D;
+    friend class Physics2D;
     friend struct PhysicsWorld2D;
     void Detach();
     Vector2 shift;

@@ -69,6 +69,26 @@ void Deliver(ContactKind kind, const std::shared_ptr<Collider2D>& self, const st
     }
 }
 
+/// Pairs of colliders that pass through each other, kept by address and tested by Box2D's filter.
+class IgnoreFilter final : public b2ContactFilter {
+public:
+    std::vector<std::pair<const Collider2D*, const Collider2D*>> pairs;
+    static std::pair<const Collider2D*, const Collider2D*> Key(const Collider2D* a, const Collider2D* b) {
+        return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+    }
+    bool Ignored(const Collider2D* a, const Collider2D* b) const {
+        return std::find(pairs.begin(), pairs.end(), Key(a, b)) != pairs.end();
+    }
+    void Forget(const Collider2D* collider) {
+        std::erase_if(pairs,
+                      [collider](const auto& pair) { return pair.first == collider || pair.second == collider; });
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        return pairs.empty() || !Ignored(ColliderOf(a), ColliderOf(b));
+    }
+};
+
 } // namespace
 
 /// The Box2D world and the engine components in it.
@@ -76,6 +96,7 @@ struct PhysicsWorld2D {
     std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     SimulationMode2D mode = SimulationMode2D::FixedUpdate;
     Listener listener;
+    IgnoreFilter filter;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::vector<ContactEvent> events;
@@ -84,6 +105,7 @@ struct PhysicsWorld2D {
     void Attach() {
         listener.events = &events;
         world->SetContactListener(&listener);
+        world->SetContactFilter(&filter);
     }
 
     static PhysicsWorld2D& Get() {
@@ -163,6 +185,7 @@ struct PhysicsWorld2D {
         bodies.clear();
         colliders.clear();
         events.clear();
+        filter.pairs.clear();
         world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
         mode = SimulationMode2D::FixedUpdate;
         Attach();
@@ -184,7 +207,10 @@ struct PhysicsWorld2D {
 
 // Collider2D
 
-Collider2D::~Collider2D() { Detach(); }
+Collider2D::~Collider2D() {
+    Detach();
+    PhysicsWorld2D::Get().filter.Forget(this);
+}
 
 void Collider2D::SetOffset(Vector2 value) {
     shift = value;
@@ -463,6 +489,26 @@ std::shared_ptr<Collider2D> Physics2D::OverlapPoint(Vector2 point) {
     for (Collider2D* collider : PhysicsWorld2D::Get().colliders)
         if (collider->OverlapPoint(point)) return std::static_pointer_cast<Collider2D>(collider->shared_from_this());
     return nullptr;
+}
+
+void Physics2D::IgnoreCollision(const std::shared_ptr<Collider2D>& a, const std::shared_ptr<Collider2D>& b,
+                                bool ignore) {
+    if (!a || !b || a == b) return;
+    IgnoreFilter& filter = PhysicsWorld2D::Get().filter;
+    const auto key = IgnoreFilter::Key(a.get(), b.get());
+    const bool ignored = filter.Ignored(a.get(), b.get());
+    if (ignore == ignored) return;
+    if (ignore)
+        filter.pairs.push_back(key);
+    else
+        std::erase(filter.pairs, key);
+    // Box2D asks the filter again for existing contacts only after a refilter.
+    for (Collider2D* collider : {a.get(), b.get()})
+        if (collider->fixture) static_cast<b2Fixture*>(collider->fixture)->Refilter();
+}
+
+bool Physics2D::GetIgnoreCollision(const std::shared_ptr<Collider2D>& a, const std::shared_ptr<Collider2D>& b) {
+    return a && b && PhysicsWorld2D::Get().filter.Ignored(a.get(), b.get());
 }
 
 void Physics2D::Reset() { PhysicsWorld2D::Get().Reset(); }

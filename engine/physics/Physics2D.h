@@ -31,6 +31,11 @@ public:
     /// Steps the world by seconds: moved transforms go to their bodies, bodies back to their
     /// transforms, and contact callbacks follow. A step of 0 or less does nothing and gives false.
     static bool Simulate(float seconds);
+    /// Makes two colliders pass through each other (or collide again); their touching contact ends.
+    static void IgnoreCollision(const std::shared_ptr<Collider2D>& a, const std::shared_ptr<Collider2D>& b,
+                                bool ignore = true);
+    /// Whether the two colliders pass through each other.
+    static bool GetIgnoreCollision(const std::shared_ptr<Collider2D>& a, const std::shared_ptr<Collider2D>& b);
     /// The first collider whose shape holds the point, or none.
     static std::shared_ptr<Collider2D> OverlapPoint(Vector2 point);
     /// An empty world with default settings (for tests).

@@ -30,6 +30,7 @@ std::shared_ptr<Engine::Material> Shape2DBehaviour::InstanceMaterial() {
             renderer->SetTexture(instance_Material->mainTexture() ? instance_Material->mainTexture()
                                                                   : Engine::Texture::White());
             renderer->SetColor(instance_Material->color());
+            renderer->SetSharedMaterial(instance_Material);
         }
     }
     return instance_Material;
@@ -63,6 +64,7 @@ void Shape2DBehaviour::RebuildImmediate() {
     // Untextured geometry would not blend its translucent edges: plain shapes draw the white texture.
     renderer->SetTexture(drawn->mainTexture() ? drawn->mainTexture() : Engine::Texture::White());
     renderer->SetColor(drawn->color());
+    renderer->SetSharedMaterial(drawn);
     renderer->SetSortingLayerID(sorting.layerID);
     renderer->SetSortingOrder(sorting.order);
     FillMesh(*meshBuilder);

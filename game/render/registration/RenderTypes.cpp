@@ -5,8 +5,11 @@
 #include "framework/ui/shapes/Shape2DBehaviour.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
+#include "game/render/bursts/BurstTypes.h"
+#include "game/render/effects/EffectTypes.h"
 #include "game/render/layers/LayersControllerNode.h"
 #include "game/render/legacy/SlotRendererLegacy.h"
+#include "game/render/providers/ProviderTypes.h"
 #include "game/render/triggers/LayerTrigger.h"
 #include "game/render/triggers/ScrollerTrigger.h"
 #include "game/render/triggers/SetRandomSprite.h"
@@ -61,6 +64,9 @@ void RegisterRenderTypes() {
     RegisterBody(registry);
     RegisterTriggers(registry);
     RegisterLayers(registry);
+    Korvane::Effects::RegisterEffectTypes(registry);
+    Korvane::Effects::RegisterProviderTypes(registry);
+    Korvane::Effects::RegisterBurstTypes(registry);
 }
 
 } // namespace KMatchThree
