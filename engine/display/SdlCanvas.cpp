@@ -322,9 +322,18 @@ void SdlCanvas::Draw(const DrawList& list) {
         std::size_t pending = batch.firstIndex;
         const std::size_t end = batch.firstIndex + batch.indexCount;
         const auto flush = [&](std::size_t upTo) {
-            if (upTo > pending)
-                SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                                   indices + pending, static_cast<int>(upTo - pending));
+            if (upTo <= pending) return;
+            // Only the vertices these triangles use: SDL refuses a whole textured call when any vertex
+            // it is given has coordinates outside 0..1, such as another mesh's tiled ones.
+            int low = indices[pending], high = indices[pending];
+            for (std::size_t at = pending; at < upTo; ++at) {
+                low = std::min(low, indices[at]);
+                high = std::max(high, indices[at]);
+            }
+            rebased.resize(upTo - pending);
+            for (std::size_t at = pending; at < upTo; ++at) rebased[at - pending] = indices[at] - low;
+            SDL_RenderGeometry(renderer, texture, vertices.data() + low, high - low + 1, rebased.data(),
+                               static_cast<int>(rebased.size()));
         };
         for (std::size_t index = batch.firstIndex; texture && index + 6 <= end;) {
             if (!IsUprightQuad(source, indices + index)) {

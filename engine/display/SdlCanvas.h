@@ -73,6 +73,8 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> uploaded;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
     std::vector<SDL_Vertex> vertices;
+    /// Indices of one drawing call, counted from the first vertex it uses.
+    std::vector<int> rebased;
     PixelRect clip;
     int drawsSinceSweep = 0;
 };

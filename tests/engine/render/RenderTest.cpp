@@ -161,6 +161,29 @@ TEST_F(RenderTest, MeshesDrawVertexColoursAndDropTrianglesOutsideTheVertices) {
     EXPECT_NEAR(middle.b, 127, 8);
 }
 
+TEST_F(RenderTest, ATexturedMeshStillDrawsBesideAMeshWithTiledCoordinates) {
+    const auto target = std::make_shared<RenderTexture>(40, 40);
+    const auto camera = MakeCamera(target);
+    const auto mesh = [](float x0, float x1, Color32 color, float uvScale) {
+        auto made = std::make_shared<Mesh>();
+        made->SetVertices({{x0, -5, 0}, {x1, -5, 0}, {x1, 5, 0}, {x0, 5, 0}});
+        made->SetColors(std::vector<Color32>(4, color));
+        made->SetUV({{0.5f, 0.5f}, {0.5f * uvScale, 0.5f}, {0.5f * uvScale, 0.5f * uvScale}, {0.5f, 0.5f * uvScale}});
+        made->SetTriangles({0, 1, 2, 0, 2, 3});
+        return made;
+    };
+    const auto plain = GameObject::Create("Plain")->AddComponent<MeshRenderer>();
+    plain->SetMesh(mesh(-5, 0, {255, 0, 0, 255}, 1));
+    plain->SetTexture(Texture::White());
+    // Coordinates far outside 0..1, as a mesh tiled one texture per slot has; drawn after the first.
+    const auto tiled = GameObject::Create("Tiled")->AddComponent<MeshRenderer>();
+    tiled->SetMesh(mesh(0, 5, {0, 0, 255, 255}, 12));
+    tiled->SetSortingOrder(1);
+    camera->Render();
+    EXPECT_GT(target->GetPixel(10, 20).r, 240);
+    EXPECT_GT(target->GetPixel(30, 20).b, 240);
+}
+
 /// The tiny reference scene: a gradient mesh under two sprites on two layers.
 void BuildReferenceScene() {
     const int front = SortingLayer::Add("Front");
