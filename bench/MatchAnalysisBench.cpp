@@ -14,6 +14,7 @@
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UITypes.h"
 #include "game/board/field/Field.h"
+#include "game/board/levels/Level.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/registration/BoardTypes.h"
 #include "game/board/slots/Slot.h"
@@ -66,7 +67,9 @@ public:
 
         space = Korvane::Spaces::Space::Create<BenchSpace>();
         space->enabled(true);
-        field = KMatchThree::Field::Create(space, 7);
+        auto design = std::make_shared<KMatchThree::Core::Level>();
+        design->randomSeed = 7;
+        field = KMatchThree::Field::Create(design, space);
         space->AddItem(field);
         slots = std::make_shared<Slots>();
         field->AddContent(slots);
