@@ -13,6 +13,7 @@
 #include "game/levelscripts/limitations/IBoosterBarLight.h"
 #include "game/levelscripts/limitations/LevelLimitationBody.h"
 #include "game/levelscripts/run/LevelNumber.h"
+#include "game/levelscripts/run/PlayLogLink.h"
 
 #include <algorithm>
 
@@ -82,7 +83,7 @@ std::shared_ptr<Korvane::Spaces::SpaceObject> LevelMovements::EmitBody() {
 void LevelMovements::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelLimitation::OnAddToSpace(target);
     UpdateCounters();
-    // TODO(issue-30): the play log of the run records the starting moves as the level's move count.
+    PlayLogLink::SetLevelMoves(movesLeft);
 }
 
 void LevelMovements::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {

@@ -12,7 +12,7 @@ PlayLogLink::Hooks& Installed() {
 
 bool PlayLogLink::IsPending() {
     const Hooks& hooks = Installed();
-    return hooks.setLevelGoal || hooks.setRemainGoal || hooks.sendPlayLog;
+    return hooks.setLevelGoal || hooks.setRemainGoal || hooks.sendPlayLog || hooks.setLevelMoves;
 }
 
 void PlayLogLink::SetLevelGoal(const Goals& goals) {
@@ -21,6 +21,10 @@ void PlayLogLink::SetLevelGoal(const Goals& goals) {
 
 void PlayLogLink::SetRemainGoal(const Goals& goals) {
     if (Installed().setRemainGoal) Installed().setRemainGoal(goals);
+}
+
+void PlayLogLink::SetLevelMoves(std::int32_t moves) {
+    if (Installed().setLevelMoves) Installed().setLevelMoves(moves);
 }
 
 void PlayLogLink::SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars) {

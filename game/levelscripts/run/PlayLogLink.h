@@ -23,6 +23,8 @@ public:
         std::function<void(const Goals&)> setRemainGoal;
         /// Sends the play log: result (0 failed), score, stars.
         std::function<void(std::int32_t, std::int32_t, std::int32_t)> sendPlayLog;
+        /// Records the level's move count at the start.
+        std::function<void(std::int32_t)> setLevelMoves;
     };
 
     /// Whether a play log is pending.
@@ -31,6 +33,8 @@ public:
     static void SetLevelGoal(const Goals& goals);
     /// Records the remaining goal counts; nothing without a pending log.
     static void SetRemainGoal(const Goals& goals);
+    /// Records the level's starting moves; nothing without a pending log.
+    static void SetLevelMoves(std::int32_t moves);
     /// Sends the log; nothing without a pending log.
     static void SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars);
     /// Installs the hooks of a pending log (empty hooks: none pending).

@@ -173,7 +173,7 @@ protected:
             [this](const std::shared_ptr<LevelGameplayTask>& task) { trace.push_back(task->ToString()); });
         field->AddContent(gameplay);
         gameplay->Start();
-        Frames(4);
+        for (int frame = 0; frame < 200 && !gameplay->IsWaitingForPlayerTurn(); ++frame) Frame();
     }
     static void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) Frame();

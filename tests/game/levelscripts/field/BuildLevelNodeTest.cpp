@@ -177,11 +177,11 @@ TEST_F(BuildLevelNodeTest, ALostLevelSendsTheFailedPlayLogAndShowsTheFailPopup) 
     Korvane::Behaviour::Register(entryPanel);
     std::vector<PlayLogLink::Goals> atStart, atFailure;
     std::vector<std::array<int, 3>> sent;
-    PlayLogLink::Install({[&](const PlayLogLink::Goals& goals) { atStart.push_back(goals); },
-                          [&](const PlayLogLink::Goals& goals) { atFailure.push_back(goals); },
-                          [&](int result, int points, int stars) {
-                              sent.push_back({result, points, stars});
-                          }});
+    PlayLogLink::Hooks hooks;
+    hooks.setLevelGoal = [&](const PlayLogLink::Goals& goals) { atStart.push_back(goals); };
+    hooks.setRemainGoal = [&](const PlayLogLink::Goals& goals) { atFailure.push_back(goals); };
+    hooks.sendPlayLog = [&](int result, int points, int stars) { sent.push_back({result, points, stars}); };
+    PlayLogLink::Install(hooks);
 
     auto build = Builder(design);
     Trigger(*build, {});

@@ -11,6 +11,7 @@
 #include "game/gameplay/pipeline/LevelRun.h"
 #include "game/levelscripts/limitations/IBoosterBarLight.h"
 #include "game/levelscripts/limitations/LevelLimitationBody.h"
+#include "game/levelscripts/run/PlayLogLink.h"
 
 #include <gtest/gtest.h>
 
@@ -145,8 +146,12 @@ TEST_F(LevelMovementsTest, EveryTaggedPlaceGetsACounterThatFollowsTheMovesAndDie
     for (const auto& body : bodies) EXPECT_TRUE(body->killed());
 }
 
-TEST_F(LevelMovementsTest, WithoutPlacesOrABodyNameThereAreNoCounters) {
+TEST_F(LevelMovementsTest, WithoutPlacesOrABodyNameThereAreNoCountersAndThePlayLogGetsTheStartingMoves) {
     OpenLevel(1);
+    std::vector<int> recorded;
+    PlayLogLink::Hooks hooks;
+    hooks.setLevelMoves = [&](int moves) { recorded.push_back(moves); };
+    PlayLogLink::Install(hooks);
     auto movements = WithCount(3);
     movements->bodyName("MoveCounter");
     space->AddItem(movements);
@@ -157,6 +162,8 @@ TEST_F(LevelMovementsTest, WithoutPlacesOrABodyNameThereAreNoCounters) {
     EXPECT_TRUE(unnamed->bodies.empty());
     unnamed->OnMove();
     EXPECT_EQ(unnamed->movesLeft, 2);
+    PlayLogLink::Install({});
+    EXPECT_EQ(recorded, (std::vector<int>{3, 3})) << "each limitation records its moves when it enters";
 }
 
 TEST_F(LevelMovementsTest, TheBoosterHintLightsBelowFourMovesFromLevelTwentyOneOn) {
