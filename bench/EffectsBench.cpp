@@ -19,6 +19,7 @@
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 #include "game/board/field/Field.h"
+#include "game/board/levels/Level.h"
 #include "game/board/registration/BoardTypes.h"
 #include "game/board/slots/Slot.h"
 #include "game/render/background/SlotRenderer.h"
@@ -91,7 +92,9 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
 
     const auto space = Korvane::Spaces::Space::Create<BenchSpace>();
     space->enabled(true);
-    const auto field = KMatchThree::Field::Create(space, 7);
+    auto design = std::make_shared<KMatchThree::Core::Level>();
+    design->randomSeed = 7;
+    const auto field = KMatchThree::Field::Create(design, space);
     space->AddItem(field);
 
     const auto eye = Engine::GameObject::Create("Camera");
