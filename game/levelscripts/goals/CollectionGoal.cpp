@@ -10,6 +10,7 @@
 #include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/Slot.h"
 #include "game/gameplay/tasks/WaitTask.h"
+#include "game/levelscripts/views/GoalCounter.h"
 
 namespace KMatchThree::Core {
 
@@ -48,6 +49,7 @@ void CollectionGoal::OnStartDestroying(const std::shared_ptr<SlotContent>& conte
     ++getCount;
     // TODO(issue-32): the collecting flight to the counter rides on the effect emitter; until it is in,
     // every piece is collected at once, as when the effect asset is missing.
+    if (const auto destination = counters.Destination()) destination->PlayGet();
     if (!all) Collect(*content);
     RefreshCounters();
 }
@@ -89,6 +91,7 @@ void CollectionGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>&
     collected = 0;
     getCount = 0;
     isComplete = false;
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); });
     Unsubscribe(false);
     if (!events) return;
     subscribed = events;
@@ -107,6 +110,7 @@ void CollectionGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>&
 void CollectionGoal::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     Unsubscribe(false);
     LevelGoal::OnRemoveFromSpace(target);
+    counters.HideAll();
 }
 
 void CollectionGoal::RefreshCounters() { Korvane::UI::UIRefresh::Invoke(); }

@@ -3,6 +3,7 @@
 #include "framework/core/events/Event.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/levelscripts/field/GoalCounts.h"
+#include "game/levelscripts/goals/GoalCounters.h"
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +68,9 @@ public:
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Stops listening.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+
+    /// The counters the goal shows itself in.
+    GoalCounters counters;
 
 protected:
     /// A collect-all content goal's look at the starting board; true when it ended the set-up.

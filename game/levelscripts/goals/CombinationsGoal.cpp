@@ -41,6 +41,7 @@ void CombinationsGoal::Deserialize(const Korvane::Serialization::Reader& reader)
 
 void CombinationsGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGoal::OnAddToSpace(target);
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); });
     Unsubscribe();
     if (!events || IsComplete()) return;
     subscribed = events;
@@ -50,6 +51,7 @@ void CombinationsGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space
 void CombinationsGoal::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     Unsubscribe();
     LevelGoal::OnRemoveFromSpace(target);
+    counters.HideAll();
 }
 
 void CombinationsGoal::Unsubscribe() {

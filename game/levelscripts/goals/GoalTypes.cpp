@@ -5,6 +5,7 @@
 #include "game/levelscripts/goals/CombinationsGoal.h"
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
 #include "game/levelscripts/goals/StarGoal.h"
+#include "game/levelscripts/views/GoalCounter.h"
 
 namespace KMatchThree::Core {
 
@@ -15,6 +16,8 @@ void RegisterGoalTypes() {
     types.Register<ContentCollectionGoal, CollectionGoal>("KMatchThree.Core.ContentCollectionGoal");
     types.Register<CombinationsGoal, LevelGoal>("KMatchThree.Core.CombinationsGoal");
     types.Register<StarGoal, LevelGoal>("KMatchThree.Core.StarGoal");
+    types.Register<GoalCounter, Korvane::Behaviour>("KMatchThree.Core.GoalCounter");
+    types.Register<GoalContainer, Korvane::Behaviour>("KMatchThree.Core.GoalContainer");
 }
 
 } // namespace KMatchThree::Core

@@ -46,6 +46,7 @@ void StarGoal::Deserialize(const Korvane::Serialization::Reader& reader) {
 
 void StarGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGoal::OnAddToSpace(target);
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); });
     Unsubscribe();
     score = target && target->context() ? target->context()->Get<Score>() : nullptr;
     if (!scriptEvents) return;
@@ -56,6 +57,7 @@ void StarGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& targe
 void StarGoal::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     Unsubscribe();
     LevelGoal::OnRemoveFromSpace(target);
+    counters.HideAll();
 }
 
 void StarGoal::Unsubscribe() {

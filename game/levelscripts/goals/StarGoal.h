@@ -2,6 +2,7 @@
 
 #include "game/board/goals/LevelGoal.h"
 #include "game/levelscripts/field/GoalCounts.h"
+#include "game/levelscripts/goals/GoalCounters.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,9 @@ public:
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Stops listening.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+
+    /// The counters the goal shows itself in.
+    GoalCounters counters;
 
 private:
     void Unsubscribe();

@@ -2,7 +2,14 @@
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
 #include "game/levelscripts/goals/GoalTypes.h"
 
+#include "game/levelscripts/views/GoalCounter.h"
+
 #include "tests/game/gameplay/MatchBoardFixture.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/text/Label.h"
+#include "framework/ui/UIRefresh.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +171,46 @@ TEST_F(CollectionGoalTest, AContentGoalWithoutAnIdTakesTheFirstDestroyableProtot
     goal.SetupVariable(size);
     EXPECT_EQ(goal.count, 4);
     EXPECT_TRUE(goal.all);
+}
+
+TEST_F(CollectionGoalTest, EachContainerHandsTheGoalACounterThatShowsWhatIsLeftUntilCompletion) {
+    Engine::TemplateObject counterBody;
+    counterBody.name = "TestGoalCounter";
+    counterBody.components.push_back({"KMatchThree.Core.GoalCounter", {}});
+    Engine::Templates::Register(counterBody.name, counterBody);
+    auto container = std::make_shared<GoalContainer>();
+    container->counterTemplate = counterBody.name;
+    Engine::GameObject::Create("Goals")->AddComponent(container);
+    Korvane::Behaviour::Register(container);
+    auto preview = std::make_shared<GoalContainer>();
+    preview->counterTemplate = counterBody.name;
+    preview->IsDontUpdate = true;
+    Engine::GameObject::Create("Preview")->AddComponent(preview);
+    Korvane::Behaviour::Register(preview);
+
+    Picture({"RR"});
+    const auto goal = RedGoal(2);
+    ASSERT_EQ(goal->counters.counterBodies.size(), 1u) << "a container that is not updated hands out nothing";
+    EXPECT_TRUE(preview->counters.empty());
+    const auto counter = goal->counters.counterBodies[0];
+    EXPECT_TRUE(counter->gameObject()->activeSelf());
+    counter->labelCount = counter->gameObject()->AddComponent<Engine::UI::Label>();
+    Korvane::UI::UIRefresh::Invoke();
+    EXPECT_EQ(counter->labelCount->text(), "2");
+    Destroy(ContentAt(0, 0));
+    EXPECT_EQ(counter->labelCount->text(), "1");
+    Destroy(ContentAt(1, 0));
+    EXPECT_TRUE(counter->isPlayedComplete);
+    EXPECT_EQ(counter->labelCount->text(), "1") << "after completion the text is no longer written";
+
+    field->RemoveContent(goal);
+    EXPECT_FALSE(counter->gameObject()->activeSelf()) << "a goal leaving the field hides its counters";
+    const auto next = RedGoal(5);
+    ASSERT_EQ(next->counters.counterBodies.size(), 1u);
+    EXPECT_EQ(next->counters.counterBodies[0], counter) << "a hidden counter is reused";
+    EXPECT_FALSE(counter->isPlayedComplete);
+    Korvane::Behaviour::Unregister(container);
+    Korvane::Behaviour::Unregister(preview);
 }
 
 } // namespace

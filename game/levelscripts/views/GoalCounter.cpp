@@ -1,0 +1,93 @@
+#include "game/levelscripts/views/GoalCounter.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/sprites/Image.h"
+#include "engine/ui/text/Label.h"
+#include "framework/ui/UIRefresh.h"
+#include "framework/ui/animation/animator/ContentAnimator.h"
+
+namespace KMatchThree::Core {
+
+namespace {
+
+void SetActive(const std::shared_ptr<Engine::GameObject>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+
+} // namespace
+
+void GoalCounter::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
+    if (icon) icon->SetSprite(sprite);
+}
+
+void GoalCounter::SetCount(const std::string& text) {
+    if (labelCount) labelCount->SetText(text);
+}
+
+void GoalCounter::Show() {
+    isPlayedComplete = false;
+    Rollout();
+    SetActive(gameObject(), true);
+    Play("Awake");
+}
+
+void GoalCounter::Hide() { SetActive(gameObject(), false); }
+
+void GoalCounter::PlayGet() {
+    if (!isPlayedComplete) Play("Get");
+}
+
+void GoalCounter::PlayFail() {
+    if (!isPlayedComplete) Play("Failed");
+}
+
+void GoalCounter::PlayComplete() {
+    if (isPlayedComplete) return;
+    isPlayedComplete = true;
+    Play("Complete");
+}
+
+void GoalCounter::Rollout() {
+    SetActive(ico_check, false);
+    SetActive(ico_X, false);
+    if (labelCount) {
+        labelCount->SetText("");
+        labelCount->transform()->SetLocalScale({1, 1, 1});
+        SetActive(labelCount->gameObject(), true);
+    }
+    Korvane::UI::UIRefresh::Invoke();
+}
+
+void GoalCounter::Play(const std::string& clip) {
+    if (!animator) {
+        if (const auto owner = gameObject()) animator = owner->GetComponent<Korvane::ContentAnimator>();
+    }
+    if (animator) animator->Play(clip);
+}
+
+std::shared_ptr<GoalCounter> GoalContainer::GetNewCounter() {
+    for (const auto& counter : counters) {
+        const auto owner = counter ? counter->gameObject() : nullptr;
+        if (owner && !owner->activeSelf()) return counter;
+    }
+    const auto self = gameObject();
+    const auto made = Engine::Templates::Instantiate(counterTemplate, self ? self->transform() : nullptr);
+    if (!made) return nullptr;
+    auto counter = made->GetComponent<GoalCounter>();
+    if (!counter) return nullptr;
+    const auto transform = made->transform();
+    transform->SetLocalPosition({0, 0, 0});
+    transform->SetLocalRotation(Engine::Quaternion::identity());
+    transform->SetLocalScale({1, 1, 1});
+    counters.push_back(counter);
+    return counter;
+}
+
+void GoalContainer::AllDeActive() {
+    for (const auto& counter : counters)
+        if (counter) counter->Hide();
+}
+
+} // namespace KMatchThree::Core
