@@ -83,9 +83,12 @@ TEST_F(BoardDumpTest, EveryShippedLevelDumpsTheSameBoardForTheSameSeedWithNoLine
             for (std::size_t x = 0; x < rows[y].size(); ++x) {
                 const char c = rows[y][x];
                 if (c < '0' || c > '9') continue;
-                if (x + 2 < rows[y].size()) EXPECT_FALSE(rows[y][x + 1] == c && rows[y][x + 2] == c) << id;
-                if (y + 2 < rows.size() && x < rows[y + 1].size() && x < rows[y + 2].size())
+                if (x + 2 < rows[y].size()) {
+                    EXPECT_FALSE(rows[y][x + 1] == c && rows[y][x + 2] == c) << id;
+                }
+                if (y + 2 < rows.size() && x < rows[y + 1].size() && x < rows[y + 2].size()) {
                     EXPECT_FALSE(rows[y + 1][x] == c && rows[y + 2][x] == c) << id;
+                }
             }
     }
 }
