@@ -1,6 +1,8 @@
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 
+#include "framework/core/launch/CoreTypes.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/slotcontent/SlotContent.h"
@@ -89,6 +91,9 @@ TEST(MatchThreeCombinationTest, RulesReadTheShapeBitByBit) {
 }
 
 TEST(MatchThreeCombinationTest, KeysAreWrittenInOrderAndMissingKeysKeepDefaults) {
+    // The value packers, for a run of this test alone.
+    Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
     MatchThreeCombination combination;
     combination.bomb = "LineBomb";
     combination.count = 5;
