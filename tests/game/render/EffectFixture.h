@@ -36,6 +36,9 @@ protected:
             if (type == Engine::LogType::Error || type == Engine::LogType::Exception) errors.push_back(message);
         });
         OpenField();
+        // A new board stays invisible (scale 0) until it is shown; the effects here are drawn and
+        // placed in board coordinates as on a shown board.
+        field->root->SetLocalScale({1, 1, 1});
     }
     void TearDown() override {
         Engine::Debug::RemoveListener(errorToken);
