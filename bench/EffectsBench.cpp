@@ -26,12 +26,21 @@
 #include "game/render/effects/EffectBody.h"
 #include "game/render/registration/RenderTypes.h"
 
+#include "game/board/levels/Level.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+// A field design of the default size with the given seed.
+std::shared_ptr<KMatchThree::Core::Level> SeededDesign(std::int64_t seed) {
+    auto design = std::make_shared<KMatchThree::Core::Level>();
+    design->randomSeed = seed;
+    return design;
+}
 
 using Korvane::Utilities::int2;
 
@@ -91,7 +100,7 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
 
     const auto space = Korvane::Spaces::Space::Create<BenchSpace>();
     space->enabled(true);
-    const auto field = KMatchThree::Field::Create(space, 7);
+    const auto field = KMatchThree::Field::Create(SeededDesign(7), space);
     space->AddItem(field);
 
     const auto eye = Engine::GameObject::Create("Camera");

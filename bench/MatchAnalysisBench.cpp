@@ -21,6 +21,8 @@
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/moves/MoveFinder.h"
 
+#include "game/board/levels/Level.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,6 +31,13 @@
 #include <unistd.h>
 
 namespace {
+
+// A field design of the default size with the given seed.
+std::shared_ptr<KMatchThree::Core::Level> SeededDesign(std::int64_t seed) {
+    auto design = std::make_shared<KMatchThree::Core::Level>();
+    design->randomSeed = seed;
+    return design;
+}
 
 using namespace KMatchThree::Core;
 using Korvane::Utilities::int2;
@@ -66,7 +75,7 @@ public:
 
         space = Korvane::Spaces::Space::Create<BenchSpace>();
         space->enabled(true);
-        field = KMatchThree::Field::Create(space, 7);
+        field = KMatchThree::Field::Create(SeededDesign(7), space);
         space->AddItem(field);
         slots = std::make_shared<Slots>();
         field->AddContent(slots);
