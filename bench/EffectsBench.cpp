@@ -19,7 +19,6 @@
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 #include "game/board/field/Field.h"
-#include "game/board/levels/Level.h"
 #include "game/board/registration/BoardTypes.h"
 #include "game/board/slots/Slot.h"
 #include "game/render/background/SlotRenderer.h"
@@ -27,12 +26,21 @@
 #include "game/render/effects/EffectBody.h"
 #include "game/render/registration/RenderTypes.h"
 
+#include "game/board/levels/Level.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+// A field design of the default size with the given seed.
+std::shared_ptr<KMatchThree::Core::Level> SeededDesign(std::int64_t seed) {
+    auto design = std::make_shared<KMatchThree::Core::Level>();
+    design->randomSeed = seed;
+    return design;
+}
 
 using Korvane::Utilities::int2;
 
@@ -92,9 +100,7 @@ void BM_EffectsOnAFullBoard(benchmark::State& state) {
 
     const auto space = Korvane::Spaces::Space::Create<BenchSpace>();
     space->enabled(true);
-    auto design = std::make_shared<KMatchThree::Core::Level>();
-    design->randomSeed = 7;
-    const auto field = KMatchThree::Field::Create(design, space);
+    const auto field = KMatchThree::Field::Create(SeededDesign(7), space);
     space->AddItem(field);
 
     const auto eye = Engine::GameObject::Create("Camera");

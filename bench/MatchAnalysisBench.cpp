@@ -14,13 +14,14 @@
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UITypes.h"
 #include "game/board/field/Field.h"
-#include "game/board/levels/Level.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/registration/BoardTypes.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/moves/MoveFinder.h"
+
+#include "game/board/levels/Level.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,13 @@
 #include <unistd.h>
 
 namespace {
+
+// A field design of the default size with the given seed.
+std::shared_ptr<KMatchThree::Core::Level> SeededDesign(std::int64_t seed) {
+    auto design = std::make_shared<KMatchThree::Core::Level>();
+    design->randomSeed = seed;
+    return design;
+}
 
 using namespace KMatchThree::Core;
 using Korvane::Utilities::int2;
@@ -67,9 +75,7 @@ public:
 
         space = Korvane::Spaces::Space::Create<BenchSpace>();
         space->enabled(true);
-        auto design = std::make_shared<KMatchThree::Core::Level>();
-        design->randomSeed = 7;
-        field = KMatchThree::Field::Create(design, space);
+        field = KMatchThree::Field::Create(SeededDesign(7), space);
         space->AddItem(field);
         slots = std::make_shared<Slots>();
         field->AddContent(slots);
