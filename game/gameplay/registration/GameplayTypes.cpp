@@ -4,6 +4,7 @@
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/content/ILevelGameplay.h"
+#include "game/board/limiters/GravityTaskLink.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
@@ -40,6 +41,10 @@ void RegisterTasks(TypeRegistry& registry) {
     registry.Register<WaitTask, InternalTask>("KMatchThree.Core.WaitTask");
     registry.Register<LevelCompleteTask, InternalTask>("KMatchThree.Core.LevelCompleteTask");
     registry.Register<LevelFailedTask, InternalTask>("KMatchThree.Core.LevelFailedTask");
+    // The limiters recount at every gravity task; the board cannot name the task class itself.
+    GravityTaskLink::SetRecognizer([](const std::shared_ptr<LevelGameplayTask>& task) {
+        return std::dynamic_pointer_cast<GravityTask>(task) != nullptr;
+    });
 }
 
 void RegisterScore(TypeRegistry& registry) {
