@@ -99,8 +99,12 @@ void BM_BuildStageFull12x12(benchmark::State& state) {
         while (!routine->IsComplete()) Engine::PlayerLoop::RunFrame(1.0f / 60);
         benchmark::DoNotOptimize(field->slots);
         state.PauseTiming();
-        if (!field->IsBuilt()) state.SkipWithError(field->buildFailure.value_or("not built").c_str());
+        const bool built = field->IsBuilt();
+        if (!built) state.SkipWithError(field->buildFailure.value_or("not built").c_str());
         Korvane::Spaces::Space::DestroyAll();
+        // A skipped run may not resume its timer: a board that cannot be built (no content folder,
+        // say) is reported with its reason instead of stopping the program.
+        if (!built) break;
         state.ResumeTiming();
     }
 }
