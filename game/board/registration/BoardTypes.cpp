@@ -44,7 +44,7 @@
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/SlotModifier.h"
-#include "game/board/powerups/ExplosionParameters.h"
+#include "game/board/powerups/PowerUpTypes.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
@@ -143,7 +143,6 @@ void RegisterSlots(TypeRegistry& registry) {
 }
 
 void RegisterPhysics(TypeRegistry& registry) {
-    registry.Register<Core::ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
     registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
     registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
     registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
@@ -203,6 +202,7 @@ void RegisterBoardTypes() {
     RegisterDesign(registry);
     RegisterLevels(registry);
     Core::RegisterHitTypes(registry);
+    Core::RegisterPowerUpTypes(registry);
 }
 
 } // namespace KMatchThree
