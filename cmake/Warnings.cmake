@@ -13,3 +13,10 @@ if(KMT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Every test, benchmark and tool links the whole static stack with its debug information; compressed,
+# a full build folder takes a fraction of the disk.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" KMT_LINKER_COMPRESSES_DEBUG)
+if(KMT_LINKER_COMPRESSES_DEBUG)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
