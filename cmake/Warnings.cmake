@@ -20,3 +20,10 @@ check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" KMT_LINKER_COMPRESSES
 if(KMT_LINKER_COMPRESSES_DEBUG)
   add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
+# Thin archives name the object files instead of copying them: the static libraries cost no disk twice.
+if(CMAKE_AR MATCHES "(^|/)(gcc-)?ar$")
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
