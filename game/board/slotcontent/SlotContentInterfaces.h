@@ -105,8 +105,8 @@ public:
     virtual std::shared_ptr<BigShape> GetBigShape() const = 0;
 };
 
-/// A piece that covers several slots but that one bomb's hit group takes only once, however many of
-/// its slots lie in the blast.
+/// A piece covering several slots that one bomb's hit group takes only once, however many of its
+/// slots lie in the blast.
 class IHitOnceByBomb {
 public:
     virtual ~IHitOnceByBomb() = default;
