@@ -8,6 +8,7 @@
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
 #include "game/board/bigblocks/BigBlock.h"
+#include "game/board/bigblocks/HitAllBlocker.h"
 #include "game/board/bigblocks/Scroller.h"
 #include "game/board/blocks/Block.h"
 #include "game/board/blocks/LayoutBlock.h"
@@ -164,6 +165,7 @@ void RegisterBigBlocks(TypeRegistry& registry) {
     registry.Register<BigLayeredBlock, BigBlock>("KMatchThree.Core.BigLayeredBlock");
     registry.Register<BigSimpleBlock, BigBlock>("KMatchThree.Core.BigSimpleBlock");
     registry.Register<ExtendAroundBlocker, BigBlock>("KMatchThree.Core.ExtendAroundBlocker");
+    registry.Register<HitAllBlocker, BigBlock>("KMatchThree.Core.HitAllBlocker");
     registry.Register<Scroller, BigBlock>("KMatchThree.Core.Scroller");
 }
 

@@ -1,5 +1,8 @@
+#include "framework/core/routines/CoroutineExtensions.h"
 #include "game/board/bigblocks/BigBlock.h"
+#include "game/board/bigblocks/HitAllBlocker.h"
 #include "game/board/bigblocks/Scroller.h"
+#include "game/board/hits/WaveBombHit.h"
 #include "game/board/records/ContentVariables.h"
 
 #include "tests/game/board/SlotFixture.h"
@@ -73,8 +76,9 @@ protected:
         return covered;
     }
 
+    /// Frames until every destruction has given its ticket back (a keg's wave takes over a second).
     void Settle() {
-        for (int frame = 0; frame < 6; ++frame) Frame();
+        for (int frame = 0; frame < 6 || (!pool->IsEmpty() && frame < 300); ++frame) Frame();
     }
 
     std::shared_ptr<MatchingPool> pool;
@@ -125,6 +129,9 @@ TEST_F(BigBlocksTest, EachKindTakesItsHitsInSequence) {
          {{false, int2(0, 2), 2, 2, false, square},
           {true, int2(2, 1), 2, 1, false, square},
           {true, int2(1, 2), 1, 0, true, square}}},
+        {"HitAllBlocker with 2 layers",
+         [] { return Make<HitAllBlocker>([](auto& b) { b.layer = b.layersCount = 2; }); },
+         {{false, int2(1, 0), 1, 1, false, square}, {true, int2(2, 2), 1, 0, true, square}}},
         {"Scroller of 3 to the right",
          [] { return MakeScroller(Side::Right, 3); },
          {{false, int2(0, 1), 1, 2, false, {int2(1, 1), int2(2, 1)}},
@@ -210,6 +217,69 @@ TEST_F(BigBlocksTest, SquaresSitOnTheirCentreAndAtTheEdgeCoverWhatExists) {
     EXPECT_TRUE(At(4, 4)->GetFallingSlots().empty());
 }
 
+/// A box that notes when it loses layers.
+class NotingBlock final : public TestBlock {
+public:
+    void OnChangeLayer(std::int32_t layers) override {
+        TestBlock::OnChangeLayer(layers);
+        if (auto own = time()) at.push_back(own->AbsoluteTime);
+    }
+    std::vector<float> at;
+};
+
+TEST_F(BigBlocksTest, ABreakingKegSendsItsWaveAfterItsFuseAndLeavesItsSlotsAfterTheWave) {
+    const auto keg = std::static_pointer_cast<HitAllBlocker>(Place(Make<HitAllBlocker>([](auto& b) {
+        b.hit->distance = 2;
+        b.hit->hitSpeed = 0.1f;
+    })));
+    const auto near = Put<NotingBlock>(At(0, 1), 5); // ring 1 from the keg's anchor
+    const auto far = Put<NotingBlock>(At(3, 3), 5);  // ring 2
+    const auto outside = Put<NotingBlock>(At(4, 4), 5);
+    const float start = field->time()->AbsoluteTime;
+    At(1, 1)->Hit(HitOf({At(1, 1)}, HitReason::BombExplosion));
+    ASSERT_TRUE(keg->destroyed);
+    std::vector<bool> heldWhenFarWasHit;
+    for (int frame = 0; frame < 200 && keg->IsAlive(); ++frame) {
+        const std::size_t before = far->at.size();
+        Frame();
+        if (far->at.size() > before) heldWhenFarWasHit.push_back(At(1, 1)->GetCurrentContent() == keg);
+    }
+    ASSERT_EQ(near->at.size(), 1u);
+    ASSERT_EQ(far->at.size(), 1u);
+    EXPECT_TRUE(outside->at.empty()) << "the wave reaches two rings out, no farther";
+    // One frame into the destruction, 0.3 s of fuse, 0.8 s of the clip, ring 0 and its 0.1 s pause, in
+    // frames of 1/60 s: a wait ends on the first frame after its time has passed, so the 1.2 s come to 75
+    // frames and each pause between rings to 7.
+    const int nearFrame = static_cast<int>(std::lround((near->at[0] - start) * 60));
+    const int farFrame = static_cast<int>(std::lround((far->at[0] - start) * 60));
+    EXPECT_EQ(nearFrame, 75);
+    EXPECT_EQ(farFrame - nearFrame, 7);
+    EXPECT_EQ(heldWhenFarWasHit, std::vector<bool>{true}) << "the keg holds its slots while the wave runs";
+    EXPECT_FALSE(keg->IsAlive());
+    for (const int2 at : square) EXPECT_FALSE(At(at.X(), at.Y())->hasBlock);
+    EXPECT_TRUE(pool->IsEmpty());
+}
+
+TEST_F(BigBlocksTest, ABlastTakesAOnceHitBlockOnceAndAnyOtherBigBlockOncePerSlot) {
+    for (const bool once : {true, false}) {
+        SCOPED_TRACE(once ? "keg" : "big box");
+        const auto block = Place(once ? Make<HitAllBlocker>([](auto& b) { b.layer = b.layersCount = 4; })
+                                      : Make<BigLayeredBlock>([](auto& b) { b.layer = b.layersCount = 4; }));
+        auto wave = std::make_shared<WaveBombHit>();
+        wave->allSlotHit = true;
+        wave->hitSpeed = 0;
+        wave->Initialize(At(0, 0)->GetTempModule(), field->fieldContext);
+        wave->Prepare();
+        const auto routine = Korvane::Coroutines::CoroutineExtensions::Run(wave->Logic());
+        for (int frame = 0; frame < 20 && routine && !routine->IsComplete(); ++frame) Frame();
+        EXPECT_EQ(Left(*block), once ? 3 : 0);
+        EXPECT_EQ(block->destroyed, !once);
+        Settle();
+        if (block->IsAlive()) block->HideAndKill();
+        Settle();
+    }
+}
+
 TEST_F(BigBlocksTest, PrototypeKeysOfEachKindInWritingOrder) {
     const std::vector<std::string> head = {"shortName",        "useGoalAni",  "miniIcon",
                                            "destroyingEffect", "scoreReward", "destroyingDelay"};
@@ -224,6 +294,7 @@ TEST_F(BigBlocksTest, PrototypeKeysOfEachKindInWritingOrder) {
     EXPECT_EQ(BlockTest::OwnKeys(ExtendAroundBlocker()),
               join({head, layered, {"color", "hitScoreReward", "hitEffect", "makeGoalEffect", "blockingType"}}));
     EXPECT_EQ(BlockTest::OwnKeys(Scroller()), join({head, {"countScoreReward", "color", "blockingType"}}));
+    EXPECT_EQ(BlockTest::OwnKeys(HitAllBlocker()), join({head, layered, {"color", "blockingType", "hit"}}));
 }
 
 } // namespace
