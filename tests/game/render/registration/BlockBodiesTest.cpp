@@ -66,13 +66,13 @@ protected:
     }
     static std::shared_ptr<Engine::Sprite> Shown(const std::shared_ptr<SlotContent>& piece, const std::string& child) {
         const auto object = Object(piece);
-        const auto part = object ? object->transform()->Find(child) : nullptr;
+        const auto part = object ? object->transform()->Find(child == "Sprite" ? "Sprite/Face" : child) : nullptr;
         const auto renderer = part ? part->gameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
         return renderer ? renderer->sprite() : nullptr;
     }
     static bool Active(const std::shared_ptr<SlotContent>& piece, const std::string& child) {
         const auto object = Object(piece);
-        const auto part = object ? object->transform()->Find(child) : nullptr;
+        const auto part = object ? object->transform()->Find(child == "Sprite" ? "Sprite/Face" : child) : nullptr;
         return part && part->gameObject()->activeSelf();
     }
     static std::shared_ptr<Engine::Sprite> Sheet(const std::string& name) {
