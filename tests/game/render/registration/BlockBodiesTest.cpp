@@ -47,6 +47,7 @@ protected:
             std::make_shared<Korvane::ContentManager::AssetManager>(std::move(assets)));
     }
     void TearDown() override {
+        Engine::Screen::Reset();
         Engine::UI::SpriteSheet::ClearCache();
         Engine::SortingLayer::Reset();
         EffectFixture::TearDown();
@@ -65,13 +66,13 @@ protected:
     }
     static std::shared_ptr<Engine::Sprite> Shown(const std::shared_ptr<SlotContent>& piece, const std::string& child) {
         const auto object = Object(piece);
-        const auto part = object ? object->transform()->Find(child) : nullptr;
+        const auto part = object ? object->transform()->Find(child == "Sprite" ? "Sprite/Face" : child) : nullptr;
         const auto renderer = part ? part->gameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
         return renderer ? renderer->sprite() : nullptr;
     }
     static bool Active(const std::shared_ptr<SlotContent>& piece, const std::string& child) {
         const auto object = Object(piece);
-        const auto part = object ? object->transform()->Find(child) : nullptr;
+        const auto part = object ? object->transform()->Find(child == "Sprite" ? "Sprite/Face" : child) : nullptr;
         return part && part->gameObject()->activeSelf();
     }
     static std::shared_ptr<Engine::Sprite> Sheet(const std::string& name) {
@@ -129,12 +130,12 @@ TEST_F(BlockBodiesTest, BodiesShowWhatTheBlocksHaveLeft) {
 
     // A picture to look at: KMT_BLOCK_SHOT names the file.
     if (const char* shot = std::getenv("KMT_BLOCK_SHOT")) {
+        Engine::Screen::SetResolution(320, 320);
         const auto eye = Engine::GameObject::Create("Camera");
         eye->transform()->SetPosition({1.4f, 1.4f, -10});
         const auto camera = eye->AddComponent<Engine::Camera>();
-        camera->SetOrthographicSize(1.6f);
+        camera->SetOrthographicSize(3.2f);
         camera->SetBackgroundColor(Engine::Color(0.12f, 0.1f, 0.25f, 1));
-        Engine::Screen::SetResolution(320, 320);
         const auto device = Engine::CreateHeadlessDevice(320, 320);
         Engine::Graphics::RenderScreen(*device);
         Engine::Texture::SavePNG(shot, 320, 320, device->ReadPixels());
