@@ -11,6 +11,7 @@
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/ChipMixRecipe.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
+#include "game/gameplay/tap/TapTypes.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/LevelCompleteTask.h"
@@ -66,6 +67,7 @@ void RegisterGameplayTypes() {
     RegisterTasks(registry);
     RegisterScore(registry);
     RegisterSwapMode(registry);
+    RegisterTapTypes();
     RegisterBonusTypes();
 }
 
