@@ -16,7 +16,8 @@ class ChipMixStart {
 public:
     /// The mix entered into the field, or none when the recipe names no chip mix of the catalogue.
     static std::shared_ptr<LevelContent> Start(LevelGameplay& gameplay, const ChipMixRecipe& recipe,
-                                               const std::shared_ptr<Chip>& centre, const std::shared_ptr<Chip>& second);
+                                               const std::shared_ptr<Chip>& centre,
+                                               const std::shared_ptr<Chip>& second);
 };
 
 } // namespace KMatchThree::Core

@@ -262,9 +262,8 @@ std::shared_ptr<ChipMixRecipe> MatchClickGameplay::TappedMix(std::shared_ptr<Chi
         auto chip = slot->GetContent<Chip>();
         if (!chip) continue;
         // For a pair shared by several neighbours the first in map order counts.
-        const bool known = std::any_of(keys.begin(), keys.end(), [&chip](const auto& entry) {
-            return entry.second == chip->ID();
-        });
+        const bool known =
+            std::any_of(keys.begin(), keys.end(), [&chip](const auto& entry) { return entry.second == chip->ID(); });
         if (!known) keys.emplace_back(chip, chip->ID());
     }
     for (const auto& recipe : mixes) {

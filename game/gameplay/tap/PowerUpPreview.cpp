@@ -37,7 +37,8 @@ void PowerUpPreview::SetOverlay(SlotContent& content, std::shared_ptr<Engine::Sp
     if (!CanShowOverlay(&content) || !content.body) return;
     const auto object = content.body->gameObject();
     if (!object) return;
-    if (const auto overlay = object->GetComponentInChildren<ContentOverlay>(true)) overlay->SetOverlay(std::move(sprite));
+    if (const auto overlay = object->GetComponentInChildren<ContentOverlay>(true))
+        overlay->SetOverlay(std::move(sprite));
 }
 
 } // namespace KMatchThree::Core
