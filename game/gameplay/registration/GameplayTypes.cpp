@@ -7,6 +7,7 @@
 #include "game/board/limiters/GravityTaskLink.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
+#include "game/gameplay/chain/ChainTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/ChipMixRecipe.h"
@@ -68,6 +69,7 @@ void RegisterGameplayTypes() {
     RegisterScore(registry);
     RegisterSwapMode(registry);
     RegisterTapTypes();
+    RegisterChainTypes();
     RegisterBonusTypes();
 }
 
