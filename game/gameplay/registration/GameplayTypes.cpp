@@ -9,7 +9,7 @@
 #include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
