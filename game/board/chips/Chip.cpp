@@ -277,9 +277,7 @@ Korvane::Enumerator Chip::Travel(float distance, std::shared_ptr<SlotLocker> loc
 void Chip::OnLand() {
     if (lcAnimator) lcAnimator->PlayClip("Landing");
     if (!physic || !physic->bouncing || !physic->landBouncing) return;
-    if (const auto board = field())
-        board->Explode(position(),
-                       KMatchThree::ExplosionParameters{physic->landBouncing->radius, physic->landBouncing->force});
+    if (const auto board = field()) board->Explode(position(), physic->landBouncing);
 }
 
 void Chip::AddImpuls(Engine::Vector2 value) {

@@ -31,6 +31,7 @@
 #include "game/board/gravitation/Gravitation.h"
 #include "game/board/gravitation/GravitationVariables.h"
 #include "game/board/gravitation/Walls.h"
+#include "game/board/hits/HitTypes.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
@@ -41,9 +42,9 @@
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/physics/ChipPhysic.h"
-#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/SlotModifier.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
@@ -201,6 +202,7 @@ void RegisterBoardTypes() {
     RegisterGravitation(registry);
     RegisterDesign(registry);
     RegisterLevels(registry);
+    Core::RegisterHitTypes(registry);
 }
 
 } // namespace KMatchThree

@@ -10,7 +10,7 @@
 #include "game/gameplay/chain/ChainTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tap/TapTypes.h"
 #include "game/gameplay/tasks/ExternalTask.h"

@@ -14,8 +14,8 @@
 #include "game/board/bake/ColorBake.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
-#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -267,10 +267,10 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
 
 std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const Chip& b) const {
     for (const auto& recipe : mixes) {
-        if (!recipe || !recipe->Pairs(a.ID(), b.ID())) continue;
+        if (!recipe || !recipe->Equals(a.ID(), b.ID())) continue;
         if (!std::dynamic_pointer_cast<IChipMix>(LevelContent::GetItem<LevelContent>(recipe->mix))) {
-            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->first + "\" and \"" +
-                                    recipe->second + "\" is not a chip mix of the catalogue");
+            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip + "\" and \"" +
+                                    recipe->secondChip + "\" is not a chip mix of the catalogue");
             continue;
         }
         return recipe;
@@ -279,8 +279,7 @@ std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const
 }
 
 void MatchThreeGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {
-    if (const auto board = field(); board && parameters)
-        board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
+    if (const auto board = field(); board && parameters) board->Explode(centre, parameters);
 }
 
 void MatchThreeGameplay::PlaySound(const std::string& name) const {
