@@ -12,8 +12,8 @@
 #include "game/board/field/Field.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/matching/MatchingPool.h"
-#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
@@ -141,7 +141,7 @@ Korvane::Enumerator BombsBonus::Logic() {
             board->AddContent(bomb);
             slot->AddContent(bomb);
             bomb->localPosition(Engine::Vector2::zero());
-            board->Explode(slot->position(), KMatchThree::ExplosionParameters{explosion->radius, explosion->force});
+            board->Explode(slot->position(), explosion);
         }
         if (MayWait()) {
             Korvane::Enumerator wait = time()->Wait(pause);

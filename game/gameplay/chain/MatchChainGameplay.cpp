@@ -15,8 +15,8 @@
 #include "game/board/bake/ColorBake.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/field/Field.h"
-#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
@@ -227,7 +227,7 @@ std::shared_ptr<ChipMixRecipe> MatchChainGameplay::GetMixRecipe(const std::share
     const auto& second = b->currentContent;
     if (!first || !second || first->ID().empty() || second->ID().empty()) return nullptr;
     for (const auto& recipe : mixes)
-        if (recipe && recipe->Pairs(first->ID(), second->ID())) return recipe;
+        if (recipe && recipe->Equals(first->ID(), second->ID())) return recipe;
     return nullptr;
 }
 
@@ -273,8 +273,7 @@ void MatchChainGameplay::RepaintLine() {
 }
 
 void MatchChainGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {
-    if (const auto board = field(); board && parameters)
-        board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
+    if (const auto board = field(); board && parameters) board->Explode(centre, parameters);
 }
 
 bool MatchChainGameplay::MayWait() const {

@@ -4,8 +4,8 @@
 #include "framework/core/values/Side.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/gameplay/chain/MatchChainCombination.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
 
 #include <cstdint>
 #include <functional>

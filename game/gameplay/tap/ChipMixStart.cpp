@@ -7,8 +7,8 @@
 #include "game/board/modules/SlotModule.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/slots/Slot.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
 #include "game/gameplay/swap/IChipMix.h"
 
 namespace KMatchThree::Core {
@@ -18,8 +18,8 @@ std::shared_ptr<LevelContent> ChipMixStart::Start(LevelGameplay& gameplay, const
                                                   const std::shared_ptr<Chip>& second) {
     const auto prototype = LevelContent::GetItem<LevelContent>(recipe.mix);
     if (!std::dynamic_pointer_cast<IChipMix>(prototype)) {
-        Engine::Debug::LogError("The mix \"" + recipe.mix + "\" of \"" + recipe.first + "\" and \"" + recipe.second +
-                                "\" is not a chip mix of the catalogue");
+        Engine::Debug::LogError("The mix \"" + recipe.mix + "\" of \"" + recipe.firstChip + "\" and \"" +
+                                recipe.secondChip + "\" is not a chip mix of the catalogue");
         return nullptr;
     }
     auto mix = Korvane::Serialization::ISerializableExtensions::Clone(prototype);

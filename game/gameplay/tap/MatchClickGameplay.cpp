@@ -12,8 +12,8 @@
 #include "game/board/bake/ColorBake.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
-#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
@@ -171,8 +171,7 @@ void MatchClickGameplay::ShowGroup(const std::shared_ptr<Slot>& slot) {
 }
 
 void MatchClickGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {
-    if (const auto board = field(); board && parameters)
-        board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
+    if (const auto board = field(); board && parameters) board->Explode(centre, parameters);
 }
 
 // --- groups ---
@@ -269,7 +268,7 @@ std::shared_ptr<ChipMixRecipe> MatchClickGameplay::TappedMix(std::shared_ptr<Chi
     for (const auto& recipe : mixes) {
         if (!recipe) continue;
         for (const auto& [chip, id] : keys)
-            if (recipe->Pairs(power->ID(), id)) {
+            if (recipe->Equals(power->ID(), id)) {
                 neighbour = chip;
                 return recipe;
             }

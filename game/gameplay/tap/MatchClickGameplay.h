@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/routines/Enumerator.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
 #include "game/gameplay/tap/MatchClickCombination.h"
 
 #include <cstdint>

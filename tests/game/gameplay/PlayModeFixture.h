@@ -40,8 +40,8 @@ public:
         mode = std::make_shared<Mode>();
         mode->hintDelay = 0;
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->first = "LineBomb";
-        recipe->second = "LineBomb";
+        recipe->firstChip = "LineBomb";
+        recipe->secondChip = "LineBomb";
         recipe->mix = "LineLineMix";
         mode->mixes = {recipe};
         mode->onNextTurn = [this] { ++moves; };

@@ -7,7 +7,7 @@
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/levels/LevelScriptOrdered.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/gameplay/tap/MatchClickGameplay.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/WaitTask.h"

@@ -5,7 +5,7 @@
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/matching/MatchingPool.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/gameplay/tasks/MatchingTask.h"
 
 #include <gtest/gtest.h>

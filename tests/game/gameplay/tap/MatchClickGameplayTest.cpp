@@ -3,7 +3,7 @@
 #include "tests/game/gameplay/PlayModeFixture.h"
 
 #include "framework/serialization/text/Serializator.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/gameplay/tasks/MatchingTask.h"
 
 #include <gtest/gtest.h>
