@@ -3,10 +3,12 @@
 #include "tests/game/gameplay/PlayModeFixture.h"
 
 #include "framework/serialization/text/Serializator.h"
+#include "game/board/goals/LevelGoal.h"
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/powerups/ExplosionParameters.h"
 #include "game/gameplay/tasks/MatchingTask.h"
+#include "game/gameplay/tasks/WaitTask.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,12 @@ class TestLimit final : public LevelLimitation {
 public:
     bool AllowToMove() const override { return allow; }
     bool allow = true;
+};
+
+// A goal that is never reached, so running out of moves leads to the continue offer.
+class OpenGoal final : public LevelGoal {
+public:
+    bool IsComplete() const override { return false; }
 };
 
 class MatchChainGameplayTest : public PlayModeFixture<MatchChainGameplay> {
@@ -243,6 +251,26 @@ TEST_F(MatchChainGameplayTest, PotentialTurnsLookOnlyRightAndDown) {
         EXPECT_EQ(mode->IsThereAnyPotentialTurns(), entry.potential);
         EXPECT_FALSE(mode->IsThereAnySolutions());
     }
+}
+
+// The continue offer ends the wait task; its answer queues a wait task for whatever mode the field has.
+TEST_F(MatchChainGameplayTest, AfterAContinueTheChainModeResumes) {
+    auto limit = std::make_shared<TestLimit>();
+    space->AddItem(limit);
+    field->AddContent(std::make_shared<OpenGoal>());
+    Play({"RRB", "GGB"});
+    ASSERT_TRUE(StartAndSettle());
+    limit->allow = false;
+    mode->NextTask<MatchingTask>();
+    Frames(30);
+    EXPECT_FALSE(mode->IsWaitingForPlayerTurn()) << "out of moves: the pipeline waits for the offer's answer";
+    limit->allow = true;
+    mode->NextTask<WaitTask>();
+    ASSERT_TRUE(Settle());
+    Draw({int2(0, 0), int2(1, 0)});
+    ASSERT_TRUE(AfterMove());
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"..B", "RRB"}));
 }
 
 TEST_F(MatchChainGameplayTest, TheRecordKeepsItsKeysInOrder) {

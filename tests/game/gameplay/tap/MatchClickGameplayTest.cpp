@@ -3,8 +3,11 @@
 #include "tests/game/gameplay/PlayModeFixture.h"
 
 #include "framework/serialization/text/Serializator.h"
+#include "game/board/goals/LevelGoal.h"
+#include "game/board/goals/LevelLimitation.h"
 #include "game/board/powerups/ExplosionParameters.h"
 #include "game/gameplay/tasks/MatchingTask.h"
+#include "game/gameplay/tasks/WaitTask.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,51 @@ TEST_F(MatchClickGameplayTest, TheRecordKeepsItsKeysInOrder) {
     EXPECT_EQ(copy->clickBouncing->radius, 1.5f);
     ASSERT_EQ(copy->mixes.size(), 1u);
     EXPECT_EQ(copy->mixes[0]->mix, "LineLineMix");
+}
+
+} // namespace
+
+namespace {
+
+using namespace MatchTest;
+
+// A move limit that the test opens and closes by hand.
+class Limit final : public LevelLimitation {
+public:
+    bool AllowToMove() const override { return allow; }
+    bool allow = true;
+};
+
+// A goal that is never reached, so running out of moves leads to the continue offer.
+class OpenGoal final : public LevelGoal {
+public:
+    bool IsComplete() const override { return false; }
+};
+
+class MatchClickContinueTest : public PlayModeFixture<MatchClickGameplay> {};
+
+// The continue offer ends the wait task; its answer queues a wait task for whatever mode the field has.
+TEST_F(MatchClickContinueTest, AfterAContinueTheTapModeResumes) {
+    auto limit = std::make_shared<Limit>();
+    space->AddItem(limit);
+    field->AddContent(std::make_shared<OpenGoal>());
+    Play({"RRB", "GGB"});
+    ASSERT_TRUE(StartAndSettle());
+    limit->allow = false;
+    mode->NextTask<MatchingTask>();
+    Frames(30);
+    EXPECT_FALSE(mode->IsWaitingForPlayerTurn()) << "out of moves: the pipeline waits for the offer's answer";
+    limit->allow = true;
+    mode->NextTask<WaitTask>();
+    ASSERT_TRUE(Settle());
+    auto story = Finger(Centre(0, 0));
+    mode->OnTouch(story);
+    story->endTime = 1.0f;
+    mode->OnTouch(story);
+    mode->OnTouchEnd(story);
+    ASSERT_TRUE(AfterMove());
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(Picture(), (std::vector<std::string>{"..B", "RRB"}));
 }
 
 } // namespace
