@@ -2,6 +2,7 @@
 
 #include "game/board/content/LevelExtension.h"
 
+#include <cstdint>
 #include <typeindex>
 
 namespace KMatchThree::Core {
@@ -12,6 +13,8 @@ class LevelLimitation : public LevelScriptExtension {
 public:
     /// Whether the limitation allows another move; true in the base.
     virtual bool AllowToMove() const { return true; }
+    /// The moves the end-of-level bonus may convert, at most max; none in the base.
+    virtual std::int32_t GetUnits(std::int32_t) const { return 0; }
     /// Told of every counted move, the player's and the end-of-level bonus's; nothing in the base.
     virtual void OnBonusCreated() {}
     /// LevelLimitation: limitations are catalogued as their own kind.

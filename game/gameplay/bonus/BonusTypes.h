@@ -2,7 +2,7 @@
 
 namespace KMatchThree::Core {
 
-/// Registers the end-of-level bonus base.
+/// Registers the end-of-level bonus and its kind.
 void RegisterBonusTypes();
 
 } // namespace KMatchThree::Core

@@ -83,9 +83,7 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
                     const auto first = slot->currentContent;
                     const auto second = near->currentContent;
                     MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
-                    const bool mix = std::any_of(recipes.begin(), recipes.end(), [&](const auto& recipe) {
-                        return recipe && recipe->Pairs(first->ID(), second->ID());
-                    });
+                    const bool mix = ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
                     if (mix || SwapActivated(first) || SwapActivated(second)) {
                         move.potencial = mix ? 1000 : 100;
                         move.solution = PairSolution(first, second, rules.context());

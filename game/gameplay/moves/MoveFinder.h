@@ -3,7 +3,7 @@
 #include "framework/core/extensions/Sequence.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 
 #include <memory>
 #include <vector>

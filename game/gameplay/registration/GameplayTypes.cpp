@@ -7,10 +7,12 @@
 #include "game/board/limiters/GravityTaskLink.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
+#include "game/gameplay/chain/ChainTypes.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
-#include "game/gameplay/swap/ChipMixRecipe.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
+#include "game/gameplay/tap/TapTypes.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/LevelCompleteTask.h"
@@ -66,6 +68,8 @@ void RegisterGameplayTypes() {
     RegisterTasks(registry);
     RegisterScore(registry);
     RegisterSwapMode(registry);
+    RegisterTapTypes();
+    RegisterChainTypes();
     RegisterBonusTypes();
 }
 

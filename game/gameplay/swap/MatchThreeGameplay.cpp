@@ -267,10 +267,10 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
 
 std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const Chip& b) const {
     for (const auto& recipe : mixes) {
-        if (!recipe || !recipe->Pairs(a.ID(), b.ID())) continue;
+        if (!recipe || !recipe->Equals(a.ID(), b.ID())) continue;
         if (!std::dynamic_pointer_cast<IChipMix>(LevelContent::GetItem<LevelContent>(recipe->mix))) {
-            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->first + "\" and \"" +
-                                    recipe->second + "\" is not a chip mix of the catalogue");
+            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip + "\" and \"" +
+                                    recipe->secondChip + "\" is not a chip mix of the catalogue");
             continue;
         }
         return recipe;

@@ -36,7 +36,7 @@ public:
     /// Whether a move is left.
     bool AllowToMove() const override { return movesLeft > 0; }
     /// The moves that the end-of-level bonus may convert: the moves left, at most max.
-    std::int32_t GetUnits(std::int32_t max) const;
+    std::int32_t GetUnits(std::int32_t max) const override;
     /// Takes one move (never below 0), updates the booster light and the counters.
     void OnMove();
     /// A counted move: the same as OnMove.

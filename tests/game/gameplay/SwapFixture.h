@@ -78,8 +78,8 @@ public:
         mode = std::make_shared<SettlingSwapGameplay>();
         mode->hintDelay = 0;
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->first = "LineBomb";
-        recipe->second = "LineBomb";
+        recipe->firstChip = "LineBomb";
+        recipe->secondChip = "LineBomb";
         recipe->mix = "LineLineMix";
         mode->mixes = {recipe};
         mode->combinations = {Rule("ColorBomb", 5, MatchThreeCombination::Type::Lined_5),

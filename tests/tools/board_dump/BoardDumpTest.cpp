@@ -64,6 +64,14 @@ protected:
         return ids;
     }
 
+    /// Whether the level is played in the swap mode, whose colour bake leaves no line of three.
+    static bool IsSwapLevel(const std::string& id) {
+        std::ifstream file(fs::path(KMT_SOURCE_DIR) / "content" / "LevelScriptOrdered" / ("level_" + id + ".ks"));
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str().find("\"gamePlay\":\"MatchThreeGameplay\"") != std::string::npos;
+    }
+
     fs::path folder;
 };
 
@@ -79,6 +87,8 @@ TEST_F(BoardDumpTest, EveryShippedLevelDumpsTheSameBoardForTheSameSeedWithNoLine
         EXPECT_NE(Run(id + " --seed 78").out, first.out) << id;
         const auto rows = Rows(first.out);
         ASSERT_FALSE(rows.empty()) << id;
+        // The tap and chain modes fill their colours without that rule.
+        if (!IsSwapLevel(id)) continue;
         for (std::size_t y = 0; y < rows.size(); ++y)
             for (std::size_t x = 0; x < rows[y].size(); ++x) {
                 const char c = rows[y][x];

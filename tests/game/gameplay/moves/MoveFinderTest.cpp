@@ -11,8 +11,8 @@ class MoveFinderTest : public MatchBoardFixture {
 protected:
     std::vector<std::shared_ptr<ChipMixRecipe>> Mixes() const {
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->first = "LineBomb";
-        recipe->second = "LineBomb";
+        recipe->firstChip = "LineBomb";
+        recipe->secondChip = "LineBomb";
         recipe->mix = "LineLineMix";
         return {recipe};
     }

@@ -1,0 +1,16 @@
+#include "game/gameplay/tap/TapTypes.h"
+
+#include "framework/core/types/TypeRegistry.h"
+#include "game/gameplay/tap/MatchClickCombination.h"
+#include "game/gameplay/tap/MatchClickGameplay.h"
+
+namespace KMatchThree::Core {
+
+void RegisterTapTypes() {
+    auto& registry = Korvane::TypeRegistry::Instance();
+    registry.Register<MatchClickGameplay, LevelGameplay>("KMatchThree.Core.MatchClickGameplay");
+    registry.Register<MatchClickCombination, Korvane::Serialization::ISerializable>(
+        "KMatchThree.Core.MatchClickGameplay+Combination");
+}
+
+} // namespace KMatchThree::Core
