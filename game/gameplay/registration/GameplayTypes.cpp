@@ -8,6 +8,7 @@
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/reactions/ReactionTypes.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/ChipMixRecipe.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
@@ -67,6 +68,7 @@ void RegisterGameplayTypes() {
     RegisterScore(registry);
     RegisterSwapMode(registry);
     RegisterBonusTypes();
+    Core::RegisterReactionTypes(registry);
 }
 
 } // namespace KMatchThree
