@@ -7,11 +7,11 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
+#include "game/board/blocks/Block.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/physics/ChipPhysic.h"
-#include "game/board/pieces/Block.h"
 #include "game/board/slots/Slot.h"
 
 #include <algorithm>
@@ -277,9 +277,7 @@ Korvane::Enumerator Chip::Travel(float distance, std::shared_ptr<SlotLocker> loc
 void Chip::OnLand() {
     if (lcAnimator) lcAnimator->PlayClip("Landing");
     if (!physic || !physic->bouncing || !physic->landBouncing) return;
-    if (const auto board = field())
-        board->Explode(position(),
-                       KMatchThree::ExplosionParameters{physic->landBouncing->radius, physic->landBouncing->force});
+    if (const auto board = field()) board->Explode(position(), physic->landBouncing);
 }
 
 void Chip::AddImpuls(Engine::Vector2 value) {

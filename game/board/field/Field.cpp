@@ -26,6 +26,7 @@
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/physics/ChipPhysic.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
@@ -301,7 +302,7 @@ Engine::Vector2 Field::ExplosionImpulse(Engine::Vector2 offset, float reach, flo
     return {offset.x * scale, offset.y * scale};
 }
 
-void Field::Explode(Engine::Vector2 centre, const std::optional<ExplosionParameters>& parameters) {
+void Field::Explode(Engine::Vector2 centre, const std::shared_ptr<const Core::ExplosionParameters>& parameters) {
     if (!parameters || !simulation || !simulation->AllowEffects() || !slots) return;
     const float reach = parameters->radius * Core::Slot::Offset;
     for (const auto& [coordinate, slot] : slots->all) {

@@ -35,6 +35,7 @@ class SpaceCamera;
 namespace KMatchThree {
 
 namespace Core {
+class ExplosionParameters;
 class Level;
 class LevelContent;
 class Slot;
@@ -42,12 +43,6 @@ class SlotInfo;
 class SlotLayerBase;
 class Slots;
 } // namespace Core
-
-/// The push of an explosion: its reach in slots and its strength.
-struct ExplosionParameters {
-    float radius = 0;
-    float force = 0;
-};
 
 /// A board piece that an explosion pushes (the chips). The chips live in their own folder and
 /// implement this.
@@ -153,8 +148,9 @@ public:
     /// The number of the design's slot records in the interaction layer; 0 without one.
     std::int32_t interactionLayerCount() const;
 
-    /// Pushes the chips around the centre away from it, harder the nearer they are.
-    void Explode(Engine::Vector2 centre, const std::optional<ExplosionParameters>& parameters);
+    /// Pushes the chips around the centre away from it, harder the nearer they are; nothing without
+    /// a record.
+    void Explode(Engine::Vector2 centre, const std::shared_ptr<const Core::ExplosionParameters>& parameters);
     /// The push of a chip at offset d from the centre of an explosion reaching r with that force.
     static Engine::Vector2 ExplosionImpulse(Engine::Vector2 offset, float reach, float force);
     /// Shows the play mode's slot highlighter over the slots.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/chips/Chip.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 
 namespace KMatchThree::Core {
 

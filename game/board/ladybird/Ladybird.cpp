@@ -63,8 +63,7 @@ void Ladybird::OnChangeSlot() {
 }
 
 void Ladybird::Push() {
-    if (const auto board = field(); board && moveExplosion)
-        board->Explode(position(), KMatchThree::ExplosionParameters{moveExplosion->radius, moveExplosion->force});
+    if (const auto board = field(); board && moveExplosion) board->Explode(position(), moveExplosion);
 }
 
 Korvane::Enumerator Ladybird::Move(Targets targets) {

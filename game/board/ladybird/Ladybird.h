@@ -3,7 +3,7 @@
 #include "framework/core/values/Int2.h"
 #include "framework/core/values/Side.h"
 #include "game/board/kinds/Ingredient.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/reactions/Reaction.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/content/LevelContent.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 
 #include <memory>
 

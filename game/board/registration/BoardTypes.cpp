@@ -7,6 +7,13 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/bigblocks/BigBlock.h"
+#include "game/board/bigblocks/Scroller.h"
+#include "game/board/blocks/Block.h"
+#include "game/board/blocks/LayoutBlock.h"
+#include "game/board/blocks/PermanentBlock.h"
+#include "game/board/blocks/SimpleBlock.h"
+#include "game/board/blocks/SpreadBlocker.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
@@ -31,6 +38,7 @@
 #include "game/board/gravitation/Gravitation.h"
 #include "game/board/gravitation/GravitationVariables.h"
 #include "game/board/gravitation/Walls.h"
+#include "game/board/hits/HitTypes.h"
 #include "game/board/kinds/KindTypes.h"
 #include "game/board/ladybird/LadybirdTypes.h"
 #include "game/board/levels/Level.h"
@@ -42,9 +50,8 @@
 #include "game/board/limiters/RanbomChipGenerator.h"
 #include "game/board/modifiers/ModifierTypes.h"
 #include "game/board/physics/ChipPhysic.h"
-#include "game/board/physics/ExplosionParameters.h"
-#include "game/board/pieces/Block.h"
 #include "game/board/pieces/SlotModifier.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/reactions/ReactionBaseTypes.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
@@ -138,6 +145,25 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
+void RegisterBlocks(TypeRegistry& registry) {
+    registry.Register<ISpreadBlockerReaction>("KMatchThree.Core.ISpreadBlockerReaction");
+    registry.Register<SimpleBlock, Block>("KMatchThree.Core.SimpleBlock");
+    registry.Register<ColoredSimpleBlock, SimpleBlock>("KMatchThree.Core.ColoredSimpleBlock");
+    registry.Register<DistroyableBlock, Block>("KMatchThree.Core.DistroyableBlock");
+    registry.Register<LayoutBlock, Block>("KMatchThree.Core.LayoutBlock");
+    registry.Register<PermanentBlock, Block>("KMatchThree.Core.PermanentBlock");
+    registry.Register<SpreadBlocker, Block>("KMatchThree.Core.SpreadBlocker");
+}
+
+void RegisterBigBlocks(TypeRegistry& registry) {
+    registry.Register<IHitOnceByBomb>("KMatchThree.Core.IHitOnceByBomb");
+    registry.Register<BigBlock, Block>("KMatchThree.Core.BigBlock");
+    registry.Register<BigLayeredBlock, BigBlock>("KMatchThree.Core.BigLayeredBlock");
+    registry.Register<BigSimpleBlock, BigBlock>("KMatchThree.Core.BigSimpleBlock");
+    registry.Register<ExtendAroundBlocker, BigBlock>("KMatchThree.Core.ExtendAroundBlocker");
+    registry.Register<Scroller, BigBlock>("KMatchThree.Core.Scroller");
+}
+
 void RegisterPhysics(TypeRegistry& registry) {
     registry.Register<Core::ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
     registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
@@ -192,6 +218,8 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
+    RegisterBlocks(registry);
+    RegisterBigBlocks(registry);
     RegisterModifierTypes(registry);
     RegisterKindTypes(registry);
     RegisterReactionBaseTypes(registry);
@@ -203,6 +231,7 @@ void RegisterBoardTypes() {
     RegisterGravitation(registry);
     RegisterDesign(registry);
     RegisterLevels(registry);
+    Core::RegisterHitTypes(registry);
 }
 
 } // namespace KMatchThree

@@ -105,6 +105,13 @@ public:
     virtual std::shared_ptr<BigShape> GetBigShape() const = 0;
 };
 
+/// A piece covering several slots that one bomb's hit group takes only once, however many of its
+/// slots lie in the blast.
+class IHitOnceByBomb {
+public:
+    virtual ~IHitOnceByBomb() = default;
+};
+
 /// A modifier that takes its slot's hits alone while it has layers.
 class IHitAlone {
 public:

@@ -39,8 +39,9 @@ public:
     std::vector<std::shared_ptr<Slot>> group;
     /// Why they are hit.
     HitReason reason = HitReason::Unknown;
-    /// The hit description that made the context, when one asks to be known; none otherwise.
-    std::shared_ptr<void> driver;
+    /// The hit description that made the context, when one asks to be known; none otherwise. A back
+    /// reference: the hit description owns the context.
+    std::weak_ptr<void> driver;
     /// Destroyed plain chips skip their destroying effect.
     bool noEffect = false;
 };

@@ -42,9 +42,7 @@ Korvane::Enumerator VirusReaction::React() {
         board->AddContent(virus);
         virus->position(slot->position());
         slot->AddContent(virus);
-        if (virus->eating)
-            board->Explode(slot->position(),
-                           KMatchThree::ExplosionParameters{virus->eating->radius, virus->eating->force});
+        board->Explode(slot->position(), virus->eating);
     }
     Korvane::Enumerator result = ReactorResultValue::Of(Reactor::Result::CompleteToGravity);
     co_yield result;

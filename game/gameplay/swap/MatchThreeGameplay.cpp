@@ -14,8 +14,8 @@
 #include "game/board/bake/ColorBake.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
-#include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -279,8 +279,7 @@ std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const
 }
 
 void MatchThreeGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {
-    if (const auto board = field(); board && parameters)
-        board->Explode(centre, KMatchThree::ExplosionParameters{parameters->radius, parameters->force});
+    if (const auto board = field(); board && parameters) board->Explode(centre, parameters);
 }
 
 void MatchThreeGameplay::PlaySound(const std::string& name) const {

@@ -3,7 +3,7 @@
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slots/HitContext.h"

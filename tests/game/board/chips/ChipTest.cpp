@@ -4,7 +4,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/scene/Transform.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -269,16 +269,16 @@ TEST_F(BouncingChipTest, TheExplosionPushesChipsAwayWeakerWithDistanceAndNeverSp
     const auto middle = Bouncy(At(1, 0));
     const auto right = Bouncy(At(2, 0));
     field->slots = registry;
-    KMatchThree::ExplosionParameters push;
-    push.force = 4;
+    const auto push = std::make_shared<ExplosionParameters>();
+    push->force = 4;
 
-    push.radius = 0;
+    push->radius = 0;
     field->Explode(middle->position(), push);
-    push.radius = -1;
+    push->radius = -1;
     field->Explode(middle->position(), push);
     for (const auto& chip : {left, middle, right}) EXPECT_EQ(chip->impuls, Engine::Vector2::zero());
 
-    push.radius = 2;
+    push->radius = 2;
     field->Explode(middle->position(), push);
     EXPECT_EQ(middle->impuls, Engine::Vector2::zero()) << "the chip at the centre has no direction";
     // d = 0.7, r = 1.4: 0.7 * 4 * (0.5)^2.

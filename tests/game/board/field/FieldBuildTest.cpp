@@ -6,6 +6,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/board/powerups/ExplosionParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST_F(FieldBuildTest, AnExplosionPushesTheChipsAroundItHarderTheNearerTheyAre) 
     Build(design);
     const auto chip = [this](int x) { return field->slots->FindSlot(int2(x, 0))->GetContent<PushedChip>(); };
     const Engine::Vector2 centre = Slot::PositionOf(int2(0, 0));
-    field->Explode(centre, KMatchThree::ExplosionParameters{2, 10});
+    field->Explode(centre, std::make_shared<ExplosionParameters>(2.0f, 10.0f));
     ASSERT_EQ(chip(0)->impulses.size(), 1u);
     EXPECT_EQ(chip(0)->impulses[0], Engine::Vector2(0, 0)) << "the chip at the centre gets no push";
     ASSERT_EQ(chip(1)->impulses.size(), 1u);
@@ -223,9 +224,9 @@ TEST_F(FieldBuildTest, AnExplosionPushesTheChipsAroundItHarderTheNearerTheyAre) 
     EXPECT_FLOAT_EQ(chip(1)->impulses[0].y, 0);
     EXPECT_TRUE(chip(2)->impulses.empty()) << "a chip under a block is not the slot's current content";
 
-    field->Explode(centre, std::nullopt);
+    field->Explode(centre, nullptr);
     field->SetSimulation(std::make_shared<FastForwardSimulation>());
-    field->Explode(centre, KMatchThree::ExplosionParameters{2, 10});
+    field->Explode(centre, std::make_shared<ExplosionParameters>(2.0f, 10.0f));
     EXPECT_EQ(chip(1)->impulses.size(), 1u) << "nothing without parameters or where effects are not allowed";
     EXPECT_EQ(KMatchThree::Field::ExplosionImpulse({1.4f, 0}, 1.4f, 10), Engine::Vector2(0, 0));
 }

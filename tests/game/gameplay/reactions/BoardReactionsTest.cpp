@@ -6,6 +6,7 @@
 #include "game/board/kinds/BlockChip.h"
 #include "game/board/kinds/ClimbBlocker.h"
 #include "game/gameplay/reactions/ClimbBlockerReaction.h"
+#include "game/gameplay/reactions/SpreadBlockerReaction.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/tasks/WaitTask.h"
 
@@ -25,7 +26,7 @@ protected:
         WriteCatalogue(std::vector<std::shared_ptr<LevelContent>>{
             Prototype<SlotTest::TestGenerator>("Generator"), Prototype<ChainBloker>("Chain"),
             Prototype<SlotTest::TestChip>("Chip"), Prototype<ColouredBlock>("Block"), Prototype<Virus>("Virus"),
-            Prototype<ClimbBlocker>("ClimbBlocker")});
+            Prototype<ClimbBlocker>("ClimbBlocker"), Prototype<SpreadBlocker>("SpreadBlocker")});
         Slot::ResetBaseKinds();
     }
     /// The board of the picture, with V and C put in place of a red chip.
@@ -33,7 +34,7 @@ protected:
         Rows plain = rows;
         for (auto& row : plain)
             for (auto& cell : row)
-                if (cell == 'V' || cell == 'C') cell = 'R';
+                if (cell == 'V' || cell == 'C' || cell == 'S') cell = 'R';
         Picture(plain);
         for (std::size_t y = 0; y < rows.size(); ++y)
             for (std::size_t x = 0; x < rows[y].size(); ++x) {
@@ -41,12 +42,13 @@ protected:
                 const auto slot = At(static_cast<int>(x), static_cast<int>(rows.size() - 1 - y));
                 if (cell == 'V') Place<Virus>(slot);
                 if (cell == 'C') Place<ClimbBlocker>(slot)->colorInfo = ItemColorInfo::ByID(4);
+                if (cell == 'S') Place<SpreadBlocker>(slot);
             }
     }
     template <class T> std::shared_ptr<T> Place(const std::shared_ptr<Slot>& slot) {
         slot->GetCurrentContent()->HideAndKill();
         auto piece = std::make_shared<T>();
-        piece->ID(std::is_same_v<T, Virus> ? "Virus" : "ClimbBlocker");
+        piece->ID(std::is_same_v<T, Virus> ? "Virus" : std::is_same_v<T, SpreadBlocker> ? "SpreadBlocker" : "ClimbBlocker");
         piece->destroyingDelay = 0;
         field->AddContent(piece);
         slot->AddContent(piece);
@@ -61,6 +63,7 @@ protected:
                 const auto content = slot ? slot->GetCurrentContent() : nullptr;
                 if (std::dynamic_pointer_cast<Virus>(content)) rows[y][x] = 'V';
                 if (std::dynamic_pointer_cast<ClimbBlocker>(content)) rows[y][x] = 'C';
+                if (std::dynamic_pointer_cast<SpreadBlocker>(content)) rows[y][x] = 'S';
             }
         return rows;
     }
@@ -104,6 +107,32 @@ TEST_F(BoardReactionsTest, AVirusBrokenDuringAMoveStopsTheNextInfectionButNotThe
     EXPECT_FALSE(reaction->hit) << "the next wait for a move clears the mark";
     Run(reaction);
     EXPECT_EQ(Count(Drawn(), 'V'), 2);
+}
+
+TEST_F(BoardReactionsTest, SpreadersGrowByOneBlockerAMoveAndNeverAfterAMoveThatBrokeOne) {
+    Board({"GGGGG",
+           "SgGGS",
+           "*GGGG"});
+    const auto reaction = Reaction<SpreadBlockerReaction>();
+    ASSERT_TRUE(reaction);
+    Run(reaction);
+    Rows after = Drawn();
+    EXPECT_EQ(Count(after, 'S'), 3) << "two groups, one new blocker";
+    EXPECT_EQ(after[1][1], 'g') << "a chained chip is never taken";
+    EXPECT_EQ(after[2][0], '*') << "nor one under a see-through layer";
+
+    SpreadBlockerReaction::maskSpreadReaction = true;
+    Run(reaction);
+    EXPECT_EQ(Count(Drawn(), 'S'), 3) << "a booster's mark skips one spread";
+    EXPECT_FALSE(SpreadBlockerReaction::maskSpreadReaction);
+
+    At(4, 1)->Hit(HitOf({At(4, 1)}, HitReason::BombExplosion));
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    Run(reaction);
+    EXPECT_EQ(Count(Drawn(), 'S'), 2) << "no spread after the move that broke one";
+    field->events->onStartTask.Invoke(std::make_shared<WaitTask>());
+    Run(reaction);
+    EXPECT_EQ(Count(Drawn(), 'S'), 3) << "the next move spreads again";
 }
 
 TEST_F(BoardReactionsTest, ClimbersUnderEachOtherClimbTogetherAndTheChipAboveDropsTwoRows) {

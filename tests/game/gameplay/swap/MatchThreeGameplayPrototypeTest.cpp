@@ -3,7 +3,7 @@
 #include "tests/game/board/BoardFixture.h"
 
 #include "framework/serialization/text/Serializator.h"
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 
 #include <gtest/gtest.h>

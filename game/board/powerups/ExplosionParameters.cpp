@@ -1,4 +1,4 @@
-#include "game/board/physics/ExplosionParameters.h"
+#include "game/board/powerups/ExplosionParameters.h"
 
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"

@@ -7,6 +7,11 @@ namespace KMatchThree::Core {
 /// The push an explosion gives the chips around it: a radius in slots and a force.
 class ExplosionParameters final : public Korvane::Serialization::ISerializable {
 public:
+    /// A record that pushes nothing.
+    ExplosionParameters() = default;
+    /// A record of that reach and strength.
+    ExplosionParameters(float radius, float force) : radius(radius), force(force) {}
+
     /// In slots; 0 or less pushes nothing.
     float radius = 0;
     /// The strength of the push at the centre.
