@@ -48,7 +48,9 @@ protected:
     template <class T> std::shared_ptr<T> Place(const std::shared_ptr<Slot>& slot) {
         slot->GetCurrentContent()->HideAndKill();
         auto piece = std::make_shared<T>();
-        piece->ID(std::is_same_v<T, Virus> ? "Virus" : std::is_same_v<T, SpreadBlocker> ? "SpreadBlocker" : "ClimbBlocker");
+        piece->ID(std::is_same_v<T, Virus>           ? "Virus"
+                  : std::is_same_v<T, SpreadBlocker> ? "SpreadBlocker"
+                                                     : "ClimbBlocker");
         piece->destroyingDelay = 0;
         field->AddContent(piece);
         slot->AddContent(piece);
@@ -110,9 +112,7 @@ TEST_F(BoardReactionsTest, AVirusBrokenDuringAMoveStopsTheNextInfectionButNotThe
 }
 
 TEST_F(BoardReactionsTest, SpreadersGrowByOneBlockerAMoveAndNeverAfterAMoveThatBrokeOne) {
-    Board({"GGGGG",
-           "SgGGS",
-           "*GGGG"});
+    Board({"GGGGG", "SgGGS", "*GGGG"});
     const auto reaction = Reaction<SpreadBlockerReaction>();
     ASSERT_TRUE(reaction);
     Run(reaction);

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -84,7 +86,8 @@ protected:
         space = Korvane::Spaces::Space::Create<BoardTest::TestLevelSpace>();
         space->enabled(true);
         space->context()->SetArgument<LevelScriptBase>(script);
-        space->context()->SetArgument<KMatchThree::LevelScriptEvents>(std::make_shared<KMatchThree::LevelScriptEvents>());
+        space->context()->SetArgument<KMatchThree::LevelScriptEvents>(
+            std::make_shared<KMatchThree::LevelScriptEvents>());
         space->AddItem(std::make_shared<Score>());
         for (const auto& record : script->extensions) {
             if (!record || !record->Reference) continue;
@@ -92,7 +95,8 @@ protected:
             extension->ApplyDesign(*record);
             space->AddItem(extension);
         }
-        field = KMatchThree::Field::Create(Korvane::Serialization::ISerializableExtensions::Clone(designs.front()), space);
+        field =
+            KMatchThree::Field::Create(Korvane::Serialization::ISerializableExtensions::Clone(designs.front()), space);
         field->SetSimulation(std::make_shared<FastForwardSimulation>());
         space->AddItem(field);
         const auto build = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
@@ -131,10 +135,9 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         const char* level;
         const char* piece;
     };
-    const std::vector<Row> rows = {{"15", "Jelly"},      {"16", "Chain"},        {"17", "Glass"},
-                                   {"18", "Coconut"},    {"19", "LayerBlockChip"}, {"20", "Virus"},
-                                   {"21", "ClimbBlocker"}, {"22", "Ingredient"},   {"23", "Ladybird"},
-                                   {"24", "Jelly"}};
+    const std::vector<Row> rows = {
+        {"15", "Jelly"}, {"16", "Chain"},        {"17", "Glass"},      {"18", "Coconut"},  {"19", "LayerBlockChip"},
+        {"20", "Virus"}, {"21", "ClimbBlocker"}, {"22", "Ingredient"}, {"23", "Ladybird"}, {"24", "Jelly"}};
     for (const auto& row : rows) {
         const Played played = Play(row.level, row.piece);
         EXPECT_TRUE(played.complete || played.failed)
@@ -143,12 +146,40 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         if (std::string(row.piece) != "ClimbBlocker") EXPECT_GT(played.piecesAtStart, 0) << row.level;
         std::cout << "level " << row.level << ": " << played.moves << " moves, " << row.piece << " "
                   << played.piecesAtStart << " -> " << played.piecesAtEnd
-                  << (played.complete ? ", complete" : played.failed ? ", failed" : ", unfinished") << "\n";
+                  << (played.complete ? ", complete"
+                      : played.failed ? ", failed"
+                                      : ", unfinished")
+                  << "\n";
         field.reset();
         Korvane::Spaces::Space::DestroyAll();
         LevelRun::Reset();
         LevelSpaceLists::Reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PieceLevelsTest, TheWholeCatalogueIsKnownHereAndWritesBackByteForByte) {
+    std::ifstream file(std::filesystem::path(KMT_BINARY_DIR) / "content" / "Data" / "LevelContent.ks",
+                       std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::string shipped = text.str();
+    const Korvane::Serialization::Reader reader(shipped);
+    ASSERT_TRUE(reader.Problems().empty());
+    const auto& items = LevelContent::storage().items();
+    ASSERT_EQ(items.size(), reader.FindEntry("items")->childs.size()) << "every block reads into a prototype";
+    std::vector<std::shared_ptr<LevelContent>> clones;
+    for (const auto& prototype : items)
+        clones.push_back(Korvane::Serialization::ISerializableExtensions::Clone(prototype));
+    Korvane::Serialization::Writer top;
+    {
+        Korvane::Serialization::Writer block = top.Subwriter();
+        block.Write("items", clones);
+    }
+    EXPECT_EQ(top.ToString(), shipped);
 }
 
 } // namespace
