@@ -6,6 +6,9 @@ namespace KMatchThree::Art {
 
 /// The board's pictures: a chip in every colour, power-ups, blocks, layers and the slot tile.
 SpriteSheetWriter DrawPieces();
+/// The chip kinds' and slot modifiers' own pictures: coconut, climber, ingredient, ladybird, teleport
+/// ends, ingredient exit, climber hatch and the mystery mark.
+SpriteSheetWriter DrawKinds();
 /// The interface's pictures: panels, buttons, frames, fields, slider and toggle parts, icons.
 SpriteSheetWriter DrawInterface();
 
