@@ -2,12 +2,14 @@
 
 #include "tests/game/levelscripts/LevelScriptFixture.h"
 
+#include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/serialization/stores/TextData.h"
 #include "game/board/kinds/ClimbBlocker.h"
 #include "game/board/kinds/Ingredient.h"
 #include "game/board/ladybird/Ladybird.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/modifiers/LevelSpaceLists.h"
+#include "game/board/records/ContentInfo.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/moves/MoveFinder.h"
@@ -97,7 +99,6 @@ protected:
         }
         field =
             KMatchThree::Field::Create(Korvane::Serialization::ISerializableExtensions::Clone(designs.front()), space);
-        field->SetSimulation(std::make_shared<FastForwardSimulation>());
         space->AddItem(field);
         const auto build = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
         for (int frame = 0; frame < 2000 && !build->IsComplete(); ++frame) Frame();
@@ -115,7 +116,7 @@ protected:
             Frame();
             if (mode->IsLevelComplete() || mode->IsLevelFailed() || played.moves >= moveLimit) break;
             if (!mode->IsWaitingForPlayerTurn() || mode->swapping) continue;
-            const MoveFinder finder(MatchAnalysis(field->slots, field->fieldContext, mode->squares), mode->mixes);
+            const MoveFinder finder(MatchAnalysis(field->slots, field->fieldContext, mode->squaresMatch), mode->mixes);
             std::optional<MatchThreeMove> best;
             for (const auto& move : finder.FindMoves())
                 if (!best || move.potencial > best->potencial) best = move;
@@ -143,7 +144,9 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         EXPECT_TRUE(played.complete || played.failed)
             << "level " << row.level << " ended neither way after " << played.moves << " moves";
         EXPECT_GT(played.moves, 0) << row.level;
-        if (std::string(row.piece) != "ClimbBlocker") EXPECT_GT(played.piecesAtStart, 0) << row.level;
+        if (std::string(row.piece) != "ClimbBlocker") {
+            EXPECT_GT(played.piecesAtStart, 0) << row.level;
+        }
         std::cout << "level " << row.level << ": " << played.moves << " moves, " << row.piece << " "
                   << played.piecesAtStart << " -> " << played.piecesAtEnd
                   << (played.complete ? ", complete"
