@@ -48,26 +48,26 @@ ArtCanvas Coconut() {
 ArtCanvas Climber() {
     // Light grey, so the palette colour tints it.
     ArtCanvas picture(cell, cell);
-    const Shape body = Union(RoundedBox({64, 58}, {40, 34}, 18), Circle({64, 92}, 22));
+    const Shape body = Union(RoundedBox({64, 72}, {40, 34}, 18), Circle({64, 38}, 22));
     picture.Shadow(body, {0, 5}, 6, {0, 0, 0, 0.45f}, whole);
     picture.Fill(body, Paints::Vertical(Hex(0xFFFFFF), Hex(0xA8A8B8), 20, 100), whole);
-    for (const float x : {44.0f, 84.0f}) picture.Fill(Capsule({x, 26}, {x, 10}, 6), Hex(0x707080), whole);
-    picture.Fill(Circle({54, 92}, 6), Hex(0x202030), whole);
-    picture.Fill(Circle({74, 92}, 6), Hex(0x202030), whole);
-    picture.Fill(Capsule({48, 60}, {64, 76}, 5), Hex(0xFFFFFF, 0.9f), whole);
-    picture.Fill(Capsule({80, 60}, {64, 76}, 5), Hex(0xFFFFFF, 0.9f), whole);
+    for (const float x : {50.0f, 78.0f}) picture.Fill(Capsule({x, 18}, {x, 6}, 5), Hex(0x707080), whole);
+    picture.Fill(Circle({54, 38}, 6), Hex(0x202030), whole);
+    picture.Fill(Circle({74, 38}, 6), Hex(0x202030), whole);
+    picture.Fill(Capsule({48, 86}, {64, 70}, 5), Hex(0xFFFFFF, 0.9f), whole);
+    picture.Fill(Capsule({80, 86}, {64, 70}, 5), Hex(0xFFFFFF, 0.9f), whole);
     return picture;
 }
 
 ArtCanvas Acorn() {
     ArtCanvas picture(cell, cell);
-    const Shape nut = Ellipse({64, 58}, 34, 42);
+    const Shape nut = Ellipse({64, 70}, 34, 42);
     picture.Shadow(nut, {0, 5}, 6, {0, 0, 0, 0.45f}, whole);
-    picture.Fill(nut, Paints::Vertical(Hex(0xE0A050), Hex(0x9A5A20), 20, 100), whole);
-    const Shape cap = Ellipse({64, 88}, 40, 20);
-    picture.Fill(cap, Paints::Vertical(Hex(0x8A5A30), Hex(0x5A3418), 70, 108), whole);
-    picture.Fill(Capsule({64, 104}, {72, 118}, 5), Hex(0x5A3418), whole);
-    picture.Fill(Circle({50, 50}, 7), {1, 1, 1, 0.6f}, whole);
+    picture.Fill(nut, Paints::Vertical(Hex(0xE0A050), Hex(0x9A5A20), 30, 112), whole);
+    const Shape cap = Ellipse({64, 40}, 40, 20);
+    picture.Fill(cap, Paints::Vertical(Hex(0x8A5A30), Hex(0x5A3418), 20, 60), whole);
+    picture.Fill(Capsule({64, 24}, {72, 8}, 5), Hex(0x5A3418), whole);
+    picture.Fill(Circle({50, 74}, 7), {1, 1, 1, 0.6f}, whole);
     return picture;
 }
 
@@ -93,8 +93,8 @@ ArtCanvas Portal(unsigned inner, unsigned outer, bool down) {
     picture.Shadow(ring, {0, 3}, 5, {0, 0, 0, 0.4f}, whole);
     picture.Fill(Ellipse({64, 64}, 50, 20), Hex(inner, 0.55f), whole);
     picture.Fill(ring, Paints::Vertical(Hex(outer), Hex(inner), 40, 88), whole);
-    const float tip = down ? 40.0f : 90.0f;
-    const float back = down ? 76.0f : 54.0f;
+    const float tip = down ? 80.0f : 40.0f;
+    const float back = down ? 44.0f : 76.0f;
     picture.Fill(Capsule({64, back}, {64, tip}, 5), {1, 1, 1, 0.95f}, whole);
     picture.Fill(Capsule({64, tip}, {52, (tip + back) / 2}, 5), {1, 1, 1, 0.95f}, whole);
     picture.Fill(Capsule({64, tip}, {76, (tip + back) / 2}, 5), {1, 1, 1, 0.95f}, whole);
@@ -103,7 +103,7 @@ ArtCanvas Portal(unsigned inner, unsigned outer, bool down) {
 
 ArtCanvas Exit() {
     ArtCanvas picture(cell, cell);
-    const Shape arrow = Union(RoundedBox({64, 84}, {14, 26}, 5), Polygon({64, 40}, 34, 3, -90, 4));
+    const Shape arrow = Union(RoundedBox({64, 42}, {14, 26}, 5), Polygon({64, 88}, 34, 3, 90, 4));
     picture.Shadow(arrow, {0, 3}, 5, {0, 0, 0, 0.45f}, whole);
     picture.Fill(arrow, Paints::Vertical(Hex(0x9CF26B), Hex(0x2E8A2A), 10, 112), whole);
     picture.Fill(Ring(Offset(arrow, -2), 3), Hex(0xE8FFD8, 0.8f), whole);
@@ -117,19 +117,19 @@ ArtCanvas Hatch() {
     picture.Fill(frame, Paints::Vertical(Hex(0x9A9AB0), Hex(0x4A4A60), 44, 84), whole);
     for (const float x : {30.0f, 64.0f, 98.0f}) {
         picture.Fill(Capsule({x, 56}, {x, 74}, 4), Hex(0xFFFFFF, 0.9f), whole);
-        picture.Fill(Capsule({x, 74}, {x - 8, 64}, 4), Hex(0xFFFFFF, 0.9f), whole);
-        picture.Fill(Capsule({x, 74}, {x + 8, 64}, 4), Hex(0xFFFFFF, 0.9f), whole);
+        picture.Fill(Capsule({x, 56}, {x - 8, 66}, 4), Hex(0xFFFFFF, 0.9f), whole);
+        picture.Fill(Capsule({x, 56}, {x + 8, 66}, 4), Hex(0xFFFFFF, 0.9f), whole);
     }
     return picture;
 }
 
 ArtCanvas Mystery() {
     ArtCanvas picture(cell, cell);
-    const Shape hook = Subtract(Ring(Circle({64, 78}, 22), 10), RoundedBox({46, 66}, {18, 14}, 2));
+    const Shape hook = Subtract(Ring(Circle({64, 46}, 22), 10), RoundedBox({44, 62}, {20, 14}, 2));
     picture.Shadow(hook, {0, 3}, 4, {0, 0, 0, 0.5f}, whole);
     picture.Fill(hook, {1, 1, 1, 0.95f}, whole);
-    picture.Fill(Capsule({66, 56}, {64, 46}, 6), {1, 1, 1, 0.95f}, whole);
-    picture.Fill(Circle({64, 28}, 7), {1, 1, 1, 0.95f}, whole);
+    picture.Fill(Capsule({66, 70}, {64, 82}, 6), {1, 1, 1, 0.95f}, whole);
+    picture.Fill(Circle({64, 102}, 7), {1, 1, 1, 0.95f}, whole);
     return picture;
 }
 
@@ -142,7 +142,7 @@ SpriteSheetWriter DrawKinds() {
     sheet.Add("acorn", Acorn());
     sheet.Add("ladybird", Ladybird());
     sheet.Add("teleport_out", Portal(0x7A3CE0, 0xD8B8FF, true));
-    sheet.Add("teleport_in", Portal(0x2C8CE0, 0xB8E4FF, true));
+    sheet.Add("teleport_in", Portal(0x2C8CE0, 0xB8E4FF, false));
     sheet.Add("exit", Exit());
     sheet.Add("hatch", Hatch());
     sheet.Add("mystery", Mystery());
