@@ -9,6 +9,10 @@ SpriteSheetWriter DrawPieces();
 /// The blocks' pictures, added to the board's sheet: boxes by layers, painted boxes, goal tiles, the
 /// scroller's links and the 2x2 blocks.
 void DrawBlocks(SpriteSheetWriter& sheet);
+
+/// The chip kinds' and slot modifiers' own pictures: coconut, climber, ingredient, ladybird, teleport
+/// ends, ingredient exit, climber hatch and the mystery mark.
+SpriteSheetWriter DrawKinds();
 /// The interface's pictures: panels, buttons, frames, fields, slider and toggle parts, icons.
 SpriteSheetWriter DrawInterface();
 

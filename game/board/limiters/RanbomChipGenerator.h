@@ -11,7 +11,6 @@ namespace KMatchThree::Core {
 class SlotContent;
 
 /// A piece that hides the content it turns into until it is hit: the mystery chip.
-// TODO(chip-kinds): the mystery chip implements this once the chip kinds are built.
 class IRandomContentHolder {
 public:
     virtual ~IRandomContentHolder() = default;

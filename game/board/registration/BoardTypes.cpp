@@ -40,6 +40,8 @@
 #include "game/board/gravitation/GravitationVariables.h"
 #include "game/board/gravitation/Walls.h"
 #include "game/board/hits/HitTypes.h"
+#include "game/board/kinds/KindTypes.h"
+#include "game/board/ladybird/LadybirdTypes.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
@@ -47,11 +49,12 @@
 #include "game/board/limiters/ChipCountLimiter.h"
 #include "game/board/limiters/ChipLimiter.h"
 #include "game/board/limiters/RanbomChipGenerator.h"
-#include "game/board/modifiers/ChainBloker.h"
-#include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/modifiers/ModifierTypes.h"
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/pieces/SlotModifier.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/powerups/PowerUpTypes.h"
+#include "game/board/reactions/ReactionBaseTypes.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
@@ -61,6 +64,7 @@
 #include "game/board/tags/SlotTag.h"
 #include "game/board/tags/SlotTagAttribute.h"
 #include "game/board/tags/TagsVariable.h"
+#include "game/board/teleport/TeleportTypes.h"
 
 namespace KMatchThree {
 namespace {
@@ -130,11 +134,8 @@ void RegisterSlots(TypeRegistry& registry) {
     registry.Register<SlotContent, LevelContent>("KMatchThree.Core.SlotContent");
     registry.Register<Block, SlotContent>("KMatchThree.Core.Block");
     registry.Register<Chip, SlotContent>("KMatchThree.Core.Chip");
-    registry.Register<SimpleChip, Chip>("KMatchThree.Core.SimpleChip");
     registry.Register<SlotModifier, SlotContent>("KMatchThree.Core.SlotModifier");
     registry.Register<ChipGenerator, SlotContent>("KMatchThree.Core.ChipGenerator");
-    registry.Register<ChainBloker, SlotModifier>("KMatchThree.Core.ChainBloker");
-    registry.Register<ThroughableBocker, SlotModifier>("KMatchThree.Core.ThroughableBocker");
     registry.Register<SlotTag, SlotModifier>("KMatchThree.Core.SlotTag");
     registry.Register<TagsVariable, ContentInfoVariable>("KMatchThree.Core.TagsVariable");
     // The stack order of the base kinds: a block hides the chip, a chip the modifiers, a modifier the generator.
@@ -143,9 +144,6 @@ void RegisterSlots(TypeRegistry& registry) {
     BaseContentOrderAttribute::Register<SlotModifier>(3);
     BaseContentOrderAttribute::Register<ChipGenerator>(5);
     using Console = SlotTagAttribute::ConsoleColor;
-    const SlotTagAttribute modifierLook(Console::DarkGreen, Console::Cyan, 0);
-    SlotTagAttribute::Register(typeid(ChainBloker), modifierLook);
-    SlotTagAttribute::Register(typeid(ThroughableBocker), modifierLook);
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
@@ -224,6 +222,11 @@ void RegisterBoardTypes() {
     RegisterSlots(registry);
     RegisterBlocks(registry);
     RegisterBigBlocks(registry);
+    RegisterModifierTypes(registry);
+    RegisterKindTypes(registry);
+    RegisterReactionBaseTypes(registry);
+    RegisterTeleportTypes(registry);
+    RegisterLadybirdTypes(registry);
     RegisterPhysics(registry);
     RegisterGenerators(registry);
     RegisterLimiters(registry);

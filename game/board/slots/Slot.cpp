@@ -7,12 +7,14 @@
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/field/Field.h"
 #include "game/board/modifiers/ChainBloker.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slots.h"
+#include "game/board/teleport/Teleport.h"
 
 #include <algorithm>
 #include <map>
@@ -168,6 +170,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     StackOf(kind).second.push_back(piece);
     if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
     FlagsForAdd(*piece);
+    LevelSpaceLists::OnAddToSlot(piece);
     UpdateCurrentContent();
     piece->OnChangeSlot();
     onAddContent.Invoke(piece);
@@ -187,6 +190,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     if (piece->slotModule) piece->slotModule->Remove(self);
     if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
     FlagsForRemove(*piece);
+    LevelSpaceLists::OnRemoveFromSlot(piece);
     if (Is<Block>(*piece)) hasBlock = false;
     if (Is<Chip>(*piece)) {
         const auto* chips = FindStack(typeid(Chip));
@@ -289,7 +293,11 @@ bool Slot::IsAvailableDiagonal(Side side) const {
         last = slot;
     }
     if (!last) return true;
-    return !last->hasChipGenerator;
+    if (last->hasChipGenerator) return false;
+    // A slot a teleport is about to fill takes no chip sliding in from the side.
+    for (const auto& teleport : LevelSpaceLists::Teleports())
+        if (teleport->IsAlive() && teleport->IsPossbleTeleportToTarget(last)) return false;
+    return true;
 }
 
 std::shared_ptr<Chip> Slot::DownChip(Side side) const {

@@ -2,6 +2,7 @@
 
 #include "framework/core/values/Side.h"
 #include "game/board/content/LevelContent.h"
+#include "game/board/kinds/RanbomChip.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/Chip.h"
@@ -215,8 +216,10 @@ bool MatchAnalysis::CanMakeBomb(const std::shared_ptr<SlotContent>& content) {
     if (!content) return false;
     const auto slot = content->slotModule ? content->slotModule->Slot() : nullptr;
     if (slot && slot->isChained) return false;
-    // TODO(issue-27): a mystery chip qualifies only when the content hidden in it is neither a chip
-    // nor a block; the mystery chip does not exist yet, so every other content qualifies.
+    // A power-up in place of a mystery chip would bury the chip or block hidden in it.
+    if (const auto mystery = std::dynamic_pointer_cast<RanbomChip>(content))
+        if (const auto hidden = mystery->nextContent())
+            return !std::dynamic_pointer_cast<Chip>(hidden) && !std::dynamic_pointer_cast<Block>(hidden);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/chain/ChainTypes.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/reactions/ReactionTypes.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tap/TapTypes.h"
@@ -71,6 +72,7 @@ void RegisterGameplayTypes() {
     RegisterTapTypes();
     RegisterChainTypes();
     RegisterBonusTypes();
+    Core::RegisterReactionTypes(registry);
 }
 
 } // namespace KMatchThree

@@ -6,10 +6,13 @@
 #include "game/board/events/LevelEvents.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/generators/ChipGeneratorController.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/physics/ChipPhysic.h"
+#include "game/board/reactions/Reactions.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
+#include "game/board/teleport/Teleport.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/MatchingTask.h"
@@ -85,10 +88,14 @@ Korvane::Enumerator GravityTask::Logic() {
     while (!LevelRun::skipClear) {
         const float interval = physic ? physic->generateInterval : 0.1f;
         bool activity = now() < lastGeneration + interval;
-        if (!activity && generator && generator->Generate()) {
-            // TODO(teleports): every teleport of the run passes a chip here.
-            lastGeneration = now();
-            activity = true;
+        if (!activity) {
+            bool made = generator && generator->Generate();
+            for (const auto& teleport : LevelSpaceLists::Teleports())
+                if (teleport->TeleportChip()) made = true;
+            if (made) {
+                lastGeneration = now();
+                activity = true;
+            }
         }
         if (activity || !AllStable()) {
             moved = true;
@@ -105,8 +112,8 @@ Korvane::Enumerator GravityTask::Logic() {
         co_return;
     }
     while (AnySimulating()) co_yield nullptr;
-    // TODO(reactions): a pass that moved fills the field's reaction queue with reactions of kind Gravity.
-    static_cast<void>(moved);
+    if (moved)
+        if (const auto queue = Reactions::Get(field())) queue->Fill(Reaction::Type::Gravity);
     chips.clear();
     owner->NextTask<MatchingTask>();
 }

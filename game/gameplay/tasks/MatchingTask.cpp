@@ -1,6 +1,12 @@
 #include "game/gameplay/tasks/MatchingTask.h"
 
+#include "game/board/kinds/Ingredient.h"
 #include "game/board/matching/MatchingPool.h"
+#include "game/board/modifiers/IngredientTarget.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/reactions/Reactions.h"
+#include "game/board/slots/Slot.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/GravityTask.h"
@@ -45,7 +51,8 @@ Korvane::Enumerator MatchingTask::Logic() {
     Korvane::Enumerator tickets = pool->Wait();
     co_yield tickets;
     const bool used = pool->IsDirty();
-    // TODO(reactions): a used pool fills the field's reaction queue with reactions of kind Match.
+    if (used)
+        if (const auto queue = Reactions::Get(field())) queue->Fill(Reaction::Type::Match);
     closer.Close();
     if (used || collected)
         owner->NextTask<GravityTask>();
@@ -56,8 +63,20 @@ Korvane::Enumerator MatchingTask::Logic() {
 }
 
 bool MatchingTask::CheckSinker() {
-    // TODO(ingredients): the run has no ingredient targets until ingredients and their targets exist.
-    return false;
+    const auto targets = LevelSpaceLists::SinkerTargets();
+    if (targets.empty() || LevelRun::skipClear || LevelSpaceLists::Sinkers().empty()) return false;
+    bool collected = false;
+    for (const auto& target : targets) {
+        const auto slot = target->slotModule ? target->slotModule->Slot() : nullptr;
+        if (!slot) continue;
+        for (const auto& chip : slot->GetAllContent<Chip>()) {
+            const auto sinker = std::dynamic_pointer_cast<Ingredient>(chip);
+            if (!sinker || !sinker->IsCollected() || sinker->destroying) continue;
+            sinker->Collect();
+            collected = true;
+        }
+    }
+    return collected;
 }
 
 } // namespace KMatchThree::Core

@@ -4,8 +4,9 @@
 
 namespace KMatchThree::Core {
 
-/// Runs the field's queued board reactions between turns, then queues gravity first when they
-/// changed the board, else the wait last.
+/// Runs the field's queued board reactions one after another between turns; a reaction that
+/// changed the board sends the pipeline to gravity, and the reactions still queued wait for the
+/// next reaction task. With nothing (left) queued, the wait follows.
 class ReactionTask : public InternalTask {
 public:
     /// The task's routine.

@@ -5,6 +5,7 @@
 #include "framework/ui/pages/Page.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
+#include "game/board/reactions/Reactions.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/GravityTask.h"
@@ -123,7 +124,7 @@ Korvane::Enumerator WaitTask::Logic() {
 
     waitMove = true;
     if (events) events->onStartWaitingNextMove.Invoke();
-    // TODO(reactions): the field's reaction queue takes reactions of kind Move here.
+    if (const auto queue = Reactions::Get(field())) queue->Fill(Reaction::Type::Move);
     if (owner->hintDelay > 0)
         if (const auto board = field()) board->coroutine->Run(ShowHintBase());
     std::optional<Subscription> moved;

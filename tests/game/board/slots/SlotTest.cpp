@@ -35,7 +35,9 @@ TEST_F(SlotTest, HitsAreRoutedToThePiecesThatTakeThem) {
         test.Put<TestJelly>(slot, 2)->layerScoreReward = jellyPoints;
     };
     const auto chain = [](SlotTest& test, const std::shared_ptr<Slot>& slot, std::int32_t layers) {
-        test.Put<ChainBloker>(slot, layers)->layerScoreReward = chainPoints;
+        const auto made = test.Put<ChainBloker>(slot, layers);
+        made->layerScoreReward = chainPoints;
+        made->scoreReward = 0;
     };
     const std::vector<HitRow> rows = {
         {"block over chip",

@@ -1,0 +1,79 @@
+#include "game/board/modifiers/LevelSpaceLists.h"
+
+#include "game/board/kinds/Ingredient.h"
+#include "game/board/modifiers/IngredientTarget.h"
+#include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/teleport/Teleport.h"
+
+#include <algorithm>
+
+namespace KMatchThree::Core {
+namespace {
+
+using List = std::vector<std::weak_ptr<SlotContent>>;
+
+enum Kind { TeleportKind, SinkerKind, TargetKind, ThroughableKind, KindCount };
+
+List& ListOf(int kind) {
+    static List lists[KindCount];
+    return lists[kind];
+}
+
+int KindOf(const SlotContent& piece) {
+    if (dynamic_cast<const Teleport*>(&piece)) return TeleportKind;
+    if (dynamic_cast<const Ingredient*>(&piece)) return SinkerKind;
+    if (dynamic_cast<const ThroughableBocker*>(&piece)) return ThroughableKind;
+    if (dynamic_cast<const IngredientTarget*>(&piece)) return TargetKind;
+    return KindCount;
+}
+
+bool Same(const std::weak_ptr<SlotContent>& entry, const std::shared_ptr<SlotContent>& piece) {
+    return !entry.owner_before(piece) && !std::weak_ptr<SlotContent>(piece).owner_before(entry);
+}
+
+template <class T> std::vector<std::shared_ptr<T>> Living(int kind) {
+    std::vector<std::shared_ptr<T>> found;
+    auto& list = ListOf(kind);
+    // Pieces that were dropped without leaving their slot (a field torn down) fall out here.
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& entry) { return entry.expired(); }), list.end());
+    for (const auto& entry : list)
+        if (auto typed = std::dynamic_pointer_cast<T>(entry.lock())) found.push_back(std::move(typed));
+    return found;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Teleport>> LevelSpaceLists::Teleports() { return Living<Teleport>(TeleportKind); }
+std::vector<std::shared_ptr<Ingredient>> LevelSpaceLists::Sinkers() { return Living<Ingredient>(SinkerKind); }
+std::vector<std::shared_ptr<IngredientTarget>> LevelSpaceLists::SinkerTargets() {
+    return Living<IngredientTarget>(TargetKind);
+}
+std::vector<std::shared_ptr<ThroughableBocker>> LevelSpaceLists::Throughables() {
+    return Living<ThroughableBocker>(ThroughableKind);
+}
+
+void LevelSpaceLists::OnAddToSlot(const std::shared_ptr<SlotContent>& piece) {
+    if (!piece) return;
+    const int kind = KindOf(*piece);
+    if (kind == KindCount) return;
+    auto& list = ListOf(kind);
+    if (std::none_of(list.begin(), list.end(), [&](const auto& entry) { return Same(entry, piece); }))
+        list.emplace_back(piece);
+}
+
+void LevelSpaceLists::OnRemoveFromSlot(const std::shared_ptr<SlotContent>& piece) {
+    if (!piece) return;
+    const int kind = KindOf(*piece);
+    if (kind == KindCount) return;
+    auto& list = ListOf(kind);
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& entry) { return Same(entry, piece); }),
+               list.end());
+}
+
+void LevelSpaceLists::ClearTeleports() { ListOf(TeleportKind).clear(); }
+
+void LevelSpaceLists::Reset() {
+    for (int kind = 0; kind < KindCount; ++kind) ListOf(kind).clear();
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,188 @@
+#include "game/levelscripts/goals/ContentCollectionGoal.h"
+
+#include "tests/game/levelscripts/LevelScriptFixture.h"
+
+#include "framework/core/routines/CoroutineExtensions.h"
+#include "framework/serialization/stores/TextData.h"
+#include "game/board/kinds/ClimbBlocker.h"
+#include "game/board/kinds/Ingredient.h"
+#include "game/board/ladybird/Ladybird.h"
+#include "game/board/levels/LevelFiles.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
+#include "game/board/records/ContentInfo.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/moves/MoveFinder.h"
+#include "game/gameplay/reactions/SpreadBlockerReaction.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
+#include "game/levelscripts/limitations/LevelMovements.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace KMatchThree::Core;
+using Korvane::Utilities::int2;
+
+// What one shipped level shows on its way: how many of its own piece the board held at the start,
+// how many moves were played and whether the goals were reached.
+struct Played {
+    std::int32_t piecesAtStart = 0;
+    std::int32_t piecesAtEnd = 0;
+    std::int32_t moves = 0;
+    bool complete = false;
+    bool failed = false;
+};
+
+// The shipped level files and catalogue, played through the swap mode with the move search's first
+// best move each turn until the level ends.
+class PieceLevelsTest : public BoardTest::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        KMatchThree::RegisterGameplayTypes();
+        KMatchThree::RegisterLevelScriptTypes();
+        Korvane::UI::Page::Initialize();
+        Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
+        LevelContent::SetStorage(nullptr);
+        Slot::ResetBaseKinds();
+        LevelRun::Reset();
+        LevelSpaceLists::Reset();
+        SpreadBlockerReaction::maskSpreadReaction = false;
+    }
+    void TearDown() override {
+        LevelRun::Reset();
+        LevelSpaceLists::Reset();
+        Slot::ResetBaseKinds();
+        Korvane::UI::Page::Reset();
+        BoardFixture::TearDown();
+    }
+
+    /// Counts the board's pieces whose content ID is the given one.
+    std::int32_t Count(const std::string& id) const {
+        std::int32_t count = 0;
+        for (const auto& [at, slot] : field->slots->all)
+            for (const auto& piece : slot->GetAllContent())
+                if (piece->ID() == id && piece->IsAlive() && !piece->destroying) ++count;
+        return count;
+    }
+
+    Played Play(const std::string& level, const std::string& piece, int moveLimit = 80) {
+        Played played;
+        const auto file = LevelFiles::LevelFile("LevelScriptOrdered", level);
+        const auto text =
+            Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
+        EXPECT_TRUE(text && !text->empty()) << level;
+        if (!text) return played;
+        const auto script = LevelScriptBase::LoadScript(*text, false);
+        EXPECT_TRUE(script) << level;
+        if (!script) return played;
+        const auto designs = script->GetDesigns();
+        EXPECT_FALSE(designs.empty()) << level;
+        if (designs.empty()) return played;
+
+        space = Korvane::Spaces::Space::Create<BoardTest::TestLevelSpace>();
+        space->enabled(true);
+        space->context()->SetArgument<LevelScriptBase>(script);
+        space->context()->SetArgument<KMatchThree::LevelScriptEvents>(
+            std::make_shared<KMatchThree::LevelScriptEvents>());
+        space->AddItem(std::make_shared<Score>());
+        for (const auto& record : script->extensions) {
+            if (!record || !record->Reference) continue;
+            const auto extension = Korvane::Serialization::ISerializableExtensions::Clone(record->Reference);
+            extension->ApplyDesign(*record);
+            space->AddItem(extension);
+        }
+        field =
+            KMatchThree::Field::Create(Korvane::Serialization::ISerializableExtensions::Clone(designs.front()), space);
+        space->AddItem(field);
+        const auto build = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
+        for (int frame = 0; frame < 2000 && !build->IsComplete(); ++frame) Frame();
+        EXPECT_TRUE(field->IsBuilt()) << level << ": " << field->buildFailure.value_or("");
+        if (!field->IsBuilt()) return played;
+        const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(field->gameplay);
+        EXPECT_TRUE(mode) << level;
+        if (!mode) return played;
+        played.piecesAtStart = Count(piece);
+        // No continue offer: running out of moves fails the level at once.
+        LevelRun::continueCount = -1;
+        field->Start();
+
+        for (int frame = 0; frame < 200000; ++frame) {
+            Frame();
+            if (mode->IsLevelComplete() || mode->IsLevelFailed() || played.moves >= moveLimit) break;
+            if (!mode->IsWaitingForPlayerTurn() || mode->swapping) continue;
+            const MoveFinder finder(MatchAnalysis(field->slots, field->fieldContext, mode->squaresMatch), mode->mixes);
+            std::optional<MatchThreeMove> best;
+            for (const auto& move : finder.FindMoves())
+                if (!best || move.potencial > best->potencial) best = move;
+            if (!best) continue;
+            mode->SwapByPlayer(field->slots->FindSlot(best->A), field->slots->FindSlot(best->B));
+            ++played.moves;
+        }
+        played.piecesAtEnd = Count(piece);
+        played.complete = mode->IsLevelComplete();
+        played.failed = mode->IsLevelFailed();
+        return played;
+    }
+};
+
+TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
+    struct Row {
+        const char* level;
+        const char* piece;
+    };
+    const std::vector<Row> rows = {
+        {"15", "Jelly"}, {"16", "Chain"},        {"17", "Glass"},      {"18", "Coconut"},  {"19", "LayerBlockChip"},
+        {"20", "Virus"}, {"21", "ClimbBlocker"}, {"22", "Ingredient"}, {"23", "Ladybird"}, {"24", "Jelly"}};
+    for (const auto& row : rows) {
+        const Played played = Play(row.level, row.piece);
+        EXPECT_TRUE(played.complete || played.failed)
+            << "level " << row.level << " ended neither way after " << played.moves << " moves";
+        EXPECT_GT(played.moves, 0) << row.level;
+        if (std::string(row.piece) != "ClimbBlocker") {
+            EXPECT_GT(played.piecesAtStart, 0) << row.level;
+        }
+        std::cout << "level " << row.level << ": " << played.moves << " moves, " << row.piece << " "
+                  << played.piecesAtStart << " -> " << played.piecesAtEnd
+                  << (played.complete ? ", complete"
+                      : played.failed ? ", failed"
+                                      : ", unfinished")
+                  << "\n";
+        field.reset();
+        Korvane::Spaces::Space::DestroyAll();
+        LevelRun::Reset();
+        LevelSpaceLists::Reset();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PieceLevelsTest, TheWholeCatalogueIsKnownHereAndWritesBackByteForByte) {
+    std::ifstream file(std::filesystem::path(KMT_BINARY_DIR) / "content" / "Data" / "LevelContent.ks",
+                       std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::string shipped = text.str();
+    const Korvane::Serialization::Reader reader(shipped);
+    ASSERT_TRUE(reader.Problems().empty());
+    const auto& items = LevelContent::storage().items();
+    ASSERT_EQ(items.size(), reader.FindEntry("items")->childs.size()) << "every block reads into a prototype";
+    std::vector<std::shared_ptr<LevelContent>> clones;
+    for (const auto& prototype : items)
+        clones.push_back(Korvane::Serialization::ISerializableExtensions::Clone(prototype));
+    Korvane::Serialization::Writer top;
+    {
+        Korvane::Serialization::Writer block = top.Subwriter();
+        block.Write("items", clones);
+    }
+    EXPECT_EQ(top.ToString(), shipped);
+}
+
+} // namespace
