@@ -12,9 +12,6 @@ namespace KMatchThree::Core {
 class LevelContent;
 class SlotContent;
 
-// TODO(issue-25): the power-up chip base (its overlay ID and activation flags) replaces the stand-in
-// tests below; TODO(issue-27): the chips that can show an overlay declare their own contract, which
-// replaces the body lookup of SetOverlay.
 /// What the tap and chain modes ask of power-up chips: whether a piece is one, the picture a pending
 /// power-up lays over the chips that would make it, and laying that picture on a chip.
 class PowerUpPreview {
