@@ -134,7 +134,8 @@ void SdlCanvas::Forget() {
 
 std::size_t SdlCanvas::ScaledKeyHash::operator()(const ScaledKey& key) const {
     std::size_t hash = std::hash<std::uint64_t>()(key.texture) ^ (std::hash<std::uint64_t>()(key.version) << 1);
-    for (const int part : {key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight, key.flip})
+    for (const int part :
+         {key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight, key.flip, static_cast<int>(key.tint)})
         hash = hash * 1000003u ^ std::hash<int>()(part);
     return hash;
 }
@@ -217,9 +218,17 @@ const SdlCanvas::Scaled* SdlCanvas::ScaledCopy(const std::shared_ptr<Texture>& s
         }
         if (scaledPixels + size > scaledBudget) return nullptr;
     }
-    const std::vector<Color32> pixels =
+    std::vector<Color32> pixels =
         ScaleRegion(*source, key.x, key.y, key.width, key.height, key.targetWidth, key.targetHeight,
                     key.flip & SDL_FLIP_HORIZONTAL, key.flip & SDL_FLIP_VERTICAL);
+    if (key.tint != 0xFFFFFFu) {
+        // Tinted once here, the copy is then drawn untinted: tinted board squares copy straight in.
+        const unsigned r = (key.tint >> 16) & 255u, g = (key.tint >> 8) & 255u, b = key.tint & 255u;
+        for (Color32& pixel : pixels)
+            pixel = {static_cast<std::uint8_t>((pixel.r * r + 127u) / 255u),
+                     static_cast<std::uint8_t>((pixel.g * g + 127u) / 255u),
+                     static_cast<std::uint8_t>((pixel.b * b + 127u) / 255u), pixel.a};
+    }
     const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 pixel) { return pixel.a == 255; });
     SDL_Texture* texture = nullptr;
     if (!direct) {
@@ -295,9 +304,12 @@ void SdlCanvas::Blit(const Uploaded& entry, const std::shared_ptr<Texture>& sour
                                   entry.opaque, tint);
             return draw(entry.texture, entry.opaque, &from, to, 0);
         }
-        const ScaledKey key{source->id(), source->version(), from.x, from.y, from.w, from.h, to.w, to.h, flip};
+        // Copied into the surface, the copy may carry the tint's colour; SDL's own copy tints by itself.
+        const std::uint32_t tinted =
+            direct ? (std::uint32_t{tint.r} << 16) | (std::uint32_t{tint.g} << 8) | tint.b : 0xFFFFFFu;
+        const ScaledKey key{source->id(), source->version(), from.x, from.y, from.w, from.h, to.w, to.h, flip, tinted};
         if (const Scaled* copy = inside ? ScaledCopy(source, key) : nullptr) {
-            if (direct) return DirectBlit(copy->pixels.data(), to.w, to, copy->opaque, tint);
+            if (direct) return DirectBlit(copy->pixels.data(), to.w, to, copy->opaque, {255, 255, 255, tint.a});
             return draw(copy->texture, copy->opaque, nullptr, to, 0);
         }
     }

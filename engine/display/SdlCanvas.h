@@ -45,6 +45,8 @@ private:
         int x, y, width, height;
         int targetWidth, targetHeight;
         int flip;
+        /// The colour the copy is already tinted with (red, green, blue; white for none).
+        std::uint32_t tint = 0xFFFFFFu;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {

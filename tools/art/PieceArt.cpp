@@ -187,10 +187,24 @@ ArtCanvas Slot() {
     return picture;
 }
 
+/// One square of the board's chequer, white so that the board tints it: a soft light from the top
+/// and a faint darker rim, so neighbouring squares read as tiles without hard lines.
+ArtCanvas BoardTile() {
+    constexpr int size = 64;
+    ArtCanvas picture(size, size);
+    const Rect box{0, 0, size, size};
+    // Larger than the picture, so its smoothed edge falls outside and every pixel is opaque.
+    const Shape tile = RoundedBox({32, 32}, {34, 34}, 0);
+    picture.Fill(tile, Paints::Vertical({1, 1, 1, 1}, {0.86f, 0.86f, 0.86f, 1}, 0, size), box);
+    picture.Fill(Ring(RoundedBox({32, 32}, {31, 31}, 0), 1.5f), Color{0.7f, 0.7f, 0.7f, 0.35f}, box);
+    return picture;
+}
+
 } // namespace
 
 SpriteSheetWriter DrawPieces() {
-    SpriteSheetWriter sheet("pieces");
+    // Pieces are drawn for the board: a 128-pixel picture is a little less than one slot (0.7 units).
+    SpriteSheetWriter sheet("pieces", 1024, boardPixelsPerUnit);
     struct Chip {
         const char* name;
         unsigned color;
@@ -217,7 +231,11 @@ SpriteSheetWriter DrawPieces() {
     sheet.Add("jelly", Jelly());
     sheet.Add("chain", Chain());
     sheet.Add("slime", Slime());
+    // The interface frames its cells with the slot picture, sliced at the interface's scale.
     sheet.Add("slot", Slot(), {24, 24, 24, 24});
+    sheet.SetLastPixelsPerUnit(100);
+    // Exactly one slot wide, so the chequer's squares meet.
+    sheet.AddScaled("board_tile", BoardTile(), 64 / 0.7f);
     DrawBlocks(sheet);
     return sheet;
 }

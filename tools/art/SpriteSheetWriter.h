@@ -13,10 +13,17 @@ namespace KMatchThree::Art {
 /// sheet "<name>.ks" (rectangles, borders, pivots).
 class SpriteSheetWriter {
 public:
-    explicit SpriteSheetWriter(std::string name, int width = 1024) : sheetName(std::move(name)), sheetWidth(width) {}
+    explicit SpriteSheetWriter(std::string name, int width = 1024, float pixelsPerUnit = 100)
+        : sheetName(std::move(name)), sheetWidth(width), sheetUnits(pixelsPerUnit) {}
     /// Adds a sprite; border is left, bottom, right, top in pixels.
     void Add(const std::string& name, ArtCanvas picture, Engine::Vector4 border = {},
              Engine::Vector2 pivot = {0.5f, 0.5f});
+    /// Adds a sprite drawn at its own scale: that many pixels make one world unit.
+    void AddScaled(const std::string& name, ArtCanvas picture, float pixelsPerUnit);
+    /// Gives the sprite added last its own scale.
+    void SetLastPixelsPerUnit(float pixelsPerUnit) {
+        if (!entries.empty()) entries.back().pixelsPerUnit = pixelsPerUnit;
+    }
     /// Writes both files into a folder; false when either cannot be written.
     bool Write(const std::filesystem::path& folder) const;
 
@@ -26,11 +33,13 @@ private:
         ArtCanvas picture;
         Engine::Vector4 border;
         Engine::Vector2 pivot;
+        float pixelsPerUnit = 0;
         int x = 0;
         int y = 0;
     };
     std::string sheetName;
     int sheetWidth;
+    float sheetUnits;
     std::vector<Entry> entries;
     int cursorX = 0;
     int cursorY = 0;

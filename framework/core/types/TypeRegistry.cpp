@@ -98,6 +98,7 @@ void TypeRegistry::Clear() {
     types.clear();
     byName.clear();
     byType.clear();
+    ++clears;
 }
 
 } // namespace Korvane

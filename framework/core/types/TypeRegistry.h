@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +92,8 @@ public:
 
     /// Forgets every registration (a fresh process, for tests).
     void Clear();
+    /// Rises with every Clear: whoever keeps type records by pointer drops them when it changes.
+    std::uint64_t generation() const { return clears; }
 
 private:
     const TypeInfo& Add(TypeInfo info);
@@ -99,6 +102,7 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::string, TypeInfo*> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::uint64_t clears = 0;
 };
 
 } // namespace Korvane

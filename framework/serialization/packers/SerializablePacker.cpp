@@ -13,11 +13,16 @@ namespace {
 struct NameTable {
     std::mutex lock;
     bool built = false;
+    std::uint64_t generation = 0;
     std::unordered_map<std::string, const TypeInfo*> incomingTypes;
 
     void Build() {
-        if (built) return;
+        // A cleared registry has freed the records the table points at.
+        const std::uint64_t current = TypeRegistry::Instance().generation();
+        if (built && generation == current) return;
+        if (generation != current) incomingTypes.clear();
         built = true;
+        generation = current;
         std::vector<const TypeInfo*> serializable;
         for (const TypeInfo* type : TypeRegistry::Instance().FindInheritors<ISerializable>())
             if (type->IsInstanceReady()) serializable.push_back(type);

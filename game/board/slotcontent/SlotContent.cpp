@@ -14,6 +14,7 @@
 #include "game/board/modules/SlotModule.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/PieceView.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 
@@ -96,6 +97,7 @@ std::int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& context) {
     }
     ContentEffects::EmitTinted(field(), effect, position(), colorInfo);
     layered->OnChangeLayer(layered->layer);
+    PieceView::Layers(*this, layered->layer);
     return GoalHit(context) + layered->layerScoreReward;
 }
 
@@ -291,6 +293,7 @@ void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& ta
         });
         listensToNearHits = true;
     }
+    PieceView::Refresh(*this);
 }
 
 void SlotContent::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {

@@ -1,7 +1,10 @@
 #include "game/board/slots/Slots.h"
 
+#include "framework/core/spaces/Space.h"
+#include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/values/BoundDetector.h"
 #include "framework/core/values/Side.h"
+#include "game/board/slots/ISlotsBody.h"
 #include "game/board/slots/Slot.h"
 
 #include <algorithm>
@@ -16,7 +19,12 @@ std::shared_ptr<Slot> Slots::FindSlot(Korvane::Utilities::int2 coordinate) const
     return found == all.end() ? nullptr : found->second;
 }
 
-void Slots::Bake(bool) {
+void Slots::FirstBake() {
+    Bake(true);
+    if (const auto background = slotsBody()) RunOnSpace(background->Show());
+}
+
+void Slots::Bake(bool bFirst) {
     for (const auto& [coordinate, slot] : all) slot->nearSlot.clear();
     for (const auto& [coordinate, slot] : hidden) {
         for (auto& entry : slot->nearSlot) entry.second.reset();
@@ -32,7 +40,41 @@ void Slots::Bake(bool) {
         slot->slots = self;
         slot->CalculateFallingSlot();
     }
+    if (bFirst) {
+        const auto background = std::dynamic_pointer_cast<ISlotsBody>(body);
+        backgroundBody = background;
+        if (background) {
+            std::vector<Korvane::Utilities::int2> coordinates;
+            coordinates.reserve(all.size());
+            for (const auto& [coordinate, slot] : all) coordinates.push_back(coordinate);
+            background->Rebuild(coordinates);
+        }
+    }
     CalculateRect();
+}
+
+std::shared_ptr<Korvane::Spaces::SpaceObject> Slots::EmitBody() {
+    if (simulation && !simulation->AllowBodies()) return nullptr;
+    return LevelContent::EmitBody();
+}
+
+void Slots::OnEnable() {
+    LevelContent::OnEnable();
+    if (const auto background = slotsBody()) RunOnSpace(background->Show());
+}
+
+Korvane::Enumerator Slots::HidingAndKill() {
+    if (const auto background = slotsBody()) {
+        Korvane::Enumerator hide = background->Hide();
+        if (hide) co_yield hide;
+    }
+    Kill();
+}
+
+void Slots::RunOnSpace(Korvane::Enumerator routine) {
+    const auto target = space();
+    if (!routine || !target || !target->coroutine) return;
+    target->coroutine->Run(std::move(routine));
 }
 
 void Slots::CalculateRect() {

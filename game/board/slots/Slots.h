@@ -14,6 +14,7 @@
 
 namespace KMatchThree::Core {
 
+class ISlotsBody;
 class Slot;
 
 /// Orders coordinates column by column, each from the bottom up, so every walk over a board's
@@ -50,9 +51,13 @@ public:
 
     /// The slot of the board at a coordinate; none when there is none.
     std::shared_ptr<Slot> FindSlot(Korvane::Utilities::int2 coordinate) const;
-    /// The first bake.
-    void FirstBake() { Bake(true); }
-    /// Rebuilds the neighbours and falling targets of every slot, then the bounds.
+    /// The body that draws the board background, taken from the content's body by the first bake;
+    /// none before it, or when the body is of another kind.
+    std::shared_ptr<ISlotsBody> slotsBody() const { return backgroundBody.lock(); }
+    /// The first bake, then the board background's show on the space's routine core.
+    void FirstBake();
+    /// Rebuilds the neighbours and falling targets of every slot, then the bounds; the first bake
+    /// also takes the board body and redraws it over every slot.
     void Bake(bool bFirst);
     /// Recomputes the board bounds from the slots' rectangles.
     void CalculateRect();
@@ -66,6 +71,17 @@ public:
     void ClearSelection();
     /// The registry is its own family.
     std::type_index GetContentBaseType() const override { return typeid(Slots); }
+    /// The level-content steps; enabled again after the first bake, the board background shows again.
+    void OnEnable() override;
+    /// No body where the simulation makes none.
+    std::shared_ptr<Korvane::Spaces::SpaceObject> EmitBody() override;
+    /// A routine: the board background's hide, then the kill.
+    Korvane::Enumerator HidingAndKill() override;
+
+private:
+    void RunOnSpace(Korvane::Enumerator routine);
+
+    std::weak_ptr<ISlotsBody> backgroundBody;
 };
 
 } // namespace KMatchThree::Core

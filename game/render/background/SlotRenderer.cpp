@@ -1,5 +1,6 @@
 #include "game/render/background/SlotRenderer.h"
 
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/FieldValues.h"
 #include "framework/core/values/Side.h"
 
@@ -164,6 +165,8 @@ void SlotRenderer::SetFields(const Engine::FieldValues& fields) {
     optimizeMesh = static_cast<Korvane::Shapes::MeshBuilderBase::MeshOptimization>(
         fields.Int("optimize", static_cast<int>(optimizeMesh)));
     sorting.order = fields.Int("sortingOrder", sorting.order);
+    if (const std::string* layer = fields.Find("sortingLayer"))
+        sorting.layerID = Engine::SortingLayer::NameToID(*layer);
     if (fields.Find("points")) {
         points.clear();
         for (const auto& text : fields.List("points")) {

@@ -4,6 +4,7 @@
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/sprites/SpriteSheet.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/ObjectCopy.h"
@@ -40,6 +41,7 @@ void SlotsBody::SetFields(const Engine::FieldValues& fields) {
     SpaceObject::SetFields(fields);
     if (const std::string* path = fields.Find("slotRenderer")) rendererPath = *path;
     if (const std::string* path = fields.Find("slotBackground")) backgroundPath = *path;
+    if (const std::string* name = fields.Find("slotSprite")) backgroundSprite = *name;
     oddSlotColor = fields.ColorValue("oddSlotColor", oddSlotColor);
     evenSlotColor = fields.ColorValue("evenSlotColor", evenSlotColor);
 }
@@ -54,6 +56,10 @@ void SlotsBody::Resolve() {
         if (const auto object = At(*this, *backgroundPath))
             slotBackground = object->GetComponent<Engine::SpriteRenderer>();
         backgroundPath.reset();
+    }
+    if (backgroundSprite && Engine::IsAlive(slotBackground)) {
+        slotBackground->SetSprite(Engine::UI::SpriteSheet::FindSprite(*backgroundSprite));
+        backgroundSprite.reset();
     }
 }
 
@@ -77,6 +83,8 @@ std::shared_ptr<Engine::SpriteRenderer> SlotsBody::SlotSprite(std::size_t index)
         if (copy) {
             copy->SetName(original->name() + "_" + std::to_string(index));
             sprite = copy->GetComponent<Engine::SpriteRenderer>();
+            // A copy is made from the template's text; a picture given at run time goes along by hand.
+            if (sprite) sprite->SetSprite(slotBackground->sprite());
         }
         sprites.push_back(sprite);
     }

@@ -5,6 +5,7 @@
 #include "framework/core/routines/Enumerator.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/values/Int2.h"
+#include "game/board/slots/ISlotsBody.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,7 @@ class SlotRenderer;
 /// The engine body of a board's slots: the background mesh under the pieces plus one chequered
 /// sprite per slot, shown and hidden with clips. A redraw asked for while it animates waits for the
 /// end of the show.
-class SlotsBody : public Korvane::Spaces::SpaceObject, public Korvane::IReserved {
+class SlotsBody : public Korvane::Spaces::SpaceObject, public Korvane::IReserved, public ISlotsBody {
 public:
     /// The clip of the show.
     static constexpr const char* showClip = "Show";
@@ -57,18 +58,18 @@ public:
     /// Finds the animator and whether the slot sprites animate.
     void Initialize() override;
     /// Redraws the board over these coordinates, or keeps them for the end of the running animation.
-    void Rebuild(const std::vector<Korvane::Utilities::int2>& points);
+    void Rebuild(const std::vector<Korvane::Utilities::int2>& points) override;
     /// Shows the board: the body's clip, then the slot sprites' clip; then a kept redraw is applied.
     /// Nothing while an animation runs.
-    Korvane::Enumerator Show();
+    Korvane::Enumerator Show() override;
     /// Hides the board: the slot sprites' clip, then the body's clip. Nothing while an animation runs.
-    Korvane::Enumerator Hide();
+    Korvane::Enumerator Hide() override;
     /// Back to the pool: stops the running show or hide and every clip, forgets a kept redraw and
     /// empties the board.
     void Rollout() override;
 
     /// Reads "slotRenderer" and "slotBackground" (paths from this object; "" is the object itself),
-    /// "oddSlotColor" and "evenSlotColor".
+    /// "slotSprite" (a sheet sprite the template slot shows), "oddSlotColor" and "evenSlotColor".
     void SetFields(const Engine::FieldValues& fields) override;
 
 private:
@@ -84,6 +85,7 @@ private:
     std::optional<std::vector<Korvane::Utilities::int2>> request;
     std::optional<std::string> rendererPath;
     std::optional<std::string> backgroundPath;
+    std::optional<std::string> backgroundSprite;
     /// Raised by every return to the pool: a show or hide of an earlier run ends at its next step.
     std::uint32_t runs = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
 #include "game/render/background/SlotRenderer.h"
@@ -440,6 +441,8 @@ void SlotRendererLegacy::SetFields(const Engine::FieldValues& fields) {
     innerMesh = fields.Bool("innerMesh", innerMesh);
     color = fields.ColorValue("color", color);
     sorting.order = fields.Int("sortingOrder", sorting.order);
+    if (const std::string* layer = fields.Find("sortingLayer"))
+        sorting.layerID = Engine::SortingLayer::NameToID(*layer);
     if (const std::string* name = fields.Find("texture")) {
         material = std::make_shared<Engine::Material>();
         material->SetMainTexture(Engine::Texture::Find(*name));

@@ -5,6 +5,7 @@
 #include "framework/ui/colors/RepaintExtensions.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/render/providers/EffectBodyParts.h"
+#include "game/render/triggers/SetSpriteRepaint.h"
 
 namespace Korvane::Effects {
 
@@ -24,7 +25,8 @@ Enumerator RepaintEffectLogicProvider::Logic(std::shared_ptr<ContentManager::Liv
         // Lines, shapes and particles take the colour through their own repaint components.
         Colors::RepaintExtensions::Repaint(body->gameObject(), palette->Get(record->colorInfo.ID));
     }
-    // TODO(issue-31): give the colour id to every sprite-repaint component under the body.
+    // Pictures chosen by colour (a shard of the chip's own gem) follow the colour ID, palette or not.
+    KMatchThree::Core::SetSpriteRepaint::Repaint(body->gameObject(), record->colorInfo.ID);
     co_return;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/ui/shapes/Shape2DBehaviour.h"
 #include "game/board/blocks/BlockViews.h"
+#include "game/board/slotcontent/PieceView.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
 #include "game/render/bursts/BurstTypes.h"
@@ -49,6 +50,16 @@ void RegisterTriggers(TypeRegistry& registry) {
     registry.Register<ScrollerTrigger, Korvane::BaseBehaviour>("ScrollerTrigger");
 }
 
+void InstallPieceView() {
+    PieceView::Install({[](const std::shared_ptr<Engine::GameObject>& object, std::int32_t count) {
+                            LayerTrigger::Trigger(object, count);
+                        },
+                        [](const std::shared_ptr<Engine::GameObject>& object, std::int32_t colorID) {
+                            SpriteColoredLayerTrigger::Repaint(object, colorID);
+                            SetSpriteRepaint::Repaint(object, colorID);
+                        }});
+}
+
 void RegisterLayers(TypeRegistry& registry) {
     registry.Register<LayersControllerNode, ActionNode>("KMatchThree.Core.LayersControllerNode");
     // The action record is a nested class of the node.
@@ -75,6 +86,7 @@ void RegisterRenderTypes() {
     RegisterLegacy(registry);
     RegisterBody(registry);
     RegisterTriggers(registry);
+    InstallPieceView();
     RegisterLayers(registry);
     Korvane::Effects::RegisterEffectTypes(registry);
     Korvane::Effects::RegisterProviderTypes(registry);

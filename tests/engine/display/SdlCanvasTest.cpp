@@ -53,4 +53,52 @@ TEST_F(SdlCanvasTest, ScaledMirroredAndFadedQuadsDrawAsTheirTexture) {
     EXPECT_EQ(At(device->ReadPixels(), 1, 4), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(SdlCanvasTest, ARepeatedFrameShowsTheSamePictureAndAChangedTextureOrTintIsDrawnAnew) {
+    const auto device = CreateHeadlessDevice(16, 8);
+    ASSERT_TRUE(device);
+    const auto texture = std::make_shared<Texture>(2, 1, Color32{255, 0, 0, 255});
+    texture->SetPixel(1, 0, {0, 255, 0, 255});
+    texture->SetFilterMode(FilterMode::Point);
+    const auto frame = [&](Color32 tint) {
+        device->Clear({0, 0, 0, 255});
+        DrawList list;
+        Quad(list, texture, 0, 8, 0, 8, 0, 1, tint);
+        device->Draw(list);
+        device->Present();
+        return device->ReadPixels();
+    };
+    const Color32 tint{128, 255, 64, 255};
+    const auto first = frame(tint);
+    // A tinted scaled copy is tinted as the texture would be drawn tinted.
+    EXPECT_EQ(At(first, 1, 4), (Color32{128, 0, 0, 255}));
+    EXPECT_EQ(At(first, 6, 4), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(frame(tint), first) << "the same calls again";
+    EXPECT_EQ(At(frame({255, 255, 255, 255}), 1, 4), (Color32{255, 0, 0, 255})) << "another tint";
+    texture->SetPixel(0, 0, {0, 0, 255, 255});
+    EXPECT_EQ(At(frame({255, 255, 255, 255}), 1, 4), (Color32{0, 0, 255, 255})) << "the texture changed";
+    device->Resize(16, 4);
+    EXPECT_EQ(At(frame({255, 255, 255, 255}), 6, 2), (Color32{0, 255, 0, 255})) << "a new surface is drawn";
+}
+
+TEST_F(SdlCanvasTest, AFrameThatMovesOneQuadEndsAsTheSameFrameDrawnWhole) {
+    const auto texture = std::make_shared<Texture>(2, 1, Color32{255, 0, 0, 255});
+    texture->SetPixel(1, 0, {0, 255, 0, 128});
+    const auto frame = [&](GraphicsDevice& device, float moved) {
+        device.SetViewport({0, 0, 16, 8});
+        device.Clear({10, 20, 30, 255});
+        DrawList list;
+        Quad(list, texture, 0, 16, 0, 8, 0, 1, {255, 255, 255, 255});
+        Quad(list, texture, moved, moved + 3, 2, 5, 0, 1, {200, 255, 255, 160});
+        device.Draw(list);
+        device.Present();
+        return device.ReadPixels();
+    };
+    const auto kept = CreateHeadlessDevice(16, 8);
+    const auto fresh = CreateHeadlessDevice(16, 8);
+    ASSERT_TRUE(kept && fresh);
+    frame(*kept, 1);
+    // The moved quad is drawn again where it was and where it is; the rest stays as it was.
+    EXPECT_EQ(frame(*kept, 9), frame(*fresh, 9));
+}
+
 } // namespace

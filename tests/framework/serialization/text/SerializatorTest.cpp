@@ -165,3 +165,24 @@ TEST_F(SerializatorTest, CloneLeavesUnwrittenFieldsAtTheirConstructorValues) {
 
 } // namespace
 } // namespace SerializationTest
+
+namespace SerializationTest {
+namespace {
+
+TEST(SerializatorRegistryTest, AClassNameReadBeforeTheRegistryWasClearedIsLookedUpAfresh) {
+    RegisterTestTypes();
+    const std::string text = R"({"type":"Test.Chip","name":"n","weight":"3"})";
+    ASSERT_TRUE(std::dynamic_pointer_cast<Chip>(Serializator::FromTextData<Piece>(text)));
+    // A fresh registry, as a test program makes for each test: the old type records are gone.
+    auto& types = Korvane::TypeRegistry::Instance();
+    types.Clear();
+    Korvane::RegisterSerializationTypes();
+    types.Register<Piece, ISerializable>("Test.Piece");
+    types.Register<Chip, Piece>("Test.Chip");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Chip>(Serializator::FromTextData<Piece>(text)));
+    types.Clear();
+    RegisterTestTypes();
+}
+
+} // namespace
+} // namespace SerializationTest

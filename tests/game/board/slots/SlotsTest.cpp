@@ -1,5 +1,9 @@
 #include "game/board/slots/Slots.h"
 
+#include "engine/scene/GameObject.h"
+#include "framework/core/spaces/SpaceObject.h"
+#include "game/board/slots/ISlotsBody.h"
+
 #include "tests/game/board/SlotFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +12,79 @@ namespace {
 
 using namespace SlotTest;
 
-class SlotsTest : public SlotFixture {};
+/// A board body that logs what the registry asks of it; its show and hide take three frames each.
+class LoggingBody final : public Korvane::Spaces::SpaceObject, public ISlotsBody {
+public:
+    void Rebuild(const std::vector<int2>& points) override { rebuilds.push_back(points); }
+    Korvane::Enumerator Show() override { return Play("show"); }
+    Korvane::Enumerator Hide() override { return Play("hide"); }
+
+    std::vector<std::vector<int2>> rebuilds;
+    std::vector<std::string> log;
+
+private:
+    Korvane::Enumerator Play(std::string name) {
+        log.push_back(name + " begins");
+        for (int frame = 0; frame < 3; ++frame) co_yield nullptr;
+        log.push_back(name + " ends");
+    }
+};
+
+class SlotsTest : public SlotFixture {
+protected:
+    std::shared_ptr<LoggingBody> GiveBody() {
+        const auto body = Engine::GameObject::Create("Board")->AddComponent<LoggingBody>();
+        registry->body = body;
+        return body;
+    }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+};
+
+TEST_F(SlotsTest, TheFirstBakeDrawsTheBoardBodyOverEverySlotAndShowsIt) {
+    const auto body = GiveBody();
+    // The board's build ends with the first bake.
+    Board(2, 2, [](int2 at) { return at != int2(1, 0); });
+    EXPECT_EQ(registry->slotsBody(), body);
+    ASSERT_EQ(body->rebuilds.size(), 1u);
+    EXPECT_EQ(body->rebuilds[0], (std::vector<int2>{int2(0, 0), int2(0, 1), int2(1, 1)}));
+    Frames(5);
+    EXPECT_EQ(body->log, (std::vector<std::string>{"show begins", "show ends"}));
+
+    registry->Bake(false);
+    EXPECT_EQ(body->rebuilds.size(), 1u) << "later bakes leave the background alone";
+
+    registry->enabled(false);
+    registry->enabled(true);
+    Frames(5);
+    EXPECT_EQ(body->log, (std::vector<std::string>{"show begins", "show ends", "show begins", "show ends"}))
+        << "enabled again, the background shows again";
+}
+
+TEST_F(SlotsTest, ABodyOfAnotherKindOrNoneIsNoBoardBody) {
+    registry->enabled(false);
+    registry->enabled(true);
+    registry->body = Engine::GameObject::Create("Other")->AddComponent<Korvane::Spaces::SpaceObject>();
+    Board(1, 1);
+    EXPECT_EQ(registry->slotsBody(), nullptr);
+    registry->enabled(false);
+    registry->enabled(true);
+    Frames(2);
+}
+
+TEST_F(SlotsTest, HideAndKillWaitsForTheBackgroundToHide) {
+    const auto body = GiveBody();
+    Board(1, 1);
+    Frames(5);
+    registry->HideAndKill();
+    Frames(2);
+    EXPECT_TRUE(registry->IsAlive()) << "still hiding";
+    EXPECT_EQ(body->log.back(), "hide begins");
+    Frames(3);
+    EXPECT_EQ(body->log.back(), "hide ends");
+    EXPECT_FALSE(registry->IsAlive());
+}
 
 TEST_F(SlotsTest, BakeLinksNeighboursAndBounds) {
     registry->Bake(true);

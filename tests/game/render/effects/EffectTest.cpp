@@ -9,7 +9,13 @@
 #include "game/render/providers/AnimatorEffectLogicProvider.h"
 #include "game/render/providers/RepaintEffectLogicProvider.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +144,31 @@ TEST_F(EffectTest, TheBoardSeamPlaysTintedEffectsWithThePaletteColour) {
     EXPECT_EQ(renderer->color().g, expected.g);
     EXPECT_FALSE(KMatchThree::Core::ContentEffects::Emit(field, "Unknown", {0, 0}));
     EXPECT_TRUE(KMatchThree::Core::ContentEffects::Emit(field, "Burst", {0, 0}));
+}
+
+TEST_F(EffectTest, ATintedEffectShowsThePicturesOfItsColourID) {
+    const auto folder = std::filesystem::path(KMT_BINARY_DIR) / ("EffectTest_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"shard0", "shard2"})
+        Engine::Texture::SavePNG((folder / (std::string(name) + ".png")).string(), 1, 1,
+                                 {Engine::Color32{9, 9, 9, 255}});
+    Engine::Texture::SetFolder(folder.string());
+    Engine::TemplateObject shard;
+    shard.name = "Shard";
+    shard.components.push_back({"Engine.SpriteRenderer", {}});
+    shard.components.push_back(
+        {"KMatchThree.Core.SetSpriteRepaint", {{"sprites.0", "0:shard0"}, {"sprites.1", "2:shard2"}}});
+    RegisterBodies({EffectTemplate("Shards", {Animator({{"Start", 0.5f}})}, {shard})});
+    field->AddContent(Palette("Palette", 4));
+
+    const auto object = KMatchThree::Core::ContentEffects::EmitTinted(
+        field, "Shards", {0.35f, 0.35f}, KMatchThree::Core::ItemColorInfo(KMatchThree::Core::ItemColor::Known, 2));
+    ASSERT_TRUE(object);
+    const auto renderer = object->GetComponentInChildren<Engine::SpriteRenderer>(true);
+    ASSERT_TRUE(renderer->sprite());
+    EXPECT_EQ(renderer->sprite()->texture()->name(), "shard2");
+    Engine::Texture::SetFolder("");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(AnimationEventTest, OnlyIndicesOfItsListsRaiseAnything) {

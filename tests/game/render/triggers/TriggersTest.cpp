@@ -7,6 +7,7 @@
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/packers/SerializablePacker.h"
 #include "framework/ui/UITypes.h"
 #include "framework/ui/meshes/MeshAsset.h"
 #include "framework/ui/shapes/Mesh2D.h"
@@ -146,9 +147,15 @@ protected:
     std::array<std::shared_ptr<Engine::Sprite>, 4> arrows;
     std::filesystem::path folder;
 
+    /// A cleared registry frees its type records: the reader's cache of names must go with them.
+    static void ClearTypes() {
+        Korvane::TypeRegistry::Instance().Clear();
+        Korvane::Serialization::SerializablePacker::ResetNameTable();
+    }
+
     void SetUp() override {
         TriggersTest::SetUp();
-        Korvane::TypeRegistry::Instance().Clear();
+        ClearTypes();
         Korvane::RegisterCoreTypes();
         Korvane::RegisterUITypes();
         KMatchThree::RegisterRenderTypes();
@@ -167,7 +174,7 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         Engine::Templates::Clear();
-        Korvane::TypeRegistry::Instance().Clear();
+        ClearTypes();
         TriggersTest::TearDown();
     }
 
