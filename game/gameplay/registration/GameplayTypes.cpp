@@ -7,9 +7,11 @@
 #include "game/board/limiters/GravityTaskLink.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
+#include "game/gameplay/jumping/JumpingTypes.h"
+#include "game/gameplay/mixes/MixTypes.h"
+#include "game/gameplay/nodebombs/NodeBombTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
-#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
@@ -55,7 +57,6 @@ void RegisterSwapMode(TypeRegistry& registry) {
     registry.Register<MatchThreeGameplay, LevelGameplay>("KMatchThree.Core.MatchThreeGameplay");
     registry.Register<MatchThreeCombination, Korvane::Serialization::ISerializable>(
         "KMatchThree.Core.MatchThreeGameplay+Combination");
-    registry.Register<ChipMixRecipe, Korvane::Serialization::ISerializable>("KMatchThree.Core.ChipMixRecipe");
 }
 
 } // namespace
@@ -67,6 +68,9 @@ void RegisterGameplayTypes() {
     RegisterScore(registry);
     RegisterSwapMode(registry);
     RegisterBonusTypes();
+    RegisterMixTypes();
+    RegisterNodeBombTypes();
+    RegisterJumpingTypes();
 }
 
 } // namespace KMatchThree

@@ -1,0 +1,24 @@
+#include "game/gameplay/mixes/BombChipBaseSeam.h"
+
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+
+namespace KMatchThree::Core {
+
+Korvane::Enumerator BombChipBase::Destroying() {
+    if (Korvane::Enumerator explosion = Exploding()) co_yield explosion;
+}
+
+void BombChipBase::Serialize(Korvane::Serialization::Writer& writer) const {
+    Chip::Serialize(writer);
+    writer.Write("overlay", overlayID);
+    writer.Write("activationType", activationType);
+}
+
+void BombChipBase::Deserialize(const Korvane::Serialization::Reader& reader) {
+    Chip::Deserialize(reader);
+    reader.Read("overlay", overlayID);
+    reader.Read("activationType", activationType);
+}
+
+} // namespace KMatchThree::Core
