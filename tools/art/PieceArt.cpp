@@ -263,6 +263,7 @@ SpriteSheetWriter DrawPieces() {
     sheet.Add("chain", Chain());
     sheet.Add("slime", Slime());
     sheet.Add("slot", Slot(), {24, 24, 24, 24});
+    DrawBlocks(sheet);
     return sheet;
 }
 

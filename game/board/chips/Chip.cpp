@@ -7,11 +7,11 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
+#include "game/board/blocks/Block.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/physics/ChipPhysic.h"
-#include "game/board/pieces/Block.h"
 #include "game/board/slots/Slot.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/values/KRandom.h"
+#include "game/board/blocks/Block.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/field/Field.h"
@@ -10,7 +11,6 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/generators/GeneratedContent.h"
 #include "game/board/modules/SlotModule.h"
-#include "game/board/pieces/Block.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slots/Slot.h"
 

@@ -7,6 +7,14 @@
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
+#include "game/board/bigblocks/BigBlock.h"
+#include "game/board/bigblocks/HitAllBlocker.h"
+#include "game/board/bigblocks/Scroller.h"
+#include "game/board/blocks/Block.h"
+#include "game/board/blocks/LayoutBlock.h"
+#include "game/board/blocks/PermanentBlock.h"
+#include "game/board/blocks/SimpleBlock.h"
+#include "game/board/blocks/SpreadBlocker.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/chips/SimpleChip.h"
 #include "game/board/colors/ItemColorInfo.h"
@@ -42,9 +50,8 @@
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/physics/ChipPhysic.h"
-#include "game/board/pieces/Block.h"
 #include "game/board/pieces/SlotModifier.h"
-#include "game/board/powerups/ExplosionParameters.h"
+#include "game/board/powerups/PowerUpTypes.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
@@ -142,8 +149,27 @@ void RegisterSlots(TypeRegistry& registry) {
     SlotTagAttribute::Register(typeid(SlotTag), SlotTagAttribute(Console::Yellow, Console::DarkRed, 0));
 }
 
+void RegisterBlocks(TypeRegistry& registry) {
+    registry.Register<ISpreadBlockerReaction>("KMatchThree.Core.ISpreadBlockerReaction");
+    registry.Register<SimpleBlock, Block>("KMatchThree.Core.SimpleBlock");
+    registry.Register<ColoredSimpleBlock, SimpleBlock>("KMatchThree.Core.ColoredSimpleBlock");
+    registry.Register<DistroyableBlock, Block>("KMatchThree.Core.DistroyableBlock");
+    registry.Register<LayoutBlock, Block>("KMatchThree.Core.LayoutBlock");
+    registry.Register<PermanentBlock, Block>("KMatchThree.Core.PermanentBlock");
+    registry.Register<SpreadBlocker, Block>("KMatchThree.Core.SpreadBlocker");
+}
+
+void RegisterBigBlocks(TypeRegistry& registry) {
+    registry.Register<IHitOnceByBomb>("KMatchThree.Core.IHitOnceByBomb");
+    registry.Register<BigBlock, Block>("KMatchThree.Core.BigBlock");
+    registry.Register<BigLayeredBlock, BigBlock>("KMatchThree.Core.BigLayeredBlock");
+    registry.Register<BigSimpleBlock, BigBlock>("KMatchThree.Core.BigSimpleBlock");
+    registry.Register<ExtendAroundBlocker, BigBlock>("KMatchThree.Core.ExtendAroundBlocker");
+    registry.Register<HitAllBlocker, BigBlock>("KMatchThree.Core.HitAllBlocker");
+    registry.Register<Scroller, BigBlock>("KMatchThree.Core.Scroller");
+}
+
 void RegisterPhysics(TypeRegistry& registry) {
-    registry.Register<Core::ExplosionParameters, ISerializable>("KMatchThree.Core.ExplosionParameters");
     registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
     registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
     registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
@@ -196,6 +222,8 @@ void RegisterBoardTypes() {
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
     RegisterSlots(registry);
+    RegisterBlocks(registry);
+    RegisterBigBlocks(registry);
     RegisterPhysics(registry);
     RegisterGenerators(registry);
     RegisterLimiters(registry);
@@ -203,6 +231,7 @@ void RegisterBoardTypes() {
     RegisterDesign(registry);
     RegisterLevels(registry);
     Core::RegisterHitTypes(registry);
+    Core::RegisterPowerUpTypes(registry);
 }
 
 } // namespace KMatchThree

@@ -2,7 +2,7 @@
 
 #include "game/gameplay/jumping/JumpTarget.h"
 #include "game/gameplay/jumping/SlotRating.h"
-#include "game/gameplay/mixes/BombChipBaseSeam.h"
+#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/mixes/IMixableChip.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/jumping/JumpingBomb.h"
-#include "game/gameplay/mixes/BombChipBaseSeam.h"
+#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "game/gameplay/mixes/MixTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
-#include "game/gameplay/mixes/BombChipBaseSeam.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/mixes/ExplosionMix.h"
 #include "game/gameplay/mixes/JumpingMix.h"
@@ -13,8 +12,6 @@ namespace KMatchThree::Core {
 
 void RegisterMixTypes() {
     auto& registry = Korvane::TypeRegistry::Instance();
-    // TODO(issue-25): the power-ups register their base; this goes with the stand-in.
-    registry.Register<BombChipBase, Chip>("KMatchThree.Core.BombChipBase");
     registry.Register<ChipMixRecipe, Korvane::Serialization::ISerializable>("KMatchThree.Core.ChipMixRecipe");
     registry.Register<IMixableChip>("KMatchThree.Core.IMixableChip");
     registry.Register<ChipMix, LevelContent>("KMatchThree.Core.ChipMix");

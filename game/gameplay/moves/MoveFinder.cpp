@@ -2,10 +2,10 @@
 
 #include "framework/core/values/Side.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/powerups/BombChipBase.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
-#include "game/gameplay/swap/PlayerActivation.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ bool Playable(const std::shared_ptr<Slot>& slot) {
 }
 
 bool SwapActivated(const std::shared_ptr<SlotContent>& content) {
-    const auto* chip = dynamic_cast<const IPlayerActivated*>(content.get());
+    const auto* chip = dynamic_cast<const BombChipBase*>(content.get());
     return chip && chip->ActivatesBy(BombActivationType::Swap);
 }
 

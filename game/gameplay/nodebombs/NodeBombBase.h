@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gameplay/mixes/BombChipBaseSeam.h"
+#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/nodebombs/NodeBombHit.h"
 
 #include <memory>

@@ -397,7 +397,7 @@ Korvane::Enumerator MatchThreeGameplay::ActivateByPlayer(BombActivationType type
     std::vector<std::shared_ptr<Slot>> group;
     for (const auto& slot : slotsToUse) {
         const auto content = slot->currentContent;
-        const auto* bomb = dynamic_cast<const IPlayerActivated*>(content.get());
+        const auto* bomb = dynamic_cast<const BombChipBase*>(content.get());
         if (!bomb || !bomb->ActivatesBy(type)) continue;
         bombs.push_back(content);
         for (const auto& held :

@@ -3,13 +3,13 @@
 #include "framework/core/extensions/Sequence.h"
 #include "framework/core/routines/Enumerator.h"
 #include "framework/core/values/Side.h"
+#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/analysis/MatchThreeSolution.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/mixes/ChipMixRecipe.h"
-#include "game/gameplay/swap/PlayerActivation.h"
 
 #include <cstdint>
 #include <functional>

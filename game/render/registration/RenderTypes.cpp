@@ -3,6 +3,7 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/ui/shapes/Shape2DBehaviour.h"
+#include "game/board/blocks/BlockViews.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
 #include "game/render/bombs/BombEffectRecords.h"
@@ -56,10 +57,21 @@ void RegisterLayers(TypeRegistry& registry) {
         "KMatchThree.Core.LayersControllerNode+LayerAction");
 }
 
+// The blocks of the board reach their bodies' view triggers through these hooks.
+void InstallBlockViews() {
+    BlockViews::Hooks hooks;
+    hooks.layers = [](const auto& body, std::int32_t layers) { LayerTrigger::Trigger(body, layers); };
+    hooks.colorLayers = [](const auto& body, std::int32_t id) { SpriteColoredLayerTrigger::Repaint(body, id); };
+    hooks.scroller = [](const auto& body, std::int32_t count) { ScrollerTrigger::Trigger(body, count); };
+    hooks.scrollerInit = [](const auto& body, const ItemScrollInfo& info) { ScrollerTrigger::TriggerInit(body, info); };
+    BlockViews::Install(std::move(hooks));
+}
+
 } // namespace
 
 void RegisterRenderTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
+    InstallBlockViews();
     RegisterBackground(registry);
     RegisterLegacy(registry);
     RegisterBody(registry);

@@ -114,6 +114,27 @@ public:
         ticket->Dispose();
     }
 
+    /// Steps until the turn is over: the player's turn is awaited, or the small board has no move
+    /// left and the level failed, with every chip at rest.
+    bool Quiet(int limit = 1200) {
+        for (int frame = 0; frame < limit; ++frame) {
+            Frame();
+            const bool over = mode->IsWaitingForPlayerTurn() || mode->IsLevelFailed();
+            if (over && !mode->swapping && Resting() && MatchingPool::Get(field->fieldContext)->IsEmpty()) return true;
+        }
+        ADD_FAILURE() << "waiting " << mode->IsWaitingForPlayerTurn() << " failed " << mode->IsLevelFailed() << " swapping "
+                      << mode->swapping << " resting " << Resting() << " pool empty "
+                      << MatchingPool::Get(field->fieldContext)->IsEmpty() << " task "
+                      << (mode->currentTask ? mode->currentTask->ToString() : "none");
+        return false;
+    }
+    /// Steps through a swap that made a mix and the turn it set off.
+    bool AfterMix(int limit = 1200) {
+        WhileSwapping();
+        for (int frame = 0; frame < 10 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+        return Quiet(limit);
+    }
+
     /// The contents of the slots now, by coordinate.
     std::vector<std::shared_ptr<SlotContent>> Alive(const std::vector<std::shared_ptr<SlotContent>>& contents) const {
         std::vector<std::shared_ptr<SlotContent>> alive;

@@ -3,8 +3,8 @@
 #include "tests/game/board/SlotFixture.h"
 
 #include "game/board/colors/ItemColorInfo.h"
+#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
-#include "game/gameplay/swap/PlayerActivation.h"
 
 #include <memory>
 #include <string>
@@ -22,16 +22,19 @@ public:
 };
 
 /// A power-up chip of the tests: a coloured chip the player sets off as its flags allow.
-class TestBombChip final : public SlotTest::TestChip, public IPlayerActivated {
+class TestBombChip final : public BombChipBase, public IColored {
 public:
-    BombActivationType activationType() const override { return activation; }
-    BombActivationType activation = BombActivationType::Swap;
+    TestBombChip() {
+        destroyingDelay = 0;
+        activationType = BombActivationType::Swap;
+    }
+    Korvane::Enumerator Exploding() override { co_return; }
 };
 
 inline void RegisterMatchTestTypes() {
     auto& registry = Korvane::TypeRegistry::Instance();
     registry.Register<ColouredBlock, Block>("Test.ColouredBlock");
-    registry.Register<TestBombChip, SlotTest::TestChip>("Test.TestBombChip");
+    registry.Register<TestBombChip, BombChipBase>("Test.TestBombChip");
 }
 
 /// Boards drawn as text, top row first, one character per cell:
@@ -97,7 +100,7 @@ public:
         if (!content || !content->IsAlive()) return '.';
         if (std::dynamic_pointer_cast<Block>(content)) return 'X';
         if (const auto bomb = std::dynamic_pointer_cast<TestBombChip>(content))
-            return bomb->activation == BombActivationType::Swap ? 'S' : 'D';
+            return bomb->activationType == BombActivationType::Swap ? 'S' : 'D';
         char letter = '?';
         if (content->colorInfo.type == ItemColor::Universal)
             letter = 'U';
@@ -127,7 +130,7 @@ private:
             bomb->ID("LineBomb");
             if (!chipBody.empty()) bomb->bodyName(chipBody);
             bomb->colorInfo = ItemColorInfo::ByID(0);
-            bomb->activation = cell == 'S' ? BombActivationType::Swap : BombActivationType::DoubleTap;
+            bomb->activationType = cell == 'S' ? BombActivationType::Swap : BombActivationType::DoubleTap;
             field->AddContent(bomb);
             slot->AddContent(bomb);
             return;

@@ -178,7 +178,7 @@ TEST_F(BombHitTest, EveryHitStrikesAOnceHitBlockOnceThroughItsFirstSlot) {
 
     Korvane::Enumerator radiusLogic =
         Korvane::Coroutines::CoroutineExtensions::Run(radius->Logic(), field->coroutine.get());
-    EXPECT_EQ(block->hits, 2) << "once through (3, 0) and once through its see-through slot (4, 1)";
+    EXPECT_EQ(block->layer, 3) << "once through (3, 0) and once through its see-through slot (4, 1)";
     pool->Dispose();
 }
 

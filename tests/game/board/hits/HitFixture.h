@@ -3,6 +3,7 @@
 #include "tests/game/board/SlotFixture.h"
 
 #include "framework/core/values/Int2.h"
+#include "game/board/bigblocks/HitAllBlocker.h"
 #include "game/board/events/PuzzleSimulation.h"
 #include "game/board/hits/BombHitBase.h"
 #include "game/board/matching/MatchingPool.h"
@@ -16,19 +17,6 @@ namespace HitTest {
 
 using namespace KMatchThree::Core;
 using Korvane::Utilities::int2;
-
-// TODO(issue-25-blocks): a big block of the shipped kinds takes this one's place once it is on that
-// branch; the hits only ask for IHitOnceByBomb and the slot module.
-/// A layered 2×2 block that one blast takes once.
-class OnceHitBlock final : public Block, public IBigSlotContent, public ILayered, public IHitOnceByBomb {
-public:
-    OnceHitBlock() { destroyingDelay = 0; }
-    std::shared_ptr<BigShape> GetBigShape() const override { return shape; }
-    Korvane::Enumerator Destroying() override { co_return; }
-    void OnChangeLayer(std::int32_t) override { ++hits; }
-    std::shared_ptr<BigShape> shape = std::make_shared<RectBigShape>(int2(2, 2));
-    int hits = 0;
-};
 
 /// A chip that stops lines.
 class BreakerChip final : public SlotTest::TestChip, public ILineBreaker {
@@ -50,7 +38,6 @@ public:
     void SetUp() override {
         SlotFixture::SetUp();
         auto& types = Korvane::TypeRegistry::Instance();
-        types.Register<OnceHitBlock, Block>("Test.OnceHitBlock");
         types.Register<BreakerChip, SlotTest::TestChip>("Test.BreakerChip");
         types.Register<GoalChip, Chip>("Test.GoalChip");
         field->level->size = int2(5, 5);
@@ -74,13 +61,14 @@ public:
         hit.Initialize(At(x, y)->GetTempModule(), field->fieldContext);
     }
 
-    /// Puts a once-hit block anchored at the coordinate after taking the chips off its four slots.
-    std::shared_ptr<OnceHitBlock> PutOnceHitBlock(int x, int y) {
+    /// Puts a 2x2 keg, which a blast takes once, anchored at the coordinate after taking the chips off
+    /// its four slots.
+    std::shared_ptr<HitAllBlocker> PutOnceHitBlock(int x, int y) {
         for (int dx = 0; dx < 2; ++dx)
             for (int dy = 0; dy < 2; ++dy)
                 if (const auto slot = At(x + dx, y + dy))
                     for (const auto& chip : slot->GetContents<Chip>()) chip->HideAndKill();
-        return Put<OnceHitBlock>(At(x, y));
+        return Put<HitAllBlocker>(At(x, y));
     }
 
     /// The coordinates, as "(x, y)" joined by spaces.

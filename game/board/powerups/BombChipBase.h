@@ -1,28 +1,33 @@
 #pragma once
 
 #include "game/board/chips/Chip.h"
-#include "game/gameplay/swap/PlayerActivation.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-// TODO(issue-25): the power-up chip base belongs to the power-ups (game/gameplay/mixes/BombChipBaseSeam.h);
-// until it lands, the node bombs and the jumping bomb derive from this stand-in of the same name and
-// record. Joining them: delete this pair, include the real header instead, drop its registration.
 namespace KMatchThree::Core {
 
-/// The base of every power-up chip: a chip whose destruction runs its explosion.
+/// How the player may set off a power-up chip directly, as flags.
+enum class BombActivationType : std::int32_t { Default = 0, DoubleTap = 1, Swap = 2 };
+
+/// The base of every power-up chip: a chip that acts when it is destroyed. Its destruction, by a
+/// match, another power-up, a mix, a booster or the player, runs its explosion.
 class BombChipBase : public Chip, public virtual IDestroyable {
 public:
     /// How the player may set it off directly (prototype key "activationType").
     BombActivationType activationType = BombActivationType::Default;
-    /// The sprite laid over a chip that a pending combination would turn into this power-up.
+    /// The sprite the tap and chain modes lay over a chip that a pending combination would turn into
+    /// this power-up (prototype key "overlay"); none without one.
     std::optional<std::string> overlayID;
 
+    /// Whether the flags contain every bit of the requested way; Default asks for nothing.
+    bool ActivatesBy(BombActivationType requested) const;
     /// Runs the explosion to its end.
     Korvane::Enumerator Destroying() override;
     /// The power-up's explosion, inside its destroying sequence.
     virtual Korvane::Enumerator Exploding() = 0;
+
     /// The slot-content keys, then "overlay", then "activationType".
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.

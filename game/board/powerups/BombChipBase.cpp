@@ -1,9 +1,15 @@
-#include "game/gameplay/mixes/BombChipBaseSeam.h"
+#include "game/board/powerups/BombChipBase.h"
 
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 
 namespace KMatchThree::Core {
+
+bool BombChipBase::ActivatesBy(BombActivationType requested) const {
+    const auto own = static_cast<std::int32_t>(activationType);
+    const auto bits = static_cast<std::int32_t>(requested);
+    return (own & bits) == bits;
+}
 
 Korvane::Enumerator BombChipBase::Destroying() {
     if (Korvane::Enumerator explosion = Exploding()) co_yield explosion;
