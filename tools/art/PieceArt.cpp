@@ -1,7 +1,9 @@
 #include "tools/art/GameArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace KMatchThree::Art {
 namespace {
@@ -74,29 +76,72 @@ ArtCanvas Bomb() {
     return picture;
 }
 
+/// A convex outline through the corners, given clockwise on the picture.
+Shape Convex(std::vector<Vector2> corners) {
+    return [corners](Vector2 p) {
+        float inside = -1e9f;
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            const Vector2 a = corners[index];
+            const Vector2 b = corners[(index + 1) % corners.size()];
+            const Vector2 edge = (b - a).normalized();
+            const Vector2 normal{edge.y, -edge.x};
+            inside = std::max(inside, Vector2::Dot(p - a, normal));
+        }
+        return inside;
+    };
+}
+
+/// The colour bomb: a dark glass orb holding a wheel of every chip colour around a bright core,
+/// so it stands apart from the coloured chips at a glance.
 ArtCanvas ColourBomb() {
     ArtCanvas picture(cell, cell);
-    const Shape body = Circle(centre, 46);
-    picture.Shadow(body, {0, 5}, 7, {0, 0, 0, 0.5f}, whole);
-    picture.Fill(body, Paints::Radial({52, 50}, 60, Hex(0x4A3B7A), Hex(0x1A1030)), whole);
-    const unsigned colours[] = {0xFF4D5E, 0xFF9F1C, 0xFFE14D, 0x4CD964, 0x3FA7FF, 0xB266FF};
-    for (int index = 0; index < 12; ++index) {
-        const float angle = static_cast<float>(index) * std::numbers::pi_v<float> / 6;
-        const float radius = index % 2 ? 22.0f : 34.0f;
-        const Vector2 at{64 + std::cos(angle) * radius, 64 + std::sin(angle) * radius};
-        picture.Fill(Circle(at, index % 2 ? 6.0f : 8.0f), Hex(colours[index % 6]), whole);
+    const Shape body = Circle(centre, 50);
+    picture.Shadow(body, {0, 5}, 7, {0, 0, 0, 0.55f}, whole);
+    picture.Fill(body, Paints::Radial({54, 50}, 64, Hex(0x3A2F66), Hex(0x0E0A1C)), whole);
+    const unsigned colours[] = {0xFF3B4E, 0xFF8A1C, 0xFFD21F, 0x33CC52, 0x2E8CFF, 0xA64DFF};
+    constexpr float pi = std::numbers::pi_v<float>;
+    for (int index = 0; index < 6; ++index) {
+        const float from = static_cast<float>(index) * pi / 3 + 0.08f;
+        const float to = from + pi / 3 - 0.16f;
+        const Shape wedge = [from, to](Vector2 p) {
+            const Vector2 local = p - centre;
+            float angle = std::atan2(local.y, local.x);
+            if (angle < 0) angle += 2 * pi;
+            const float radius = local.magnitude();
+            const float across = std::max(from - angle, angle - to) * radius;
+            return std::max({across, radius - 40.0f, 17.0f - radius});
+        };
+        const Color colour = Hex(colours[index]);
+        picture.Fill(wedge, Paints::Radial(centre, 42, Scaled(colour, 1.3f), Scaled(colour, 0.8f)), whole);
     }
-    picture.Fill(Circle(centre, 10), Hex(0xFFFFFF), whole);
-    picture.Fill(Circle({48, 42}, 12), {1, 1, 1, 0.3f}, whole);
+    picture.Fill(Circle(centre, 15), Paints::Radial(centre, 15, Hex(0xFFFFFF), Hex(0xFFF3B0)), whole);
+    picture.Fill(Star(centre, 12, 4, 4, 1), Hex(0xFFFFFF), whole);
+    picture.Fill(Ring(body, 3), Hex(0x8C7CFF, 0.8f), whole);
+    const Shape gloss = [body](Vector2 p) {
+        return std::max((Vector2{(p.x - 50) / 1.4f, p.y - 32}).magnitude() - 18, body(p) + 6);
+    };
+    picture.Fill(gloss, Paints::Vertical({1, 1, 1, 0.55f}, {1, 1, 1, 0.02f}, 14, 50), whole);
     return picture;
 }
 
+/// The jumping bomb: a bold paper plane in light tones with a dark outline, which the piece's
+/// colour tints, taking off over a trail of three puffs.
 ArtCanvas Plane() {
     ArtCanvas picture(cell, cell);
-    const Shape wing = [](Vector2 p) { return Polygon({64, 64}, 46, 3, -90, 4)(Vector2{p.x, 64 + (p.y - 64) * 1.4f}); };
-    picture.Shadow(wing, {0, 4}, 6, {0, 0, 0, 0.45f}, whole);
-    picture.Fill(wing, Paints::Vertical(Hex(0xFFFFFF), Hex(0xBFD4FF), 20, 108), whole);
-    picture.Fill(Capsule({64, 26}, {64, 96}, 3), Hex(0x8FA8E0), whole);
+    const Shape farWing = Convex({{112, 18}, {58, 62}, {30, 50}});
+    const Shape nearWing = Convex({{112, 18}, {70, 108}, {56, 64}});
+    const Shape fold = Convex({{112, 18}, {56, 64}, {60, 84}});
+    const Shape plane = Union(Union(farWing, nearWing), fold);
+    for (int puff = 0; puff < 3; ++puff) {
+        const float at = static_cast<float>(puff);
+        picture.Fill(Circle({38 - at * 11, 84 + at * 11}, 9 - at * 2), {1, 1, 1, 0.85f - at * 0.2f}, whole);
+    }
+    picture.Shadow(plane, {0, 5}, 6, {0, 0, 0, 0.5f}, whole);
+    picture.Fill(Offset(plane, 4), Hex(0x1E2440), whole);
+    picture.Fill(farWing, Paints::Vertical(Hex(0xE6E9F2), Hex(0xB9BFD0), 18, 62), whole);
+    picture.Fill(fold, Hex(0x9CA3B8), whole);
+    picture.Fill(nearWing, Paints::Vertical(Hex(0xFFFFFF), Hex(0xD8DCE8), 18, 108), whole);
+    picture.Fill(Capsule({108, 22}, {62, 66}, 1.5f), Hex(0x7A829A), whole);
     return picture;
 }
 

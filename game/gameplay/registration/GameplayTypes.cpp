@@ -8,7 +8,9 @@
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
 #include "game/gameplay/chain/ChainTypes.h"
-#include "game/gameplay/mixes/ChipMixRecipe.h"
+#include "game/gameplay/jumping/JumpingTypes.h"
+#include "game/gameplay/mixes/MixTypes.h"
+#include "game/gameplay/nodebombs/NodeBombTypes.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/reactions/ReactionTypes.h"
 #include "game/gameplay/score/Score.h"
@@ -58,7 +60,6 @@ void RegisterSwapMode(TypeRegistry& registry) {
     registry.Register<MatchThreeGameplay, LevelGameplay>("KMatchThree.Core.MatchThreeGameplay");
     registry.Register<MatchThreeCombination, Korvane::Serialization::ISerializable>(
         "KMatchThree.Core.MatchThreeGameplay+Combination");
-    registry.Register<ChipMixRecipe, Korvane::Serialization::ISerializable>("KMatchThree.Core.ChipMixRecipe");
 }
 
 } // namespace
@@ -73,6 +74,9 @@ void RegisterGameplayTypes() {
     RegisterChainTypes();
     RegisterBonusTypes();
     Core::RegisterReactionTypes(registry);
+    RegisterMixTypes();
+    RegisterNodeBombTypes();
+    RegisterJumpingTypes();
 }
 
 } // namespace KMatchThree

@@ -19,9 +19,9 @@
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
+#include "game/gameplay/mixes/ChipMix.h"
 #include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/swap/DragDirection.h"
-#include "game/gameplay/swap/IChipMix.h"
 #include "game/gameplay/tasks/MatchingTask.h"
 #include "game/gameplay/tasks/WaitTask.h"
 
@@ -268,7 +268,7 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
 std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const Chip& b) const {
     for (const auto& recipe : mixes) {
         if (!recipe || !recipe->Equals(a.ID(), b.ID())) continue;
-        if (!std::dynamic_pointer_cast<IChipMix>(LevelContent::GetItem<LevelContent>(recipe->mix))) {
+        if (!LevelContent::GetItem<ChipMix>(recipe->mix)) {
             Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip + "\" and \"" +
                                     recipe->secondChip + "\" is not a chip mix of the catalogue");
             continue;
@@ -377,13 +377,12 @@ Korvane::Enumerator MatchThreeGameplay::MixStart(std::shared_ptr<Slot> a, std::s
         chipA->position(posA + (posB - posA) * Clamp01(EasingFunctions::InOutQuad(progress / swapDuration)));
         co_yield nullptr;
     }
-    auto mix = Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<LevelContent>(recipe->mix));
-    auto* asMix = dynamic_cast<IChipMix*>(mix.get());
-    if (!asMix) co_return;
+    auto mix = Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<ChipMix>(recipe->mix));
+    if (!mix) co_return;
     if (random()) mix->random(random()->NewRandom());
     mix->position(chipB->position());
-    asMix->SetSlot(chipB->slotModule ? chipB->slotModule->Slot() : b);
-    asMix->SetChips(chipB, chipA);
+    mix->slot = chipB->slotModule ? chipB->slotModule->Slot() : b;
+    mix->SetChips(chipB, chipA);
     matchDate(matchDate() + 1);
     HideHint();
     if (const auto board = field()) board->AddContent(mix);

@@ -7,9 +7,9 @@
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/analysis/MatchThreeSolution.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/mixes/ChipMixRecipe.h"
 
 #include <cstdint>
 #include <functional>

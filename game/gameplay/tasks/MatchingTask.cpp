@@ -48,8 +48,12 @@ Korvane::Enumerator MatchingTask::Logic() {
         Korvane::Enumerator matching = owner->Matching();
         if (matching) co_yield matching;
     }
-    Korvane::Enumerator tickets = pool->Wait();
-    co_yield tickets;
+    // A finished wait resumes the task a pass later; work that took a ticket in between (a mix
+    // that found the pool open) must be waited for too, or its ticket is cleared with the pool.
+    do {
+        Korvane::Enumerator tickets = pool->Wait();
+        co_yield tickets;
+    } while (!pool->IsEmpty());
     const bool used = pool->IsDirty();
     if (used)
         if (const auto queue = Reactions::Get(field())) queue->Fill(Reaction::Type::Match);

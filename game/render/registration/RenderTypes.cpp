@@ -7,6 +7,7 @@
 #include "game/board/slotcontent/PieceView.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
+#include "game/render/bombs/BombEffectRecords.h"
 #include "game/render/bursts/BurstTypes.h"
 #include "game/render/effects/EffectTypes.h"
 #include "game/render/layers/LayersControllerNode.h"
@@ -91,6 +92,7 @@ void RegisterRenderTypes() {
     Korvane::Effects::RegisterEffectTypes(registry);
     Korvane::Effects::RegisterProviderTypes(registry);
     Korvane::Effects::RegisterBurstTypes(registry);
+    BombEffectRecords::Install();
 }
 
 } // namespace KMatchThree

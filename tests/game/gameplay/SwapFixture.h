@@ -6,10 +6,10 @@
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/physics/ChipPhysic.h"
+#include "game/gameplay/mixes/ChipMix.h"
 #include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/score/Score.h"
-#include "game/gameplay/swap/IChipMix.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/WaitTask.h"
 
@@ -19,17 +19,11 @@
 
 namespace MatchTest {
 
-/// A mix of the tests: it remembers its chips and slot and does nothing else.
-class TestMix final : public SlotContent, public IChipMix {
+/// A mix of the tests: it strikes nothing and ends.
+class TestMix final : public ChipMix {
 public:
-    bool IsUniqueContent() const override { return false; }
-    std::type_index GetContentBaseType() const override { return typeid(TestMix); }
-    void SetSlot(const std::shared_ptr<Slot>& value) override { slot = value; }
-    void SetChips(const std::shared_ptr<Chip>& centre, const std::shared_ptr<Chip>& second) override {
-        chips = {centre, second};
-    }
-    std::shared_ptr<Slot> slot;
-    std::vector<std::shared_ptr<Chip>> chips;
+    void Prepare(const std::shared_ptr<Chip>&, const std::shared_ptr<Chip>&) override {}
+    Korvane::Enumerator Logic() override { co_return; }
 };
 
 /// The swap mode whose matching first waits for the chips to come to rest, as the gravity task will
@@ -59,7 +53,7 @@ public:
         KMatchThree::RegisterGameplayTypes();
         Korvane::UI::Page::Initialize();
         LevelRun::Reset();
-        Korvane::TypeRegistry::Instance().Register<TestMix, SlotContent>("Test.TestMix");
+        Korvane::TypeRegistry::Instance().Register<TestMix, ChipMix>("Test.TestMix");
         Korvane::TypeRegistry::Instance().Register<SettlingSwapGameplay, MatchThreeGameplay>(
             "Test.SettlingSwapGameplay");
         WriteCatalogue(std::vector<std::shared_ptr<LevelContent>>{

@@ -1,4 +1,11 @@
 #include "game/gameplay/mixes/ChipMixRecipe.h"
+
+#include "tests/game/board/BoardFixture.h"
+
+#include "game/gameplay/mixes/ChipMix.h"
+#include "game/gameplay/registration/GameplayTypes.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +47,31 @@ TEST(ChipMixRecipeTest, TheFirstRecipeOfThePairIsFoundInEitherOrder) {
     EXPECT_EQ(*recipes[1], *recipes[2]) << "recipes of one pair are equal whatever their order";
     EXPECT_EQ(recipes[1]->GetHashCode(), recipes[2]->GetHashCode());
     EXPECT_FALSE(*recipes[1] == *recipes[3]);
+}
+
+class ShippedRecipeTest : public BoardTest::BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        KMatchThree::RegisterGameplayTypes();
+        Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
+        LevelContent::SetStorage(nullptr);
+    }
+};
+
+TEST_F(ShippedRecipeTest, EveryShippedRecipeIsFoundBothWaysAndNamesAMixOfTheCatalogue) {
+    const auto mode = LevelContent::GetItem<MatchThreeGameplay>("MatchThreeGameplay");
+    ASSERT_TRUE(mode);
+    ASSERT_FALSE(mode->mixes.empty());
+    for (const auto& recipe : mode->mixes) {
+        SCOPED_TRACE(recipe->firstChip + " + " + recipe->secondChip);
+        EXPECT_EQ(ChipMixRecipe::Find(mode->mixes, recipe->firstChip, recipe->secondChip), recipe)
+            << "no earlier recipe hides it";
+        EXPECT_EQ(ChipMixRecipe::Find(mode->mixes, recipe->secondChip, recipe->firstChip), recipe);
+        EXPECT_TRUE(LevelContent::GetItem<ChipMix>(recipe->mix)) << recipe->mix;
+        EXPECT_TRUE(LevelContent::GetItem<LevelContent>(recipe->firstChip)) << recipe->firstChip;
+        EXPECT_TRUE(LevelContent::GetItem<LevelContent>(recipe->secondChip)) << recipe->secondChip;
+    }
 }
 
 } // namespace

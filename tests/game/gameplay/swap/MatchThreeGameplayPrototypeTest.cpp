@@ -94,7 +94,7 @@ TEST_F(MatchThreeGameplayPrototypeTest, TheSwapModeTriesItsPowerUpRulesLongestFi
         EXPECT_EQ(prototype->combinations[index]->count, expected[index].count);
         EXPECT_EQ(prototype->combinations[index]->type, expected[index].type);
     }
-    EXPECT_TRUE(prototype->mixes.empty());
+    EXPECT_FALSE(prototype->mixes.empty());
 }
 
 TEST_F(MatchThreeGameplayPrototypeTest, MissingKeysKeepTheDefaults) {

@@ -141,7 +141,7 @@ TEST_F(MatchThreeGameplayTest, MixPairStartsTheMixInEitherDirection) {
         WhileSwapping();
         const auto mix = field->fieldContext->Get<TestMix>();
         ASSERT_NE(mix, nullptr);
-        EXPECT_EQ(mix->chips, (std::vector<std::shared_ptr<Chip>>{chipB, chipA}));
+        EXPECT_EQ(mix->mixedChips, (std::vector<std::shared_ptr<Chip>>{chipB, chipA}));
         EXPECT_EQ(mix->slot, b);
         EXPECT_EQ(mix->position(), b->position());
         EXPECT_EQ(mode->matchDate(), 1);

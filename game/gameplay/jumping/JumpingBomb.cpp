@@ -1,0 +1,129 @@
+#include "game/gameplay/jumping/JumpingBomb.h"
+
+#include "framework/core/routines/Waits.h"
+#include "framework/core/spaces/SpaceObject.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
+#include "framework/serialization/text/Writer.h"
+#include "game/board/colors/LevelColorSettings.h"
+#include "game/board/field/Field.h"
+#include "game/board/powerups/ExplosionParameters.h"
+#include "game/board/records/ContentVariables.h"
+#include "game/board/slots/HitContext.h"
+#include "game/board/slots/Slot.h"
+#include "game/gameplay/mixes/BombEffects.h"
+
+namespace KMatchThree::Core {
+
+JumpingBomb::JumpingBomb()
+    : startExplosion(std::make_shared<ExplosionParameters>()), endExplosion(std::make_shared<ExplosionParameters>()) {}
+
+void JumpingBomb::Remember() {
+    if (const auto board = field()) home = board;
+    if (const auto owner = context()) homeContext = owner;
+}
+
+Korvane::Enumerator JumpingBomb::Exploding() {
+    Remember();
+    const auto board = home.lock();
+    const auto liveContext = homeContext.lock();
+    if (!simulation || simulation->AllowToWait()) {
+        Korvane::Enumerator pause(std::make_shared<Korvane::Coroutines::Wait>(0.1f));
+        co_yield pause;
+    }
+    Korvane::Enumerator jump = Jump();
+    co_yield jump;
+    if (board) board->Explode(position(), endExplosion);
+    if (const auto struck = target(); struck && board) {
+        board->Highlight({struck}, struck);
+        struck->HitAndScore(HitContext::Create(liveContext, struck, HitReason::BombExplosion));
+    }
+}
+
+Korvane::Enumerator JumpingBomb::Jump() {
+    if (simulation && !simulation->AllowAnimations()) co_return;
+    Remember();
+    const auto board = home.lock();
+    rating = SlotRating::CreateOrFind(homeContext.lock());
+    choice = std::make_shared<JumpTarget>(rating, random());
+    choice->Choose();
+    BreakParent();
+    const auto aim = choice;
+    auto flight = std::make_shared<HomingFlightRecord>();
+    flight->accuracy = flightAccuracy;
+    flight->onComplete = [aim] { aim->Release(); };
+    flight->pullTarget = [aim] { return aim->Aim(); };
+    const auto effect =
+        BombEffects::Emit(board, jumpingEffectName, position(), {flight, std::make_shared<RepaintRecord>(colorInfo)});
+    if (!effect) {
+        flight->onComplete();
+        co_return;
+    }
+    if (board) board->Explode(position(), startExplosion);
+    if (body) body->Kill();
+    while (effect->IsAlive()) co_yield nullptr;
+}
+
+void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>&, const std::shared_ptr<Chip>& second) {
+    if (!dynamic_cast<const IColored*>(this)) {
+        if (second && dynamic_cast<const IColored*>(second.get())) {
+            colorInfo = second->colorInfo;
+        } else {
+            const auto owner = context();
+            const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
+            colorInfo =
+                ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*Korvane::Utilities::KRandom::main()) : 0);
+        }
+    }
+    mixedChip = nullptr;
+    if (std::dynamic_pointer_cast<BombChipBase>(second))
+        mixedChip = std::dynamic_pointer_cast<BombChipBase>(Korvane::Serialization::ISerializableExtensions::Clone(
+            std::static_pointer_cast<Korvane::Serialization::ISerializable>(second)));
+    if (second) second->HideAndKill();
+    if (mixedChip) {
+        ColoredVariable variable;
+        variable.info = colorInfo;
+        mixedChip->SetupVariable(variable);
+    }
+}
+
+Korvane::Enumerator JumpingBomb::MixLogic() {
+    Remember();
+    const auto board = home.lock();
+    const auto liveContext = homeContext.lock();
+    HideAndKill();
+    Korvane::Enumerator jump = Jump();
+    co_yield jump;
+    const auto struck = target();
+    if (!struck) co_return;
+    if (const auto chip = struck->GetContent<Chip>())
+        chip->Hit(HitContext::Create(liveContext, struck, HitReason::BombExplosion));
+    const auto copy = mixedChip;
+    if (!copy || !board) co_return;
+    copy->emitType = EmitType::Matching;
+    copy->bodyName("");
+    board->AddContent(copy);
+    if (copy->slotModule) copy->slotModule->SetCenterSlot(struck);
+    copy->localPosition(Engine::Vector2{});
+    copy->destroyingDelay = 0;
+    copy->HitAndScore(HitContext::Create(liveContext, struck, HitReason::BombExplosion));
+    while (copy->IsAlive()) co_yield nullptr;
+}
+
+void JumpingBomb::Serialize(Korvane::Serialization::Writer& writer) const {
+    BombChipBase::Serialize(writer);
+    writer.Write("jumpingEffectName", jumpingEffectName);
+    writer.Write("startExplosion", startExplosion);
+    writer.Write("endExplosion", endExplosion);
+    writer.Write("MixPriority", mixPriority);
+}
+
+void JumpingBomb::Deserialize(const Korvane::Serialization::Reader& reader) {
+    BombChipBase::Deserialize(reader);
+    reader.Read("jumpingEffectName", jumpingEffectName);
+    if (std::shared_ptr<ExplosionParameters> read; reader.Read("startExplosion", read) && read) startExplosion = read;
+    if (std::shared_ptr<ExplosionParameters> read; reader.Read("endExplosion", read) && read) endExplosion = read;
+    reader.Read("MixPriority", mixPriority);
+}
+
+} // namespace KMatchThree::Core

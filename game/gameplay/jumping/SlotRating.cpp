@@ -1,0 +1,84 @@
+#include "game/gameplay/jumping/SlotRating.h"
+
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/jumping/JumpingBomb.h"
+#include "game/board/powerups/BombChipBase.h"
+#include "game/gameplay/pipeline/LevelGameplay.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace KMatchThree::Core {
+
+std::shared_ptr<SlotRating>
+SlotRating::CreateOrFind(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
+    if (!context) return nullptr;
+    if (auto found = context->Get<SlotRating>(); found && found->IsAlive()) return found;
+    auto made = std::make_shared<SlotRating>();
+    context->Add(made);
+    return made;
+}
+
+void SlotRating::Refresh() {
+    const auto owner = context();
+    if (!owner) return;
+    const auto gameplay = owner->Get<LevelGameplay>();
+    if (!gameplay) return;
+    lastMatchDate = gameplay->matchDate();
+    rating.clear();
+    const auto providers = owner->GetAll<ISlotRatingProvider>();
+    const auto registry = owner->GetArgument<Slots>();
+    if (!registry) return;
+    for (const auto& [coordinate, slot] : registry->all) {
+        if (!slot || registry->hidden.contains(coordinate)) continue;
+        std::int32_t sum = 0;
+        for (const auto& provider : providers) sum += provider->RateSlot(slot);
+        rating.emplace_back(slot, sum);
+    }
+}
+
+std::vector<std::shared_ptr<Slot>> SlotRating::GetTopRated() const {
+    std::vector<std::shared_ptr<Slot>> best;
+    bool any = false;
+    std::int32_t top = std::numeric_limits<std::int32_t>::min();
+    for (const auto& [slot, value] : rating)
+        if (!IsBusy(slot) && (!any || value > top)) {
+            top = value;
+            any = true;
+        }
+    if (!any) return best;
+    for (const auto& [slot, value] : rating)
+        if (value == top && !IsBusy(slot)) best.push_back(slot);
+    return best;
+}
+
+void SlotRating::SetBusy(const std::shared_ptr<Slot>& slot, bool busy) {
+    if (!slot || IsBusy(slot) == busy) return;
+    if (busy)
+        busySlots.push_back(slot);
+    else
+        std::erase(busySlots, slot);
+}
+
+bool SlotRating::IsBusy(const std::shared_ptr<Slot>& slot) const {
+    return std::find(busySlots.begin(), busySlots.end(), slot) != busySlots.end();
+}
+
+bool SlotRating::TryToRate(const std::shared_ptr<Slot>& slot, std::int32_t& value) const {
+    for (const auto& [rated, sum] : rating)
+        if (rated == slot) {
+            value = sum;
+            return true;
+        }
+    return false;
+}
+
+std::int32_t SlotRating::RateSlot(const std::shared_ptr<Slot>& slot) {
+    const auto content = slot ? slot->currentContent : nullptr;
+    if (!content || dynamic_cast<const JumpingBomb*>(content.get()) || content->birthDate >= lastMatchDate)
+        return shunned;
+    return dynamic_cast<const BombChipBase*>(content.get()) ? 1 : 0;
+}
+
+} // namespace KMatchThree::Core

@@ -1,0 +1,105 @@
+#include "game/gameplay/mixes/JumpingMix.h"
+
+#include "framework/core/routines/CoroutineExtensions.h"
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+#include "game/board/colors/LevelColorSettings.h"
+#include "game/board/field/Field.h"
+#include "game/board/pieces/Chip.h"
+#include "game/board/powerups/ExplosionParameters.h"
+#include "game/board/slots/HitContext.h"
+#include "game/board/slots/Slot.h"
+#include "game/gameplay/jumping/JumpTarget.h"
+#include "game/gameplay/mixes/BombEffects.h"
+
+#include <vector>
+
+namespace KMatchThree::Core {
+namespace {
+
+bool IsColored(const std::shared_ptr<Chip>& chip) { return chip && dynamic_cast<const IColored*>(chip.get()); }
+
+} // namespace
+
+JumpingMix::JumpingMix()
+    : startExplosion(std::make_shared<ExplosionParameters>()), endExplosion(std::make_shared<ExplosionParameters>()) {}
+
+void JumpingMix::Prepare(const std::shared_ptr<Chip>& centre, const std::shared_ptr<Chip>& second) {
+    if (IsColored(second)) {
+        jumpColorInfo = second->colorInfo;
+    } else if (IsColored(centre)) {
+        jumpColorInfo = centre->colorInfo;
+    } else {
+        const auto owner = context();
+        const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
+        jumpColorInfo =
+            ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*Korvane::Utilities::KRandom::main()) : 0);
+    }
+    for (const auto& chip : {centre, second})
+        if (chip) chip->HideAndKill();
+    rating = SlotRating::CreateOrFind(context());
+    if (rating) rating->Refresh();
+}
+
+Korvane::Enumerator JumpingMix::Logic() {
+    std::vector<Korvane::Enumerator> jumps;
+    for (std::int32_t index = 0; index <= count; ++index) jumps.push_back(Jump());
+    Korvane::Enumerator all = Korvane::Coroutines::CoroutineExtensions::Parallel(std::move(jumps));
+    co_yield all;
+}
+
+Korvane::Enumerator JumpingMix::Jump() {
+    const auto board = field();
+    const auto liveContext = context();
+    rating = SlotRating::CreateOrFind(liveContext);
+    const auto aim = std::make_shared<JumpTarget>(rating, random());
+    aim->Choose();
+    const Engine::Vector2 origin = position();
+    const auto arrival = endExplosion;
+    auto done = std::make_shared<bool>(false);
+    // The record lives in the effect, which lives in the field: hold the field and context weakly.
+    const std::weak_ptr<KMatchThree::Field> weakBoard = board;
+    const std::weak_ptr<Korvane::ContentManager::LiveContext> weakContext = liveContext;
+    std::function<void()> complete = [aim, weakBoard, weakContext, origin, arrival, done] {
+        if (*done) return;
+        *done = true;
+        aim->Release();
+        const auto home = weakBoard.lock();
+        if (home) home->Explode(origin, arrival);
+        // A flight that found no free slot has nothing to strike.
+        const auto target = aim->target;
+        if (!target || !home) return;
+        home->Highlight({target}, target);
+        target->HitAndScore(HitContext::Create(weakContext.lock(), target, HitReason::BombExplosion));
+    };
+    auto flight = std::make_shared<HomingFlightRecord>();
+    flight->accuracy = flightAccuracy;
+    flight->onComplete = complete;
+    flight->pullTarget = [aim] { return aim->Aim(); };
+    const auto effect =
+        BombEffects::Emit(board, nodeEffectName, origin, {flight, std::make_shared<RepaintRecord>(jumpColorInfo)});
+    if (!effect) {
+        complete();
+        co_return;
+    }
+    if (board) board->Explode(origin, startExplosion);
+    while (effect->IsAlive()) co_yield nullptr;
+}
+
+void JumpingMix::Serialize(Korvane::Serialization::Writer& writer) const {
+    ChipMix::Serialize(writer);
+    writer.Write("nodeEffectName", nodeEffectName);
+    writer.Write("count", count);
+    writer.Write("startExplosion", startExplosion);
+    writer.Write("endExplosion", endExplosion);
+}
+
+void JumpingMix::Deserialize(const Korvane::Serialization::Reader& reader) {
+    ChipMix::Deserialize(reader);
+    reader.Read("nodeEffectName", nodeEffectName);
+    reader.Read("count", count);
+    if (std::shared_ptr<ExplosionParameters> read; reader.Read("startExplosion", read) && read) startExplosion = read;
+    if (std::shared_ptr<ExplosionParameters> read; reader.Read("endExplosion", read) && read) endExplosion = read;
+}
+
+} // namespace KMatchThree::Core
