@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/behaviours/BaseBehaviour.h"
+#include "framework/core/behaviours/UIBehaviour.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/ISerializable.h"
@@ -44,6 +45,8 @@
 #include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/SlotModifier.h"
+#include "game/board/placement/FieldRectController.h"
+#include "game/board/placement/UIAreaRect.h"
 #include "game/board/records/CaseRecords.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
@@ -114,6 +117,11 @@ void RegisterRecords(TypeRegistry& registry) {
 void RegisterBodyComponents(TypeRegistry& registry) {
     registry.Register<ContentOverlay, Korvane::BaseBehaviour>("KMatchThree.Core.ContentOverlay");
     registry.Register<SetActiveIcon, Engine::Component>("KMatchThree.Core.SetActiveIcon");
+}
+
+void RegisterPlacement(TypeRegistry& registry) {
+    registry.Register<UIAreaRect, Korvane::UIBehaviour>("KMatchThree.Core.UIAreaRect");
+    registry.Register<FieldRectController, Korvane::GameEntity>("KMatchThree.Core.FieldRectController");
 }
 
 void RegisterSlots(TypeRegistry& registry) {
@@ -194,6 +202,7 @@ void RegisterBoardTypes() {
     RegisterColors(registry);
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
+    RegisterPlacement(registry);
     RegisterSlots(registry);
     RegisterPhysics(registry);
     RegisterGenerators(registry);

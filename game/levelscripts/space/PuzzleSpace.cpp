@@ -15,6 +15,7 @@
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/LevelScriptOrdered.h"
+#include "game/board/placement/FieldRectController.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/tasks/WaitTask.h"
@@ -145,7 +146,11 @@ Enumerator PuzzleSpace::Closing() {
     co_yield loading;
     DestroyCurrent();
     co_yield nullptr;
-    if (const auto lobby = Page::Get("Lobby")) lobby->Show();
+    // Before the lobby exists the player goes back to the first screen, not left on the loading page.
+    if (const auto lobby = Page::Get("Lobby"))
+        lobby->Show();
+    else if (const auto first = Page::GetDefault())
+        first->Show();
 }
 
 std::shared_ptr<LevelScriptOrdered> PuzzleSpace::GetNextLevel() {
@@ -202,6 +207,7 @@ Enumerator PuzzleSpace::Launch() {
         Engine::Debug::LogError("A level space was launched without a level script");
         co_return;
     }
+    AddItem(std::make_shared<FieldRectController>());
     auto camera = std::make_shared<Korvane::Spaces::SpaceCamera>();
     AddItem(camera);
     auto cameraOperator = std::make_shared<Korvane::Spaces::CameraOperator>();

@@ -6,6 +6,7 @@
 #include "framework/core/camera/CameraOperator.h"
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/debug/DebugPanel.h"
+#include "game/board/placement/FieldRectController.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/levelscripts/field/BuildLevelNode.h"
@@ -163,6 +164,7 @@ TEST_F(PuzzleSpaceTest, ALevelStartsRunsOutOfMovesContinuesRestartsAndClosesWith
     EXPECT_EQ(PuzzleSpace::GetCurrentLevelNumber(), 4);
     EXPECT_TRUE(first->context()->Get<LevelScriptPipeline>());
     EXPECT_TRUE(first->scriptEvents);
+    EXPECT_TRUE(first->context()->Get<FieldRectController>());
     EXPECT_TRUE(first->context()->Get<Korvane::Spaces::SpaceCamera>());
     const auto cameraOperator = first->context()->Get<Korvane::Spaces::CameraOperator>();
     ASSERT_TRUE(cameraOperator);
