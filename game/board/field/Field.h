@@ -11,6 +11,8 @@
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/events/PuzzleSimulation.h"
+#include "game/board/placement/FieldPlacement.h"
+#include "game/board/placement/FieldTransform.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,7 @@ class Slot;
 class SlotInfo;
 class SlotLayerBase;
 class Slots;
+class UIAreaRect;
 } // namespace Core
 
 /// A board piece that an explosion pushes (the chips). The chips live in their own folder and
@@ -99,8 +102,10 @@ public:
     std::shared_ptr<Core::SlotLayerBase> interactionLayer;
     /// When set, only slots in this layer count as highlighted.
     std::shared_ptr<Core::SlotLayerBase> highlightedLayer;
-    /// A move of the board is running.
-    bool animate = false;
+    /// Where the board's root stands and how large it is drawn.
+    using FieldTransform = Core::FieldTransform;
+    /// The screen areas the shown board follows; none while the board is not shown.
+    std::optional<std::vector<std::shared_ptr<Core::UIAreaRect>>> uiAreaRects;
     /// The board's own routine core, stepped once per frame; board content runs its routines on it.
     std::shared_ptr<Korvane::Coroutines::CoroutineCore> coroutine;
     /// The current simulation mode.
@@ -109,6 +114,8 @@ public:
     /// ends the level when it is set.
     std::optional<std::string> buildFailure;
 
+    /// Whether a move of the board runs.
+    bool animate() const { return placement.animate(); }
     /// The level space.
     std::shared_ptr<Korvane::Spaces::Space> levelSpace() const { return spaceOfLevel.lock(); }
     /// The seed the board's generator started from.
@@ -138,6 +145,25 @@ public:
     void FillSlot(const std::shared_ptr<Core::Slot>& slot, Core::SlotInfo& record);
     /// CreateSlot, then FillSlot.
     std::shared_ptr<Core::Slot> CreateAndFillSlot(Core::SlotInfo& record);
+
+    /// The board fitted into the area when it is given, active and enabled, else into the first such
+    /// area of uiAreaRects; none without a live slot registry or such an area.
+    std::optional<FieldTransform> GetTransform(const std::shared_ptr<Core::UIAreaRect>& area = nullptr) const;
+    /// When no move runs and a placement exists, applies it at once.
+    void OnUIRectChanged();
+    /// Leaves the areas: their change events lose every listener, and uiAreaRects becomes none.
+    void RectClear();
+    /// A routine that moves the board to the target over the duration (space time) with the easing;
+    /// it waits while another move runs or a page animates, and counts as a page animation.
+    Korvane::Enumerator Move(FieldTransform target, float duration, Korvane::Utilities::EasingFunctions::Easing easing);
+    /// A routine that waits for a placement, then moves the board there over 1 s. This routine, Showing and
+    /// Hiding wait while the areas are inactive; with no "FieldRect" area at all the board fills the
+    /// camera's view (logged once).
+    Korvane::Enumerator RefreshPositionSmooth();
+    /// A routine that brings the board in: from the right into its area, following the area from then on.
+    Korvane::Enumerator Showing();
+    /// A routine that takes the board out to the left, leaving the areas.
+    Korvane::Enumerator Hiding();
 
     /// The design's area.
     Korvane::Utilities::area Area() const;
@@ -172,9 +198,14 @@ public:
 private:
     bool Fail(std::string reason);
 
+    float SpaceDelta() const;
+    std::optional<FieldTransform> PlacementOrFallback();
+
+    Core::FieldPlacement placement;
     std::weak_ptr<Korvane::Spaces::Space> spaceOfLevel;
     std::int64_t boardSeed = 0;
     bool built = false;
+    bool missingAreaLogged = false;
 };
 
 } // namespace KMatchThree

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace KMatchThree::Field {
+namespace KMatchThree::Core {
 
 std::optional<FieldTransform> FieldPlacement::Fit(const Engine::Rect& area, const Engine::Rect& edge,
                                                   const Korvane::Utilities::FloatRange& camSizeRange) {
@@ -49,4 +49,4 @@ Korvane::Enumerator FieldPlacement::Move(std::shared_ptr<Engine::Transform> root
     busy->Dispose();
 }
 
-} // namespace KMatchThree::Field
+} // namespace KMatchThree::Core

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace KMatchThree::Field {
+namespace KMatchThree::Core {
 
 /// Fits the board into a screen area and slides the board's root between placements.
 class FieldPlacement {
@@ -34,4 +34,4 @@ private:
     bool moving = false;
 };
 
-} // namespace KMatchThree::Field
+} // namespace KMatchThree::Core

@@ -6,7 +6,7 @@ namespace Engine {
 class Transform;
 } // namespace Engine
 
-namespace KMatchThree::Field {
+namespace KMatchThree::Core {
 
 /// Where the board's root stands and how large it is drawn: a world position and a uniform scale.
 struct FieldTransform {
@@ -19,4 +19,4 @@ struct FieldTransform {
     void Apply(Engine::Transform& transform) const;
 };
 
-} // namespace KMatchThree::Field
+} // namespace KMatchThree::Core

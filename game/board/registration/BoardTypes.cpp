@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/behaviours/BaseBehaviour.h"
+#include "framework/core/behaviours/UIBehaviour.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/ISerializable.h"
@@ -52,6 +53,8 @@
 #include "game/board/modifiers/ModifierTypes.h"
 #include "game/board/physics/ChipPhysic.h"
 #include "game/board/pieces/SlotModifier.h"
+#include "game/board/placement/FieldRectController.h"
+#include "game/board/placement/UIAreaRect.h"
 #include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/powerups/PowerUpTypes.h"
 #include "game/board/reactions/ReactionBaseTypes.h"
@@ -126,6 +129,11 @@ void RegisterRecords(TypeRegistry& registry) {
 void RegisterBodyComponents(TypeRegistry& registry) {
     registry.Register<ContentOverlay, Korvane::BaseBehaviour>("KMatchThree.Core.ContentOverlay");
     registry.Register<SetActiveIcon, Engine::Component>("KMatchThree.Core.SetActiveIcon");
+}
+
+void RegisterPlacement(TypeRegistry& registry) {
+    registry.Register<UIAreaRect, Korvane::UIBehaviour>("KMatchThree.Core.UIAreaRect");
+    registry.Register<FieldRectController, Korvane::GameEntity>("KMatchThree.Core.FieldRectController");
 }
 
 void RegisterSlots(TypeRegistry& registry) {
@@ -219,6 +227,7 @@ void RegisterBoardTypes() {
     RegisterColors(registry);
     RegisterRecords(registry);
     RegisterBodyComponents(registry);
+    RegisterPlacement(registry);
     RegisterSlots(registry);
     RegisterBlocks(registry);
     RegisterBigBlocks(registry);

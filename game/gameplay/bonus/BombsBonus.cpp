@@ -15,11 +15,11 @@
 #include "game/board/pieces/Chip.h"
 #include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tap/PowerUpPreview.h"
 #include "game/gameplay/tasks/MatchingTask.h"
@@ -165,7 +165,7 @@ Korvane::Enumerator BombsBonus::Detonation() {
         const auto drawn = KRandomExtensions::GetRandom(candidates, random());
         if (!drawn || IsSkip) {
             bFinish = true;
-            LevelRun::IsBonusTime = LevelNumberOf(space()) < 4;
+            PuzzleRun::IsBonusTime = LevelNumberOf(space()) < 4;
             ticket->Dispose();
             co_return;
         }

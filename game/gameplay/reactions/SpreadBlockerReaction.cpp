@@ -9,6 +9,7 @@
 #include "game/board/field/Field.h"
 #include "game/board/kinds/SimpleChip.h"
 #include "game/board/modules/SlotModule.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/gameplay/reactions/ReactionGroups.h"
 
@@ -28,8 +29,9 @@ Korvane::Enumerator SpreadBlockerReaction::React() {
         co_return;
     }
     if (self->hit) co_return;
-    if (maskSpreadReaction) {
-        maskSpreadReaction = false;
+    // Boosters that have acted mask the next spread; the mark is spent here.
+    if (PuzzleRun::maskSpreadReaction) {
+        PuzzleRun::maskSpreadReaction = false;
         co_return;
     }
     std::vector<std::shared_ptr<Slot>> blocked;

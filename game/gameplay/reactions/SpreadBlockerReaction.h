@@ -8,10 +8,6 @@ namespace KMatchThree::Core {
 /// After every move, one spreading blocker grows into a plain chip next to one of the groups.
 class SpreadBlockerReaction : public PieceHitReaction, public ISpreadBlockerReaction {
 public:
-    /// Set by boosters that have acted: the next spread is skipped (and the mark cleared). Every
-    /// level start clears it.
-    static inline bool maskSpreadReaction = false;
-
     /// Runs with the other first reactions.
     std::int32_t GetPriority() const override { return 1; }
     /// After the player's moves.

@@ -16,11 +16,11 @@
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/powerups/ExplosionParameters.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/mixes/ChipMix.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/swap/DragDirection.h"
 #include "game/gameplay/tasks/MatchingTask.h"
 #include "game/gameplay/tasks/WaitTask.h"
@@ -358,7 +358,7 @@ Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot
     }
 
     if (success) {
-        LevelRun::enableReaction = true;
+        PuzzleRun::enableReaction = true;
         OnNextTurn();
         lastSwaped = {chipA, chipB};
     }

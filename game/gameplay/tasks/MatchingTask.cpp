@@ -6,9 +6,9 @@
 #include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/reactions/Reactions.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/ReactionTask.h"
 #include "game/gameplay/tasks/WaitTask.h"
@@ -44,7 +44,7 @@ Korvane::Enumerator MatchingTask::Logic() {
     pool->Open();
     OpenPool closer(pool);
     const bool collected = CheckSinker();
-    if (!LevelRun::IsBonusTime) {
+    if (!PuzzleRun::IsBonusTime) {
         Korvane::Enumerator matching = owner->Matching();
         if (matching) co_yield matching;
     }
@@ -60,7 +60,7 @@ Korvane::Enumerator MatchingTask::Logic() {
     closer.Close();
     if (used || collected)
         owner->NextTask<GravityTask>();
-    else if (!LevelRun::skipClear && LevelRun::enableReaction)
+    else if (!PuzzleRun::skipClear && PuzzleRun::enableReaction)
         owner->NextTask<ReactionTask>();
     else
         owner->NextTask<WaitTask>();
@@ -68,7 +68,7 @@ Korvane::Enumerator MatchingTask::Logic() {
 
 bool MatchingTask::CheckSinker() {
     const auto targets = LevelSpaceLists::SinkerTargets();
-    if (targets.empty() || LevelRun::skipClear || LevelSpaceLists::Sinkers().empty()) return false;
+    if (targets.empty() || PuzzleRun::skipClear || LevelSpaceLists::Sinkers().empty()) return false;
     bool collected = false;
     for (const auto& target : targets) {
         const auto slot = target->slotModule ? target->slotModule->Slot() : nullptr;

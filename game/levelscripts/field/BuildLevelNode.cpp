@@ -22,6 +22,7 @@
 #include "game/levelscripts/field/ILevelEntryPanel.h"
 #include "game/levelscripts/field/WaitTaskNode.h"
 #include "game/levelscripts/run/PlayLogLink.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree::Core {
 namespace {
@@ -45,7 +46,10 @@ bool FieldIsCurrent() {
 void EndUnbuiltLevel(const std::shared_ptr<Field>& field, const std::shared_ptr<Korvane::Spaces::Space>& space) {
     Engine::Debug::LogError("The level ends: its board could not be built (" + field->buildFailure.value_or("") + ")");
     field->Kill();
-    // TODO(issue-30): the level space's Close, which also clears the playing-level mark.
+    if (std::dynamic_pointer_cast<PuzzleSpace>(space) && space == PuzzleSpace::Current()) {
+        PuzzleSpace::Close();
+        return;
+    }
     if (space && !space->IsDestroyed()) space->Destroy();
     if (const auto page = Korvane::UI::Page::GetDefault()) page->Show(false);
 }
@@ -74,7 +78,8 @@ Enumerator BuildLevelNode::Logic(Korvane::Nodes::Arguments args) {
     if (const auto previous = FindLiveField(args)) {
         const auto gameplay = WaitTaskNode::GameplayOf(previous);
         while (gameplay && !WaitTaskNode::IsWaiting(gameplay)) co_yield nullptr;
-        // TODO(issue-30): the old board's Hiding runs to its end here once the field placement has it.
+        Enumerator hiding = previous->Hiding();
+        co_yield hiding;
         previous->Kill();
     }
 
@@ -94,7 +99,8 @@ Enumerator BuildLevelNode::Logic(Korvane::Nodes::Arguments args) {
     }
 
     if (const auto page = Korvane::UI::Page::Get("Field")) page->Show(false);
-    // TODO(issue-30): the board's Showing runs to its end here once the field placement has it.
+    Enumerator showing = built->Showing();
+    co_yield showing;
     if (PlayLogLink::IsPending()) PlayLogLink::SetLevelGoal(GoalCounts::Fill(built->fieldContext));
     Enumerator goals = ShowAndWait("ShowGoal");
     co_yield goals;

@@ -1,6 +1,11 @@
 #include "game/levelscripts/goals/CollectionGoal.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/sprites/Image.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/spaces/SpaceObject.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UIRefresh.h"
@@ -10,6 +15,7 @@
 #include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/Slot.h"
 #include "game/gameplay/tasks/WaitTask.h"
+#include "game/levelscripts/goals/CollectingFlight.h"
 #include "game/levelscripts/views/GoalCounter.h"
 
 namespace KMatchThree::Core {
@@ -47,11 +53,58 @@ void CollectionGoal::OnStartDestroying(const std::shared_ptr<SlotContent>& conte
                                        const std::shared_ptr<HitContext>&) {
     if (!content || !ContentFilter(*content)) return;
     ++getCount;
-    // TODO(issue-32): the collecting flight to the counter rides on the effect emitter; until it is in,
-    // every piece is collected at once, as when the effect asset is missing.
-    if (const auto destination = counters.Destination()) destination->PlayGet();
-    if (!all) Collect(*content);
+    const auto destination = counters.Destination();
+    if (Fly(content, destination)) return;
+    if (destination) destination->PlayGet();
+    Collected(*content);
+}
+
+void CollectionGoal::Collected(const SlotContent& content) {
+    if (!all) Collect(content);
     RefreshCounters();
+}
+
+bool CollectionGoal::Fly(const std::shared_ptr<SlotContent>& content, const std::shared_ptr<GoalCounter>& destination) {
+    if (collectingEffect.empty() || !content->useGoalAni || !destination || !destination->icon || !content->body)
+        return false;
+    const auto bodyObject = content->body->gameObject();
+    const auto iconObject = destination->icon->gameObject();
+    if (!bodyObject || !iconObject) return false;
+    const Engine::Vector3 start = bodyObject->transform()->position();
+    const Engine::Vector3 end = iconObject->transform()->position();
+    const auto lock = std::make_shared<FlightLock>();
+    const std::weak_ptr<GoalCounter> weakCounter = destination;
+    const std::weak_ptr<CollectionGoal> weakGoal = std::static_pointer_cast<CollectionGoal>(shared_from_this());
+    CollectingFlight::Actions actions;
+    actions.destinationPoint = {end.x, end.y};
+    actions.setupBody = [lock, content](const std::shared_ptr<Engine::GameObject>& effectBody) {
+        if (ShowPieceIcon(effectBody, *content)) lock->Take();
+    };
+    actions.onEvent = [weakCounter] {
+        if (const auto counter = weakCounter.lock()) counter->PlayGet();
+    };
+    actions.onComplete = [lock, weakGoal, content] {
+        lock->Release();
+        if (const auto goal = weakGoal.lock(); goal && goal->IsAlive()) goal->Collected(*content);
+    };
+    const auto effect = CollectingFlight::Emit(space(), collectingEffect, {start.x, start.y},
+                                               bodyObject->transform()->lossyScale().x, std::move(actions));
+    lock->Follow(effect);
+    return effect && effect->IsAlive();
+}
+
+bool CollectionGoal::ShowPieceIcon(const std::shared_ptr<Engine::GameObject>& effectBody, const SlotContent& content) {
+    const auto iconOf =
+        [](const std::shared_ptr<Engine::GameObject>& object) -> std::shared_ptr<Engine::SpriteRenderer> {
+        const auto child = object ? object->transform()->Find("Icon") : nullptr;
+        return child ? child->gameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    };
+    const auto target = iconOf(effectBody);
+    const auto source = content.body ? iconOf(content.body->gameObject()) : nullptr;
+    if (!target || !source || !source->sprite()) return false;
+    target->SetSprite(source->sprite());
+    target->SetColor(source->color());
+    return true;
 }
 
 void CollectionGoal::Collect(const SlotContent& content) {

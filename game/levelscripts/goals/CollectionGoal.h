@@ -9,8 +9,13 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class GameObject;
+} // namespace Engine
+
 namespace KMatchThree::Core {
 
+class GoalCounter;
 class HitContext;
 class LevelGameplayTask;
 class Slot;
@@ -79,6 +84,13 @@ protected:
     static void RefreshCounters();
 
 private:
+    // Collects the piece: a counted goal counts it, and the counters show the new amount.
+    void Collected(const SlotContent& content);
+    // Sends the piece flying to the counter; false when no flight was made and it is collected at once.
+    bool Fly(const std::shared_ptr<SlotContent>& content, const std::shared_ptr<GoalCounter>& destination);
+    // The flight's body shows the piece's icon; false when either has no icon to show.
+    static bool ShowPieceIcon(const std::shared_ptr<Engine::GameObject>& effectBody, const SlotContent& content);
+
     void OnStartTask(const std::shared_ptr<LevelGameplayTask>& task);
     void Unsubscribe(bool keepGoalHits) const;
 

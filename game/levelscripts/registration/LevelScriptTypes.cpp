@@ -10,6 +10,7 @@
 #include "game/levelscripts/graph/LevelScriptGraphTypes.h"
 #include "game/levelscripts/limitations/LimitationTypes.h"
 #include "game/levelscripts/pipeline/PipelineTypes.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree {
 
@@ -28,6 +29,7 @@ void RegisterLevelScriptTypes() {
             if (goal->contentID == "ClimbBlocker" && goal->CanClimbBlockerGen()) ++wanting;
         return wanting;
     });
+    Core::RegisterSpaceTypes();
 }
 
 } // namespace KMatchThree

@@ -4,6 +4,7 @@
 
 #include "framework/core/input/TouchStory.h"
 #include "game/board/chips/Chip.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ public:
         MatchBoardFixture::SetUp();
         KMatchThree::RegisterGameplayTypes();
         Korvane::UI::Page::Initialize();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::TypeRegistry::Instance().Register<TestMix, SlotContent>("Test.TestMix");
         auto plain = Prototype<SlotTest::TestChip>("Chip");
         plain->storageElementFlags(2);
@@ -50,7 +51,7 @@ public:
         mode.reset();
         physic.reset();
         score.reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
         MatchBoardFixture::TearDown();
     }

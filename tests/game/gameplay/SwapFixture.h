@@ -6,8 +6,8 @@
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/physics/ChipPhysic.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/mixes/ChipMix.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
@@ -52,7 +52,7 @@ public:
         MatchBoardFixture::SetUp();
         KMatchThree::RegisterGameplayTypes();
         Korvane::UI::Page::Initialize();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::TypeRegistry::Instance().Register<TestMix, ChipMix>("Test.TestMix");
         Korvane::TypeRegistry::Instance().Register<SettlingSwapGameplay, MatchThreeGameplay>(
             "Test.SettlingSwapGameplay");
@@ -90,7 +90,7 @@ public:
         mode.reset();
         physic.reset();
         score.reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
         MatchBoardFixture::TearDown();
     }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using KMatchThree::Field::FieldPlacement;
-using KMatchThree::Field::FieldTransform;
+using KMatchThree::Core::FieldPlacement;
+using KMatchThree::Core::FieldTransform;
 using Korvane::Utilities::FloatRange;
 using Easing = Korvane::Utilities::EasingFunctions::Easing;
 

@@ -1,4 +1,5 @@
 #include "game/gameplay/bonus/BombsBonus.h"
+#include "game/board/run/PuzzleRun.h"
 
 #include "tests/game/gameplay/PlayModeFixture.h"
 
@@ -129,7 +130,7 @@ TEST_F(BombsBonusTest, ThreeMovesLeftBecomeThreePowerUpsAndEveryCountedOneIsSetO
     EXPECT_TRUE(bonus->bFinish);
     EXPECT_TRUE(bonus->IsComplete());
     EXPECT_EQ(bonus->bombs.size(), 1u) << "the missing ID names no prototype";
-    EXPECT_FALSE(LevelRun::IsBonusTime) << "level 5";
+    EXPECT_FALSE(PuzzleRun::IsBonusTime) << "level 5";
 }
 
 TEST_F(BombsBonusTest, TheBonusScoreIsAddedOncePerMoveLeft) {
@@ -235,14 +236,14 @@ TEST_F(BombsBonusTest, TheBonusTimeFlagDependsOnTheLevelNumber) {
     for (const int level : {2, 4}) {
         SCOPED_TRACE(level);
         script->order = level;
-        LevelRun::IsBonusTime = level != 2;
+        PuzzleRun::IsBonusTime = level != 2;
         moves->movesLeft = 1;
         bonus = std::make_shared<BombsBonus>();
         bonus->bombIDs = {"LineBomb"};
         placed.clear();
         setOff.clear();
         RunBonus();
-        EXPECT_EQ(LevelRun::IsBonusTime, level < 4);
+        EXPECT_EQ(PuzzleRun::IsBonusTime, level < 4);
         EXPECT_EQ(setOff.size(), 1u);
     }
 }

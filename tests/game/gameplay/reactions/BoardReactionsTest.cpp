@@ -1,3 +1,4 @@
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/reactions/VirusReaction.h"
 
 #include "tests/game/gameplay/MatchBoardFixture.h"
@@ -121,10 +122,10 @@ TEST_F(BoardReactionsTest, SpreadersGrowByOneBlockerAMoveAndNeverAfterAMoveThatB
     EXPECT_EQ(after[1][1], 'g') << "a chained chip is never taken";
     EXPECT_EQ(after[2][0], '*') << "nor one under a see-through layer";
 
-    SpreadBlockerReaction::maskSpreadReaction = true;
+    PuzzleRun::maskSpreadReaction = true;
     Run(reaction);
     EXPECT_EQ(Count(Drawn(), 'S'), 3) << "a booster's mark skips one spread";
-    EXPECT_FALSE(SpreadBlockerReaction::maskSpreadReaction);
+    EXPECT_FALSE(PuzzleRun::maskSpreadReaction);
 
     At(4, 1)->Hit(HitOf({At(4, 1)}, HitReason::BombExplosion));
     for (int frame = 0; frame < 5; ++frame) Frame();

@@ -1,4 +1,5 @@
 #include "game/gameplay/tasks/ReactionTask.h"
+#include "game/board/run/PuzzleRun.h"
 
 #include "tests/game/gameplay/GameplayFixture.h"
 
@@ -86,7 +87,7 @@ TEST_F(ReactionTaskTest, FillQueuesTheReactionsOfTheMomentOnceEachInPriorityOrde
 }
 
 TEST_F(ReactionTaskTest, TheTaskRunsReactionsInOrderAndStopsAtTheFirstThatAsksForGravity) {
-    LevelRun::enableReaction = true;
+    PuzzleRun::enableReaction = true;
     Enter();
     Add("late", 3, Reaction::Type::Move);
     Add("quiet", 1, Reaction::Type::Move);
@@ -102,7 +103,7 @@ TEST_F(ReactionTaskTest, TheTaskRunsReactionsInOrderAndStopsAtTheFirstThatAsksFo
 }
 
 TEST_F(ReactionTaskTest, ARepeatingReactionStaysFirstWithAFreshRoutineAndAnEmptyQueueGoesToTheWait) {
-    LevelRun::enableReaction = true;
+    PuzzleRun::enableReaction = true;
     Enter();
     const auto repeater = Add("repeater", 1, Reaction::Type::Move, Reactor::Result::GravityToRepeate);
     WaitForTheMove();

@@ -1,3 +1,4 @@
+#include "game/board/run/PuzzleRun.h"
 #include "game/levelscripts/completion/LevelCompleteNode.h"
 
 #include "tests/game/levelscripts/LevelScriptFixture.h"
@@ -184,7 +185,7 @@ protected:
 };
 
 TEST_F(ShippedPlayModeLevelsTest, TheTapLevelIsPlayedToItsEnd) {
-    LevelRun::continueCount = -1;
+    PuzzleRun::continueCount = -1;
     int moves = 0;
     const std::string result = PlayToTheEnd(25, moves);
     EXPECT_EQ(result, "LevelComplete");
@@ -197,7 +198,7 @@ TEST_F(ShippedPlayModeLevelsTest, TheTapLevelIsPlayedToItsEnd) {
 }
 
 TEST_F(ShippedPlayModeLevelsTest, TheChainLevelIsPlayedToItsEnd) {
-    LevelRun::continueCount = -1;
+    PuzzleRun::continueCount = -1;
     int moves = 0;
     const std::string result = PlayToTheEnd(26, moves);
     EXPECT_EQ(result, "LevelComplete");

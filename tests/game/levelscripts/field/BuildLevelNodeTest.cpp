@@ -55,7 +55,7 @@ protected:
         prototypes.push_back(goal);
         WriteCatalogue(prototypes);
         InstallPages({"Field", "ShowGoal", "LevelFailed"});
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         graph = GraphBuilder(script);
     }
     void TearDown() override {
@@ -158,7 +158,7 @@ TEST_F(BuildLevelNodeTest, ANextStageWaitsForTheOldBoardToRestRemovesItAndBuilds
     auto second = Builder(Design(4));
     Trigger(*second, LevelScriptNode::With(old));
     EXPECT_TRUE(old->IsAlive()) << "the old board is still busy";
-    Frames(60);
+    Frames(200);
     EXPECT_TRUE(old->isKilled());
     ASSERT_EQ(received->size(), 2u);
     EXPECT_EQ(second->field->level->width(), 4);

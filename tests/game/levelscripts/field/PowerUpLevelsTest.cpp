@@ -12,12 +12,12 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/powerups/Bomb.h"
 #include "game/board/powerups/LinedBomb.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/analysis/MatchThreeSolution.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
@@ -43,14 +43,14 @@ protected:
         KMatchThree::RegisterGameplayTypes();
         KMatchThree::RegisterLevelScriptTypes();
         Korvane::UI::Page::Initialize();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
         LevelContent::SetStorage(nullptr);
         Slot::ResetBaseKinds();
     }
     void TearDown() override {
         mode.reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
         BoardFixture::TearDown();
     }

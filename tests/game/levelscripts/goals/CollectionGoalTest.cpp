@@ -2,14 +2,22 @@
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
 #include "game/levelscripts/goals/GoalTypes.h"
 
+#include "game/levelscripts/goals/CollectingFlight.h"
 #include "game/levelscripts/views/GoalCounter.h"
 
 #include "tests/game/gameplay/MatchBoardFixture.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
+#include "framework/core/spaces/SpaceObject.h"
 #include "framework/ui/UIRefresh.h"
+#include "framework/ui/pages/Page.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +219,75 @@ TEST_F(CollectionGoalTest, EachContainerHandsTheGoalACounterThatShowsWhatIsLeftU
     EXPECT_FALSE(counter->isPlayedComplete);
     Korvane::Behaviour::Unregister(container);
     Korvane::Behaviour::Unregister(preview);
+}
+
+// The goal's counter with an icon, and a red chip whose body shows an icon: what a flight needs.
+TEST_F(CollectionGoalTest, ACollectedPieceFliesToItsCounterAndTheLockGoesWhenTheFlightEndsOrIsKilled) {
+    Engine::TemplateObject counterBody;
+    counterBody.name = "FlightGoalCounter";
+    counterBody.components.push_back({"KMatchThree.Core.GoalCounter", {}});
+    Engine::Templates::Register(counterBody.name, counterBody);
+    auto container = std::make_shared<GoalContainer>();
+    container->counterTemplate = counterBody.name;
+    Engine::GameObject::Create("Goals")->AddComponent(container);
+    Korvane::Behaviour::Register(container);
+
+    std::vector<CollectingFlight::Actions> flights;
+    std::vector<std::shared_ptr<Korvane::GameEntity>> effects;
+    CollectingFlight::SetEmitter([&](const std::shared_ptr<Korvane::Spaces::Space>&, const std::string& name,
+                                     Engine::Vector2, float, CollectingFlight::Actions actions) {
+        EXPECT_EQ(name, "GoalFly");
+        const auto body = Engine::GameObject::Create("Flight");
+        const auto icon = Engine::GameObject::Create("Icon");
+        icon->transform()->SetParent(body->transform(), false);
+        icon->AddComponent<Engine::SpriteRenderer>();
+        actions.setupBody(body);
+        flights.push_back(std::move(actions));
+        effects.push_back(std::make_shared<Korvane::GameEntity>());
+        return effects.back();
+    });
+
+    Picture({"RRR"});
+    const auto goal = RedGoal(3);
+    goal->collectingEffect = "GoalFly";
+    const auto counter = goal->counters.counterBodies.at(0);
+    counter->icon = counter->gameObject()->AddComponent<Engine::UI::Image>();
+    const auto sprite = Engine::Sprite::Create(std::make_shared<Engine::Texture>(4, 4, Engine::Color32{}));
+    for (int x = 0; x < 3; ++x) {
+        const auto chip = ContentAt(x, 0);
+        chip->useGoalAni = true;
+        chip->body = Engine::GameObject::Create("Chip")->AddComponent<Korvane::Spaces::SpaceObject>();
+        const auto icon = Engine::GameObject::Create("Icon");
+        icon->transform()->SetParent(chip->body->gameObject()->transform(), false);
+        icon->AddComponent<Engine::SpriteRenderer>()->SetSprite(sprite);
+    }
+
+    Destroy(ContentAt(0, 0));
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(goal->collected, 0) << "the piece is collected when it arrives";
+    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << "the flight holds the turn";
+    flights[0].onEvent();
+    flights[0].onComplete();
+    EXPECT_EQ(goal->collected, 1);
+    EXPECT_FALSE(Korvane::UI::Page::HasActiveAnimations());
+
+    Destroy(ContentAt(1, 0));
+    Destroy(ContentAt(2, 0));
+    ASSERT_EQ(flights.size(), 3u);
+    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations());
+    effects[1]->Kill();
+    Frame();
+    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << "the other flight still holds the turn";
+    effects[2].reset();
+    Frame();
+    EXPECT_FALSE(Korvane::UI::Page::HasActiveAnimations()) << "a killed or vanished flight lets the pages go";
+    flights.clear();
+    EXPECT_EQ(goal->collected, 1) << "pieces that never arrived are not collected";
+
+    CollectingFlight::SetEmitter({});
+    Destroy(ContentAt(1, 0));
+    EXPECT_EQ(goal->collected, 2) << "without an emitter the piece is collected at once";
+    Korvane::Behaviour::Unregister(container);
 }
 
 } // namespace

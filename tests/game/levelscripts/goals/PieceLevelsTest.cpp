@@ -1,3 +1,4 @@
+#include "game/board/run/PuzzleRun.h"
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
 
 #include "tests/game/levelscripts/LevelScriptFixture.h"
@@ -50,12 +51,12 @@ protected:
         Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
         LevelContent::SetStorage(nullptr);
         Slot::ResetBaseKinds();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         LevelSpaceLists::Reset();
-        SpreadBlockerReaction::maskSpreadReaction = false;
+        PuzzleRun::maskSpreadReaction = false;
     }
     void TearDown() override {
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         LevelSpaceLists::Reset();
         Slot::ResetBaseKinds();
         Korvane::UI::Page::Reset();
@@ -109,7 +110,7 @@ protected:
         if (!mode) return played;
         played.piecesAtStart = Count(piece);
         // No continue offer: running out of moves fails the level at once.
-        LevelRun::continueCount = -1;
+        PuzzleRun::continueCount = -1;
         field->Start();
 
         for (int frame = 0; frame < 200000; ++frame) {
@@ -155,7 +156,7 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
                   << "\n";
         field.reset();
         Korvane::Spaces::Space::DestroyAll();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         LevelSpaceLists::Reset();
     }
 }
