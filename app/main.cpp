@@ -1,5 +1,8 @@
 #include "app/AppTypes.h"
 #include "app/DemoScene.h"
+#include "app/Launcher.h"
+#include "app/LevelCommand.h"
+#include "app/LevelScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/platform/Application.h"
@@ -25,8 +28,11 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-                                   "                   [--content-dir DIR] [--data-dir DIR]\n";
+constexpr std::string_view usage =
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+    "                   [--content-dir DIR] [--data-dir DIR]\n"
+    "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
+    "                    [--replay FILE] [--continue yes|no]]\n";
 
 struct Options {
     // None: a window runs until it is closed, a headless run stops after 60 frames.
@@ -35,6 +41,7 @@ struct Options {
     int width = 1080;
     int height = 1920;
     std::string screenshot;
+    KMatchThree::LevelCommand level;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -75,11 +82,19 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
+        } else if (options.level.Read(arguments, index, std::cerr)) {
+            if (options.level.error) return std::nullopt;
         } else {
             std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
     }
+    if (options.level.autoplay && !options.level.level) {
+        std::cerr << "--bot, --replay and --moves-out play a level: add --level ID\n";
+        return std::nullopt;
+    }
+    // A bot plays without a window: its run must not wait for a screen.
+    if (options.level.autoplay) options.headless = true;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) options.headless = true;
     return options;
 }
@@ -106,11 +121,29 @@ int main(int argc, char** argv) {
     Engine::Audio::Open(audio);
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
-    KMatchThree::BuildDemoScene();
     const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
-    Engine::Display::RunFrames(frames);
     int status = 0;
+    std::optional<KMatchThree::LevelScreen> screen;
+    if (options->level.level) {
+        KMatchThree::Launcher::SetTestScript(*options->level.level);
+        const auto script = KMatchThree::Launcher::GetTestScript();
+        if (!script) {
+            std::cerr << "the level " << *options->level.level << " cannot be opened\n";
+            status = 1;
+        } else if (options->level.autoplay) {
+            KMatchThree::LevelCommand command = options->level;
+            if (options->frames) command.options.frameLimit = *options->frames;
+            status = command.RunAutoplay(script, std::cout, std::cerr);
+        } else {
+            screen.emplace(script, options->level.options.fast);
+            Engine::Display::RunFrames(frames);
+        }
+    } else {
+        KMatchThree::BuildDemoScene();
+        Engine::Display::RunFrames(frames);
+    }
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    screen.reset();
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();
