@@ -8,6 +8,8 @@
 #include "framework/core/values/KRandom.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/bots/AutoplayBot.h"
+#include "game/board/events/LevelEvents.h"
+#include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/slots/Slot.h"
@@ -59,6 +61,9 @@ void LevelAutoplay::Start() {
     // The palette shuffle of random colour settings and every new space draw from the main generator.
     Korvane::Utilities::KRandom::main()->last(seed == 0 ? 1 : seed);
     LevelLaunch::InstallLevelPages();
+    // The page of an earlier run's end would end this one at once.
+    if (CurrentPage() != "" && CurrentPage() != "Field")
+        if (const auto start = Korvane::UI::Page::GetDefault()) start->Show(true);
     level = LevelLaunch::Open(script, options.fast);
     result.hash = hash.ToString();
 }
@@ -155,6 +160,9 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
     };
     result.played.push_back(move);
     ++refusedInARow;
+    movedInWait = *waits;
+    turnsAtMove = gameplay.turns;
+    framesSinceMove = 0;
     finger.Drag(screen(first), screen(second));
     finger.Step();
     return true;
@@ -171,11 +179,33 @@ bool LevelAutoplay::BeforeFrame() {
         return true;
     }
     const auto gameplay = level.Gameplay();
+    if (gameplay) result.moves = gameplay->turns;
     if (!gameplay || !gameplay->IsWaitingForPlayerTurn()) return true;
     if (const auto swap = std::dynamic_pointer_cast<Core::MatchThreeGameplay>(gameplay); swap && swap->swapping)
         return true;
+    CountWaits();
+    if (MoveUnanswered(*gameplay)) return true;
     NoteTurn(*gameplay);
     return MakeMove(*gameplay);
+}
+
+void LevelAutoplay::CountWaits() {
+    const auto board = level.Board();
+    if (!board || board == countedBoard) return;
+    countedBoard = board;
+    // A wait task is already running when the board is first seen waiting: it counts as the first.
+    ++*waits;
+    board->events->onStartTask.Add([counter = waits](const std::shared_ptr<Core::LevelGameplayTask>& task) {
+        if (std::dynamic_pointer_cast<Core::WaitTask>(task)) ++*counter;
+    });
+}
+
+// After a move the wait task goes on for a frame or two: the board either takes the move (the turn is
+// counted and a new wait comes) or swaps back, and only then may the finger try again.
+bool LevelAutoplay::MoveUnanswered(const Core::LevelGameplay& gameplay) {
+    if (movedInWait != *waits) return false;
+    if (gameplay.turns != turnsAtMove) return true;
+    return ++framesSinceMove < 3;
 }
 
 AutoplayResult LevelAutoplay::Play(std::shared_ptr<Core::LevelScriptBase> script, const AutoplayOptions& options) {
@@ -190,6 +220,7 @@ AutoplayResult LevelAutoplay::Play(std::shared_ptr<Core::LevelScriptBase> script
     }
     if (!autoplay.finished) autoplay.Finish(false, "the frame limit was reached");
     autoplay.result.frames = frames;
+    autoplay.countedBoard.reset();
     if (autoplay.level.space && !autoplay.level.space->IsDestroyed()) autoplay.level.space->Destroy();
     if (autoplay.level.camera) Engine::GameObject::Destroy(autoplay.level.camera->gameObject());
     return autoplay.result;

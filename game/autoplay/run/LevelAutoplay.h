@@ -92,6 +92,8 @@ private:
     void AnswerContinue();
     void NoteTurn(const Core::LevelGameplay& gameplay);
     bool MakeMove(Core::LevelGameplay& gameplay);
+    void CountWaits();
+    bool MoveUnanswered(const Core::LevelGameplay& gameplay);
     void Finish(bool won, std::string reason = {});
 
     std::shared_ptr<Core::LevelScriptBase> script;
@@ -105,6 +107,13 @@ private:
     int continues = 0;
     std::optional<std::int32_t> notedTurns;
     std::int32_t refusedInARow = 0;
+    // Wait tasks started so far, counted through the board's events; a move is made once per wait
+    // unless the board refuses it.
+    std::shared_ptr<std::int64_t> waits = std::make_shared<std::int64_t>(0);
+    std::shared_ptr<Field> countedBoard;
+    std::int64_t movedInWait = -1;
+    std::int32_t turnsAtMove = 0;
+    int framesSinceMove = 0;
     bool finished = false;
 };
 
