@@ -97,18 +97,19 @@ std::shared_ptr<Engine::TextRenderer> LevelScreen::Label(const std::string& name
     objects.push_back(object);
     const auto text = object->AddComponent<Engine::TextRenderer>();
     text->SetFontSize(static_cast<int>(size));
-    text->SetPixelsPerUnit(size * 2.2f);
     text->SetColor({1, 1, 1, 1});
     text->SetSortingLayerName("Hud");
     return text;
 }
 
-// In the camera's view: x and y from -1 to 1 across it.
-void LevelScreen::Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y) const {
+// In the camera's view: x and y from -1 to 1 across it; the text's height a share of the view's width,
+// so that a line fits a narrow screen.
+void LevelScreen::Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y, float share) const {
     if (!level.camera) return;
     const auto centre = level.camera->transform()->position();
     const float height = level.camera->orthographicSize();
     const float width = height * level.camera->aspect();
+    label->SetPixelsPerUnit(static_cast<float>(label->fontSize()) / (share * 2 * width));
     label->transform()->SetPosition({centre.x + x * width, centre.y + y * height, 0});
 }
 
@@ -118,7 +119,7 @@ void LevelScreen::ShowHud() {
     const std::string name = level.script ? level.script->name : std::string();
     title->SetText("Level " + level.script->ID.value_or("") + (name.empty() ? "" : " \u2014 " + name));
     std::string line = "Moves " + (movements ? std::to_string(movements->movesLeft) : std::string("\u221e"));
-    line += "     Score " + std::to_string(score ? score->value : 0) + "     " + Stars(score ? score->StarCount() : 0);
+    line += "   Score " + std::to_string(score ? score->value : 0) + "   " + Stars(score ? score->StarCount() : 0);
     status->SetText(line);
 
     std::string goalText;
@@ -133,13 +134,13 @@ void LevelScreen::ShowHud() {
                 piece = "Matches";
             const std::string left =
                 goal->IsComplete() ? "\u2714" : (counter ? std::to_string(counter->GetCounterIntValue()) : "");
-            goalText += (goalText.empty() ? "" : "     ") + piece + " " + left;
+            goalText += (goalText.empty() ? "" : "   ") + piece + " " + left;
         }
     }
     if (!goalText.empty() || gameplay) goals->SetText(goalText);
-    Place(title, 0, 0.93f);
-    Place(status, 0, 0.86f);
-    Place(goals, 0, 0.79f);
+    Place(title, 0, 0.92f, 0.07f);
+    Place(status, 0, 0.84f, 0.06f);
+    Place(goals, 0, 0.77f, 0.06f);
 }
 
 void LevelScreen::ShowResult(bool levelWon) {
@@ -148,8 +149,8 @@ void LevelScreen::ShowResult(bool levelWon) {
     result->SetText(won ? "Level complete!" : "Out of moves");
     const bool hasNext = level.script && level.script->ID && NextLevelID(*level.script->ID);
     buttons->SetText(std::string("[ Restart ]") + (won && hasNext ? "        [ Next level ]" : ""));
-    Place(result, 0, 0.1f);
-    Place(buttons, 0, -0.1f);
+    Place(result, 0, 0.1f, 0.1f);
+    Place(buttons, 0, -0.1f, 0.06f);
 }
 
 void LevelScreen::Click(Engine::Vector2 screen) {

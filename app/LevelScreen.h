@@ -36,7 +36,7 @@ private:
     void ShowResult(bool won);
     void Click(Engine::Vector2 screen);
     std::shared_ptr<Engine::TextRenderer> Label(const std::string& name, float size);
-    void Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y) const;
+    void Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y, float share) const;
 
     bool fast;
     Autoplay::OpenLevel level;

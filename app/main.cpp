@@ -13,7 +13,9 @@
 #include "framework/core/diagnostics/Log.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/GameSettings.h"
+#include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/App.h"
 
 #include <charconv>
@@ -99,6 +101,17 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
+/// Reads every template the asset registry names from the content folder, so that pieces, effects and
+/// pages made from templates find them.
+void LoadTemplates() {
+    const auto items = Korvane::Serialization::AssetManagerResource::Load();
+    if (!items) return;
+    for (const auto& item : *items)
+        if (!item.path.empty())
+            Korvane::Serialization::TemplateReader::LoadFile(Engine::ApplicationPaths::ContentFolder() / item.path,
+                                                             item.item);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +127,7 @@ int main(int argc, char** argv) {
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    LoadTemplates();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // Audio lives for the whole run, beside the display rather than inside it.
     Engine::Audio::Options audio;
