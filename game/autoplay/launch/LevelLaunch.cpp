@@ -115,7 +115,7 @@ OpenLevel LevelLaunch::Open(std::shared_ptr<Core::LevelScriptBase> script, bool 
     // space's own event holds no strong reference to the space.
     const std::weak_ptr<Korvane::Spaces::Space> weakSpace = level.space;
     const auto control = level.control;
-    const auto camera = level.camera;
+    const std::weak_ptr<Engine::Camera> camera = level.camera;
     level.space->onAddItem.Add([fast, weakSpace, control, camera](const std::shared_ptr<Korvane::GameEntity>& added) {
         const auto field = std::dynamic_pointer_cast<Field>(added);
         const auto space = weakSpace.lock();
@@ -123,7 +123,7 @@ OpenLevel LevelLaunch::Open(std::shared_ptr<Core::LevelScriptBase> script, bool 
         if (fast) field->SetSimulation(std::make_shared<Core::FastForwardSimulation>());
         space->coroutine->Run([](std::weak_ptr<Field> board, std::weak_ptr<Korvane::Spaces::Space> where,
                                  std::shared_ptr<Korvane::Controls::TouchControl> touch,
-                                 std::shared_ptr<Engine::Camera> view) -> Korvane::Enumerator {
+                                 std::weak_ptr<Engine::Camera> view) -> Korvane::Enumerator {
             while (true) {
                 const auto built = board.lock();
                 if (!built || !built->IsAlive()) co_return;
@@ -131,7 +131,7 @@ OpenLevel LevelLaunch::Open(std::shared_ptr<Core::LevelScriptBase> script, bool 
                     OpenLevel run;
                     run.space = where.lock();
                     run.control = touch;
-                    run.camera = view;
+                    run.camera = view.lock();
                     if (run.space) BindBoard(built, run);
                     co_return;
                 }

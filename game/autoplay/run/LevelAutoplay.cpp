@@ -48,7 +48,12 @@ LevelAutoplay::LevelAutoplay(std::shared_ptr<Core::LevelScriptBase> levelScript,
     }
 }
 
-LevelAutoplay::~LevelAutoplay() = default;
+LevelAutoplay::~LevelAutoplay() {
+    countedBoard.reset();
+    if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
+    if (level.camera)
+        if (const auto object = level.camera->gameObject()) Engine::GameObject::DestroyImmediate(object);
+}
 
 void LevelAutoplay::Start() {
     const auto designs = script->GetDesigns();
@@ -220,9 +225,6 @@ AutoplayResult LevelAutoplay::Play(std::shared_ptr<Core::LevelScriptBase> script
     }
     if (!autoplay.finished) autoplay.Finish(false, "the frame limit was reached");
     autoplay.result.frames = frames;
-    autoplay.countedBoard.reset();
-    if (autoplay.level.space && !autoplay.level.space->IsDestroyed()) autoplay.level.space->Destroy();
-    if (autoplay.level.camera) Engine::GameObject::Destroy(autoplay.level.camera->gameObject());
     return autoplay.result;
 }
 
