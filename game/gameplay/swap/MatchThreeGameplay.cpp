@@ -16,10 +16,10 @@
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/physics/ExplosionParameters.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/swap/DragDirection.h"
 #include "game/gameplay/swap/IChipMix.h"
 #include "game/gameplay/tasks/MatchingTask.h"
@@ -359,7 +359,7 @@ Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot
     }
 
     if (success) {
-        LevelRun::enableReaction = true;
+        PuzzleRun::enableReaction = true;
         OnNextTurn();
         lastSwaped = {chipA, chipB};
     }

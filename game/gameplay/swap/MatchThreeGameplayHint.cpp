@@ -1,8 +1,8 @@
 #include "framework/core/values/KRandom.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/moves/MoveFinder.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 
 #include <span>
@@ -21,7 +21,7 @@ void MatchThreeGameplay::TemporarySwap(const Move& move) const {
 bool MatchThreeGameplay::IsThereAnyPotentialTurns() { return slots && MoveFinder(Analysis(), mixes).AnyMove(); }
 
 void MatchThreeGameplay::ShowHint() {
-    if (LevelRun::skipClear || stopHint) return;
+    if (PuzzleRun::skipClear || stopHint) return;
     const auto candidates = MoveFinder::HintCandidates(FindMoves().ToVector());
     if (candidates.empty()) return;
     const auto& move = random()->ValueRange(std::span<const Move>(candidates));

@@ -8,10 +8,10 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/physics/ChipPhysic.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/MatchingTask.h"
 #include "game/gameplay/tasks/WaitTask.h"
 
@@ -82,7 +82,7 @@ Korvane::Enumerator GravityTask::Logic() {
     const std::vector<std::shared_ptr<Chip>> found = chips;
     for (const auto& chip : found) chip->StartSimulation();
 
-    while (!LevelRun::skipClear) {
+    while (!PuzzleRun::skipClear) {
         const float interval = physic ? physic->generateInterval : 0.1f;
         bool activity = now() < lastGeneration + interval;
         if (!activity && generator && generator->Generate()) {
@@ -100,7 +100,7 @@ Korvane::Enumerator GravityTask::Logic() {
 
     if (events && generated) events->onGenerate.Remove(*generated);
     for (const auto& chip : chips) chip->StopSimulation();
-    if (LevelRun::skipClear) {
+    if (PuzzleRun::skipClear) {
         owner->NewTask<WaitTask>();
         co_return;
     }

@@ -1,8 +1,8 @@
 #include "game/gameplay/tasks/MatchingTask.h"
 
 #include "game/board/matching/MatchingPool.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/ReactionTask.h"
 #include "game/gameplay/tasks/WaitTask.h"
@@ -38,7 +38,7 @@ Korvane::Enumerator MatchingTask::Logic() {
     pool->Open();
     OpenPool closer(pool);
     const bool collected = CheckSinker();
-    if (!LevelRun::IsBonusTime) {
+    if (!PuzzleRun::IsBonusTime) {
         Korvane::Enumerator matching = owner->Matching();
         if (matching) co_yield matching;
     }
@@ -49,7 +49,7 @@ Korvane::Enumerator MatchingTask::Logic() {
     closer.Close();
     if (used || collected)
         owner->NextTask<GravityTask>();
-    else if (!LevelRun::skipClear && LevelRun::enableReaction)
+    else if (!PuzzleRun::skipClear && PuzzleRun::enableReaction)
         owner->NextTask<ReactionTask>();
     else
         owner->NextTask<WaitTask>();

@@ -5,8 +5,8 @@
 #include "framework/ui/pages/Page.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/LevelCompleteTask.h"
 #include "game/gameplay/tasks/LevelFailedTask.h"
@@ -85,14 +85,14 @@ Korvane::Enumerator WaitTask::Logic() {
     // TODO(pre-level boosters): chosen pre-level boosters are placed into the level space here.
 
     if (owner->AreGoalsComplete()) {
-        LevelRun::IsReachTherGoal = true;
+        PuzzleRun::IsReachTherGoal = true;
         if (events) events->onAllGoalsAreReached.Invoke();
         Korvane::UI::UIRefresh::Invoke();
         owner->NextTask<LevelCompleteTask>();
         co_return;
     }
     if (owner->IsGoalFailed() || !owner->AllowToMove()) {
-        if (LevelRun::continueCount >= 0) {
+        if (PuzzleRun::continueCount >= 0) {
             // The continue offer decides; its answer queues the next wait task.
             if (const auto page = Korvane::UI::Page::Get("LevelContinue")) page->Show(false);
             co_return;
@@ -164,7 +164,7 @@ Korvane::Enumerator WaitTask::ShowHintBase() {
             }
             co_return;
         }
-        if (!waitMove || owner->stopHint || LevelRun::skipClear) co_return;
+        if (!waitMove || owner->stopHint || PuzzleRun::skipClear) co_return;
         if (owner->pauseHint) showTime = Now(*owner) + delay;
         co_yield nullptr;
     }

@@ -1,5 +1,7 @@
 #include "game/levelscripts/binder/GameBinder.h"
 
+#include "game/levelscripts/space/PuzzleSpace.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/behaviours/Behaviour.h"
@@ -37,8 +39,12 @@ void Call(const std::function<void()>& action) {
 
 } // namespace
 
+GameBinder::LevelActions GameBinder::LevelActions::OfLevelSpace() {
+    return {PuzzleSpace::NextLevel, PuzzleSpace::Close, PuzzleSpace::Restart};
+}
+
 GameBinder::LevelActions& GameBinder::levelActions() {
-    static LevelActions actions;
+    static LevelActions actions = LevelActions::OfLevelSpace();
     return actions;
 }
 

@@ -15,13 +15,15 @@ namespace KMatchThree::Core {
 class GameBinder {
 public:
     /// The level-run actions the built-in bindings call; none does nothing.
-    // TODO(level space): the level space installs its NextLevel, Close and Restart here when it is in.
     struct LevelActions {
         std::function<void()> next;
         std::function<void()> close;
         std::function<void()> restart;
+
+        /// The level space's NextLevel, Close and Restart.
+        static LevelActions OfLevelSpace();
     };
-    /// The actions of the current level run.
+    /// The actions of the level run; the level space's unless replaced.
     static LevelActions& levelActions();
 
     /// The launch step (order -99): makes the built-in bindings, then the waiting ones, in request order.

@@ -17,7 +17,6 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/gameplay/bonus/CompleteBonus.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/MatchingTask.h"
@@ -25,8 +24,7 @@
 #include "game/levelscripts/field/BoardLoan.h"
 #include "game/levelscripts/field/WaitTaskNode.h"
 #include "game/levelscripts/run/BoosterRun.h"
-#include "game/levelscripts/run/LevelNumber.h"
-#include "game/levelscripts/run/TutorialRun.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree::Core {
 namespace {
@@ -88,7 +86,7 @@ void LevelCompleteNode::SetFastForwardButton(std::function<void()> action) {
 Enumerator LevelCompleteNode::Logic(Korvane::Nodes::Arguments args) {
     const auto field = FindLiveField(args);
     if (!field) co_return;
-    if (TutorialRun::logTutorialEvent) {
+    if (PuzzleSpace::logTutorialEvent) {
         // TODO(issue-30): the event carries the segment "Level" with the level number once the hub takes segments.
         Korvane::Analytics::Analytic::Event("tutorial_complete");
     }
@@ -154,11 +152,11 @@ Enumerator LevelCompleteNode::Bonus(std::shared_ptr<Field> field, std::shared_pt
     }
     const auto spaceContext = SpaceContextOf(field);
     const std::weak_ptr<CompleteBonus> weakBonus = bonus;
-    if (LevelNumber::Current(spaceContext) > 2)
+    if (PuzzleSpace::LevelNumberOf(spaceContext) > 2)
         SetFastForwardButton([weakBonus] {
             SetFastForwardButton({});
             if (const auto running = weakBonus.lock()) running->IsSkip = true;
-            LevelRun::skipClear = true;
+            PuzzleSpace::skipClear = true;
         });
     else
         SetFastForwardButton({});

@@ -3,7 +3,7 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/field/Field.h"
-#include "game/levelscripts/run/TutorialRun.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree::Core {
 
@@ -11,7 +11,7 @@ Korvane::Enumerator WaitTurnNode::Logic(Korvane::Nodes::Arguments args) {
     const auto field = FindLiveField(args);
     if (!field) co_return;
     // Checked here as well as in Wait, so that a count of 0 passes inside the push, not a frame later.
-    if (!TutorialRun::skipTutorial && turnsCount > 0) {
+    if (!PuzzleSpace::skipTutorial && turnsCount > 0) {
         Korvane::Enumerator wait = Wait(turnsCount, field);
         co_yield wait;
     }
@@ -29,7 +29,7 @@ Korvane::Enumerator WaitTurnNode::Wait(std::int32_t turns, std::shared_ptr<Field
         Korvane::Event<>::Token token;
         ~Unsubscribe() { events->onMoveSuccess.Remove(token); }
     } unsubscribe{events, token};
-    while (*left > 0 && !TutorialRun::skipTutorial) co_yield nullptr;
+    while (*left > 0 && !PuzzleSpace::skipTutorial) co_yield nullptr;
 }
 
 void WaitTurnNode::Serialize(Korvane::Serialization::Writer& writer) const {

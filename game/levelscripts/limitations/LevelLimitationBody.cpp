@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
-#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree::Core {
 namespace {
@@ -33,7 +33,7 @@ void LevelLimitationBody::Rollout() {
 void LevelLimitationBody::SetMoveLeft(std::int32_t moveLeft) {
     labelText = std::to_string(moveLeft);
     alertText = labelText;
-    alertVisible = moveLeft >= 1 && moveLeft <= 5 && !LevelRun::IsReachTherGoal;
+    alertVisible = moveLeft >= 1 && moveLeft <= 5 && !PuzzleSpace::IsReachTherGoal;
     Apply();
 }
 

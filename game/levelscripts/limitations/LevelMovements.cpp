@@ -9,11 +9,10 @@
 #include "framework/core/extensions/ExtensionsEngine.h"
 #include "framework/core/spaces/Space.h"
 #include "game/board/records/ContentVariables.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/levelscripts/limitations/IBoosterBarLight.h"
 #include "game/levelscripts/limitations/LevelLimitationBody.h"
-#include "game/levelscripts/run/LevelNumber.h"
 #include "game/levelscripts/run/PlayLogLink.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 #include <algorithm>
 
@@ -47,8 +46,8 @@ void LevelMovements::AddMoveLeft(std::int32_t count) {
 
 void LevelMovements::UpdateIngameBoosterLight() const {
     const auto spaceContext = space() ? space()->context() : context();
-    if (LevelNumber::Current(spaceContext) <= 20) return;
-    const bool on = movesLeft < 4 && !LevelRun::IsReachTherGoal;
+    if (PuzzleSpace::LevelNumberOf(spaceContext) <= 20) return;
+    const bool on = movesLeft < 4 && !PuzzleSpace::IsReachTherGoal;
     for (const auto& bar : Korvane::Behaviour::GetAllByID<Korvane::Behaviour>(IBoosterBarLight::behaviourID)) {
         if (const auto light = std::dynamic_pointer_cast<IBoosterBarLight>(bar)) light->LightOn(on);
     }

@@ -7,6 +7,7 @@
 #include "game/levelscripts/graph/LevelScriptGraphTypes.h"
 #include "game/levelscripts/limitations/LimitationTypes.h"
 #include "game/levelscripts/pipeline/PipelineTypes.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree {
 
@@ -18,6 +19,7 @@ void RegisterLevelScriptTypes() {
     Core::RegisterPipelineTypes();
     Core::RegisterGoalTypes();
     Core::RegisterBinderTypes();
+    Core::RegisterSpaceTypes();
 }
 
 } // namespace KMatchThree

@@ -12,7 +12,7 @@ PlayLogLink::Hooks& Installed() {
 
 bool PlayLogLink::IsPending() {
     const Hooks& hooks = Installed();
-    return hooks.setLevelGoal || hooks.setRemainGoal || hooks.sendPlayLog || hooks.setLevelMoves;
+    return hooks.setLevelGoal || hooks.setRemainGoal || hooks.sendPlayLog || hooks.setLevelMoves || hooks.addContinue;
 }
 
 void PlayLogLink::SetLevelGoal(const Goals& goals) {
@@ -29,6 +29,14 @@ void PlayLogLink::SetLevelMoves(std::int32_t moves) {
 
 void PlayLogLink::SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars) {
     if (Installed().sendPlayLog) Installed().sendPlayLog(result, score, stars);
+}
+
+void PlayLogLink::AddContinue(bool free) {
+    if (Installed().addContinue) Installed().addContinue(free);
+}
+
+void PlayLogLink::StartLevel(std::int32_t order, std::int32_t difficulty) {
+    if (Installed().startLevel) Installed().startLevel(order, difficulty);
 }
 
 void PlayLogLink::Install(Hooks hooks) { Installed() = std::move(hooks); }

@@ -25,6 +25,10 @@ public:
         std::function<void(std::int32_t, std::int32_t, std::int32_t)> sendPlayLog;
         /// Records the level's move count at the start.
         std::function<void(std::int32_t)> setLevelMoves;
+        /// Counts a continue of the run: a free one (advert or free offer) or a paid one.
+        std::function<void(bool)> addContinue;
+        /// Reports a level start (order, difficulty) and opens a fresh play log.
+        std::function<void(std::int32_t, std::int32_t)> startLevel;
     };
 
     /// Whether a play log is pending.
@@ -37,6 +41,10 @@ public:
     static void SetLevelMoves(std::int32_t moves);
     /// Sends the log; nothing without a pending log.
     static void SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars);
+    /// Counts a continue in the log; nothing without a pending log.
+    static void AddContinue(bool free);
+    /// Reports the level start, which opens a fresh log; nothing without a hook.
+    static void StartLevel(std::int32_t order, std::int32_t difficulty);
     /// Installs the hooks of a pending log (empty hooks: none pending).
     static void Install(Hooks hooks);
 };

@@ -6,8 +6,8 @@
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/goals/LevelLimitation.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/pipeline/LevelServicesLink.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/score/Score.h"
@@ -95,7 +95,7 @@ public:
         BoardFixture::SetUp();
         RegisterGameplayTestTypes();
         Korvane::UI::Page::Initialize();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         trace.clear();
         OpenField();
         scriptEvents = std::make_shared<KMatchThree::LevelScriptEvents>();
@@ -110,7 +110,7 @@ public:
     void TearDown() override {
         LevelServicesLink::InstallPlayLog({});
         LevelServicesLink::InstallLives({}, {});
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         gameplay.reset();
         score.reset();
         Korvane::UI::Page::Reset();

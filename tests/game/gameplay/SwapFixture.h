@@ -6,7 +6,7 @@
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/physics/ChipPhysic.h"
-#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/IChipMix.h"
@@ -58,7 +58,7 @@ public:
         MatchBoardFixture::SetUp();
         KMatchThree::RegisterGameplayTypes();
         Korvane::UI::Page::Initialize();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::TypeRegistry::Instance().Register<TestMix, SlotContent>("Test.TestMix");
         Korvane::TypeRegistry::Instance().Register<SettlingSwapGameplay, MatchThreeGameplay>(
             "Test.SettlingSwapGameplay");
@@ -96,7 +96,7 @@ public:
         mode.reset();
         physic.reset();
         score.reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
         MatchBoardFixture::TearDown();
     }

@@ -16,13 +16,12 @@
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/pieces/Chip.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/score/Score.h"
 #include "game/levelscripts/graph/ActionNode.h"
 #include "game/levelscripts/graph/LevelScriptNode.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
-#include "game/levelscripts/run/TutorialRun.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 #include <memory>
 #include <string>
@@ -146,12 +145,10 @@ protected:
         BoardFixture::SetUp();
         RegisterLevelScriptTestTypes();
         Korvane::UI::Page::Initialize();
-        TutorialRun::Reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
     }
     void TearDown() override {
-        TutorialRun::Reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         for (const auto& behaviour : registered) Korvane::Behaviour::Unregister(behaviour);
         registered.clear();
         gameplay.reset();

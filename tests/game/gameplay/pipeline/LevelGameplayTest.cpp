@@ -54,11 +54,11 @@ TEST_F(LevelGameplayTest, TasksFollowEachOtherAsTheTurnCycleSays) {
          {},
          {"GravityTask", "MatchingTask", "GravityTask", "MatchingTask", "WaitTask"}},
         {"reactions follow an unused matching once enabled",
-         [](auto&) { LevelRun::enableReaction = true; },
+         [](auto&) { PuzzleRun::enableReaction = true; },
          {},
          {"GravityTask", "MatchingTask", "ReactionTask", "WaitTask"}},
         {"a skipped show: gravity queues the wait last",
-         [](auto&) { LevelRun::skipClear = true; },
+         [](auto&) { PuzzleRun::skipClear = true; },
          {},
          {"GravityTask", "WaitTask"}},
         {"goals reached: level complete, then the wait that serves the end",
@@ -76,14 +76,14 @@ TEST_F(LevelGameplayTest, TasksFollowEachOtherAsTheTurnCycleSays) {
          [](auto& test) {
              test.Goal();
              test.Moves(0);
-             LevelRun::continueCount = -1;
+             PuzzleRun::continueCount = -1;
          },
          {},
          {"GravityTask", "MatchingTask", "WaitTask", "LevelFailedTask"}},
         {"a failed goal with moves left ends like running out",
          [](auto& test) {
              test.Goal()->failed = true;
-             LevelRun::continueCount = -1;
+             PuzzleRun::continueCount = -1;
          },
          {},
          {"GravityTask", "MatchingTask", "WaitTask", "LevelFailedTask"}},
@@ -189,14 +189,14 @@ TEST_F(LevelGameplayTest, ALevelWithoutGoalsCompletesOnlyWhenNoMoveIsAllowed) {
     EXPECT_EQ(moves->movesLeft, 0);
     EXPECT_TRUE(gameplay->IsLevelComplete());
     EXPECT_TRUE(gameplay->HasState(LevelGameplay::State::GoalsComplete));
-    EXPECT_TRUE(LevelRun::IsReachTherGoal);
+    EXPECT_TRUE(PuzzleRun::IsReachTherGoal);
     EXPECT_EQ(gameplay->Turns(), 2);
 }
 
 TEST_F(LevelGameplayTest, GoalsReachedOnTheLastMoveCompleteTheLevel) {
     const auto moves = Moves(1);
     Goal()->completeWhen = [moves] { return moves->movesLeft == 0; };
-    LevelRun::continueCount = -1;
+    PuzzleRun::continueCount = -1;
     bool unlocked = false;
     bool burnt = false;
     LevelServicesLink::InstallLives([&] { unlocked = true; }, [&] { burnt = true; });
@@ -223,7 +223,7 @@ TEST_F(LevelGameplayTest, ARefusedContinueFailsTheLevelWithTheGoalsReason) {
     EXPECT_FALSE(gameplay->IsLevelFailed()) << "a continue is still on offer";
     EXPECT_EQ(gameplay->GetCurrentTask(), nullptr);
     // The continue page's refusal: the count drops below 0 and a wait task is queued.
-    LevelRun::continueCount = -1;
+    PuzzleRun::continueCount = -1;
     gameplay->NextTask<WaitTask>();
     Frames(20);
     EXPECT_TRUE(gameplay->IsLevelFailed());

@@ -69,7 +69,7 @@ TEST_F(MatchThreeGameplayTest, SwapThatMakesALineStaysCountsAndPutsThePowerUpOnT
     ASSERT_TRUE(AfterMove());
     EXPECT_EQ(mode->turns, 1);
     EXPECT_EQ(mode->lastSwaped, (std::vector<std::shared_ptr<Chip>>{red, green}));
-    EXPECT_TRUE(LevelRun::enableReaction);
+    EXPECT_TRUE(PuzzleRun::enableReaction);
     ASSERT_EQ(solutions.size(), 1u);
     EXPECT_EQ(solutions.front()->bomb->ID(), "LineBomb");
     EXPECT_EQ(solutions.front()->bombSlot, At(2, 1)) << "where the moved red chip went";

@@ -46,7 +46,7 @@ protected:
         registry.Register<BakedPlayMode, GameplayTest::TestPlayMode>("Test.BakedPlayMode");
         registry.Register<PlainChip, SimpleChip>("Test.PlainChip");
         Korvane::UI::Page::Initialize();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         auto chip = Prototype<PlainChip>("Chip");
         chip->storageElementFlags(Korvane::GameEntity::defaultElementFlag);
         auto mode = Prototype<BakedPlayMode>("Swap");
@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override {
         script.reset();
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
         DesignFixture::TearDown();
     }

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override {
         GameBinder::Reset();
-        GameBinder::levelActions() = {};
+        GameBinder::levelActions() = GameBinder::LevelActions::OfLevelSpace();
         LevelScriptFixture::TearDown();
     }
 };

@@ -9,7 +9,7 @@
 #include "game/levelscripts/completion/ILevelClearPanel.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
 #include "game/levelscripts/run/BoosterRun.h"
-#include "game/levelscripts/run/TutorialRun.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,7 @@ TEST_F(LevelCompleteNodeTest, TheFastForwardButtonShowsFromLevelThreeOnAndSkipsT
         if (shown) {
             button->onClick.Invoke();
             EXPECT_FALSE(button->gameObject()->activeSelf()) << "pressing hides it";
-            EXPECT_TRUE(LevelRun::skipClear);
+            EXPECT_TRUE(PuzzleSpace::skipClear);
         }
         moves->movesLeft = 1;
         Frames(60);
@@ -199,7 +199,7 @@ TEST_F(LevelCompleteNodeTest, TheFastForwardButtonShowsFromLevelThreeOnAndSkipsT
             ASSERT_FALSE(MoveBonus::skippedWhenRun.empty());
             EXPECT_TRUE(MoveBonus::skippedWhenRun.back()) << "the running bonus reads its skip flag";
         }
-        LevelRun::skipClear = false;
+        PuzzleSpace::skipClear = false;
         Korvane::Behaviour::Unregister(panel);
         Korvane::Behaviour::Unregister(button);
     }
@@ -210,7 +210,7 @@ TEST_F(LevelCompleteNodeTest, TheTutorialEndIsReportedOnlyWhenATutorialBeganAndN
         auto node = Level(1, LevelCompleteNode::CompleteType::Force);
         auto sink = std::make_shared<EventSink>();
         Korvane::Analytics::Analytic::AddSink(sink);
-        TutorialRun::logTutorialEvent = began;
+        PuzzleSpace::logTutorialEvent = began;
         Trigger(*node);
         EXPECT_EQ(sink->events.size(), began ? 1u : 0u);
         Korvane::Analytics::Analytic::RemoveSink(sink);

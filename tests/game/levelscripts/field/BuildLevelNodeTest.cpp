@@ -55,7 +55,7 @@ protected:
         prototypes.push_back(goal);
         WriteCatalogue(prototypes);
         InstallPages({"Field", "ShowGoal", "LevelFailed"});
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         graph = GraphBuilder(script);
     }
     void TearDown() override {

@@ -46,7 +46,7 @@ TEST_F(WaitTurnNodeTest, ASkippedTutorialEndsEveryWaitAndLaterOnesPassAtOnce) {
     auto waiting = NodeWithOutput<WaitTurnNode>(builder);
     waiting->turnsCount = 5;
     Trigger(*waiting, LevelScriptNode::With(field));
-    TutorialRun::skipTutorial = true;
+    PuzzleSpace::skipTutorial = true;
     Frame();
     EXPECT_EQ(received->size(), 1u);
     auto later = NodeWithOutput<WaitTurnNode>(builder);

@@ -8,10 +8,10 @@
 #include "framework/ui/UIRefresh.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/records/ContentVariables.h"
-#include "game/gameplay/pipeline/LevelRun.h"
 #include "game/levelscripts/limitations/IBoosterBarLight.h"
 #include "game/levelscripts/limitations/LevelLimitationBody.h"
 #include "game/levelscripts/run/PlayLogLink.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using namespace LevelScriptTest;
 class LevelMovementsTest : public LevelScriptFixture {
 protected:
     void TearDown() override {
-        LevelRun::Reset();
+        PuzzleRun::Reset();
         LevelScriptFixture::TearDown();
     }
 
@@ -99,7 +99,7 @@ TEST_F(LevelMovementsTest, EveryCountedMoveTakesOneNeverBelowZeroAndTheBonusGets
 TEST_F(LevelMovementsTest, TheWarningShowsFromFiveDownToOneMovesLeftAndNeverOnceTheGoalsAreReached) {
     LevelLimitationBody body;
     for (const bool reached : {false, true}) {
-        LevelRun::IsReachTherGoal = reached;
+        PuzzleSpace::IsReachTherGoal = reached;
         for (int moves = 0; moves <= 7; ++moves) {
             body.SetMoveLeft(moves);
             EXPECT_EQ(body.label(), std::to_string(moves));
@@ -178,9 +178,9 @@ TEST_F(LevelMovementsTest, TheBoosterHintLightsBelowFourMovesFromLevelTwentyOneO
         movements->OnMove();
         movements->OnMove();
         movements->AddMoveLeft(1);
-        LevelRun::IsReachTherGoal = true;
+        PuzzleSpace::IsReachTherGoal = true;
         movements->OnMove();
-        LevelRun::IsReachTherGoal = false;
+        PuzzleSpace::IsReachTherGoal = false;
         if (level == 20)
             EXPECT_TRUE(bar->light.empty()) << "levels 1 to 20 leave the bar alone";
         else
