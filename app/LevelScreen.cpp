@@ -17,7 +17,7 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/field/GoalCounts.h"
@@ -173,7 +173,7 @@ void LevelScreen::Update() {
     if (!resultShown && (page == "LevelComplete" || page == "LevelFailed")) ShowResult(page == "LevelComplete");
     if (page == "LevelContinue") {
         // The continue offer is a screen of its own that does not exist yet: the level is lost.
-        Core::LevelRun::continueCount = -1;
+        Core::PuzzleRun::continueCount = -1;
         if (const auto field = Korvane::UI::Page::Get("Field")) field->Show(false);
         if (const auto gameplay = level.Gameplay()) gameplay->NextTask<Core::WaitTask>();
     }

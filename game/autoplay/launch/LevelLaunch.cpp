@@ -16,7 +16,7 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/levelscripts/pipeline/LevelScriptPipeline.h"
 
 #include <algorithm>
@@ -92,7 +92,7 @@ void LevelLaunch::InstallLevelPages() {
 OpenLevel LevelLaunch::Open(std::shared_ptr<Core::LevelScriptBase> script, bool fast) {
     OpenLevel level;
     level.script = script;
-    Core::LevelRun::Reset();
+    Core::PuzzleRun::Reset();
     level.space = Korvane::Spaces::Space::Create<LevelRunSpace>();
     level.space->enabled(true);
 

@@ -14,7 +14,7 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
-#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/WaitTask.h"
@@ -105,11 +105,11 @@ void LevelAutoplay::AnswerContinue() {
     const auto gameplay = level.Gameplay();
     if (options.acceptContinue && continues < AutoplayOptions::maxContinues) {
         ++continues;
-        ++Core::LevelRun::continueCount;
+        ++Core::PuzzleRun::continueCount;
         for (const auto& movements : level.space->context()->GetAll<Core::LevelMovements>())
             movements->AddMoveLeft(AutoplayOptions::continueMoves);
     } else {
-        Core::LevelRun::continueCount = -1;
+        Core::PuzzleRun::continueCount = -1;
     }
     if (const auto field = Korvane::UI::Page::Get("Field")) field->Show(false);
     if (gameplay) gameplay->NextTask<Core::WaitTask>();

@@ -17,7 +17,7 @@
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/pipeline/LevelRun.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/render/registration/RenderTypes.h"
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         Korvane::Spaces::Space::DestroyAll();
         Engine::PlayerLoop::RunFrame(1.0f / 60);
-        KMatchThree::Core::LevelRun::Reset();
+        KMatchThree::Core::PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
         Engine::Input::Reset();
         Korvane::Coroutines::GlobalCoroutine::Reset();
