@@ -6,14 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-void UICircle::SetSprite(std::shared_ptr<Engine::Sprite> value) {
-    if (sprites.SetSprite(std::move(value))) SetAllDirty();
-}
-
-void UICircle::SetOverrideSprite(std::shared_ptr<Engine::Sprite> value) {
-    if (sprites.SetOverrideSprite(std::move(value))) SetAllDirty();
-}
-
 void UICircle::OnPopulateMesh(Engine::UI::VertexHelper& helper) {
     using Engine::Vector2;
     helper.Clear();

@@ -30,14 +30,6 @@ void FitBorders(float& low, float& high, float size) {
 
 } // namespace
 
-void UIFocus::SetSprite(std::shared_ptr<Engine::Sprite> value) {
-    if (sprites.SetSprite(std::move(value))) SetAllDirty();
-}
-
-void UIFocus::SetOverrideSprite(std::shared_ptr<Engine::Sprite> value) {
-    if (sprites.SetOverrideSprite(std::move(value))) SetAllDirty();
-}
-
 void UIFocus::OnPopulateMesh(Engine::UI::VertexHelper& helper) {
     const auto& shown = sprites.activeSprite();
     if (!shown) {

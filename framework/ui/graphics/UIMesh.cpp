@@ -10,14 +10,6 @@ void UIMesh::SetMesh(std::shared_ptr<Engine::Mesh> value) {
     SetAllDirty();
 }
 
-void UIMesh::SetSprite(std::shared_ptr<Engine::Sprite> value) {
-    if (sprites.SetSprite(std::move(value))) SetAllDirty();
-}
-
-void UIMesh::SetOverrideSprite(std::shared_ptr<Engine::Sprite> value) {
-    if (sprites.SetOverrideSprite(std::move(value))) SetAllDirty();
-}
-
 float UIMesh::preferredWidth() const { return shape ? shape->bounds().width : 0; }
 
 float UIMesh::preferredHeight() const { return shape ? shape->bounds().height : 0; }

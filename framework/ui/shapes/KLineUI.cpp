@@ -1,7 +1,6 @@
 #include "framework/ui/shapes/KLineUI.h"
 
 #include "engine/scene/FieldValues.h"
-#include "framework/ui/shapes/KLine2D.h"
 
 namespace Korvane::Shapes {
 
@@ -43,31 +42,11 @@ void KLineUI::Loop(bool value) {
     Rebuild();
 }
 
-void KLineUI::FillMesh(MeshUIBuilder& builder) {
-    KLine::Order order;
-    order.type = type;
-    order.color = Engine::Color32::From(color());
-    order.directionNormals = directionNormals;
-    order.loop = _Loop;
-    order.thickness = _Thickness;
-    order.tileY = tileY;
-    order.smooth = static_cast<float>(smooth);
-    order.smoothPower = smoothPower;
-    line.FillMesh(builder, order);
-    builder.Optimize(optimizeMesh);
-}
+void KLineUI::FillMesh(MeshUIBuilder& builder) { FillLine(builder, Engine::Color32::From(color())); }
 
 void KLineUI::SetFields(const Engine::FieldValues& fields) {
     ShapeUIBehaviour::SetFields(fields);
-    _Thickness = fields.Float("thickness", _Thickness);
-    _Loop = fields.Bool("loop", _Loop);
-    type = static_cast<KLine::ConnectionType>(fields.Int("type", static_cast<int>(type)));
-    smooth = fields.Int("smooth", smooth);
-    smoothPower = fields.Float("smoothPower", smoothPower);
-    tileY = fields.Float("tileY", tileY);
-    optimizeMesh =
-        static_cast<MeshBuilderBase::MeshOptimization>(fields.Int("optimize", static_cast<int>(optimizeMesh)));
-    if (const std::string* text = fields.Find("points")) line.SetPoints(ReadPoints(*text));
+    ReadStyle(fields);
     Rebuild();
 }
 

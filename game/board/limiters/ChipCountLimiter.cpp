@@ -6,6 +6,7 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/limiters/BoardChipCount.h"
 #include "game/board/limiters/GravityTaskLink.h"
+#include "game/board/limiters/LimiterLinks.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/slots/Slot.h"
@@ -107,42 +108,14 @@ void ChipCountLimiter::SetupVariable(const Korvane::Serialization::ISerializable
 
 void ChipCountLimiter::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelExtension::OnAddToSpace(target);
-    const auto own = context();
-    registry = own ? own->GetArgument<Slots>() : nullptr;
-    const auto controllerFound = own ? own->Get<ChipGeneratorController>() : nullptr;
-    hub = controllerFound;
-    if (events) {
-        listened = events;
-        std::weak_ptr<ChipCountLimiter> weak = std::static_pointer_cast<ChipCountLimiter>(shared_from_this());
-        startToken = events->onLevelStart.Add([weak] {
-            if (const auto self = weak.lock()) self->OnLevelStart();
-        });
-        taskToken = events->onStartTask.Add([weak](std::shared_ptr<LevelGameplayTask> task) {
-            if (const auto self = weak.lock()) self->OnStartTask(task);
-        });
-        generateToken =
-            events->onGenerate.Add([weak](std::shared_ptr<ChipGenerator> generator, std::shared_ptr<Chip> chip) {
-                if (const auto self = weak.lock()) self->OnGenerate(generator, chip);
-            });
-    }
-    if (controllerFound)
-        controllerFound->countLimiters.emplace_back(std::static_pointer_cast<ChipCountLimiter>(shared_from_this()));
+    const auto self = std::static_pointer_cast<ChipCountLimiter>(shared_from_this());
+    const auto controllerFound = links.Join(self);
+    if (controllerFound) controllerFound->countLimiters.emplace_back(self);
 }
 
 void ChipCountLimiter::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
-    if (const auto hubNow = listened.lock()) {
-        hubNow->onLevelStart.Remove(startToken);
-        hubNow->onStartTask.Remove(taskToken);
-        hubNow->onGenerate.Remove(generateToken);
-    }
-    listened.reset();
-    if (const auto owner = controller()) {
-        const ChipCountLimiter* self = this;
-        std::erase_if(owner->countLimiters, [self](const std::weak_ptr<ChipCountLimiter>& entry) {
-            const auto limiter = entry.lock();
-            return !limiter || limiter.get() == self;
-        });
-    }
+    links.Leave();
+    if (const auto owner = links.controller()) LimiterLinks::Unlist(owner->countLimiters, this);
     LevelExtension::OnRemoveFromSpace(target);
 }
 

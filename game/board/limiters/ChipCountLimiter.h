@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/content/LevelExtension.h"
+#include "game/board/limiters/LimiterLinks.h"
 #include "game/board/records/CaseRecords.h"
 
 #include <cstdint>
@@ -22,9 +23,9 @@ public:
     using CCLCase = ChipCountLimiterCase;
 
     /// The field's slot registry.
-    std::shared_ptr<Slots> slots() const { return registry.lock(); }
+    std::shared_ptr<Slots> slots() const { return links.slots(); }
     /// The field's generator controller.
-    std::shared_ptr<ChipGeneratorController> controller() const { return hub.lock(); }
+    std::shared_ptr<ChipGeneratorController> controller() const { return links.controller(); }
     /// The cases, the variable's own case objects.
     std::vector<std::shared_ptr<CCLCase>> cases;
 
@@ -55,10 +56,7 @@ public:
 
 private:
     bool Exhausted(const CCLCase& entry, const std::shared_ptr<ChipGenerator>& generator) const;
-    std::weak_ptr<Slots> registry;
-    std::weak_ptr<ChipGeneratorController> hub;
-    std::weak_ptr<LevelEvents> listened;
-    std::uint64_t startToken = 0, taskToken = 0, generateToken = 0;
+    LimiterLinks links;
 };
 
 } // namespace KMatchThree::Core

@@ -5,6 +5,7 @@
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/limiters/BoardChipCount.h"
 #include "game/board/limiters/GravityTaskLink.h"
+#include "game/board/limiters/LimiterLinks.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slots/Slots.h"
 
@@ -17,7 +18,7 @@ bool ChipLimiter::IsAllowed(const std::shared_ptr<LevelContent>& prototype) cons
 }
 
 void ChipLimiter::OnStartTask(const std::shared_ptr<LevelGameplayTask>& task) {
-    if (GravityTaskLink::IsGravityTask(task)) currentCount = CountChipsOnBoard(registry.lock(), chipID.value_or(""));
+    if (GravityTaskLink::IsGravityTask(task)) currentCount = CountChipsOnBoard(links.slots(), chipID.value_or(""));
 }
 
 void ChipLimiter::OnGenerate(const std::shared_ptr<ChipGenerator>&, const std::shared_ptr<Chip>& chip) {
@@ -41,38 +42,14 @@ void ChipLimiter::SetupVariable(const Korvane::Serialization::ISerializable& var
 
 void ChipLimiter::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelExtension::OnAddToSpace(target);
-    const auto own = context();
-    registry = own ? own->GetArgument<Slots>() : nullptr;
-    const auto controllerFound = own ? own->Get<ChipGeneratorController>() : nullptr;
-    hub = controllerFound;
-    if (events) {
-        listened = events;
-        std::weak_ptr<ChipLimiter> weak = std::static_pointer_cast<ChipLimiter>(shared_from_this());
-        taskToken = events->onStartTask.Add([weak](std::shared_ptr<LevelGameplayTask> task) {
-            if (const auto self = weak.lock()) self->OnStartTask(task);
-        });
-        generateToken =
-            events->onGenerate.Add([weak](std::shared_ptr<ChipGenerator> generator, std::shared_ptr<Chip> chip) {
-                if (const auto self = weak.lock()) self->OnGenerate(generator, chip);
-            });
-    }
-    if (controllerFound)
-        controllerFound->limiters.emplace_back(std::static_pointer_cast<ChipLimiter>(shared_from_this()));
+    const auto self = std::static_pointer_cast<ChipLimiter>(shared_from_this());
+    const auto controllerFound = links.Join(self);
+    if (controllerFound) controllerFound->limiters.emplace_back(self);
 }
 
 void ChipLimiter::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
-    if (const auto hubNow = listened.lock()) {
-        hubNow->onStartTask.Remove(taskToken);
-        hubNow->onGenerate.Remove(generateToken);
-    }
-    listened.reset();
-    if (const auto owner = hub.lock()) {
-        const ChipLimiter* self = this;
-        std::erase_if(owner->limiters, [self](const std::weak_ptr<ChipLimiter>& entry) {
-            const auto limiter = entry.lock();
-            return !limiter || limiter.get() == self;
-        });
-    }
+    links.Leave();
+    if (const auto owner = links.controller()) LimiterLinks::Unlist(owner->limiters, this);
     LevelExtension::OnRemoveFromSpace(target);
 }
 

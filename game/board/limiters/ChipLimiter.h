@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/content/LevelExtension.h"
+#include "game/board/limiters/LimiterLinks.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,10 +44,7 @@ public:
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
 
 private:
-    std::weak_ptr<Slots> registry;
-    std::weak_ptr<ChipGeneratorController> hub;
-    std::weak_ptr<LevelEvents> listened;
-    std::uint64_t taskToken = 0, generateToken = 0;
+    LimiterLinks links;
 };
 
 } // namespace KMatchThree::Core

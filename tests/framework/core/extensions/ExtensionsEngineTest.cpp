@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cfloat>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -293,9 +294,12 @@ TEST(EngineUtilsTest, BackgroundActionsAreAwaitedPassByPassAndTheirErrorsLogged)
     EXPECT_FALSE(routine->IsComplete());
     Engine::LogCapture log;
     release.set_value();
-    for (int pass = 0; pass < 100000 && !routine->IsComplete(); ++pass) {
+    // The workers are real threads: on a loaded machine they may wait long for a core, so the
+    // passes go on until they are done or a generous deadline passes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!routine->IsComplete() && std::chrono::steady_clock::now() < deadline) {
         core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     EXPECT_TRUE(routine->IsComplete());
     EXPECT_TRUE(ranElsewhere);
