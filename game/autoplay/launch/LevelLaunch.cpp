@@ -13,10 +13,10 @@
 #include "game/board/field/Field.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/records/ContentInfo.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/board/run/PuzzleRun.h"
 #include "game/levelscripts/pipeline/LevelScriptPipeline.h"
 
 #include <algorithm>

@@ -12,9 +12,9 @@
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
+#include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
-#include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/WaitTask.h"
@@ -66,9 +66,10 @@ void LevelAutoplay::Start() {
     // The palette shuffle of random colour settings and every new space draw from the main generator.
     Korvane::Utilities::KRandom::main()->last(seed == 0 ? 1 : seed);
     LevelLaunch::InstallLevelPages();
-    // The page of an earlier run's end would end this one at once.
-    if (CurrentPage() != "" && CurrentPage() != "Field")
-        if (const auto start = Korvane::UI::Page::GetDefault()) start->Show(true);
+    // Every run starts from the default page, as the first does: an earlier run's end page would end
+    // this one at once, and a run that starts elsewhere would take another number of frames.
+    if (const auto start = Korvane::UI::Page::GetDefault(); start && Korvane::UI::Page::GetCurrent() != start)
+        start->Show(true);
     level = LevelLaunch::Open(script, options.fast);
     result.hash = hash.ToString();
 }

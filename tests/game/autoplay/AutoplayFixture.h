@@ -47,11 +47,18 @@ protected:
         KMatchThree::RegisterLevelScriptTypes();
         KMatchThree::RegisterRenderTypes();
     }
-    void SetUp() override {
+    void SetUp() override { Fresh(); }
+    void TearDown() override { Close(); }
+
+    /// What a new process has: no spaces, pages or input, and the engine clocks at 0. The clocks
+    /// matter: waits of the board compare sums of frame times, whose rounding moves with their size.
+    static void Fresh() {
+        Close();
+        Engine::PlayerLoop::Reset();
         Korvane::Coroutines::GlobalCoroutine::Instance();
         Korvane::UI::Page::Initialize();
     }
-    void TearDown() override {
+    static void Close() {
         Korvane::Spaces::Space::DestroyAll();
         Engine::PlayerLoop::RunFrame(1.0f / 60);
         KMatchThree::Core::PuzzleRun::Reset();
@@ -68,8 +75,9 @@ protected:
             Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
         return text ? KMatchThree::Core::LevelScriptBase::LoadScript(*text, false) : nullptr;
     }
-    /// Plays the shipped level with the options.
+    /// Plays the shipped level with the options, in a fresh state (Fresh).
     static AutoplayResult PlayShipped(const std::string& id, const AutoplayOptions& options) {
+        Fresh();
         auto script = Shipped(id);
         EXPECT_TRUE(script) << "level " << id;
         if (!script) return {};

@@ -62,7 +62,9 @@ TEST_F(AutoplayFixture, TheContinueAnswerDecidesWhetherARunOutOfMovesGoesOn) {
         return script;
     };
     AutoplayOptions refuse = Fast(1);
+    Fresh();
     const AutoplayResult refused = LevelAutoplay::Play(twoMoves(), refuse);
+    Fresh();
     EXPECT_TRUE(refused.ended);
     EXPECT_FALSE(refused.won);
     EXPECT_EQ(refused.moves, 2);
