@@ -16,8 +16,8 @@
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
-#include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/board/run/PuzzleRun.h"
+#include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/field/GoalCounts.h"
@@ -56,12 +56,14 @@ LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fas
     goals = Label("Goals", 36);
     result = Label("Result", 64);
     buttons = Label("Buttons", 44);
+    if (BoardSketch::Wanted()) sketch = std::make_unique<BoardSketch>();
     Open(std::move(script));
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
 }
 
 LevelScreen::~LevelScreen() {
     Engine::PlayerLoop::Remove(updateToken);
+    sketch.reset();
     Close();
     for (const auto& object : objects) Engine::GameObject::Destroy(object);
 }
@@ -178,6 +180,7 @@ void LevelScreen::Update() {
         if (const auto gameplay = level.Gameplay()) gameplay->NextTask<Core::WaitTask>();
     }
     ShowHud();
+    if (sketch) sketch->Draw(level);
     if (resultShown && Engine::Input::GetMouseButtonDown(0)) {
         const Engine::Vector3 mouse = Engine::Input::mousePosition();
         Click({mouse.x, mouse.y});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BoardSketch.h"
 #include "game/autoplay/launch/LevelLaunch.h"
 
 #include <cstdint>
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<Engine::TextRenderer> goals;
     std::shared_ptr<Engine::TextRenderer> result;
     std::shared_ptr<Engine::TextRenderer> buttons;
+    std::unique_ptr<BoardSketch> sketch;
     bool resultShown = false;
     bool won = false;
 };
