@@ -11,6 +11,7 @@
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
+#include "game/board/colors/ItemColorPalette.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/levels/LevelFiles.h"
@@ -53,7 +54,6 @@ LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fas
     Engine::SortingLayer::Add("Hud");
     title = Label("Title", 44);
     status = Label("Status", 36);
-    goals = Label("Goals", 36);
     result = Label("Result", 64);
     buttons = Label("Buttons", 44);
     if (BoardSketch::Wanted()) sketch = std::make_unique<BoardSketch>();
@@ -124,25 +124,35 @@ void LevelScreen::ShowHud() {
     line += "   Score " + std::to_string(score ? score->value : 0) + "   " + Stars(score ? score->StarCount() : 0);
     status->SetText(line);
 
-    std::string goalText;
+    std::size_t shown = 0;
     const auto gameplay = level.Gameplay();
     if (const auto field = level.Board()) {
-        for (const auto& goal : field->fieldContext->GetAll<Core::LevelGoal>()) {
+        const auto all = field->fieldContext->GetAll<Core::LevelGoal>();
+        for (const auto& goal : all) {
+            if (goals.size() <= shown) goals.push_back(Label("Goal", 36));
+            const auto label = goals[shown++];
             const auto* counter = dynamic_cast<const Core::IGoalCounter*>(goal.get());
-            std::string piece = "Goal";
-            if (const auto colour = std::dynamic_pointer_cast<Core::ColorCollectionGoal>(goal))
-                piece = "Colour " + std::to_string(colour->colorInfo.ID + 1);
-            else if (std::dynamic_pointer_cast<Core::CombinationsGoal>(goal))
-                piece = "Matches";
-            const std::string left =
-                goal->IsComplete() ? "\u2714" : (counter ? std::to_string(counter->GetCounterIntValue()) : "");
-            goalText += (goalText.empty() ? "" : "   ") + piece + " " + left;
+            std::string piece = "Goal ";
+            Engine::Color tint{1, 1, 1, 1};
+            if (const auto colour = std::dynamic_pointer_cast<Core::ColorCollectionGoal>(goal)) {
+                piece = "\u25CF ";
+                if (gameplay && gameplay->colorPalette) tint = gameplay->colorPalette->Get(colour->colorInfo.ID);
+            } else if (std::dynamic_pointer_cast<Core::CombinationsGoal>(goal)) {
+                piece = "Matches ";
+            }
+            label->SetText(piece + (goal->IsComplete() ? "\u2714"
+                                    : counter          ? std::to_string(counter->GetCounterIntValue())
+                                                       : ""));
+            label->SetColor(tint);
+            const float across = all.size() > 1
+                                     ? -0.6f + 1.2f * static_cast<float>(shown - 1) / static_cast<float>(all.size() - 1)
+                                     : 0.0f;
+            Place(label, across, 0.76f, 0.06f);
         }
     }
-    if (!goalText.empty() || gameplay) goals->SetText(goalText);
+    for (std::size_t index = shown; index < goals.size(); ++index) goals[index]->SetText("");
     Place(title, 0, 0.92f, 0.07f);
     Place(status, 0, 0.84f, 0.06f);
-    Place(goals, 0, 0.77f, 0.06f);
 }
 
 void LevelScreen::ShowResult(bool levelWon) {

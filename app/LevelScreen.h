@@ -45,7 +45,8 @@ private:
     std::vector<std::shared_ptr<Engine::GameObject>> objects;
     std::shared_ptr<Engine::TextRenderer> title;
     std::shared_ptr<Engine::TextRenderer> status;
-    std::shared_ptr<Engine::TextRenderer> goals;
+    /// One label per goal, in the goals' order, tinted with the goal's colour.
+    std::vector<std::shared_ptr<Engine::TextRenderer>> goals;
     std::shared_ptr<Engine::TextRenderer> result;
     std::shared_ptr<Engine::TextRenderer> buttons;
     std::unique_ptr<BoardSketch> sketch;
