@@ -1,6 +1,6 @@
 #include "app/AppTypes.h"
 
-#include "app/SettingsLauncher.h"
+#include "app/Launcher.h"
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/flow/launch/FlowTypes.h"
@@ -22,8 +22,7 @@ void RegisterAppTypes() {
     RegisterGameplayTypes();
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
-    Korvane::TypeRegistry::Instance().Register<SettingsLauncher, Korvane::Utilities::OnLaunchModifier>(
-        "KMatchThree.SettingsLauncher");
+    Korvane::TypeRegistry::Instance().Register<Launcher, Korvane::Utilities::OnLaunchModifier>("KMatchThree.Launcher");
 }
 
 } // namespace KMatchThree

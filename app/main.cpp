@@ -1,5 +1,8 @@
 #include "app/AppTypes.h"
 #include "app/DemoScene.h"
+#include "app/Launcher.h"
+#include "app/LevelCommand.h"
+#include "app/LevelScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/platform/Application.h"
@@ -10,7 +13,9 @@
 #include "framework/core/diagnostics/Log.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/GameSettings.h"
+#include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/App.h"
 
 #include <charconv>
@@ -25,8 +30,11 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-                                   "                   [--content-dir DIR] [--data-dir DIR]\n";
+constexpr std::string_view usage =
+    "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
+    "                   [--content-dir DIR] [--data-dir DIR]\n"
+    "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
+    "                    [--replay FILE] [--continue yes|no]]\n";
 
 struct Options {
     // None: a window runs until it is closed, a headless run stops after 60 frames.
@@ -35,6 +43,7 @@ struct Options {
     int width = 1080;
     int height = 1920;
     std::string screenshot;
+    KMatchThree::LevelCommand level;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -75,13 +84,32 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
+        } else if (options.level.Read(arguments, index, std::cerr)) {
+            if (options.level.error) return std::nullopt;
         } else {
             std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
     }
+    if (options.level.autoplay && !options.level.level) {
+        std::cerr << "--bot, --replay and --moves-out play a level: add --level ID\n";
+        return std::nullopt;
+    }
+    // A bot plays without a window: its run must not wait for a screen.
+    if (options.level.autoplay) options.headless = true;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) options.headless = true;
     return options;
+}
+
+/// Reads every template the asset registry names from the content folder, so that pieces, effects and
+/// pages made from templates find them.
+void LoadTemplates() {
+    const auto items = Korvane::Serialization::AssetManagerResource::Load();
+    if (!items) return;
+    for (const auto& item : *items)
+        if (!item.path.empty())
+            Korvane::Serialization::TemplateReader::LoadFile(Engine::ApplicationPaths::ContentFolder() / item.path,
+                                                             item.item);
 }
 
 } // namespace
@@ -99,6 +127,7 @@ int main(int argc, char** argv) {
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
+    LoadTemplates();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
     // Audio lives for the whole run, beside the display rather than inside it.
     Engine::Audio::Options audio;
@@ -106,11 +135,29 @@ int main(int argc, char** argv) {
     Engine::Audio::Open(audio);
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
-    KMatchThree::BuildDemoScene();
     const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
-    Engine::Display::RunFrames(frames);
     int status = 0;
+    std::optional<KMatchThree::LevelScreen> screen;
+    if (options->level.level) {
+        KMatchThree::Launcher::SetTestScript(*options->level.level);
+        const auto script = KMatchThree::Launcher::GetTestScript();
+        if (!script) {
+            std::cerr << "the level " << *options->level.level << " cannot be opened\n";
+            status = 1;
+        } else if (options->level.autoplay) {
+            KMatchThree::LevelCommand command = options->level;
+            if (options->frames) command.options.frameLimit = *options->frames;
+            status = command.RunAutoplay(script, std::cout, std::cerr);
+        } else {
+            screen.emplace(script, options->level.options.fast);
+            Engine::Display::RunFrames(frames);
+        }
+    } else {
+        KMatchThree::BuildDemoScene();
+        Engine::Display::RunFrames(frames);
+    }
     if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    screen.reset();
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/core/launch/OnLaunchModifier.h"
+
+#include <memory>
+#include <string_view>
+
+namespace KMatchThree::Core {
+class LevelScriptBase;
+} // namespace KMatchThree::Core
+
+namespace KMatchThree {
+
+/// The game's launch modifier: loads the settings store (language, volumes, vibration) before any launch
+/// step runs, and offers the test hook that opens one level named in the player preferences.
+class Launcher final : public Korvane::Utilities::OnLaunchModifier {
+public:
+    /// The player preference naming the test level's ID.
+    static constexpr std::string_view testScriptIDKey = "TestScript_ID";
+    /// The player preference naming the test level's folder (its level-script class).
+    static constexpr std::string_view testScriptTypeKey = "TestScript_Type";
+
+    /// The settings store's load, with its pass phrase.
+    Korvane::Enumerator PreLoad() override;
+    /// The level the preferences name, read completely from its level file; none when either
+    /// preference is missing or the file is missing or empty. Both preferences are deleted before the
+    /// file is read, so the hook fires once and a broken test level is not retried at the next start.
+    static std::shared_ptr<Core::LevelScriptBase> GetTestScript();
+    /// Names the level that the next GetTestScript opens.
+    static void SetTestScript(std::string_view id, std::string_view folder = "LevelScriptOrdered");
+};
+
+} // namespace KMatchThree

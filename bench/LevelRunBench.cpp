@@ -1,0 +1,151 @@
+// Whole levels played by the greedy bot through the finger's path, headless: moves per second in the
+// fast-forward simulation and in the general one (with its fixed frame step), the time of one frame of
+// a busy board, and the peak memory of a level run.
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/WallClock.h"
+#include "framework/core/launch/CoreTypes.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/spaces/Space.h"
+#include "framework/flow/launch/FlowTypes.h"
+#include "framework/serialization/stores/TextData.h"
+#include "framework/serialization/text/SerializationTypes.h"
+#include "framework/ui/UITypes.h"
+#include "framework/ui/pages/Page.h"
+#include "game/autoplay/run/LevelAutoplay.h"
+#include "game/board/levels/LevelFiles.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/board/registration/BoardTypes.h"
+#include "game/gameplay/registration/GameplayTypes.h"
+#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/render/registration/RenderTypes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KMatchThree::Autoplay;
+
+void SetUpOnce() {
+    static const bool done = [] {
+        Engine::MainThread::Record();
+        Engine::Debug::SetEchoToStandardError(false);
+        Korvane::RegisterCoreTypes();
+        Korvane::RegisterSerializationTypes();
+        Korvane::RegisterUITypes();
+        Korvane::RegisterFlowTypes();
+        KMatchThree::RegisterBoardTypes();
+        KMatchThree::RegisterGameplayTypes();
+        KMatchThree::RegisterLevelScriptTypes();
+        KMatchThree::RegisterRenderTypes();
+        Korvane::Coroutines::GlobalCoroutine::Instance();
+        Korvane::UI::Page::Initialize();
+        return true;
+    }();
+    (void)done;
+}
+
+std::shared_ptr<KMatchThree::Core::LevelScriptBase> Shipped(const std::string& id) {
+    const auto file = KMatchThree::Core::LevelFiles::LevelFile("LevelScriptOrdered", id);
+    const auto text =
+        Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
+    return text ? KMatchThree::Core::LevelScriptBase::LoadScript(*text, false) : nullptr;
+}
+
+// The level of the busy-board frame: 81 slots.
+const std::string busyLevel = "5";
+
+// A mix of swap levels: small and wide boards, holes, towers and several goals.
+const std::vector<std::string> mix = {"1", "2", "3", "4", "5"};
+
+void PlayMix(benchmark::State& state, bool fast) {
+    SetUpOnce();
+    AutoplayOptions options;
+    options.seed = 1;
+    options.fast = fast;
+    options.frameLimit = 50000;
+    std::int64_t moves = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        for (const std::string& id : mix) {
+            state.PauseTiming();
+            auto script = Shipped(id);
+            state.ResumeTiming();
+            if (!script) {
+                state.SkipWithError(("level " + id + " cannot be read").c_str());
+                return;
+            }
+            const AutoplayResult result = LevelAutoplay::Play(script, options);
+            moves += result.moves;
+            frames += result.frames;
+        }
+    }
+    state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
+void BM_GreedyMovesFast(benchmark::State& state) { PlayMix(state, true); }
+BENCHMARK(BM_GreedyMovesFast)->Unit(benchmark::kMillisecond);
+
+void BM_GreedyMovesGeneral(benchmark::State& state) { PlayMix(state, false); }
+BENCHMARK(BM_GreedyMovesGeneral)->Unit(benchmark::kMillisecond);
+
+// One engine frame of a 9 by 9 board in the general simulation while the greedy bot plays it: swaps,
+// matches, falls and cascades; the level starts again whenever it ends.
+void BM_BusyBoardFrame(benchmark::State& state) {
+    SetUpOnce();
+    AutoplayOptions options;
+    options.seed = 3;
+    const auto script = Shipped(busyLevel);
+    if (!script) {
+        state.SkipWithError("the busy level cannot be read");
+        return;
+    }
+    Engine::ManualWallClock clock;
+    std::unique_ptr<LevelAutoplay> autoplay;
+    for (auto _ : state) {
+        if (!autoplay || !autoplay->BeforeFrame()) {
+            state.PauseTiming();
+            autoplay.reset();
+            Korvane::Spaces::Space::DestroyAll();
+            autoplay = std::make_unique<LevelAutoplay>(Shipped(busyLevel), options);
+            autoplay->Start();
+            state.ResumeTiming();
+        }
+        Engine::PlayerLoop::RunFrame(options.frameStep);
+        clock.AdvanceSeconds(options.frameStep);
+    }
+    autoplay.reset();
+    Korvane::Spaces::Space::DestroyAll();
+    Engine::PlayerLoop::RunFrame(options.frameStep);
+}
+BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMicrosecond);
+
+long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// The resident peak of the process after a whole level in the general simulation.
+void BM_LevelPeakMemory(benchmark::State& state) {
+    SetUpOnce();
+    AutoplayOptions options;
+    options.seed = 1;
+    for (auto _ : state) {
+        const AutoplayResult result = LevelAutoplay::Play(Shipped("5"), options);
+        benchmark::DoNotOptimize(result.moves);
+    }
+    state.counters["peak_memory_kb"] = static_cast<double>(PeakKilobytes());
+}
+BENCHMARK(BM_LevelPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "game/autoplay/hash/BoardStateHash.h"
+
+#include "framework/core/contexts/LiveContext.h"
+#include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/score/Score.h"
+#include "game/levelscripts/limitations/LevelMovements.h"
+
+#include <cstdio>
+
+namespace KMatchThree::Autoplay {
+
+void BoardStateHash::AddByte(std::uint8_t byte) {
+    value ^= byte;
+    value *= 1099511628211ull;
+}
+
+void BoardStateHash::AddNumber(std::int64_t number) {
+    auto bits = static_cast<std::uint64_t>(number);
+    for (int index = 0; index < 8; ++index, bits >>= 8) AddByte(static_cast<std::uint8_t>(bits & 0xff));
+}
+
+void BoardStateHash::AddText(std::string_view text) {
+    AddNumber(static_cast<std::int64_t>(text.size()));
+    for (const char character : text) AddByte(static_cast<std::uint8_t>(character));
+}
+
+void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane::ContentManager::LiveContext* space) {
+    if (gameplay.slots) {
+        for (const auto& [coordinate, slot] : gameplay.slots->all) {
+            if (!slot) continue;
+            AddNumber(coordinate.X());
+            AddNumber(coordinate.Y());
+            const auto contents = slot->GetAllContent();
+            AddNumber(static_cast<std::int64_t>(contents.size()));
+            for (const auto& content : contents) {
+                if (!content) continue;
+                AddText(content->ID());
+                AddNumber(static_cast<std::int64_t>(content->colorInfo.type));
+                AddNumber(content->colorInfo.ID);
+                const auto* layered = dynamic_cast<const Core::ILayered*>(content.get());
+                AddNumber(layered ? layered->layer : -1);
+            }
+        }
+    }
+    AddNumber(gameplay.score ? gameplay.score->value : 0);
+    AddNumber(gameplay.turns);
+    std::int64_t movesLeft = -1;
+    if (space)
+        if (const auto movements = space->Get<Core::LevelMovements>()) movesLeft = movements->movesLeft;
+    AddNumber(movesLeft);
+}
+
+std::string BoardStateHash::ToString() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+} // namespace KMatchThree::Autoplay

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Korvane::ContentManager {
+class LiveContext;
+} // namespace Korvane::ContentManager
+
+namespace KMatchThree::Core {
+class LevelGameplay;
+} // namespace KMatchThree::Core
+
+namespace KMatchThree::Autoplay {
+
+/// A 64-bit FNV-1a hash folded over the board's states turn by turn. The same board gives the same
+/// hash on every machine: slots are walked in coordinate order, contents in stack order, and only
+/// integers and texts go in.
+class BoardStateHash {
+public:
+    /// Folds in the state of the play mode's board: every slot's coordinate and contents (prototype
+    /// ID, colour, layers left), then the score, the moves made and the moves left of the level space's
+    /// move limit (-1 without one).
+    void AddState(const Core::LevelGameplay& gameplay, const Korvane::ContentManager::LiveContext* space);
+    /// Folds in one integer as its eight bytes, lowest first.
+    void AddNumber(std::int64_t value);
+    /// Folds in a text's bytes and its length.
+    void AddText(std::string_view text);
+    /// The hash so far.
+    std::uint64_t Value() const { return value; }
+    /// The hash as 16 lower-case hexadecimal digits.
+    std::string ToString() const;
+
+private:
+    void AddByte(std::uint8_t byte);
+    std::uint64_t value = 14695981039346656037ull;
+};
+
+} // namespace KMatchThree::Autoplay

@@ -1,0 +1,232 @@
+#include "game/autoplay/run/LevelAutoplay.h"
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/WallClock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/values/KRandom.h"
+#include "framework/ui/pages/Page.h"
+#include "game/autoplay/bots/AutoplayBot.h"
+#include "game/board/events/LevelEvents.h"
+#include "game/board/field/Field.h"
+#include "game/board/levels/Level.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/board/run/PuzzleRun.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/score/Score.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
+#include "game/gameplay/tasks/WaitTask.h"
+#include "game/levelscripts/limitations/LevelMovements.h"
+
+namespace KMatchThree::Autoplay {
+namespace {
+
+// A player who has tried the same refused move this often in a row has no move the board takes.
+constexpr std::int32_t refusalLimit = 3;
+
+std::string CurrentPage() {
+    const auto page = Korvane::UI::Page::GetCurrent();
+    return page ? page->ID() : std::string();
+}
+
+} // namespace
+
+std::string AutoplayResult::FinalLine() const {
+    return "level=" + levelID + " result=" + (won ? "won" : "failed") + " moves=" + std::to_string(moves) +
+           " score=" + std::to_string(score) + " stars=" + std::to_string(stars) + " frames=" + std::to_string(frames) +
+           " hash=" + hash;
+}
+
+LevelAutoplay::LevelAutoplay(std::shared_ptr<Core::LevelScriptBase> levelScript, AutoplayOptions given)
+    : script(std::move(levelScript)), options(std::move(given)) {
+    result.levelID = script && script->ID ? *script->ID : std::string();
+    if (!options.replay) {
+        bot = AutoplayBot::Create(options.bot, options.seed.value_or(1));
+        if (!bot) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
+    }
+}
+
+LevelAutoplay::~LevelAutoplay() {
+    countedBoard.reset();
+    if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
+    if (level.camera)
+        if (const auto object = level.camera->gameObject()) Engine::GameObject::DestroyImmediate(object);
+}
+
+void LevelAutoplay::Start() {
+    const auto designs = script->GetDesigns();
+    std::int64_t seed = designs.empty() || !designs.front() ? 1 : designs.front()->randomSeed;
+    if (options.seed) {
+        seed = *options.seed;
+        for (const auto& design : designs)
+            if (design) design->randomSeed = seed;
+    }
+    // The palette shuffle of random colour settings and every new space draw from the main generator.
+    Korvane::Utilities::KRandom::main()->last(seed == 0 ? 1 : seed);
+    LevelLaunch::InstallLevelPages();
+    // Every run starts from the default page, as the first does: an earlier run's end page would end
+    // this one at once, and a run that starts elsewhere would take another number of frames.
+    if (const auto start = Korvane::UI::Page::GetDefault(); start && Korvane::UI::Page::GetCurrent() != start)
+        start->Show(true);
+    level = LevelLaunch::Open(script, options.fast);
+    result.hash = hash.ToString();
+}
+
+void LevelAutoplay::Finish(bool won, std::string reason) {
+    finished = true;
+    result.won = won;
+    result.ended = reason.empty();
+    result.stopReason = std::move(reason);
+    if (const auto score = level.space ? level.space->context()->Get<Core::Score>() : nullptr) {
+        result.score = score->value;
+        result.stars = score->StarCount();
+    }
+    hash.AddNumber(result.score);
+    hash.AddNumber(result.moves);
+    hash.AddNumber(won ? 1 : 0);
+    result.hash = hash.ToString();
+}
+
+bool LevelAutoplay::Ended() {
+    if (finished) return true;
+    const std::string page = CurrentPage();
+    if (page == "LevelComplete") {
+        Finish(true);
+    } else if (page == "LevelFailed") {
+        Finish(false);
+    } else if (!level.space || level.space->IsDestroyed()) {
+        Finish(false, "the level space closed without a result");
+    }
+    return finished;
+}
+
+void LevelAutoplay::AnswerContinue() {
+    const auto gameplay = level.Gameplay();
+    if (options.acceptContinue && continues < AutoplayOptions::maxContinues) {
+        ++continues;
+        ++Core::PuzzleRun::continueCount;
+        for (const auto& movements : level.space->context()->GetAll<Core::LevelMovements>())
+            movements->AddMoveLeft(AutoplayOptions::continueMoves);
+    } else {
+        Core::PuzzleRun::continueCount = -1;
+    }
+    if (const auto field = Korvane::UI::Page::Get("Field")) field->Show(false);
+    if (gameplay) gameplay->NextTask<Core::WaitTask>();
+}
+
+void LevelAutoplay::NoteTurn(const Core::LevelGameplay& gameplay) {
+    if (notedTurns == gameplay.turns) return;
+    notedTurns = gameplay.turns;
+    refusedInARow = 0;
+    hash.AddState(gameplay, level.space->context().get());
+    result.hash = hash.ToString();
+    result.moves = gameplay.turns;
+    if (gameplay.score) result.score = gameplay.score->value;
+}
+
+bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
+    const auto swap = dynamic_cast<Core::MatchThreeGameplay*>(&gameplay);
+    if (!swap) {
+        Finish(false, "the bot plays only the swap mode");
+        return false;
+    }
+    if (swap->swapping) return true;
+    if (refusedInARow >= refusalLimit) {
+        Finish(false, "the board refused the same move " + std::to_string(refusalLimit) + " times");
+        return false;
+    }
+    PlayedMove move;
+    if (options.replay) {
+        if (replayed >= options.replay->size()) {
+            Finish(false, "the replayed moves are used up");
+            return false;
+        }
+        move = (*options.replay)[replayed++];
+    } else {
+        const std::vector<Core::MatchThreeMove> moves = swap->FindMoves().ToVector();
+        const auto chosen = bot->Choose(moves);
+        if (!chosen) {
+            Finish(false, "the bot found no move");
+            return false;
+        }
+        move = {moves[*chosen].A, moves[*chosen].B};
+    }
+    const auto first = gameplay.slots ? gameplay.slots->FindSlot(move.A) : nullptr;
+    const auto second = gameplay.slots ? gameplay.slots->FindSlot(move.B) : nullptr;
+    if (!first || !second) {
+        Finish(false, "a move names a slot the board does not have");
+        return false;
+    }
+    const auto screen = [this](const std::shared_ptr<Core::Slot>& slot) {
+        const Engine::Vector2 world = level.space->clickables.GetWorldPoint(slot->position());
+        const Engine::Vector3 point = level.camera->WorldToScreenPoint({world.x, world.y, 0});
+        return Engine::Vector2{point.x, point.y};
+    };
+    result.played.push_back(move);
+    ++refusedInARow;
+    movedInWait = *waits;
+    turnsAtMove = gameplay.turns;
+    framesSinceMove = 0;
+    finger.Drag(screen(first), screen(second));
+    finger.Step();
+    return true;
+}
+
+bool LevelAutoplay::BeforeFrame() {
+    if (finger.Busy()) {
+        finger.Step();
+        return true;
+    }
+    if (Ended()) return false;
+    if (CurrentPage() == "LevelContinue") {
+        AnswerContinue();
+        return true;
+    }
+    const auto gameplay = level.Gameplay();
+    if (gameplay) result.moves = gameplay->turns;
+    if (!gameplay || !gameplay->IsWaitingForPlayerTurn()) return true;
+    if (const auto swap = std::dynamic_pointer_cast<Core::MatchThreeGameplay>(gameplay); swap && swap->swapping)
+        return true;
+    CountWaits();
+    if (MoveUnanswered(*gameplay)) return true;
+    NoteTurn(*gameplay);
+    return MakeMove(*gameplay);
+}
+
+void LevelAutoplay::CountWaits() {
+    const auto board = level.Board();
+    if (!board || board == countedBoard) return;
+    countedBoard = board;
+    // A wait task is already running when the board is first seen waiting: it counts as the first.
+    ++*waits;
+    board->events->onStartTask.Add([counter = waits](const std::shared_ptr<Core::LevelGameplayTask>& task) {
+        if (std::dynamic_pointer_cast<Core::WaitTask>(task)) ++*counter;
+    });
+}
+
+// After a move the wait task goes on for a frame or two: the board either takes the move (the turn is
+// counted and a new wait comes) or swaps back, and only then may the finger try again.
+bool LevelAutoplay::MoveUnanswered(const Core::LevelGameplay& gameplay) {
+    if (movedInWait != *waits) return false;
+    if (gameplay.turns != turnsAtMove) return true;
+    return ++framesSinceMove < 3;
+}
+
+AutoplayResult LevelAutoplay::Play(std::shared_ptr<Core::LevelScriptBase> script, const AutoplayOptions& options) {
+    Engine::ManualWallClock clock;
+    LevelAutoplay autoplay(std::move(script), options);
+    autoplay.Start();
+    long long frames = 0;
+    while (frames < options.frameLimit && autoplay.BeforeFrame()) {
+        Engine::PlayerLoop::RunFrame(options.frameStep);
+        clock.AdvanceSeconds(options.frameStep);
+        ++frames;
+    }
+    if (!autoplay.finished) autoplay.Finish(false, "the frame limit was reached");
+    autoplay.result.frames = frames;
+    return autoplay.result;
+}
+
+} // namespace KMatchThree::Autoplay

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/platform/ApplicationPaths.h"
+#include "engine/platform/MainThread.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/launch/CoreTypes.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/spaces/Space.h"
+#include "framework/flow/launch/FlowTypes.h"
+#include "framework/serialization/stores/TextData.h"
+#include "framework/serialization/text/SerializationTypes.h"
+#include "framework/ui/UITypes.h"
+#include "framework/ui/pages/Page.h"
+#include "game/autoplay/run/LevelAutoplay.h"
+#include "game/board/levels/LevelFiles.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/board/registration/BoardTypes.h"
+#include "game/board/run/PuzzleRun.h"
+#include "game/gameplay/registration/GameplayTypes.h"
+#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/render/registration/RenderTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace AutoplayTest {
+
+using namespace KMatchThree::Autoplay;
+
+/// The game's types and the build's content folder, as the game sees them, with no window.
+class AutoplayFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Engine::MainThread::Record();
+        Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
+        Korvane::RegisterCoreTypes();
+        Korvane::RegisterSerializationTypes();
+        Korvane::RegisterUITypes();
+        Korvane::RegisterFlowTypes();
+        KMatchThree::RegisterBoardTypes();
+        KMatchThree::RegisterGameplayTypes();
+        KMatchThree::RegisterLevelScriptTypes();
+        KMatchThree::RegisterRenderTypes();
+    }
+    void SetUp() override { Fresh(); }
+    void TearDown() override { Close(); }
+
+    /// What a new process has: no spaces, pages or input, and the engine clocks at 0. The clocks
+    /// matter: waits of the board compare sums of frame times, whose rounding moves with their size.
+    static void Fresh() {
+        Close();
+        Engine::PlayerLoop::Reset();
+        Korvane::Coroutines::GlobalCoroutine::Instance();
+        Korvane::UI::Page::Initialize();
+    }
+    static void Close() {
+        Korvane::Spaces::Space::DestroyAll();
+        Engine::PlayerLoop::RunFrame(1.0f / 60);
+        KMatchThree::Core::PuzzleRun::Reset();
+        Korvane::UI::Page::Reset();
+        Engine::Input::Reset();
+        Korvane::Coroutines::GlobalCoroutine::Reset();
+        Engine::Scene::Clear();
+    }
+
+    /// The shipped level of that ID, read completely.
+    static std::shared_ptr<KMatchThree::Core::LevelScriptBase> Shipped(const std::string& id) {
+        const auto file = KMatchThree::Core::LevelFiles::LevelFile("LevelScriptOrdered", id);
+        const auto text =
+            Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
+        return text ? KMatchThree::Core::LevelScriptBase::LoadScript(*text, false) : nullptr;
+    }
+    /// Plays the shipped level with the options, in a fresh state (Fresh).
+    static AutoplayResult PlayShipped(const std::string& id, const AutoplayOptions& options) {
+        Fresh();
+        auto script = Shipped(id);
+        EXPECT_TRUE(script) << "level " << id;
+        if (!script) return {};
+        return LevelAutoplay::Play(script, options);
+    }
+};
+
+} // namespace AutoplayTest

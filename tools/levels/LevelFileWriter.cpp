@@ -1,0 +1,179 @@
+#include "tools/levels/LevelFileWriter.h"
+
+#include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Writer.h"
+
+namespace KMatchThree::Tools {
+namespace {
+
+using Korvane::Serialization::Entry;
+
+Entry Scalar(const std::string& key, const std::string& value) {
+    Entry entry;
+    entry.key = key;
+    entry.value = value;
+    entry.form = Entry::Form::Scalar;
+    return entry;
+}
+
+/// A block under the key (none for an item of a list) holding the entries.
+Entry Block(std::optional<std::string> key, std::vector<Entry> childs = {}) {
+    Entry entry;
+    entry.key = std::move(key);
+    if (entry.key) entry.value = std::string();
+    entry.childs = std::move(childs);
+    entry.form = Entry::Form::Block;
+    return entry;
+}
+
+/// A block naming its class in the leading "type" entry.
+Entry Typed(std::optional<std::string> key, const std::string& type, std::vector<Entry> childs = {}) {
+    childs.insert(childs.begin(), Scalar("type", type));
+    return Block(std::move(key), std::move(childs));
+}
+
+Entry Value(const std::string& key, const SourceValue& value) {
+    if (!value.IsBlock()) return Scalar(key, value.text);
+    std::vector<Entry> childs;
+    for (const auto& [name, inner] : value.entries) childs.push_back(Value(name, inner));
+    return Typed(key, value.type, std::move(childs));
+}
+
+Entry Record(const SourceRecord& record) {
+    std::vector<Entry> childs{Scalar("ID", record.ID)};
+    for (const auto& [name, value] : record.variables) childs.push_back(Value(name, value));
+    return Typed(std::nullopt, "KMatchThree.Core.ContentInfo", std::move(childs));
+}
+
+Entry Records(const std::string& key, const std::vector<SourceRecord>& records) {
+    std::vector<Entry> childs;
+    for (const SourceRecord& record : records) childs.push_back(Record(record));
+    return Block(key, std::move(childs));
+}
+
+std::vector<Entry> Header(const LevelSource& level) {
+    return {Scalar("world", level.world),
+            Scalar("path", ""),
+            Scalar("order", level.order.value_or(level.ID)),
+            Scalar("id", level.ID),
+            Scalar("name", level.name),
+            Typed("stars", "KMatchThree.Core.LevelStars",
+                  {Scalar("1", level.stars[0]), Scalar("2", level.stars[1]), Scalar("3", level.stars[2])}),
+            Typed("colorSettings", "KMatchThree.Core.FixedSizeColorSettings", {Scalar("count", level.colors)}),
+            Scalar("localizationKey", ""),
+            Scalar("difficulty", level.difficulty)};
+}
+
+Entry Slots(const LevelSource& level) {
+    std::vector<Entry> slots;
+    const int height = static_cast<int>(level.rows.size());
+    for (int y = 0; y < height; ++y) {
+        const std::string& row = level.rows[static_cast<std::size_t>(height - 1 - y)];
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const auto meaning = level.legend.find(row[x]);
+            if (meaning == level.legend.end()) continue;
+            slots.push_back(Typed(std::nullopt, "KMatchThree.Core.SlotInfo",
+                                  {Scalar("coordinate", std::to_string(x) + "x" + std::to_string(y)),
+                                   Records("content", meaning->second)}));
+        }
+    }
+    return Block("slots", std::move(slots));
+}
+
+Entry Design(const LevelSource& level) {
+    const std::string size = std::to_string(level.rows.front().size()) + "x" + std::to_string(level.rows.size());
+    return Typed("level", "KMatchThree.Core.Level",
+                 {Scalar("size", size), Scalar("gamePlay", level.gamePlay), Scalar("physic", level.physic),
+                  Scalar("seed", level.seed), Scalar("nullSlotBlockingType", level.nullSlotBlockingType),
+                  Block("layers", {Typed(std::nullopt, "KMatchThree.Core.AllSlotsLayer",
+                                         {Scalar("ID", "Main"), Scalar("default", "1")})}),
+                  Slots(level), Block("slotBlockingTypes"), Records("extensions", level.goals)});
+}
+
+// The smallest graph that plays a level: start (1) -> build (2) -> complete (3).
+std::vector<Entry> Graph(const LevelSource& level) {
+    Entry nodes =
+        Block("nodes",
+              {Typed(std::nullopt, "KMatchThree.Core.LevelStartNode", {Scalar("ID", "1")}),
+               Typed(std::nullopt, "KMatchThree.Core.BuildLevelNode", {Scalar("ID", "2"), Design(level)}),
+               Typed(std::nullopt, "KMatchThree.Core.LevelCompleteNode",
+                     {Scalar("ID", "3"), Scalar("bonus", level.bonus), Scalar("completeType", level.completeType)})});
+    Entry connections = Block("connections");
+    for (const char* text : {"(1, 0)-(2, 0)", "(2, 1)-(3, 0)"}) {
+        Entry item;
+        item.value = text;
+        item.form = Entry::Form::Scalar;
+        connections.childs.push_back(item);
+    }
+    return {std::move(nodes), std::move(connections)};
+}
+
+std::string Write(const std::vector<Entry>& entries) {
+    Korvane::Serialization::Writer top;
+    {
+        Korvane::Serialization::Writer block = top.Subwriter();
+        for (const Entry& entry : entries) block.WriteEntry(entry);
+    }
+    return top.ToString();
+}
+
+std::string EntryText(const Entry& block, const std::string& key) {
+    for (const Entry& child : block.childs)
+        if (child.key == key && child.value) return *child.value;
+    return {};
+}
+
+long long Number(const std::string& text) {
+    try {
+        return std::stoll(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+std::string LevelFileWriter::LevelFile(const LevelSource& level) {
+    std::vector<Entry> script = Header(level);
+    script.insert(script.begin(), Scalar("type", "KMatchThree.Core.LevelScriptOrdered"));
+    script.push_back(Scalar("chipBody", level.chipBody));
+    std::vector<SourceRecord> extensions;
+    if (level.moves) {
+        SourceValue count;
+        count.text = *level.moves;
+        extensions.push_back({"LevelMovements", {{"count", count}}});
+    }
+    extensions.insert(extensions.end(), level.scriptExtensions.begin(), level.scriptExtensions.end());
+    script.push_back(Records("extensions", extensions));
+    for (Entry& entry : Graph(level)) script.push_back(std::move(entry));
+    return Write(script);
+}
+
+Entry LevelFileWriter::PreviewEntry(const LevelSource& level) {
+    return Typed(std::nullopt, "KMatchThree.Core.LevelScriptOrdered", Header(level));
+}
+
+std::string LevelFileWriter::WithPreview(const std::string& catalogue, const LevelSource& level) {
+    const Korvane::Serialization::Reader reader(catalogue);
+    std::vector<Entry> top = reader.data().childs;
+    if (top.empty()) top.push_back(Scalar("type", "KMatchThree.Core.LevelScriptOrderedPreviews"));
+    Entry* scripts = nullptr;
+    for (Entry& entry : top)
+        if (entry.key == "scripts") scripts = &entry;
+    if (!scripts) scripts = &top.emplace_back(Block("scripts"));
+    scripts->form = Entry::Form::Block;
+    auto& list = scripts->childs;
+    const Entry preview = PreviewEntry(level);
+    for (Entry& entry : list)
+        if (EntryText(entry, "id") == level.ID) {
+            entry = preview;
+            return Write(top);
+        }
+    const long long order = Number(level.order.value_or(level.ID));
+    auto place = list.begin();
+    while (place != list.end() && Number(EntryText(*place, "order")) <= order) ++place;
+    list.insert(place, preview);
+    return Write(top);
+}
+
+} // namespace KMatchThree::Tools
