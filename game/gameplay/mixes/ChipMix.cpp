@@ -115,7 +115,14 @@ Korvane::Enumerator ChipMix::Run() {
     const auto pool = MatchingPool::Get(context());
     Korvane::Enumerator open = pool->WaitOpen();
     co_yield open;
-    const auto ticket = pool->Use();
+    // A mix killed while it works (its field torn down, a test ending it) must still give its ticket
+    // back, or the matching never closes and the level waits for ever.
+    struct TicketRelease {
+        std::shared_ptr<MatchingPool::Ticket> ticket;
+        ~TicketRelease() {
+            if (ticket) ticket->Dispose();
+        }
+    } const release{pool->Use()};
     if (lcAnimator) {
         Korvane::Enumerator mixing = lcAnimator->PlayClipAndWait("Mixing");
         co_yield mixing;
@@ -125,7 +132,6 @@ Korvane::Enumerator ChipMix::Run() {
             OnCreateEffect(effect);
     Korvane::Enumerator logic = Logic();
     if (logic) co_yield logic;
-    ticket->Dispose();
     Kill();
 }
 

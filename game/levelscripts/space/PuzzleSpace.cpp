@@ -15,6 +15,7 @@
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/LevelScriptOrdered.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/placement/FieldRectController.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"

@@ -23,7 +23,7 @@ public:
         KMatchThree::RegisterGameplayTypes();
         Korvane::UI::Page::Initialize();
         PuzzleRun::Reset();
-        Korvane::TypeRegistry::Instance().Register<TestMix, SlotContent>("Test.TestMix");
+        Korvane::TypeRegistry::Instance().Register<TestMix, ChipMix>("Test.TestMix");
         auto plain = Prototype<SlotTest::TestChip>("Chip");
         plain->storageElementFlags(2);
         WriteCatalogue(std::vector<std::shared_ptr<LevelContent>>{

@@ -19,11 +19,14 @@
 
 namespace MatchTest {
 
-/// A mix of the tests: it strikes nothing and ends.
+/// A mix of the tests: it strikes nothing and works until the test kills it.
 class TestMix final : public ChipMix {
 public:
     void Prepare(const std::shared_ptr<Chip>&, const std::shared_ptr<Chip>&) override {}
-    Korvane::Enumerator Logic() override { co_return; }
+    /// Works until the test kills it, so the test sees the mix hold the matching open.
+    Korvane::Enumerator Logic() override {
+        while (IsAlive()) co_yield nullptr;
+    }
 };
 
 /// The swap mode whose matching first waits for the chips to come to rest, as the gravity task will

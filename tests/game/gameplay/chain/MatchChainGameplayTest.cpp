@@ -219,11 +219,11 @@ TEST_F(MatchChainGameplayTest, TwoChipsOfARecipeJoinWhateverTheirColoursButOnlyA
     // A real mix holds a ticket of the matching pool while it works, so gravity follows it.
     const auto ticket = MatchingPool::Get(field->fieldContext)->Use();
     EXPECT_EQ(mix->slot, At(1, 0));
-    EXPECT_EQ(mix->chips, (std::vector<std::shared_ptr<Chip>>{chipB, chipA}));
+    EXPECT_EQ(mix->mixedChips, (std::vector<std::shared_ptr<Chip>>{chipB, chipA}));
     EXPECT_LT((chipA->position() - chipB->position()).magnitude(), 0.05f) << "the first chip moved onto the second";
     EXPECT_TRUE(mode->selectedSlots().empty());
     EXPECT_TRUE(std::dynamic_pointer_cast<MatchingTask>(mode->GetCurrentTask())) << "the matching waits for the mix";
-    for (const auto& chip : mix->chips) chip->HideAndKill();
+    for (const auto& chip : mix->mixedChips) chip->HideAndKill();
     mix->Kill();
     ticket->Dispose();
     ASSERT_TRUE(AfterMove());

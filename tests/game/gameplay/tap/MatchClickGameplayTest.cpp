@@ -144,10 +144,10 @@ TEST_F(MatchClickGameplayTest, ATappedPowerUpBesideItsRecipePartnerStartsTheMixA
     const auto mix = field->fieldContext->Get<TestMix>();
     ASSERT_TRUE(mix);
     EXPECT_EQ(mix->slot, At(2, 0));
-    EXPECT_EQ(mix->chips, (std::vector<std::shared_ptr<Chip>>{tapped, partner}));
+    EXPECT_EQ(mix->mixedChips, (std::vector<std::shared_ptr<Chip>>{tapped, partner}));
     Frames(10);
     EXPECT_TRUE(std::dynamic_pointer_cast<MatchingTask>(mode->GetCurrentTask())) << "the matching waits for the mix";
-    for (const auto& chip : mix->chips) chip->HideAndKill();
+    for (const auto& chip : mix->mixedChips) chip->HideAndKill();
     mix->Kill();
     ASSERT_TRUE(AfterMove());
     EXPECT_EQ(moves, 1);
