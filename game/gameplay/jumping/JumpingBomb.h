@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/jumping/JumpTarget.h"
 #include "game/gameplay/jumping/SlotRating.h"
-#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/mixes/IMixableChip.h"
 
 #include <cstdint>

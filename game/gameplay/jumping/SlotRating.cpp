@@ -1,9 +1,9 @@
 #include "game/gameplay/jumping/SlotRating.h"
 
+#include "game/board/powerups/BombChipBase.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/jumping/JumpingBomb.h"
-#include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 
 #include <algorithm>

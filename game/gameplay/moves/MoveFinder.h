@@ -2,8 +2,8 @@
 
 #include "framework/core/extensions/Sequence.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
-#include "game/gameplay/moves/MatchThreeMove.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
+#include "game/gameplay/moves/MatchThreeMove.h"
 
 #include <memory>
 #include <vector>

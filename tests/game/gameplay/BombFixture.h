@@ -122,8 +122,8 @@ public:
             const bool over = mode->IsWaitingForPlayerTurn() || mode->IsLevelFailed();
             if (over && !mode->swapping && Resting() && MatchingPool::Get(field->fieldContext)->IsEmpty()) return true;
         }
-        ADD_FAILURE() << "waiting " << mode->IsWaitingForPlayerTurn() << " failed " << mode->IsLevelFailed() << " swapping "
-                      << mode->swapping << " resting " << Resting() << " pool empty "
+        ADD_FAILURE() << "waiting " << mode->IsWaitingForPlayerTurn() << " failed " << mode->IsLevelFailed()
+                      << " swapping " << mode->swapping << " resting " << Resting() << " pool empty "
                       << MatchingPool::Get(field->fieldContext)->IsEmpty() << " task "
                       << (mode->currentTask ? mode->currentTask->ToString() : "none");
         return false;
