@@ -6,6 +6,7 @@
 #include "game/board/modules/SlotModule.h"
 #include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 
@@ -42,6 +43,21 @@ std::shared_ptr<Slot> BombHitBase::epicenterSlot() const { return epicenter ? ep
 
 bool BombHitBase::IsEpicenterSlot(const std::shared_ptr<Slot>& slot) const {
     return slot && epicenter && epicenter->Has(slot);
+}
+
+std::shared_ptr<HitContext> BombHitBase::BlastContext(const BlastReach& reaches) const {
+    std::vector<std::shared_ptr<Slot>> group;
+    std::vector<std::shared_ptr<Slot>> excluded;
+    const auto registry = slots();
+    if (const auto c = center(); registry && !c.IsNull()) {
+        for (const auto& [coordinate, slot] : registry->all) {
+            if (!slot || IsHidden(*registry, coordinate, slot) || !reaches(coordinate, *slot)) continue;
+            if (!Contains(excluded, slot)) group.push_back(slot);
+            ExcludeOnceHitSlots(*slot, excluded);
+        }
+    }
+    for (const auto& own : epicenterSlots()) group.push_back(own);
+    return HitContext::Create(context, Distinct(group), HitReason::BombExplosion);
 }
 
 void BombHitBase::ExcludeOnceHitSlots(const Slot& slot, std::vector<std::shared_ptr<Slot>>& excluded) {

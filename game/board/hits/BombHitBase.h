@@ -4,6 +4,7 @@
 #include "framework/core/values/Int2.h"
 #include "framework/serialization/text/ISerializable.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Field;
 namespace KMatchThree::Core {
 
 class ExplosionParameters;
+class HitContext;
 class Slot;
 class SlotModule;
 class Slots;
@@ -66,6 +68,12 @@ protected:
     std::shared_ptr<Slot> epicenterSlot() const;
     /// Whether the slot is one of the epicentre's.
     bool IsEpicenterSlot(const std::shared_ptr<Slot>& slot) const;
+    /// Whether a blast takes the visible slot at the coordinate.
+    using BlastReach = std::function<bool(Korvane::Utilities::int2 coordinate, const Slot& slot)>;
+    /// The hit of a blast: every visible slot of the registry that it reaches, in registry order, a
+    /// once-hit piece through the first of its slots met only, then the epicentre's own slots, each
+    /// slot once. Making it raises the field's hit event.
+    std::shared_ptr<HitContext> BlastContext(const BlastReach& reaches) const;
     /// When the slot's current content is taken once per blast, adds its slots without a see-through
     /// top layer to the excluded list.
     static void ExcludeOnceHitSlots(const Slot& slot, std::vector<std::shared_ptr<Slot>>& excluded);

@@ -43,22 +43,11 @@ void WaveBombHit::Deserialize(const Korvane::Serialization::Reader& reader) {
 }
 
 void WaveBombHit::Prepare() {
-    hitGroup.clear();
-    hitContext.reset();
-    const auto registry = slots();
     const auto c = center();
-    std::vector<std::shared_ptr<Slot>> excluded;
-    if (registry && !c.IsNull()) {
-        for (const auto& [coordinate, slot] : registry->all) {
-            if (!slot || IsHidden(*registry, coordinate, slot)) continue;
-            if (!allSlotHit && coordinate.DistanceTo(c, distanceType) > distance) continue;
-            if (!slot->currentContent || !WorthStriking(*slot->currentContent)) continue;
-            if (!Contains(excluded, slot)) hitGroup.push_back(slot);
-            ExcludeOnceHitSlots(*slot, excluded);
-        }
-    }
-    for (const auto& own : epicenterSlots()) hitGroup.push_back(own);
-    hitContext = HitContext::Create(context, Distinct(hitGroup), HitReason::BombExplosion);
+    hitContext = BlastContext([this, c](Korvane::Utilities::int2 coordinate, const Slot& slot) {
+        if (!allSlotHit && coordinate.DistanceTo(c, distanceType) > distance) return false;
+        return slot.currentContent && WorthStriking(*slot.currentContent);
+    });
     hitGroup = hitContext->group;
 }
 

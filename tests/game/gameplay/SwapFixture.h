@@ -34,9 +34,18 @@ public:
 class SettlingSwapGameplay final : public MatchThreeGameplay {
 public:
     Korvane::Enumerator Matching() override {
-        while (!Resting()) co_yield nullptr;
+        while (Settling()) co_yield nullptr;
         Korvane::Enumerator matching = MatchThreeGameplay::Matching();
         co_yield matching;
+    }
+    /// Whether a chip is still on its way to its slot's centre. A chip that only the next gravity
+    /// would move is not waited for (a mix works inside the matching and empties slots), nor a chip
+    /// that a mix or a blast has taken (a mix leaves its moved chip where the swap brought it).
+    bool Settling() const {
+        for (const auto& [coordinate, slot] : slots->all)
+            if (const auto chip = slot->GetContent<Chip>(); chip && !chip->destroyed && !chip->destroying)
+                if (chip->falling || chip->localPosition() != Engine::Vector2::zero()) return true;
+        return false;
     }
     bool Resting() const {
         for (const auto& [coordinate, slot] : slots->all)

@@ -47,7 +47,7 @@ TEST_F(HitMixTest, AnExplosionMixAddsOnlyTheLineBombsReward) {
     EXPECT_TRUE(Quiet());
 }
 
-TEST_F(HitMixTest, DISABLED_ALineExplosionMixHandsItsLinesToTheMixEffect) {
+TEST_F(HitMixTest, ALineExplosionMixHandsItsLinesToTheMixEffect) {
     auto mix = std::make_shared<LineExplosionMix>();
     mix->hit->side = Korvane::Utilities::Side::Right | Korvane::Utilities::Side::Left;
     mix->effectName = "MixEffect";

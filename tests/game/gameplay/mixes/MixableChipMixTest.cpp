@@ -2,6 +2,7 @@
 
 #include "tests/game/gameplay/BombFixture.h"
 
+#include "framework/core/values/KRandom.h"
 #include "game/board/hits/LinedBombHit.h"
 #include "game/board/powerups/LinedBomb.h"
 #include "game/gameplay/jumping/JumpingBomb.h"
@@ -62,7 +63,7 @@ protected:
     std::vector<std::shared_ptr<LinedBomb>> made;
 };
 
-TEST_F(MixableChipMixTest, DISABLED_AColourBombSwappedOntoAChipStrikesItsColourButNotTheChipItself) {
+TEST_F(MixableChipMixTest, AColourBombSwappedOntoAChipStrikesItsColourButNotTheChipItself) {
     Play({"GRBGY", "RBGRB", "YGRYG"});
     const auto bomb = ColourBomb(0, 1);
     StartAndSettle();
@@ -91,9 +92,11 @@ TEST_F(MixableChipMixTest, TwoColourBombsStrikeEveryChipWhateverItsColour) {
     EXPECT_EQ(Picture(), (std::vector<std::string>{".....", ".....", "....."}));
 }
 
-TEST_F(MixableChipMixTest, DISABLED_AColourBombWithALineBombTurnsItsTargetsIntoLineBombsOfBothDirections) {
+TEST_F(MixableChipMixTest, AColourBombWithALineBombTurnsItsTargetsIntoLineBombsOfBothDirections) {
     Play({"GRBRYRG", "YBGYBGY", "RGrGRGR"});
-    ColourBomb(3, 1);
+    const auto bomb = ColourBomb(3, 1);
+    // The bomb's own generator, fixed so that its six draws give both directions.
+    bomb->random(std::make_shared<Korvane::Utilities::KRandom>(99999));
     const auto line = LineBomb(4, 1, ItemColorInfo::ByID(0));
     StartAndSettle();
     made.clear();
@@ -113,7 +116,7 @@ TEST_F(MixableChipMixTest, DISABLED_AColourBombWithALineBombTurnsItsTargetsIntoL
     EXPECT_LT(horizontal, static_cast<int>(made.size()));
 }
 
-TEST_F(MixableChipMixTest, DISABLED_AJumpingBombCarriesACopyOfTheLineBombToItsTarget) {
+TEST_F(MixableChipMixTest, AJumpingBombCarriesACopyOfTheLineBombToItsTarget) {
     Play({"GRBGY", "RBGRB", "YGRYG"});
     auto jumper = PutPiece<JumpingBomb>(0, 1, "JumpingBomb", ItemColorInfo::None);
     LineBomb(1, 1, ItemColorInfo::ByID(3));
