@@ -58,7 +58,10 @@ Korvane::Enumerator NodeBombHit::Logic() {
     }
     const auto self = std::static_pointer_cast<NodeBombHit>(shared_from_this());
     const auto pending = std::make_shared<int>(0);
-    for (const auto& target : targets) {
+    // The flights take frames; the owner may prepare the hit anew meanwhile, so the walk keeps its
+    // own list.
+    const std::vector<std::shared_ptr<Slot>> order = targets;
+    for (const auto& target : order) {
         auto records = nodeEffectSetup ? nodeEffectSetup() : DestroyingEffectCallbacks{};
         records.push_back(std::make_shared<CompletionRecord>([pending] { --*pending; }));
         const auto flying = std::make_shared<std::weak_ptr<LevelContent>>();

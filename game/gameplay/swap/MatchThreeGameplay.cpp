@@ -260,7 +260,10 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
     if (!IsPlaying() || !AllowToMove()) return true;
     for (const auto& slot : slotsToUse) {
         if (!slot || !slot->IsAlive() || !slot->IsInteractable() || slot->isChained) return true;
-        if (!std::dynamic_pointer_cast<Chip>(slot->currentContent)) return true;
+        const auto chip = std::dynamic_pointer_cast<Chip>(slot->currentContent);
+        // A chip that a mix or a blast has already taken stays in its slot until it is gone; moving
+        // it again would start a second mix of the same chip.
+        if (!chip || chip->destroyed || chip->destroying) return true;
     }
     return false;
 }

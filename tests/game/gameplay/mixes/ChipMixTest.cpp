@@ -41,6 +41,17 @@ public:
     std::vector<const Chip*> prepared;
 };
 
+/// A matching task that is current for a frame before it opens the pool, as a task whose routine
+/// starts a step late is.
+class LateOpeningMatchingTask final : public MatchingTask {
+public:
+    Korvane::Enumerator Logic() override {
+        co_yield nullptr;
+        Korvane::Enumerator matching = MatchingTask::Logic();
+        co_yield matching;
+    }
+};
+
 class ChipMixTest : public BombFixture {
 protected:
     void SetUp() override {
@@ -67,9 +78,11 @@ TEST_F(ChipMixTest, AMixWaitsForTheMatchingPoolToOpenBeforeItTakesItsTicket) {
     EXPECT_EQ(mix->prepared, (std::vector<std::shared_ptr<Chip>>{centre, second})) << "prepared at its entry";
     Frames(3);
     EXPECT_FALSE(mix->ran) << "no matching task yet";
-    mode->NextTask<MatchingTask>();
+    Engine::LogCapture log;
+    mode->NextTask<LateOpeningMatchingTask>();
     for (int frame = 0; frame < 120 && mix->IsAlive(); ++frame) Frame();
-    EXPECT_TRUE(mix->ran);
+    EXPECT_TRUE(log.Of(Engine::LogType::Exception).empty()) << "the ticket was asked for while the pool was shut";
+    EXPECT_TRUE(mix->ran) << "the mix was lost after its chips were prepared";
     EXPECT_TRUE(mix->poolOpen);
     EXPECT_FALSE(mix->IsAlive());
     EXPECT_FALSE(centre->IsAlive()) << "the mix's end kills its chips";

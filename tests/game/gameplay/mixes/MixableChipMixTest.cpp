@@ -82,6 +82,26 @@ TEST_F(MixableChipMixTest, AColourBombSwappedOntoAChipStrikesItsColourButNotTheC
     EXPECT_EQ(Alive(others), others) << "no other colour was struck";
 }
 
+TEST_F(MixableChipMixTest, AChipTakenByAMixCannotBeSwappedIntoASecondOne) {
+    Play({"GRBGY", "RBGRB", "YGRYG"});
+    const auto bomb = ColourBomb(1, 1);
+    StartAndSettle();
+    int mixes = 0;
+    field->fieldContext->onAdd.Add([&mixes](const Korvane::ContentManager::LiveContext::Item& item) {
+        if (std::dynamic_pointer_cast<ChipMix>(item)) ++mixes;
+    });
+    mode->SwapByPlayer(At(1, 1), At(2, 1));
+    WhileSwapping();
+    ASSERT_EQ(mixes, 1);
+    // The bomb still stands in its slot while its mix waits for the matching; a move at once (a bot
+    // can make one in the same frame) must not mix it again.
+    ASSERT_TRUE(bomb->IsAlive());
+    mode->SwapByPlayer(At(1, 1), At(1, 2));
+    WhileSwapping();
+    EXPECT_EQ(mixes, 1);
+    EXPECT_TRUE(AfterMix());
+}
+
 TEST_F(MixableChipMixTest, TwoColourBombsStrikeEveryChipWhateverItsColour) {
     Play({"GRBGY", "RBGRB", "YGRYG"});
     ColourBomb(0, 1);
