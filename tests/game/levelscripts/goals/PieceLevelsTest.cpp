@@ -145,7 +145,8 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         EXPECT_TRUE(played.complete || played.failed)
             << "level " << row.level << " ended neither way after " << played.moves << " moves";
         EXPECT_GT(played.moves, 0) << row.level;
-        if (std::string(row.piece) != "ClimbBlocker") {
+        // Climbing blockers and coconuts come from their generators during play.
+        if (std::string(row.piece) != "ClimbBlocker" && std::string(row.piece) != "Coconut") {
             EXPECT_GT(played.piecesAtStart, 0) << row.level;
         }
         std::cout << "level " << row.level << ": " << played.moves << " moves, " << row.piece << " "
