@@ -239,13 +239,19 @@ void CheckOverlay(const LevelSource& level, const std::vector<std::string>& rows
 
 int LevelSource::FallingSides(char symbol) {
     switch (symbol) {
-    case 'v': return 8;
-    case '^': return 4;
-    case '<': return 2;
-    case '>': return 1;
+    case 'v':
+        return 8;
+    case '^':
+        return 4;
+    case '<':
+        return 2;
+    case '>':
+        return 1;
     case '.':
-    case '-': return 0;
-    default: break;
+    case '-':
+        return 0;
+    default:
+        break;
     }
     if (symbol >= '1' && symbol <= '9') return symbol - '0';
     if (symbol >= 'a' && symbol <= 'f') return symbol - 'a' + 10;
@@ -254,12 +260,17 @@ int LevelSource::FallingSides(char symbol) {
 
 int LevelSource::WallSides(char symbol) {
     switch (symbol) {
-    case '|': return 2;
-    case '_': return 4;
-    case 'L': return 6;
+    case '|':
+        return 2;
+    case '_':
+        return 4;
+    case 'L':
+        return 6;
     case '.':
-    case '-': return 0;
-    default: return -1;
+    case '-':
+        return 0;
+    default:
+        return -1;
     }
 }
 
