@@ -137,9 +137,10 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         const char* level;
         const char* piece;
     };
-    const std::vector<Row> rows = {
-        {"15", "Jelly"}, {"16", "Chain"},        {"17", "Glass"},      {"18", "Coconut"},  {"19", "LayerBlockChip"},
-        {"20", "Virus"}, {"21", "ClimbBlocker"}, {"22", "Ingredient"}, {"23", "Ladybird"}, {"24", "Jelly"}};
+    const std::vector<Row> rows = {{"15", "Jelly"},        {"16", "Chain"},          {"17", "Glass"},
+                                   {"18", "Coconut"},      {"19", "LayerBlockChip"}, {"20", "Virus"},
+                                   {"21", "ClimbBlocker"}, {"22", "Ingredient"},     {"23", "Ladybird"},
+                                   {"24", "Jelly"},        {"29", "MysteryChip"}};
     for (const auto& row : rows) {
         const Played played = Play(row.level, row.piece);
         EXPECT_TRUE(played.complete || played.failed)
