@@ -3,6 +3,8 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 
+#include <optional>
+
 namespace KMatchThree::Tools {
 namespace {
 
@@ -32,11 +34,24 @@ Entry Typed(std::optional<std::string> key, const std::string& type, std::vector
     return Block(std::move(key), std::move(childs));
 }
 
-Entry Value(const std::string& key, const SourceValue& value) {
-    if (!value.IsBlock()) return Scalar(key, value.text);
+/// An item of a list: a value without a key.
+Entry Item(const std::string& text) {
+    Entry entry;
+    entry.value = text;
+    entry.form = Entry::Form::Scalar;
+    return entry;
+}
+
+Entry Value(std::optional<std::string> key, const SourceValue& value) {
+    if (value.isList) {
+        std::vector<Entry> childs;
+        for (const SourceValue& item : value.items) childs.push_back(Value(std::nullopt, item));
+        return Block(std::move(key), std::move(childs));
+    }
+    if (!value.IsBlock()) return key ? Scalar(*key, value.text) : Item(value.text);
     std::vector<Entry> childs;
     for (const auto& [name, inner] : value.entries) childs.push_back(Value(name, inner));
-    return Typed(key, value.type, std::move(childs));
+    return Typed(std::move(key), value.type, std::move(childs));
 }
 
 Entry Record(const SourceRecord& record) {
@@ -80,14 +95,45 @@ Entry Slots(const LevelSource& level) {
     return Block("slots", std::move(slots));
 }
 
+/// The record of a per-slot map drawn over the board ("Gravitation", "Walls"): the coordinates of the
+/// characters that mean something, bottom row first, and their flags; none when nothing is drawn.
+std::optional<SourceRecord> CoordinateMap(const std::vector<std::string>& rows, const std::string& id,
+                                          const std::string& keys, const std::string& values, int (*flags)(char)) {
+    if (rows.empty()) return std::nullopt;
+    SourceValue coordinates;
+    coordinates.isList = true;
+    SourceValue numbers;
+    numbers.isList = true;
+    const int height = static_cast<int>(rows.size());
+    for (int y = 0; y < height; ++y) {
+        const std::string& row = rows[static_cast<std::size_t>(height - 1 - y)];
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const int flag = flags(row[x]);
+            if (flag <= 0) continue;
+            coordinates.items.push_back(SourceValue::Scalar(std::to_string(x) + "x" + std::to_string(y)));
+            numbers.items.push_back(SourceValue::Scalar(std::to_string(flag)));
+        }
+    }
+    return SourceRecord{id, {{keys, coordinates}, {values, numbers}}};
+}
+
 Entry Design(const LevelSource& level) {
     const std::string size = std::to_string(level.rows.front().size()) + "x" + std::to_string(level.rows.size());
+    std::vector<SourceRecord> extensions = level.goals;
+    // A slot drawn '.' in the gravity rows gets no entry, and with the extension a slot without one
+    // keeps no falling direction: nothing falls out of it.
+    if (auto gravity = CoordinateMap(level.gravity, "Gravitation", "directionKeys", "directionValues",
+                                     [](char symbol) { return LevelSource::FallingSides(symbol); }))
+        extensions.push_back(std::move(*gravity));
+    if (auto walls = CoordinateMap(level.walls, "Walls", "orientationKeys", "orientationValues",
+                                   [](char symbol) { return LevelSource::WallSides(symbol); }))
+        extensions.push_back(std::move(*walls));
     return Typed("level", "KMatchThree.Core.Level",
                  {Scalar("size", size), Scalar("gamePlay", level.gamePlay), Scalar("physic", level.physic),
                   Scalar("seed", level.seed), Scalar("nullSlotBlockingType", level.nullSlotBlockingType),
                   Block("layers", {Typed(std::nullopt, "KMatchThree.Core.AllSlotsLayer",
                                          {Scalar("ID", "Main"), Scalar("default", "1")})}),
-                  Slots(level), Block("slotBlockingTypes"), Records("extensions", level.goals)});
+                  Slots(level), Block("slotBlockingTypes"), Records("extensions", extensions)});
 }
 
 // The smallest graph that plays a level: start (1) -> build (2) -> complete (3).

@@ -56,7 +56,7 @@ private:
     }
     static bool IsWordCharacter(char character) {
         return character != ' ' && character != '\t' && character != '=' && character != '{' && character != '}' &&
-               character != '"';
+               character != '[' && character != ']' && character != '"';
     }
     std::string Word() {
         SkipSpace();
@@ -80,6 +80,14 @@ private:
     }
     SourceValue Value() {
         SourceValue value;
+        if (at < text.size() && text[at] == '[') {
+            ++at;
+            value.isList = true;
+            for (SkipSpace(); at < text.size() && text[at] != ']'; SkipSpace()) value.items.push_back(Value());
+            if (at >= text.size()) Fail("a list is not closed with \"]\"");
+            ++at;
+            return value;
+        }
         if (at < text.size() && text[at] == '{') {
             ++at;
             value.type = Word();
@@ -105,12 +113,12 @@ private:
         info.type = "KMatchThree.Core.ItemColorInfo";
         const std::string& given = entry.second.text;
         if (given == "random") {
-            info.entries.push_back({"t", {"0", {}, {}}});
+            info.entries.push_back({"t", SourceValue::Scalar("0")});
         } else if (given == "universal") {
-            info.entries.push_back({"t", {"2", {}, {}}});
+            info.entries.push_back({"t", SourceValue::Scalar("2")});
         } else if (IsWhole(given)) {
-            info.entries.push_back({"t", {"1", {}, {}}});
-            info.entries.push_back({"ID", {given, {}, {}}});
+            info.entries.push_back({"t", SourceValue::Scalar("1")});
+            info.entries.push_back({"ID", SourceValue::Scalar(given)});
         } else {
             Fail("a colour is a palette number, \"random\" or \"universal\", not \"" + given + "\"");
         }
@@ -161,7 +169,7 @@ void ReadHeader(LevelSource& level, const std::string& key, const std::string& v
         if (count != 3) throw LevelSourceError(line, "\"stars\" needs three whole numbers");
     } else if (key == "complete") {
         level.completeType = CompleteTypeNumber(value, line);
-    } else if (key == "goal") {
+    } else if (key == "goal" || key == "design") {
         level.goals.push_back(LevelSourceReader::ReadRecord(value, line));
     } else if (key == "extension") {
         level.scriptExtensions.push_back(LevelSourceReader::ReadRecord(value, line));
@@ -208,7 +216,63 @@ void CheckBoard(const LevelSource& level) {
     }
 }
 
+// A layer drawn over the board (gravity, walls) must cover it exactly and use only its own characters.
+void CheckOverlay(const LevelSource& level, const std::vector<std::string>& rows, const std::string& name,
+                  const std::string& allowed) {
+    if (rows.empty()) return;
+    if (rows.size() != level.rows.size())
+        throw LevelSourceError(0, "the " + name + " needs " + std::to_string(level.rows.size()) +
+                                      " rows like the board, not " + std::to_string(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].size() != level.rows[row].size())
+            throw LevelSourceError(0, name + " row " + std::to_string(row + 1) + " is " +
+                                          std::to_string(rows[row].size()) + " wide, the board " +
+                                          std::to_string(level.rows[row].size()));
+        for (const char symbol : rows[row])
+            if (allowed.find(symbol) == std::string::npos)
+                throw LevelSourceError(0, name + " row " + std::to_string(row + 1) + " uses '" + symbol +
+                                              "', which is none of \"" + allowed + "\"");
+    }
+}
+
 } // namespace
+
+int LevelSource::FallingSides(char symbol) {
+    switch (symbol) {
+    case 'v':
+        return 8;
+    case '^':
+        return 4;
+    case '<':
+        return 2;
+    case '>':
+        return 1;
+    case '.':
+    case '-':
+        return 0;
+    default:
+        break;
+    }
+    if (symbol >= '1' && symbol <= '9') return symbol - '0';
+    if (symbol >= 'a' && symbol <= 'f') return symbol - 'a' + 10;
+    return -1;
+}
+
+int LevelSource::WallSides(char symbol) {
+    switch (symbol) {
+    case '|':
+        return 2;
+    case '_':
+        return 4;
+    case 'L':
+        return 6;
+    case '.':
+    case '-':
+        return 0;
+    default:
+        return -1;
+    }
+}
 
 LevelSourceError::LevelSourceError(int line, const std::string& message)
     : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line(line) {}
@@ -220,7 +284,7 @@ SourceRecord LevelSourceReader::ReadRecord(const std::string& text, int line) {
 LevelSource LevelSourceReader::Read(const std::string& text) {
     LevelSource level;
     level.legend[LevelSource::emptySlot] = {};
-    enum class Section { Header, Legend, Board } section = Section::Header;
+    enum class Section { Header, Legend, Board, Gravity, Walls } section = Section::Header;
     std::istringstream lines(text);
     std::string raw;
     std::map<char, bool> named;
@@ -228,9 +292,19 @@ LevelSource LevelSourceReader::Read(const std::string& text) {
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const std::string trimmed = Trim(raw);
         if (trimmed.starts_with("//")) continue;
-        if (section == Section::Board) {
+        if (section >= Section::Board && (trimmed == "gravity:" || trimmed == "walls:")) {
+            const Section next = trimmed == "gravity:" ? Section::Gravity : Section::Walls;
+            if (!(next == Section::Gravity ? level.gravity : level.walls).empty())
+                throw LevelSourceError(line, "the level has a second \"" + trimmed + "\" section");
+            section = next;
+            continue;
+        }
+        if (section >= Section::Board) {
             if (trimmed.empty()) continue;
-            level.rows.push_back(trimmed);
+            (section == Section::Board     ? level.rows
+             : section == Section::Gravity ? level.gravity
+                                           : level.walls)
+                .push_back(trimmed);
             continue;
         }
         if (trimmed.empty()) continue;
@@ -247,6 +321,13 @@ LevelSource LevelSourceReader::Read(const std::string& text) {
         }
     }
     CheckBoard(level);
+    CheckOverlay(level, level.gravity, "gravity", "v^<>.-123456789abcdef");
+    CheckOverlay(level, level.walls, "walls", "|_L.-");
+    for (std::size_t row = 0; row < level.gravity.size(); ++row)
+        for (std::size_t x = 0; x < level.gravity[row].size(); ++x)
+            if (LevelSource::FallingSides(level.gravity[row][x]) > 0 && level.rows[row][x] == LevelSource::noSlot)
+                throw LevelSourceError(0, "gravity row " + std::to_string(row + 1) + " gives a direction to " +
+                                              "a coordinate without a slot");
     return level;
 }
 

@@ -8,16 +8,26 @@
 
 namespace KMatchThree::Tools {
 
-/// A value of a content record: a scalar text, or a typed block of further values.
+/// A value of a content record: a scalar text, a typed block of further values, or a list of values.
 struct SourceValue {
-    /// The scalar's text; unused for a block.
+    /// The scalar's text; unused for a block or a list.
     std::string text;
-    /// The block's class name; empty for a scalar.
+    /// The block's class name; empty for a scalar or a list.
     std::string type;
     /// The block's entries in source order.
     std::vector<std::pair<std::string, SourceValue>> entries;
+    /// True for a list, whose values are in items.
+    bool isList = false;
+    /// The list's values in source order.
+    std::vector<SourceValue> items;
     /// True for a typed block.
     bool IsBlock() const { return !type.empty(); }
+    /// A scalar of the text.
+    static SourceValue Scalar(std::string text) {
+        SourceValue value;
+        value.text = std::move(text);
+        return value;
+    }
 };
 
 /// One content record: a prototype ID of the level-content catalogue and its variables in order.
@@ -55,6 +65,16 @@ struct LevelSource {
     std::map<char, std::vector<SourceRecord>> legend;
     /// The board's rows, the top row first.
     std::vector<std::string> rows;
+    /// The falling directions of every slot, in rows like the board's (see LevelSourceReader); empty
+    /// when chips fall down as usual.
+    std::vector<std::string> gravity;
+    /// The walls on the slots' left and bottom edges, in rows like the board's; empty without walls.
+    std::vector<std::string> walls;
+
+    /// The side flags of a gravity character; -1 for a character that is none.
+    static int FallingSides(char symbol);
+    /// The wall orientation flags of a walls character (left edge 2, bottom edge 4); -1 for none.
+    static int WallSides(char symbol);
 };
 
 /// A fault of a compact level text, with the line it was found on (0 when it concerns the whole text).
@@ -67,11 +87,17 @@ public:
 
 /// Reads the compact level form:
 ///   key: value            header lines (id, name, world, order, stars, colors, difficulty, chipBody,
-///                         gameplay, physic, seed, blocking, moves, complete, bonus, goal, extension)
+///                         gameplay, physic, seed, blocking, moves, complete, bonus, goal, design,
+///                         extension); "goal" and "design" records go to the field design's extensions
 ///   legend:               then lines "C = Record + Record ..." (a record is "ID key=value ..."; a value is
-///                         a word, a "quoted text" or a block {Type key=value ...}; color=N, color=random
-///                         and color=universal stand for the colour block "info")
+///                         a word, a "quoted text", a block {Type key=value ...} or a list [value ...];
+///                         color=N, color=random and color=universal stand for the colour block "info")
 ///   board:                then the rows of the board, the top row first, one character per slot
+///   gravity:              optional rows as wide and high as the board: where each slot's chips fall,
+///                         'v' down, '^' up, '<' left, '>' right, a hex digit for a sum of the side flags
+///                         (right 1, left 2, top 4, bottom 8), '.' or '-' nowhere
+///   walls:                optional rows as wide and high as the board: '|' a wall on the slot's left edge,
+///                         '_' on its bottom edge, 'L' on both, '.' or '-' none
 /// Lines starting with "//" are comments. '-' is no slot and '_' an empty slot unless the legend says otherwise.
 class LevelSourceReader {
 public:

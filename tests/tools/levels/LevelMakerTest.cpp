@@ -122,6 +122,72 @@ TEST(LevelSourceReaderTest, ReadsRecordsWithBlocksQuotedTextsAndColours) {
     EXPECT_EQ(level.legend.at('x')[1].ID, "B");
 }
 
+TEST(LevelSourceReaderTest, ReadsListsOfWordsBlocksAndLists) {
+    const SourceRecord record = LevelSourceReader::ReadRecord(
+        "ChipGeneratorCharge chipsCharge=[{KMatchThree.Core.ContentInfo ID=Coconut} {T ID=SimpleChip color=2}] "
+        "keys=[1x2 3x4] nested=[[a] []]",
+        1);
+    ASSERT_EQ(record.variables.size(), 3u);
+    const SourceValue& charge = record.variables[0].second;
+    ASSERT_TRUE(charge.isList);
+    ASSERT_EQ(charge.items.size(), 2u);
+    EXPECT_EQ(charge.items[0].type, "KMatchThree.Core.ContentInfo");
+    EXPECT_EQ(charge.items[1].entries[1].first, "info") << "a colour inside a list's block is expanded too";
+    const SourceValue& keys = record.variables[1].second;
+    ASSERT_EQ(keys.items.size(), 2u);
+    EXPECT_EQ(keys.items[1].text, "3x4");
+    const SourceValue& nested = record.variables[2].second;
+    ASSERT_EQ(nested.items.size(), 2u);
+    EXPECT_EQ(nested.items[0].items[0].text, "a");
+    EXPECT_TRUE(nested.items[1].isList);
+    EXPECT_TRUE(nested.items[1].items.empty());
+}
+
+// Lists are written as blocks of values without keys; the gravity and walls rows become the design's
+// "Gravitation" and "Walls" records, bottom row first, with an entry only where a character means something.
+TEST(LevelFileWriterTest, WritesListsAndTheBoardsGravityAndWalls) {
+    const LevelSource level = LevelSourceReader::Read("id: g\n"
+                                                      "design: Limit cases=[{Case n=1} x]\n"
+                                                      "legend:\n"
+                                                      ". = SimpleChip\n"
+                                                      "board:\n"
+                                                      "..-\n"
+                                                      "...\n"
+                                                      "gravity:\n"
+                                                      ">v-\n"
+                                                      "c.^\n"
+                                                      "walls:\n"
+                                                      ".|_\n"
+                                                      "L..\n");
+    const std::string file = LevelFileWriter::LevelFile(level);
+    const std::string extensions =
+        "\t\t\t\t\"extensions\":{\n"
+        "\t\t\t\t\t{\n\t\t\t\t\t\t\"type\":\"KMatchThree.Core.ContentInfo\",\n\t\t\t\t\t\t\"ID\":\"Limit\",\n"
+        "\t\t\t\t\t\t\"cases\":{\n\t\t\t\t\t\t\t{\n\t\t\t\t\t\t\t\t\"type\":\"Case\",\n"
+        "\t\t\t\t\t\t\t\t\"n\":\"1\"\n\t\t\t\t\t\t\t},\n\t\t\t\t\t\t\t\"x\"\n\t\t\t\t\t\t}\n"
+        "\t\t\t\t\t},\n"
+        "\t\t\t\t\t{\n\t\t\t\t\t\t\"type\":\"KMatchThree.Core.ContentInfo\",\n"
+        "\t\t\t\t\t\t\"ID\":\"Gravitation\",\n"
+        "\t\t\t\t\t\t\"directionKeys\":{\n\t\t\t\t\t\t\t\"0x0\",\n\t\t\t\t\t\t\t\"2x0\",\n"
+        "\t\t\t\t\t\t\t\"0x1\",\n\t\t\t\t\t\t\t\"1x1\"\n\t\t\t\t\t\t},\n"
+        "\t\t\t\t\t\t\"directionValues\":{\n\t\t\t\t\t\t\t\"12\",\n\t\t\t\t\t\t\t\"4\",\n"
+        "\t\t\t\t\t\t\t\"1\",\n\t\t\t\t\t\t\t\"8\"\n\t\t\t\t\t\t}\n"
+        "\t\t\t\t\t},\n"
+        "\t\t\t\t\t{\n\t\t\t\t\t\t\"type\":\"KMatchThree.Core.ContentInfo\",\n\t\t\t\t\t\t\"ID\":\"Walls\",\n"
+        "\t\t\t\t\t\t\"orientationKeys\":{\n\t\t\t\t\t\t\t\"0x0\",\n\t\t\t\t\t\t\t\"1x1\",\n"
+        "\t\t\t\t\t\t\t\"2x1\"\n\t\t\t\t\t\t},\n"
+        "\t\t\t\t\t\t\"orientationValues\":{\n\t\t\t\t\t\t\t\"6\",\n\t\t\t\t\t\t\t\"2\",\n"
+        "\t\t\t\t\t\t\t\"4\"\n\t\t\t\t\t\t}\n"
+        "\t\t\t\t\t}\n"
+        "\t\t\t\t}\n";
+    EXPECT_NE(file.find(extensions), std::string::npos) << file;
+
+    const LevelSource plain = LevelSourceReader::Read("id: p\nlegend:\n. = SimpleChip\nboard:\n.\n");
+    const std::string plainFile = LevelFileWriter::LevelFile(plain);
+    EXPECT_EQ(plainFile.find("Gravitation"), std::string::npos) << "no gravity rows, no extension";
+    EXPECT_EQ(plainFile.find("Walls"), std::string::npos);
+}
+
 TEST(LevelSourceReaderTest, NamesTheFaultAndItsLine) {
     struct Case {
         std::string text;
@@ -142,6 +208,16 @@ TEST(LevelSourceReaderTest, NamesTheFaultAndItsLine) {
         {"id: 1\nlegend:\n. = A layers\n", "line 3: \"layers\" needs \"=\" and a value in \"A layers\""},
         {"id: 1\nlegend:\n. = A\nboard:\n..\n.\n", "board row 2 is 1 wide, the first row 2"},
         {"id: 1\nlegend:\n. = A\nboard:\n.x\n", "board row 1 uses 'x', which the legend does not name"},
+        {"id: 1\nlegend:\n. = A keys=[1x2\n", "line 3: a list is not closed with \"]\" in \"A keys=[1x2\""},
+        {"id: 1\nlegend:\n. = A\nboard:\n..\n..\ngravity:\nvv\n", "the gravity needs 2 rows like the board, not 1"},
+        {"id: 1\nlegend:\n. = A\nboard:\n..\ngravity:\nv\n", "gravity row 1 is 1 wide, the board 2"},
+        {"id: 1\nlegend:\n. = A\nboard:\n..\ngravity:\nvx\n",
+         "gravity row 1 uses 'x', which is none of \"v^<>.-123456789abcdef\""},
+        {"id: 1\nlegend:\n. = A\nboard:\n.-\ngravity:\nvv\n",
+         "gravity row 1 gives a direction to a coordinate without a slot"},
+        {"id: 1\nlegend:\n. = A\nboard:\n..\nwalls:\n|v\n", "walls row 1 uses 'v', which is none of \"|_L.-\""},
+        {"id: 1\nlegend:\n. = A\nboard:\n..\nwalls:\n..\nwalls:\n..\n",
+         "line 8: the level has a second \"walls:\" section"},
     };
     for (const Case& fault : cases) {
         try {

@@ -123,10 +123,9 @@ class ShippedLevelTest : public AutoplayFixture, public ::testing::WithParamInte
 // Every shipped level is won by the greedy bot for one of the seeds 1 to 10, and a second game with
 // that seed ends with the same last line.
 TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
-    // TODO(issue-33): the piece levels 6 to 26 do not end yet under the bots: some have no goals or
-    // move limit, the fast simulation stops settling after a few moves on boards with the new pieces,
-    // and the bots play only the swap mode. They are skipped, by name, until that is mended.
-    if (const int id = std::stoi(GetParam()); id >= 6 && id <= 26)
+    // TODO(issue-33): the bots play only the swap mode; the tap level 25 and the chain level 26 are
+    // skipped, by name, until they play those modes too.
+    if (const int id = std::stoi(GetParam()); id == 25 || id == 26)
         GTEST_SKIP() << "level " << id << " is not yet played to its end by the bots";
     for (std::int64_t seed = 1; seed <= 10; ++seed) {
         const AutoplayResult first = PlayShipped(GetParam(), Fast(seed));

@@ -13,6 +13,7 @@
 #include "game/board/powerups/Bomb.h"
 #include "game/board/powerups/LinedBomb.h"
 #include "game/board/run/PuzzleRun.h"
+#include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -190,7 +191,45 @@ TEST_F(PowerUpLevelsTest, AColumnOfFourLeavesARowStrikerThatAMatchSetsOff) {
     for (int x = 0; x < 7; ++x) wholeRow.insert({x, row});
     EXPECT_TRUE(std::any_of(blasts.begin(), blasts.end(), [&](const auto& hit) { return Struck(*hit) == wholeRow; }))
         << "the bomb struck its whole row";
-    // TODO(issue-26): a row of five leaves a colour bomb once "ColorBomb" is in the catalogue.
+}
+
+TEST_F(PowerUpLevelsTest, ARowOfFiveLeavesAColourBombThatClearsTheColourItIsSwappedWith) {
+    Open("8");
+    // The bottom row holds two and two of one colour around a gap that the chip above it fills.
+    ASSERT_TRUE(Swap(int2(2, 1), int2(2, 0)));
+    ASSERT_EQ(made, std::vector<std::string>{"ColorBomb"});
+    const auto bomb = field->slots->FindSlot(int2(2, 0))->currentContent;
+    ASSERT_TRUE(bomb);
+    EXPECT_EQ(bomb->ID(), "ColorBomb") << "the bomb takes the place of the swapped chip";
+
+    const int2 partner(2, 1);
+    const auto partnerChip = field->slots->FindSlot(partner)->currentContent;
+    ASSERT_TRUE(partnerChip);
+    const ItemColorInfo colour = partnerChip->colorInfo;
+    ASSERT_EQ(colour.type, ItemColor::Known);
+    std::vector<std::shared_ptr<SlotContent>> sameColour;
+    std::int32_t otherColours = 0;
+    for (const auto& [at, slot] : field->slots->all) {
+        const auto chip = slot->currentContent;
+        if (!chip || chip == bomb) continue;
+        if (chip->colorInfo.type == ItemColor::Known && chip->colorInfo.ID == colour.ID) {
+            sameColour.push_back(chip);
+        } else {
+            ++otherColours;
+        }
+    }
+    ASSERT_FALSE(sameColour.empty());
+    ASSERT_GT(otherColours, 0);
+
+    ASSERT_TRUE(Swap(int2(2, 0), partner));
+    EXPECT_FALSE(bomb->IsAlive());
+    for (const auto& chip : sameColour) EXPECT_FALSE(chip->IsAlive()) << "every chip of the partner's colour is struck";
+    std::int32_t survivors = 0;
+    for (const auto& [at, slot] : field->slots->all)
+        if (const auto& chip = slot->currentContent)
+            if (chip->IsAlive() && chip->colorInfo.type == ItemColor::Known && chip->colorInfo.ID != colour.ID)
+                ++survivors;
+    EXPECT_GT(survivors, 0) << "chips of the other colours stay";
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/serialization/stores/TextData.h"
+#include "game/board/generators/ChipGeneratorCharge.h"
+#include "game/board/generators/ExtendedChipGenerator.h"
 #include "game/board/kinds/ClimbBlocker.h"
 #include "game/board/kinds/Ingredient.h"
+#include "game/board/kinds/RanbomChip.h"
 #include "game/board/ladybird/Ladybird.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/modifiers/LevelSpaceLists.h"
+#include "game/board/records/CaseRecords.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -72,19 +76,19 @@ protected:
         return count;
     }
 
-    Played Play(const std::string& level, const std::string& piece, int moveLimit = 80) {
-        Played played;
+    /// Builds the shipped level's board in a fresh space; its swap mode, none when the build failed.
+    std::shared_ptr<MatchThreeGameplay> Build(const std::string& level) {
         const auto file = LevelFiles::LevelFile("LevelScriptOrdered", level);
         const auto text =
             Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
         EXPECT_TRUE(text && !text->empty()) << level;
-        if (!text) return played;
+        if (!text) return nullptr;
         const auto script = LevelScriptBase::LoadScript(*text, false);
         EXPECT_TRUE(script) << level;
-        if (!script) return played;
+        if (!script) return nullptr;
         const auto designs = script->GetDesigns();
         EXPECT_FALSE(designs.empty()) << level;
-        if (designs.empty()) return played;
+        if (designs.empty()) return nullptr;
 
         space = Korvane::Spaces::Space::Create<BoardTest::TestLevelSpace>();
         space->enabled(true);
@@ -104,9 +108,15 @@ protected:
         const auto build = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
         for (int frame = 0; frame < 2000 && !build->IsComplete(); ++frame) Frame();
         EXPECT_TRUE(field->IsBuilt()) << level << ": " << field->buildFailure.value_or("");
-        if (!field->IsBuilt()) return played;
+        if (!field->IsBuilt()) return nullptr;
         const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(field->gameplay);
         EXPECT_TRUE(mode) << level;
+        return mode;
+    }
+
+    Played Play(const std::string& level, const std::string& piece, int moveLimit = 80) {
+        Played played;
+        const auto mode = Build(level);
         if (!mode) return played;
         played.piecesAtStart = Count(piece);
         // No continue offer: running out of moves fails the level at once.
@@ -137,15 +147,17 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         const char* level;
         const char* piece;
     };
-    const std::vector<Row> rows = {
-        {"15", "Jelly"}, {"16", "Chain"},        {"17", "Glass"},      {"18", "Coconut"},  {"19", "LayerBlockChip"},
-        {"20", "Virus"}, {"21", "ClimbBlocker"}, {"22", "Ingredient"}, {"23", "Ladybird"}, {"24", "Jelly"}};
+    const std::vector<Row> rows = {{"15", "Jelly"},        {"16", "Chain"},          {"17", "Glass"},
+                                   {"18", "Coconut"},      {"19", "LayerBlockChip"}, {"20", "Virus"},
+                                   {"21", "ClimbBlocker"}, {"22", "Ingredient"},     {"23", "Ladybird"},
+                                   {"24", "Jelly"},        {"29", "MysteryChip"}};
     for (const auto& row : rows) {
         const Played played = Play(row.level, row.piece);
         EXPECT_TRUE(played.complete || played.failed)
             << "level " << row.level << " ended neither way after " << played.moves << " moves";
         EXPECT_GT(played.moves, 0) << row.level;
-        if (std::string(row.piece) != "ClimbBlocker") {
+        // Climbing blockers and coconuts come from their generators during play.
+        if (std::string(row.piece) != "ClimbBlocker" && std::string(row.piece) != "Coconut") {
             EXPECT_GT(played.piecesAtStart, 0) << row.level;
         }
         std::cout << "level " << row.level << ": " << played.moves << " moves, " << row.piece << " "
@@ -159,6 +171,51 @@ TEST_F(PieceLevelsTest, EveryPieceLevelIsPlayedToItsEnd) {
         PuzzleRun::Reset();
         LevelSpaceLists::Reset();
     }
+}
+
+// The level of gravity, walls and the generators, as its source draws it: the records written from the
+// source's lists, gravity rows and walls rows reach the pieces on the board.
+TEST_F(PieceLevelsTest, TheGravityLevelBuildsItsGeneratorsMysteryChipsGravityAndWalls) {
+    ASSERT_TRUE(Build("29"));
+    std::int32_t extended = 0;
+    std::int32_t charges = 0;
+    std::int32_t mystery = 0;
+    for (const auto& [at, slot] : field->slots->all) {
+        for (const auto& piece : slot->GetAllContent()) {
+            if (const auto generator = std::dynamic_pointer_cast<ExtendedChipGenerator>(piece)) {
+                ++extended;
+                EXPECT_TRUE(generator->isUseRandom);
+                ASSERT_EQ(generator->randomCases.size(), 2u);
+                EXPECT_EQ(generator->randomCases[1]->info->ID().value_or(""), "MysteryChip");
+            }
+            if (const auto charge = std::dynamic_pointer_cast<ChipGeneratorCharge>(piece)) {
+                ++charges;
+                ASSERT_EQ(charge->chips.size(), 2u);
+                EXPECT_EQ(charge->chips[0]->ID().value_or(""), "Coconut");
+            }
+            if (const auto chip = std::dynamic_pointer_cast<RanbomChip>(piece)) {
+                ++mystery;
+                const auto next = chip->nextContent();
+                ASSERT_TRUE(next) << "a mystery chip knows what it turns into";
+                EXPECT_TRUE(next->ID() == "ColorBomb" || next->ID() == "RadiusBomb" || next->ID() == "VerticalLineBomb")
+                    << next->ID();
+            }
+        }
+    }
+    EXPECT_EQ(extended, 2);
+    EXPECT_EQ(charges, 1);
+    EXPECT_EQ(mystery, 2);
+
+    using Korvane::Utilities::Side;
+    const auto slot = [&](int x, int y) { return field->slots->FindSlot(int2(x, y)); };
+    for (int y = 2; y <= 5; ++y) {
+        EXPECT_FALSE((*slot(4, y))[Side::Left]) << "the wall parts column 3 from column 4 in row " << y;
+        EXPECT_FALSE((*slot(3, y))[Side::Right]) << y;
+    }
+    EXPECT_EQ((*slot(4, 1))[Side::Left], slot(3, 1)) << "below the wall the columns meet";
+    EXPECT_EQ(slot(2, 0)->GetFallingSlots(), std::vector<std::shared_ptr<Slot>>{slot(3, 0)})
+        << "the bottom row carries its chips to the right";
+    EXPECT_EQ(slot(2, 3)->GetFallingSlots(), std::vector<std::shared_ptr<Slot>>{slot(2, 2)});
 }
 
 } // namespace
