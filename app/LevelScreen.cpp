@@ -68,8 +68,9 @@ void RegisterInterface(const std::shared_ptr<Engine::GameObject>& root) {
 } // namespace
 
 LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fastRun) : fast(fastRun) {
-    Engine::SortingLayer::Add("Hud");
     if (BoardSketch::Wanted()) sketch = std::make_unique<BoardSketch>();
+    // Above every layer of the board, the sketch's among them: the pages' cards cover the board.
+    Engine::SortingLayer::Add("Hud");
     BuildInterface();
     Open(std::move(script));
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });

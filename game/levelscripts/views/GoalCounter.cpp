@@ -96,7 +96,14 @@ void GoalCounter::Play(const std::string& clip) {
     if (!animator) {
         if (const auto owner = gameObject()) animator = owner->GetComponent<Korvane::ContentAnimator>();
     }
-    if (animator) animator->Play(clip);
+    if (!animator) return;
+    // A counter on a page that is not shown yet has nobody to play to: it waits in the clip's last
+    // pose, which it shows when the page comes.
+    const auto owner = gameObject();
+    if (owner && owner->activeInHierarchy())
+        animator->Play(clip);
+    else if (animator->HasClip(clip))
+        animator->RewindEnd(clip);
 }
 
 std::shared_ptr<GoalCounter> GoalContainer::GetNewCounter() {
