@@ -1,17 +1,23 @@
 #include "app/LevelScreen.h"
 
-#include "engine/display/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectReference.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/text/Label.h"
+#include "framework/core/behaviours/Behaviour.h"
+#include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
-#include "game/board/colors/ItemColorPalette.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/levels/LevelFiles.h"
@@ -21,23 +27,20 @@
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
-#include "game/levelscripts/field/GoalCounts.h"
-#include "game/levelscripts/goals/ColorCollectionGoal.h"
-#include "game/levelscripts/goals/CombinationsGoal.h"
-#include "game/levelscripts/limitations/LevelMovements.h"
+#include "game/levelscripts/binder/GameBinder.h"
+#include "game/levelscripts/views/StarViews.h"
 
 namespace KMatchThree {
 namespace {
 
-std::string CurrentPage() {
-    const auto page = Korvane::UI::Page::GetCurrent();
-    return page ? page->ID() : std::string();
-}
+using Korvane::UI::Page;
 
-std::string Stars(std::int32_t count) {
-    std::string text;
-    for (int star = 1; star <= 3; ++star) text += star <= count ? "\u2605" : "\u2606";
-    return text;
+// How long the continue offer stands before it is answered; there is no continue to buy yet.
+constexpr float offerAnswerDelay = 2.0f;
+
+std::string CurrentPage() {
+    const auto page = Page::GetCurrent();
+    return page ? page->ID() : std::string();
 }
 
 std::shared_ptr<Core::LevelScriptBase> LoadLevel(const std::string& id) {
@@ -48,15 +51,27 @@ std::shared_ptr<Core::LevelScriptBase> LoadLevel(const std::string& id) {
     return text && !text->empty() ? Core::LevelScriptBase::LoadScript(*text, false) : nullptr;
 }
 
+// The panels are made after the launch registered the scene: what the launch would have registered
+// (panels, buttons, goal containers, the board's area, the places of the move counter) joins now.
+void RegisterInterface(const std::shared_ptr<Engine::GameObject>& root) {
+    std::vector<std::shared_ptr<Korvane::IBehaviour>> marked;
+    for (const auto& component : root->GetComponentsInChildren<Engine::Component>(true)) {
+        if (const auto tag = std::dynamic_pointer_cast<Korvane::Utilities::ObjectTag>(component)) tag->Add();
+        if (auto behaviour = std::dynamic_pointer_cast<Korvane::IBehaviour>(component))
+            if (behaviour->contextTag().registerOnLaunch) marked.push_back(std::move(behaviour));
+    }
+    for (const auto& behaviour : marked) Korvane::Behaviour::Register(behaviour, false);
+    for (const auto& behaviour : marked) behaviour->Initialize();
+    Page::RegisterPanels();
+}
+
 } // namespace
 
 LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fastRun) : fast(fastRun) {
-    Engine::SortingLayer::Add("Hud");
-    title = Label("Title", 44);
-    status = Label("Status", 36);
-    result = Label("Result", 64);
-    buttons = Label("Buttons", 44);
     if (BoardSketch::Wanted()) sketch = std::make_unique<BoardSketch>();
+    // Above every layer of the board, the sketch's among them: the pages' cards cover the board.
+    Engine::SortingLayer::Add("Hud");
+    BuildInterface();
     Open(std::move(script));
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
 }
@@ -66,6 +81,13 @@ LevelScreen::~LevelScreen() {
     sketch.reset();
     Close();
     for (const auto& object : objects) Engine::GameObject::Destroy(object);
+}
+
+const std::vector<std::string>& LevelScreen::PanelTemplates() {
+    static const std::vector<std::string> panels = {"FieldPanel",      "LoadingPanel",      "ShowGoalPanel",
+                                                    "ContinuePanel",   "GoalsReachedPanel", "LevelCompletePanel",
+                                                    "LevelFailedPanel"};
+    return panels;
 }
 
 std::optional<std::string> LevelScreen::NextLevelID(const std::string& id) {
@@ -80,121 +102,117 @@ std::optional<std::string> LevelScreen::NextLevelID(const std::string& id) {
     return std::nullopt;
 }
 
+void LevelScreen::BuildInterface() {
+    interfaceRoot = Engine::GameObject::CreateWithRectTransform("LevelInterface");
+    objects.push_back(interfaceRoot);
+    canvas = interfaceRoot->AddComponent<Engine::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    // In front of the level's camera, so the board's area is a rectangle of the board's world.
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetPlaneDistance(5);
+    canvas->SetSortingLayerName("Hud");
+    if (!Engine::UI::EventSystem::current()) {
+        const auto events = Engine::GameObject::Create("EventSystem");
+        events->AddComponent<Engine::UI::EventSystem>();
+        objects.push_back(events);
+    }
+    for (const auto& name : PanelTemplates())
+        if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
+            Engine::Debug::LogError("The level page panel " + name + " has no template");
+    RegisterInterface(interfaceRoot);
+    Core::GameBinder::BindButtons("Restart", [this] { pendingMove = false; });
+    Core::GameBinder::BindButtons("Next", [this] { pendingMove = true; });
+    Core::GameBinder::BindButtons("ContinueNo", [this] { AnswerContinue(); });
+}
+
+std::shared_ptr<Engine::GameObject> LevelScreen::Part(const std::string& path) const {
+    return interfaceRoot ? Engine::ObjectReference::Find(*interfaceRoot, path) : nullptr;
+}
+
+void LevelScreen::SetText(const std::string& path, const std::string& text) const {
+    if (const auto object = Part(path))
+        if (const auto label = object->GetComponent<Engine::UI::Label>()) label->SetText(text);
+}
+
 void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
+    if (const auto loading = Page::Get("Loading")) loading->Show(true);
     Autoplay::LevelLaunch::InstallLevelPages();
     level = Autoplay::LevelLaunch::Open(std::move(script), fast);
-    resultShown = false;
-    result->SetText("");
-    buttons->SetText("");
+    if (canvas) canvas->SetWorldCamera(level.camera);
+    shownPage.clear();
+    offerShownAt.reset();
+    const std::string name = level.script ? level.script->name : std::string();
+    const std::string id = level.script ? level.script->ID.value_or("") : std::string();
+    SetText("FieldPanel/TopBar/Title", "Level " + id + (name.empty() ? "" : " \u2014 " + name));
+    const bool hasNext = !id.empty() && NextLevelID(id).has_value();
+    if (const auto next = Part("LevelCompletePanel/Card/Next")) next->SetActive(hasNext);
+    if (const auto again = Part("LevelCompletePanel/Card/Restart"))
+        if (const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(again->transform()))
+            rect->SetAnchoredPosition({hasNext ? -200.0f : 0.0f, -250});
 }
 
 void LevelScreen::Close() {
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
+    if (canvas) canvas->SetWorldCamera(nullptr);
     if (level.camera) Engine::GameObject::Destroy(level.camera->gameObject());
     level = {};
 }
 
-std::shared_ptr<Engine::TextRenderer> LevelScreen::Label(const std::string& name, float size) {
-    const auto object = Engine::GameObject::Create(name);
-    objects.push_back(object);
-    const auto text = object->AddComponent<Engine::TextRenderer>();
-    text->SetFontSize(static_cast<int>(size));
-    text->SetColor({1, 1, 1, 1});
-    text->SetSortingLayerName("Hud");
-    return text;
-}
-
-// In the camera's view: x and y from -1 to 1 across it; the text's height a share of the view's width,
-// so that a line fits a narrow screen.
-void LevelScreen::Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y, float share) const {
-    if (!level.camera) return;
-    const auto centre = level.camera->transform()->position();
-    const float height = level.camera->orthographicSize();
-    const float width = height * level.camera->aspect();
-    label->SetPixelsPerUnit(static_cast<float>(label->fontSize()) / (share * 2 * width));
-    label->transform()->SetPosition({centre.x + x * width, centre.y + y * height, 0});
-}
-
-void LevelScreen::ShowHud() {
+void LevelScreen::ShowResult(bool won) {
     const auto score = level.space ? level.space->context()->Get<Core::Score>() : nullptr;
-    const auto movements = level.space ? level.space->context()->Get<Core::LevelMovements>() : nullptr;
-    const std::string name = level.script ? level.script->name : std::string();
-    title->SetText("Level " + level.script->ID.value_or("") + (name.empty() ? "" : " \u2014 " + name));
-    std::string line = "Moves " + (movements ? std::to_string(movements->movesLeft) : std::string("\u221e"));
-    line += "   Score " + std::to_string(score ? score->value : 0) + "   " + Stars(score ? score->StarCount() : 0);
-    status->SetText(line);
-
-    std::size_t shown = 0;
-    const auto gameplay = level.Gameplay();
-    if (const auto field = level.Board()) {
-        const auto all = field->fieldContext->GetAll<Core::LevelGoal>();
-        for (const auto& goal : all) {
-            if (goals.size() <= shown) goals.push_back(Label("Goal", 36));
-            const auto label = goals[shown++];
-            const auto* counter = dynamic_cast<const Core::IGoalCounter*>(goal.get());
-            std::string piece = "Goal ";
-            Engine::Color tint{1, 1, 1, 1};
-            if (const auto colour = std::dynamic_pointer_cast<Core::ColorCollectionGoal>(goal)) {
-                piece = "\u25CF ";
-                if (gameplay && gameplay->colorPalette) tint = gameplay->colorPalette->Get(colour->colorInfo.ID);
-            } else if (std::dynamic_pointer_cast<Core::CombinationsGoal>(goal)) {
-                piece = "Matches ";
-            }
-            label->SetText(piece + (goal->IsComplete() ? "\u2714"
-                                    : counter          ? std::to_string(counter->GetCounterIntValue())
-                                                       : ""));
-            label->SetColor(tint);
-            const float across = all.size() > 1
-                                     ? -0.6f + 1.2f * static_cast<float>(shown - 1) / static_cast<float>(all.size() - 1)
-                                     : 0.0f;
-            Place(label, across, 0.76f, 0.06f);
-        }
+    const std::int32_t points = score ? score->value : 0;
+    if (won) {
+        const std::int32_t stars = score ? score->StarCount() : 0;
+        for (const auto& star : Korvane::Behaviour::GetAllByID<Core::CompleteStar>("Level.ResultStar"))
+            star->SetActive(stars);
+        SetText("LevelCompletePanel/Card/Score", "Score " + std::to_string(points));
+        return;
     }
-    for (std::size_t index = shown; index < goals.size(); ++index) goals[index]->SetText("");
-    Place(title, 0, 0.92f, 0.07f);
-    Place(status, 0, 0.84f, 0.06f);
+    std::size_t open = 0;
+    if (const auto field = level.Board())
+        for (const auto& goal : field->fieldContext->GetAll<Core::LevelGoal>())
+            if (!goal->IsComplete()) ++open;
+    SetText("LevelFailedPanel/Card/Reason",
+            open == 1 ? "One goal was left open" : std::to_string(open) + " goals were left open");
+    SetText("LevelFailedPanel/Card/Score", "Score " + std::to_string(points));
 }
 
-void LevelScreen::ShowResult(bool levelWon) {
-    resultShown = true;
-    won = levelWon;
-    result->SetText(won ? "Level complete!" : "Out of moves");
-    const bool hasNext = level.script && level.script->ID && NextLevelID(*level.script->ID);
-    buttons->SetText(std::string("[ Restart ]") + (won && hasNext ? "        [ Next level ]" : ""));
-    Place(result, 0, 0.1f, 0.1f);
-    Place(buttons, 0, -0.1f, 0.06f);
+// No continue can be bought yet: the offer is refused, and the next wait fails the level.
+void LevelScreen::AnswerContinue() {
+    if (CurrentPage() != "LevelContinue") return;
+    offerShownAt.reset();
+    Core::PuzzleRun::continueCount = -1;
+    if (const auto field = Page::Get("Field")) field->Show(false);
+    if (const auto gameplay = level.Gameplay()) gameplay->NextTask<Core::WaitTask>();
 }
 
-void LevelScreen::Click(Engine::Vector2 screen) {
-    const float middle = static_cast<float>(Engine::Screen::height()) / 2;
-    if (screen.y > middle || screen.y < middle * 0.6f) return;
+void LevelScreen::Go(bool next) {
     const auto script = level.script;
     if (!script || !script->ID) return;
-    std::optional<std::string> id = *script->ID;
-    if (won && screen.x > static_cast<float>(Engine::Screen::width()) / 2) id = NextLevelID(*script->ID);
+    const std::optional<std::string> id = next ? NextLevelID(*script->ID) : script->ID;
     if (!id) return;
-    const auto next = LoadLevel(*id);
-    if (!next) return;
+    const auto opened = LoadLevel(*id);
+    if (!opened) return;
     Close();
-    Open(next);
+    Open(opened);
 }
 
 void LevelScreen::Update() {
+    if (pendingMove) {
+        const bool next = *pendingMove;
+        pendingMove.reset();
+        Go(next);
+    }
     if (!level.space) return;
     const std::string page = CurrentPage();
-    if (!resultShown && (page == "LevelComplete" || page == "LevelFailed")) ShowResult(page == "LevelComplete");
-    if (page == "LevelContinue") {
-        // The continue offer is a screen of its own that does not exist yet: the level is lost.
-        Core::PuzzleRun::continueCount = -1;
-        if (const auto field = Korvane::UI::Page::Get("Field")) field->Show(false);
-        if (const auto gameplay = level.Gameplay()) gameplay->NextTask<Core::WaitTask>();
+    if (page != shownPage) {
+        shownPage = page;
+        if (page == "LevelComplete" || page == "LevelFailed") ShowResult(page == "LevelComplete");
+        if (page == "LevelContinue") offerShownAt = Engine::Time::UnscaledTime();
     }
-    ShowHud();
+    if (offerShownAt && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay) AnswerContinue();
     if (sketch) sketch->Draw(level);
-    if (resultShown && Engine::Input::GetMouseButtonDown(0)) {
-        const Engine::Vector3 mouse = Engine::Input::mousePosition();
-        Click({mouse.x, mouse.y});
-    }
 }
 
 } // namespace KMatchThree

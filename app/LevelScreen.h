@@ -5,22 +5,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class Canvas;
 class GameObject;
-class TextRenderer;
 } // namespace Engine
 
 namespace KMatchThree {
 
-/// A level on the screen for a person: the board under a head-up display of the goals, the moves
-/// left, the score and the stars; at the end a result panel whose buttons restart the level or open
-/// the next one of the catalogue. The mouse plays: drag a chip onto a neighbour to swap them.
+/// A level on the screen for a person: the level run's pages (loading, the board under its head-up
+/// display of goals, moves and score gauge, the goal card, the continue offer, the result panels),
+/// made from their templates on one interface canvas in front of the level's camera. The result
+/// panels' buttons restart the level or open the next one of the catalogue. The mouse plays: drag a
+/// chip onto a neighbour to swap them.
 class LevelScreen {
 public:
-    /// Opens the level's run and starts following it every frame.
+    /// Builds the pages' panels and opens the level's run.
     LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fast);
     ~LevelScreen();
     LevelScreen(const LevelScreen&) = delete;
@@ -28,30 +31,32 @@ public:
 
     /// The ID of the level after this one in the catalogue's order; none after the last.
     static std::optional<std::string> NextLevelID(const std::string& id);
+    /// The panels a level run's pages show, by template name.
+    static const std::vector<std::string>& PanelTemplates();
 
 private:
+    void BuildInterface();
     void Open(std::shared_ptr<Core::LevelScriptBase> script);
     void Close();
     void Update();
-    void ShowHud();
     void ShowResult(bool won);
-    void Click(Engine::Vector2 screen);
-    std::shared_ptr<Engine::TextRenderer> Label(const std::string& name, float size);
-    void Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y, float share) const;
+    void AnswerContinue();
+    void Go(bool next);
+    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
+    void SetText(const std::string& path, const std::string& text) const;
 
     bool fast;
     Autoplay::OpenLevel level;
     std::uint64_t updateToken = 0;
+    std::shared_ptr<Engine::GameObject> interfaceRoot;
+    std::shared_ptr<Engine::Canvas> canvas;
     std::vector<std::shared_ptr<Engine::GameObject>> objects;
-    std::shared_ptr<Engine::TextRenderer> title;
-    std::shared_ptr<Engine::TextRenderer> status;
-    /// One label per goal, in the goals' order, tinted with the goal's colour.
-    std::vector<std::shared_ptr<Engine::TextRenderer>> goals;
-    std::shared_ptr<Engine::TextRenderer> result;
-    std::shared_ptr<Engine::TextRenderer> buttons;
     std::unique_ptr<BoardSketch> sketch;
-    bool resultShown = false;
-    bool won = false;
+    std::string shownPage;
+    /// When the continue offer showed, in unscaled seconds; it is answered a little later.
+    std::optional<float> offerShownAt;
+    /// A restart (false) or the next level (true) asked for by a button, run on the next update.
+    std::optional<bool> pendingMove;
 };
 
 } // namespace KMatchThree

@@ -172,19 +172,26 @@ void Page::Initialize() {
     ManagerState& state = State();
     if (state.isInitialized) return;
     state.panelLinks.clear();
-    for (const auto& panel : Behaviour::GetAll<UIPanel>()) {
-        const bool taken = std::any_of(state.panelLinks.begin(), state.panelLinks.end(),
-                                       [&panel](const auto& link) { return link.first == panel->linkID; });
-        if (taken) {
-            Engine::Debug::LogWarning("Two panels carry the link ID " + std::to_string(panel->linkID) +
-                                      ": the first one keeps it");
-            continue;
-        }
-        state.panelLinks.emplace_back(panel->linkID, panel);
-    }
+    RegisterPanels();
     state.isInitialized = true;
     // One queue for the whole run, however often the launch initialises again.
     if (!state.queue || state.queue->IsComplete()) state.queue = Coroutines::GlobalCoroutine::Run(ShowQueue());
+}
+
+void Page::RegisterPanels() {
+    ManagerState& state = State();
+    for (const auto& panel : Behaviour::GetAll<UIPanel>()) {
+        const auto holder = std::find_if(state.panelLinks.begin(), state.panelLinks.end(),
+                                         [&panel](const auto& link) { return link.first == panel->linkID; });
+        if (holder == state.panelLinks.end() || holder->second.expired()) {
+            if (holder != state.panelLinks.end()) state.panelLinks.erase(holder);
+            state.panelLinks.emplace_back(panel->linkID, panel);
+            continue;
+        }
+        if (holder->second.lock() != panel)
+            Engine::Debug::LogWarning("Two panels carry the link ID " + std::to_string(panel->linkID) +
+                                      ": the first one keeps it");
+    }
 }
 
 bool Page::IsInitialized() { return State().isInitialized; }

@@ -87,6 +87,9 @@ public:
     static void OnLaunch();
     /// Registers the panels and starts the show queue; nothing when already initialised.
     static void Initialize();
+    /// Registers the panels that joined the behaviours since (screens built after the launch); a link
+    /// ID that is taken already keeps its panel.
+    static void RegisterPanels();
     /// True after initialisation, false again after the launch's unload.
     static bool IsInitialized();
     /// The first record with exactly that ID, or none.

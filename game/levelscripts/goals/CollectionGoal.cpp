@@ -1,5 +1,7 @@
 #include "game/levelscripts/goals/CollectionGoal.h"
 
+#include "game/levelscripts/goals/GoalIcons.h"
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -144,7 +146,7 @@ void CollectionGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>&
     collected = 0;
     getCount = 0;
     isComplete = false;
-    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); });
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); }, GoalIcons::Named(IconName()));
     Unsubscribe(false);
     if (!events) return;
     subscribed = events;

@@ -40,6 +40,8 @@ public:
 
     /// Whether the piece counts for this goal.
     virtual bool ContentFilter(const SlotContent& content) const = 0;
+    /// The name of the sprite the goal's counters show; empty for none.
+    virtual std::string IconName() const { return {}; }
     /// The piece stands in a slot, is not being destroyed (when destroyable) and passes the filter.
     bool IsValidContent(const SlotContent& content) const;
     /// The pieces of the field context that are valid now.

@@ -1,7 +1,11 @@
 #include "game/levelscripts/goals/ColorCollectionGoal.h"
 
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/core/spaces/Space.h"
+#include "game/board/levels/LevelScriptBase.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slotcontent/SlotContent.h"
+#include "game/levelscripts/goals/GoalIcons.h"
 
 namespace KMatchThree::Core {
 
@@ -10,6 +14,12 @@ namespace KMatchThree::Core {
 bool ColorCollectionGoal::ContentFilter(const SlotContent& content) const {
     if (!dynamic_cast<const IColored*>(&content)) return false;
     return content.colorInfo.type == ItemColor::Known && content.colorInfo.ID == colorInfo.ID;
+}
+
+std::string ColorCollectionGoal::IconName() const {
+    const auto where = space();
+    const auto script = where ? where->context()->GetArgument<LevelScriptBase>() : nullptr;
+    return GoalIcons::ChipSpriteName(colorInfo.ID, script && script->chipBody ? *script->chipBody : std::string());
 }
 
 std::vector<std::type_index> ColorCollectionGoal::GetVariblesTypes() const {

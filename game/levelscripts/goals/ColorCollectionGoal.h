@@ -14,6 +14,8 @@ public:
 
     /// A coloured piece whose colour is Known with the goal's ID.
     bool ContentFilter(const SlotContent& content) const override;
+    /// The plain chip's sprite of the goal's colour, from the level's chip body.
+    std::string IconName() const override;
     /// The collection variables, then the colour.
     std::vector<std::type_index> GetVariblesTypes() const override;
     /// "info" becomes the colour; the rest goes to the collection goal.

@@ -4,6 +4,7 @@
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UIRefresh.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/levelscripts/goals/GoalIcons.h"
 
 namespace KMatchThree::Core {
 
@@ -41,7 +42,7 @@ void CombinationsGoal::Deserialize(const Korvane::Serialization::Reader& reader)
 
 void CombinationsGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGoal::OnAddToSpace(target);
-    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); });
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); }, GoalIcons::Named(iconName));
     Unsubscribe();
     if (!events || IsComplete()) return;
     subscribed = events;

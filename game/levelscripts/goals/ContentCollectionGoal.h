@@ -14,6 +14,8 @@ public:
 
     /// The piece's ID equals contentID.
     bool ContentFilter(const SlotContent& content) const override;
+    /// The mini icon.
+    std::string IconName() const override { return icon; }
     /// Whether the climbing-blocker generator may make another climbing blocker for this goal.
     bool CanClimbBlockerGen() const;
     /// The collection variables, then the content ID.

@@ -10,7 +10,8 @@ GoalCounters::~GoalCounters() {
     if (listener) Korvane::UI::UIRefresh::Remove(listener);
 }
 
-void GoalCounters::Emit(std::function<bool()> isComplete, std::function<std::string()> value) {
+void GoalCounters::Emit(std::function<bool()> isComplete, std::function<std::string()> value,
+                        const std::shared_ptr<Engine::Sprite>& icon) {
     complete = std::move(isComplete);
     text = std::move(value);
     isCounterComplete = false;
@@ -23,6 +24,7 @@ void GoalCounters::Emit(std::function<bool()> isComplete, std::function<std::str
         const auto counter = container->GetNewCounter();
         if (!counter) continue;
         counterBodies.push_back(counter);
+        if (icon) counter->SetIcon(icon);
         counter->Show();
     }
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Sprite;
+} // namespace Engine
+
 namespace Korvane::UI {
 class UIRefreshAction;
 } // namespace Korvane::UI
@@ -22,9 +26,11 @@ public:
     GoalCounters& operator=(const GoalCounters&) = delete;
     ~GoalCounters();
 
-    /// Takes one counter from every container that is updated, shows it, and listens to the UI
-    /// refresh: until the goal completes each refresh writes value(); then "Complete" plays once.
-    void Emit(std::function<bool()> isComplete, std::function<std::string()> value);
+    /// Takes one counter from every container that is updated, gives it the icon (when there is one),
+    /// shows it, and listens to the UI refresh: until the goal completes each refresh writes value();
+    /// then "Complete" plays once.
+    void Emit(std::function<bool()> isComplete, std::function<std::string()> value,
+              const std::shared_ptr<Engine::Sprite>& icon = nullptr);
     /// Stops listening and hides every counter.
     void HideAll();
     /// The first active, enabled counter: where collected pieces go.

@@ -6,6 +6,7 @@
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
 #include "game/levelscripts/goals/StarGoal.h"
 #include "game/levelscripts/views/GoalCounter.h"
+#include "game/levelscripts/views/LevelGoalCounter.h"
 
 namespace KMatchThree::Core {
 
@@ -18,6 +19,8 @@ void RegisterGoalTypes() {
     types.Register<StarGoal, LevelGoal>("KMatchThree.Core.StarGoal");
     types.Register<GoalCounter, Korvane::Behaviour>("KMatchThree.Core.GoalCounter");
     types.Register<GoalContainer, Korvane::Behaviour>("KMatchThree.Core.GoalContainer");
+    types.Register<LevelGoalCounter, Korvane::Behaviour>("KMatchThree.Core.LevelGoalCounter");
+    types.Register<LevelGoalContainer, Korvane::Behaviour>("KMatchThree.Core.LevelGoalContainer");
 }
 
 } // namespace KMatchThree::Core

@@ -9,6 +9,7 @@
 #include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/Slot.h"
 #include "game/gameplay/score/Score.h"
+#include "game/levelscripts/goals/GoalIcons.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ void StarGoal::Deserialize(const Korvane::Serialization::Reader& reader) {
 
 void StarGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGoal::OnAddToSpace(target);
-    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); });
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); }, GoalIcons::Named(iconName));
     Unsubscribe();
     score = target && target->context() ? target->context()->Get<Score>() : nullptr;
     if (!scriptEvents) return;

@@ -1,6 +1,8 @@
 #include "game/levelscripts/views/FieldScoreBar.h"
 
+#include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectReference.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/sprites/Image.h"
 
@@ -43,7 +45,24 @@ float FieldScoreBar::FillAmount(const std::array<float, 3>& points, const std::a
     return points[0] * static_cast<float>(value) / static_cast<float>(first);
 }
 
+void FieldScoreBar::SetFields(const Engine::FieldValues& fields) {
+    Behaviour::SetFields(fields);
+    gaugePath = fields.Text("imgGauge", gaugePath);
+    if (const auto paths = fields.List("goStars"); !paths.empty()) starPaths = paths;
+}
+
+void FieldScoreBar::FindParts() {
+    const auto owner = gameObject();
+    if (!owner) return;
+    if (!imgGauge && !gaugePath.empty())
+        if (const auto found = Engine::ObjectReference::Find(*owner, gaugePath))
+            imgGauge = found->GetComponent<Engine::UI::Image>();
+    if (goStars.empty())
+        for (const auto& path : starPaths) goStars.push_back(Engine::ObjectReference::Find(*owner, path));
+}
+
 float FieldScoreBar::GaugeWidth() {
+    FindParts();
     if (!imgGauge) {
         if (const auto owner = gameObject()) imgGauge = owner->GetComponent<Engine::UI::Image>();
     }
@@ -69,7 +88,15 @@ void FieldScoreBar::SetFillValue(std::int32_t value) {
     if (imgGauge) imgGauge->SetFillAmount(FillAmount(starPoints, starPositions, value));
 }
 
+void FieldStarNotch::SetFields(const Engine::FieldValues& fields) {
+    Behaviour::SetFields(fields);
+    starOnPath = fields.Text("starOn", starOnPath);
+    index = fields.Int("index", index);
+}
+
 void FieldStarNotch::Place(const std::array<std::int32_t, 3>& values) {
+    if (const auto owner = gameObject(); !starOn && owner && !starOnPath.empty())
+        starOn = Engine::ObjectReference::Find(*owner, starOnPath);
     thresholds = values;
     fill = false;
     targetScore = index >= 1 && index <= 3 ? values[static_cast<std::size_t>(index - 1)] : 0;

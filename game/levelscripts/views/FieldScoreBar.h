@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -40,6 +41,8 @@ public:
     virtual void SetStarPosition(const std::array<std::int32_t, 3>& thresholds);
     /// Fills the gauge to the score shown.
     virtual void SetFillValue(std::int32_t value);
+    /// Reads "imgGauge" and "goStars" (paths from the bar's object) besides the behaviour's own fields.
+    void SetFields(const Engine::FieldValues& fields) override;
 
     /// The filled image; the image of the bar's own object when none is set.
     std::shared_ptr<Engine::UI::Image> imgGauge;
@@ -54,6 +57,10 @@ public:
 
 private:
     float GaugeWidth();
+    // The template's parts, found once the whole tree exists.
+    void FindParts();
+    std::string gaugePath;
+    std::vector<std::string> starPaths;
 };
 
 /// A star notch beside the score (behaviour id "Field.StarNotch"): lights when the score shown
@@ -67,6 +74,8 @@ public:
     virtual void Place(const std::array<std::int32_t, 3>& thresholds);
     /// Lights once the score reaches the target.
     virtual void OnChangeScore(std::int32_t value);
+    /// Reads "starOn" (a path from the notch's object) and "index" besides the behaviour's own fields.
+    void SetFields(const Engine::FieldValues& fields) override;
 
     /// The light shown once the star is reached.
     std::shared_ptr<Engine::GameObject> starOn;
@@ -80,6 +89,9 @@ public:
     std::array<std::int32_t, 3> thresholds{};
     /// The score shown last.
     std::int32_t shownValue = 0;
+
+private:
+    std::string starOnPath;
 };
 
 } // namespace KMatchThree::Core

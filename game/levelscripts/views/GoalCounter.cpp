@@ -1,6 +1,8 @@
 #include "game/levelscripts/views/GoalCounter.h"
 
+#include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectReference.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/sprites/Image.h"
@@ -16,7 +18,36 @@ void SetActive(const std::shared_ptr<Engine::GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
 
+template <class Part>
+void FindPart(const Engine::GameObject& from, const std::string& path, std::shared_ptr<Part>& part) {
+    if (part || path.empty()) return;
+    if (const auto found = Engine::ObjectReference::Find(from, path)) part = found->GetComponent<Part>();
+}
+
+void FindObject(const Engine::GameObject& from, const std::string& path, std::shared_ptr<Engine::GameObject>& object) {
+    if (!object && !path.empty()) object = Engine::ObjectReference::Find(from, path);
+}
+
 } // namespace
+
+void GoalCounter::SetFields(const Engine::FieldValues& fields) {
+    Behaviour::SetFields(fields);
+    iconPath = fields.Text("icon", iconPath);
+    labelPath = fields.Text("labelCount", labelPath);
+    effPath = fields.Text("eff", effPath);
+    checkPath = fields.Text("ico_check", checkPath);
+    crossPath = fields.Text("ico_X", crossPath);
+}
+
+void GoalCounter::FindParts() {
+    const auto owner = gameObject();
+    if (!owner) return;
+    FindPart(*owner, iconPath, icon);
+    FindPart(*owner, labelPath, labelCount);
+    FindObject(*owner, effPath, eff);
+    FindObject(*owner, checkPath, ico_check);
+    FindObject(*owner, crossPath, ico_X);
+}
 
 void GoalCounter::SetIcon(const std::shared_ptr<Engine::Sprite>& sprite) {
     if (icon) icon->SetSprite(sprite);
@@ -50,6 +81,7 @@ void GoalCounter::PlayComplete() {
 }
 
 void GoalCounter::Rollout() {
+    FindParts();
     SetActive(ico_check, false);
     SetActive(ico_X, false);
     if (labelCount) {
@@ -64,7 +96,14 @@ void GoalCounter::Play(const std::string& clip) {
     if (!animator) {
         if (const auto owner = gameObject()) animator = owner->GetComponent<Korvane::ContentAnimator>();
     }
-    if (animator) animator->Play(clip);
+    if (!animator) return;
+    // A counter on a page that is not shown yet has nobody to play to: it waits in the clip's last
+    // pose, which it shows when the page comes.
+    const auto owner = gameObject();
+    if (owner && owner->activeInHierarchy())
+        animator->Play(clip);
+    else if (animator->HasClip(clip))
+        animator->RewindEnd(clip);
 }
 
 std::shared_ptr<GoalCounter> GoalContainer::GetNewCounter() {
@@ -77,12 +116,19 @@ std::shared_ptr<GoalCounter> GoalContainer::GetNewCounter() {
     if (!made) return nullptr;
     auto counter = made->GetComponent<GoalCounter>();
     if (!counter) return nullptr;
+    counter->FindParts();
     const auto transform = made->transform();
     transform->SetLocalPosition({0, 0, 0});
     transform->SetLocalRotation(Engine::Quaternion::identity());
     transform->SetLocalScale({1, 1, 1});
     counters.push_back(counter);
     return counter;
+}
+
+void GoalContainer::SetFields(const Engine::FieldValues& fields) {
+    Behaviour::SetFields(fields);
+    counterTemplate = fields.Text("counter", counterTemplate);
+    IsDontUpdate = fields.Bool("IsDontUpdate", IsDontUpdate);
 }
 
 void GoalContainer::AllDeActive() {

@@ -55,9 +55,16 @@ public:
     void PlayComplete();
     /// Empty text, marks hidden, text at unit scale and active; then the UI refresh, so goals write at once.
     void Rollout();
+    /// Finds the parts that the template names and code has not set; the container calls it once the
+    /// counter's whole tree exists.
+    void FindParts();
+    /// Reads "icon", "labelCount", "eff", "ico_check" and "ico_X" (paths from the counter's object)
+    /// besides the behaviour's own fields.
+    void SetFields(const Engine::FieldValues& fields) override;
 
 private:
     void Play(const std::string& clip);
+    std::string iconPath, labelPath, effPath, checkPath, crossPath;
 };
 
 /// A place on screen that hands out one counter per goal, reusing hidden counters before making a
@@ -75,6 +82,8 @@ public:
     std::shared_ptr<GoalCounter> GetNewCounter();
     /// Makes every counter inactive.
     void AllDeActive();
+    /// Reads "counter" (the template's name) and "IsDontUpdate" besides the behaviour's own fields.
+    void SetFields(const Engine::FieldValues& fields) override;
 };
 
 } // namespace KMatchThree::Core

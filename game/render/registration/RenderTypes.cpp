@@ -10,6 +10,7 @@
 #include "game/render/bombs/BombEffectRecords.h"
 #include "game/render/bursts/BurstTypes.h"
 #include "game/render/effects/EffectTypes.h"
+#include "game/render/flight/CollectingFlightEmitter.h"
 #include "game/render/layers/LayersControllerNode.h"
 #include "game/render/legacy/SlotRendererLegacy.h"
 #include "game/render/providers/ProviderTypes.h"
@@ -93,6 +94,7 @@ void RegisterRenderTypes() {
     Korvane::Effects::RegisterProviderTypes(registry);
     Korvane::Effects::RegisterBurstTypes(registry);
     BombEffectRecords::Install();
+    CollectingFlightEmitter::Install();
 }
 
 } // namespace KMatchThree

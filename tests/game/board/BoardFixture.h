@@ -129,6 +129,10 @@ protected:
         Engine::MainThread::Record();
         Engine::Debug::SetEchoToStandardError(false);
         Engine::Scene::Clear();
+        // A test outside this fixture may have left the global routine core hooked into the loop
+        // that is reset here; hooked once, it would not hook into the new loop, and no global
+        // routine (page queue, level-space launch, catalogue loads) would ever step again.
+        Korvane::Coroutines::GlobalCoroutine::Reset();
         Engine::PlayerLoop::Reset();
         RegisterBoardTestTypes();
         Korvane::Coroutines::GlobalCoroutine::Instance();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/ui/pages/Page.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,12 @@ TEST(FieldPlacementTest, AnEmptyBoardOrAreaHasNoPlacement) {
 class FieldMoveTest : public ::testing::Test {
 protected:
     void SetUp() override { Korvane::UI::Page::Initialize(); }
-    void TearDown() override { Korvane::UI::Page::Reset(); }
+    void TearDown() override {
+        Korvane::UI::Page::Reset();
+        // The page manager's queue runs on the global routine core, which the next test's loop must
+        // not inherit.
+        Korvane::Coroutines::GlobalCoroutine::Reset();
+    }
     std::shared_ptr<Engine::GameObject> root = Engine::GameObject::Create("Root");
 };
 
