@@ -62,22 +62,10 @@ void MatchChainGameplay::Serialize(Korvane::Serialization::Writer& writer) const
 void MatchChainGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelGameplay::Deserialize(reader);
     reader.Read("line", lineName);
-    const auto readBouncing = [&reader](const char* key, std::shared_ptr<ExplosionParameters>& target) {
-        std::shared_ptr<ExplosionParameters> read;
-        if (reader.Read(key, read) && read) target = std::move(read);
-    };
-    readBouncing("selectBouncing", selectBouncing);
-    readBouncing("unselectBouncing", unselectBouncing);
-    if (reader.FindEntry("combinations")) {
-        combinations.clear();
-        for (auto& rule : reader.ReadCollection<std::shared_ptr<Combination>>("combinations"))
-            if (rule) combinations.push_back(std::move(rule));
-    }
-    if (reader.FindEntry("mixes")) {
-        mixes.clear();
-        for (auto& recipe : reader.ReadCollection<std::shared_ptr<ChipMixRecipe>>("mixes"))
-            if (recipe) mixes.push_back(std::move(recipe));
-    }
+    ReadBouncing(reader, "selectBouncing", selectBouncing);
+    ReadBouncing(reader, "unselectBouncing", unselectBouncing);
+    ReadReplacing(reader, "combinations", combinations);
+    ReadReplacing(reader, "mixes", mixes);
 }
 
 // --- life on the field ---

@@ -41,7 +41,6 @@ Korvane::Enumerator JumpingBomb::Exploding() {
 }
 
 Korvane::Enumerator JumpingBomb::Jump() {
-    if (simulation && !simulation->AllowAnimations()) co_return;
     Remember();
     const auto board = home.lock();
     rating = SlotRating::CreateOrFind(homeContext.lock());
@@ -49,6 +48,13 @@ Korvane::Enumerator JumpingBomb::Jump() {
     choice->Choose();
     BreakParent();
     const auto aim = choice;
+    // The flight only shows the jump: without animations the bomb is at its target at once, and
+    // strikes the same slot as a bomb that flew there.
+    if (simulation && !simulation->AllowAnimations()) {
+        aim->Release();
+        if (body) body->Kill();
+        co_return;
+    }
     auto flight = std::make_shared<HomingFlightRecord>();
     flight->accuracy = flightAccuracy;
     flight->onComplete = [aim] { aim->Release(); };

@@ -76,8 +76,11 @@ Korvane::Enumerator JumpingMix::Jump() {
     flight->accuracy = flightAccuracy;
     flight->onComplete = complete;
     flight->pullTarget = [aim] { return aim->Aim(); };
-    const auto effect =
-        BombEffects::Emit(board, nodeEffectName, origin, {flight, std::make_shared<RepaintRecord>(jumpColorInfo)});
+    // Without effects no flight is shown, and the jump arrives at once.
+    const auto effect = simulation && !simulation->AllowEffects()
+                            ? nullptr
+                            : BombEffects::Emit(board, nodeEffectName, origin,
+                                                {flight, std::make_shared<RepaintRecord>(jumpColorInfo)});
     if (!effect) {
         complete();
         co_return;

@@ -1,5 +1,7 @@
 #include "game/gameplay/pipeline/LevelGameplay.h"
 
+#include "game/board/powerups/ExplosionParameters.h"
+
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/camera/CameraOperator.h"
 #include "framework/core/contexts/LiveContext.h"
@@ -99,6 +101,12 @@ void LevelGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("slotHighlighter", slotHighlighterName);
     reader.Read("shuffleText", shuffleText);
     reader.Read("shuffleFailReason", shuffleFailReason);
+}
+
+void LevelGameplay::ReadBouncing(const Korvane::Serialization::Reader& reader, std::string_view key,
+                                 std::shared_ptr<ExplosionParameters>& target) {
+    std::shared_ptr<ExplosionParameters> read;
+    if (reader.Read(key, read) && read) target = std::move(read);
 }
 
 std::shared_ptr<ExternalTask> LevelGameplay::NewExternalTask() {

@@ -112,23 +112,11 @@ void MatchThreeGameplay::Deserialize(const Korvane::Serialization::Reader& reade
     reader.Read("useClick", useTouchClick);
     reader.Read("swapDuration", swapDuration);
     reader.Read("swapOffset", swapOffset);
-    const auto readBouncing = [&reader](const char* key, std::shared_ptr<ExplosionParameters>& target) {
-        std::shared_ptr<ExplosionParameters> read;
-        if (reader.Read(key, read) && read) target = std::move(read);
-    };
-    readBouncing("swapBouncing", swapBouncing);
-    readBouncing("matchBouncing", matchBouncing);
-    readBouncing("selectBouncing", selectBouncing);
-    if (reader.FindEntry("combinations")) {
-        combinations.clear();
-        for (auto& rule : reader.ReadCollection<std::shared_ptr<Combination>>("combinations"))
-            if (rule) combinations.push_back(std::move(rule));
-    }
-    if (reader.FindEntry("mixes")) {
-        mixes.clear();
-        for (auto& recipe : reader.ReadCollection<std::shared_ptr<ChipMixRecipe>>("mixes"))
-            if (recipe) mixes.push_back(std::move(recipe));
-    }
+    ReadBouncing(reader, "swapBouncing", swapBouncing);
+    ReadBouncing(reader, "matchBouncing", matchBouncing);
+    ReadBouncing(reader, "selectBouncing", selectBouncing);
+    ReadReplacing(reader, "combinations", combinations);
+    ReadReplacing(reader, "mixes", mixes);
 }
 
 // --- life on the field ---

@@ -68,22 +68,10 @@ void MatchClickGameplay::Serialize(Korvane::Serialization::Writer& writer) const
 
 void MatchClickGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelGameplay::Deserialize(reader);
-    const auto readBouncing = [&reader](const char* key, std::shared_ptr<ExplosionParameters>& target) {
-        std::shared_ptr<ExplosionParameters> read;
-        if (reader.Read(key, read) && read) target = std::move(read);
-    };
-    readBouncing("clickBouncing", clickBouncing);
-    readBouncing("matchBouncing", matchBouncing);
-    if (reader.FindEntry("combinations")) {
-        combinations.clear();
-        for (auto& rule : reader.ReadCollection<std::shared_ptr<Combination>>("combinations"))
-            if (rule) combinations.push_back(std::move(rule));
-    }
-    if (reader.FindEntry("mixes")) {
-        mixes.clear();
-        for (auto& recipe : reader.ReadCollection<std::shared_ptr<ChipMixRecipe>>("mixes"))
-            if (recipe) mixes.push_back(std::move(recipe));
-    }
+    ReadBouncing(reader, "clickBouncing", clickBouncing);
+    ReadBouncing(reader, "matchBouncing", matchBouncing);
+    ReadReplacing(reader, "combinations", combinations);
+    ReadReplacing(reader, "mixes", mixes);
 }
 
 // --- life on the field ---

@@ -41,10 +41,9 @@ TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
 }
 
 // The fast-forward simulation leaves out bodies, clips and waits, not rules: both modes end the same
-// game, the general one in more frames.
-// TODO(issue-33): since the new pieces, gravity and matching joined the pipeline, the two modes end
-// level 2 apart (other moves and hash); the fast simulation must not change the rules.
-TEST_F(AutoplayFixture, DISABLED_TheGeneralAndTheFastModeEndTheSameGame) {
+// game, the general one in more frames. Level 2 has line and jumping bombs, whose effects and flights
+// only the general mode shows.
+TEST_F(AutoplayFixture, TheGeneralAndTheFastModeEndTheSameGame) {
     const AutoplayResult fast = PlayShipped("2", Fast(5));
     AutoplayOptions general = Fast(5);
     general.fast = false;
