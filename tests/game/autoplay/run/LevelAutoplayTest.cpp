@@ -1,5 +1,6 @@
 #include "tests/game/autoplay/AutoplayFixture.h"
 
+#include "game/autoplay/bots/AutoplayBot.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
 
@@ -136,6 +137,64 @@ TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
         return;
     }
     ADD_FAILURE() << "the greedy bot wins level " << GetParam() << " for none of the seeds 1 to 10";
+}
+
+class BothSimulationsTest : public AutoplayFixture, public ::testing::WithParamInterface<std::string> {};
+
+// Every shipped level, played by the greedy bot with one seed, ends in the fast and in the general
+// simulation, and both end the same game.
+TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
+    // TODO(issue-33): levels 6 to 24 are being remade with their start nodes, goals and move limits;
+    // until then they never start.
+    if (const int id = std::stoi(GetParam()); id >= 6 && id <= 24)
+        GTEST_SKIP() << "level " << id << " never starts yet";
+    const AutoplayResult fast = PlayShipped(GetParam(), Fast(1));
+    AutoplayOptions general = Fast(1);
+    general.fast = false;
+    general.frameLimit = 40000;
+    const AutoplayResult slow = PlayShipped(GetParam(), general);
+    EXPECT_TRUE(fast.ended) << fast.stopReason;
+    EXPECT_TRUE(slow.ended) << slow.stopReason;
+    // TODO(issue-33): the realistic physics lets a chip slide only once the chips below it have fallen
+    // past it, which it measures by their positions; the two simulations move them at other speeds.
+    if (GetParam() == "35") return;
+    EXPECT_EQ(slow.hash, fast.hash);
+    EXPECT_EQ(slow.moves, fast.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BothSimulationsTest, ::testing::ValuesIn(ShippedLevelIDs()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "level_" + info.param; });
+
+// The tap and the chain mode, played by every bot through the finger: each ends its level, in the
+// same game whichever simulation plays it.
+TEST_F(AutoplayFixture, EveryBotPlaysTheTapAndTheChainMode) {
+    for (const std::string level : {"25", "26"})
+        for (const std::string& bot : AutoplayBot::Names()) {
+            AutoplayOptions options = Fast(3);
+            options.bot = bot;
+            const AutoplayResult fast = PlayShipped(level, options);
+            options.fast = false;
+            const AutoplayResult slow = PlayShipped(level, options);
+            EXPECT_TRUE(fast.ended) << level << " " << bot << ": " << fast.stopReason;
+            EXPECT_GT(fast.moves, 0) << level << " " << bot;
+            EXPECT_EQ(slow.FinalLine().substr(0, slow.FinalLine().find(" frames=")),
+                      fast.FinalLine().substr(0, fast.FinalLine().find(" frames=")))
+                << level << " " << bot;
+            EXPECT_EQ(slow.hash, fast.hash) << level << " " << bot;
+            const std::size_t chain = level == "26" ? 2 : 1;
+            for (const PlayedMove& move : fast.played) EXPECT_GE(move.slots.size(), chain) << level << " " << bot;
+        }
+}
+
+// A replayed chain or tap game is the same game.
+TEST_F(AutoplayFixture, ReplayingATapOrChainGameGivesTheSameGame) {
+    for (const std::string level : {"25", "26"}) {
+        const AutoplayResult played = PlayShipped(level, Fast(4));
+        AutoplayOptions replay = Fast(4);
+        replay.replay = MovesFile::Read(MovesFile::Write(level, played.played));
+        const AutoplayResult replayed = PlayShipped(level, replay);
+        EXPECT_EQ(replayed.FinalLine(), played.FinalLine()) << level;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedLevelTest, ::testing::ValuesIn(ShippedLevelIDs()),
