@@ -48,7 +48,7 @@ Korvane::Enumerator Block::DetachAndPlayDestroying() {
     co_yield clip;
 }
 
-Korvane::Enumerator Block::PlayAndWait(const std::string& clip) {
+Korvane::Enumerator Block::PlayAndWait(std::string clip) {
     if (!lcAnimator) co_return;
     if (Korvane::Enumerator played = lcAnimator->PlayClipAndWait(clip)) co_yield played;
 }

@@ -39,7 +39,7 @@ protected:
     /// clip plays, then plays "Destroying" and waits for it.
     Korvane::Enumerator DetachAndPlayDestroying();
     /// Plays the clip and waits for its end; ends at once without an animator or clip.
-    Korvane::Enumerator PlayAndWait(const std::string& clip);
+    Korvane::Enumerator PlayAndWait(std::string clip);
 };
 
 } // namespace KMatchThree::Core

@@ -357,7 +357,7 @@ Korvane::Enumerator MatchChainGameplay::Mixing() {
     const Engine::Vector2 posB = chipB->position();
     constexpr float duration = 0.3f;
     chipA->lockPosition = true;
-    for (float t = 0; t < duration;) {
+    for (float t = 0; AnimatesMoves() && t < duration;) {
         chipA->position(posA + (posB - posA) * std::clamp(EasingFunctions::InOutQuad(t / duration), 0.0f, 1.0f));
         co_yield nullptr;
         const auto clock = time();

@@ -75,10 +75,11 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>&, const std::shared
         if (second && dynamic_cast<const IColored*>(second.get())) {
             colorInfo = second->colorInfo;
         } else {
+            // The level's own draw: the main generator also serves what only the general simulation
+            // shows (particles, blinks, sounds), so a colour drawn there would differ between the two.
             const auto owner = context();
             const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
-            colorInfo =
-                ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*Korvane::Utilities::KRandom::main()) : 0);
+            colorInfo = ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*random()) : 0);
         }
     }
     mixedChip = nullptr;

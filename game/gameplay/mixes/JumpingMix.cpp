@@ -30,10 +30,11 @@ void JumpingMix::Prepare(const std::shared_ptr<Chip>& centre, const std::shared_
     } else if (IsColored(centre)) {
         jumpColorInfo = centre->colorInfo;
     } else {
+        // The level's own draw: the main generator also serves what only the general simulation
+        // shows (particles, blinks, sounds), so a colour drawn there would differ between the two.
         const auto owner = context();
         const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
-        jumpColorInfo =
-            ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*Korvane::Utilities::KRandom::main()) : 0);
+        jumpColorInfo = ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*random()) : 0);
     }
     for (const auto& chip : {centre, second})
         if (chip) chip->HideAndKill();

@@ -103,6 +103,11 @@ void LevelGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("shuffleFailReason", shuffleFailReason);
 }
 
+bool LevelGameplay::AnimatesMoves() const {
+    const auto board = field();
+    return !board || !board->simulation || board->simulation->AllowAnimations();
+}
+
 void LevelGameplay::ReadBouncing(const Korvane::Serialization::Reader& reader, std::string_view key,
                                  std::shared_ptr<ExplosionParameters>& target) {
     std::shared_ptr<ExplosionParameters> read;

@@ -257,6 +257,9 @@ public:
 protected:
     /// The field's routine core, or none without a field.
     std::shared_ptr<Korvane::Coroutines::CoroutineCore> FieldCore() const;
+    /// Whether moves are shown moving: false under a simulation that plays no animations, where a swap
+    /// or a mix's approach takes no frames.
+    bool AnimatesMoves() const;
     /// Takes the key's push record when the key holds one; a missing or empty record keeps the one there.
     static void ReadBouncing(const Korvane::Serialization::Reader& reader, std::string_view key,
                              std::shared_ptr<ExplosionParameters>& target);

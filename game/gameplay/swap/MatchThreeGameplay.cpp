@@ -299,7 +299,7 @@ Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot
         const Engine::Vector2 arc =
             a->coordinate.X() == b->coordinate.X() ? Engine::Vector2(1, 0) : Engine::Vector2(0, 1);
         Bounce(posA, swapBouncing);
-        while (progress < swapDuration) {
+        while (AnimatesMoves() && progress < swapDuration) {
             const float e = EasingFunctions::InOutQuad(progress / swapDuration);
             const float c = Clamp01(e);
             const float lift = std::sin(e * std::numbers::pi_v<float>) * swapOffset;
@@ -361,7 +361,7 @@ Korvane::Enumerator MatchThreeGameplay::MixStart(std::shared_ptr<Slot> a, std::s
     const Engine::Vector2 posA = a->position();
     const Engine::Vector2 posB = b->position();
     Bounce(posA, swapBouncing);
-    for (float progress = 0; progress < swapDuration; progress += Engine::Time::DeltaTime()) {
+    for (float progress = 0; AnimatesMoves() && progress < swapDuration; progress += Engine::Time::DeltaTime()) {
         chipA->position(posA + (posB - posA) * Clamp01(EasingFunctions::InOutQuad(progress / swapDuration)));
         co_yield nullptr;
     }

@@ -290,7 +290,7 @@ Korvane::Enumerator MatchClickGameplay::MixTapped(std::shared_ptr<Chip> chipA, s
     const Engine::Vector2 posB = chipB->slotModule ? chipB->slotModule->Position() : chipB->position();
     constexpr float duration = 0.2f;
     chipA->lockPosition = true;
-    for (float t = 0; t < duration; t += Engine::Time::DeltaTime()) {
+    for (float t = 0; AnimatesMoves() && t < duration; t += Engine::Time::DeltaTime()) {
         chipA->position(posA + (posB - posA) * std::clamp(EasingFunctions::InOutQuad(t / duration), 0.0f, 1.0f));
         co_yield nullptr;
     }
