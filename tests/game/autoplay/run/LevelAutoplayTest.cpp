@@ -105,6 +105,55 @@ TEST_F(AutoplayFixture, ARunThatCannotGoOnStopsAndSaysWhy) {
     }
 }
 
+// The shipped level's text, with a start node before its build node, a complete node after it and a
+// move limit when the file has none of them, so that a level without its graph can still be played.
+std::shared_ptr<KMatchThree::Core::LevelScriptBase> Started(const std::string& id, int moves) {
+    std::ifstream file(std::string(KMT_SOURCE_DIR) + "/content/LevelScriptOrdered/level_" + id + ".ks");
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = read.str();
+    if (text.find("KMatchThree.Core.LevelStartNode") == std::string::npos) {
+        const std::string build = "\"type\":\"KMatchThree.Core.BuildLevelNode\",";
+        const auto at = text.find(build);
+        const auto idAt = text.find("\"ID\":\"", at) + 6;
+        const std::string buildID = text.substr(idAt, text.find('"', idAt) - idAt);
+        const auto nodes = text.find("\"nodes\":{") + 9;
+        text.insert(nodes, "{\"type\":\"KMatchThree.Core.LevelStartNode\",\"ID\":\"900\"},"
+                           "{\"type\":\"KMatchThree.Core.LevelCompleteNode\",\"ID\":\"901\",\"bonus\":\"\","
+                           "\"completeType\":\"0\"},");
+        const auto connections = text.find("\"connections\":{") + 15;
+        text.insert(connections, "\"(900, 0)-(" + buildID + ", 0)\",\"(" + buildID + ", 1)-(901, 0)\"" +
+                                     (text.find('"', connections) < text.find('}', connections) ? "," : ""));
+    }
+    if (text.find("\"LevelMovements\"") == std::string::npos) {
+        const auto extensions = text.find("\"extensions\":{") + 14;
+        text.insert(extensions, "{\"type\":\"KMatchThree.Core.ContentInfo\",\"ID\":\"LevelMovements\",\"count\":\"" +
+                                    std::to_string(moves) + "\"}" +
+                                    (text.find('{', extensions) < text.find('}', extensions) ? "," : ""));
+    }
+    return KMatchThree::Core::LevelScriptBase::LoadScript(text, false);
+}
+
+// Boards of blocks, generators and modifiers, given a start where their file has none: each ends in
+// both simulations with one game. Level 9's boxes once crashed the general one: their destroying
+// clip's name was gone by the time the clip started.
+TEST_F(AutoplayFixture, APieceLevelGivenAStartEndsInBothSimulations) {
+    for (const std::string level : {"9", "10", "23"}) {
+        Fresh();
+        const auto fastScript = Started(level, 12);
+        ASSERT_TRUE(fastScript) << level;
+        const AutoplayResult fast = LevelAutoplay::Play(fastScript, Fast(1));
+        Fresh();
+        AutoplayOptions general = Fast(1);
+        general.fast = false;
+        const AutoplayResult slow = LevelAutoplay::Play(Started(level, 12), general);
+        EXPECT_TRUE(fast.ended) << level << ": " << fast.stopReason;
+        EXPECT_TRUE(slow.ended) << level << ": " << slow.stopReason;
+        EXPECT_GT(fast.moves, 0) << level;
+        EXPECT_EQ(slow.hash, fast.hash) << level;
+    }
+}
+
 std::vector<std::string> ShippedLevelIDs() {
     std::ifstream file(std::string(KMT_SOURCE_DIR) + "/content/LevelScriptOrdered/LevelsPreview.ks");
     std::ostringstream text;
