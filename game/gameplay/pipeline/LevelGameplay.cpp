@@ -1,7 +1,5 @@
 #include "game/gameplay/pipeline/LevelGameplay.h"
 
-#include "game/board/powerups/ExplosionParameters.h"
-
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/camera/CameraOperator.h"
 #include "framework/core/contexts/LiveContext.h"
@@ -22,6 +20,7 @@
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/modules/SlotModule.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelServicesLink.h"

@@ -191,23 +191,25 @@ TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
 
 class BothSimulationsTest : public AutoplayFixture, public ::testing::WithParamInterface<std::string> {};
 
-// Every shipped level, played by the greedy bot with one seed, ends in the fast and in the general
-// simulation, and both end the same game.
+// Every shipped level (given a start where its file has none), played by the greedy bot with one seed,
+// ends in the fast and in the general simulation, and both end the same game.
 TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
-    // TODO(issue-33): levels 6 to 24 are being remade with their start nodes, goals and move limits;
-    // until then they never start.
-    if (const int id = std::stoi(GetParam()); id >= 6 && id <= 24)
-        GTEST_SKIP() << "level " << id << " never starts yet";
-    const AutoplayResult fast = PlayShipped(GetParam(), Fast(1));
+    const auto fastScript = Started(GetParam(), 20);
+    ASSERT_TRUE(fastScript);
+    const AutoplayResult fast = LevelAutoplay::Play(fastScript, Fast(1));
+    Fresh();
     AutoplayOptions general = Fast(1);
     general.fast = false;
     general.frameLimit = 40000;
-    const AutoplayResult slow = PlayShipped(GetParam(), general);
+    const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
     EXPECT_TRUE(fast.ended) << fast.stopReason;
     EXPECT_TRUE(slow.ended) << slow.stopReason;
-    // TODO(issue-33): the realistic physics lets a chip slide only once the chips below it have fallen
-    // past it, which it measures by their positions; the two simulations move them at other speeds.
-    if (GetParam() == "35") return;
+    const int id = std::stoi(GetParam());
+    // TODO(issue-33): the two simulations still part where timing decides the rules. The realistic
+    // physics of level 35 lets a chip slide once the chips below it have fallen past it, measured by
+    // their positions. Today's files of levels 8 and 11 (of the piece levels 6 to 24, being remade)
+    // part too, not yet traced.
+    if (id == 35 || (id >= 6 && id <= 24)) return;
     EXPECT_EQ(slow.hash, fast.hash);
     EXPECT_EQ(slow.moves, fast.moves);
 }
