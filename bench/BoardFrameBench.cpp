@@ -1,6 +1,7 @@
 // One headless frame of a shipped level's board as the game shows it, at 1080x1920: the board body
 // (background mesh and chequer), a chip with its picture in every slot and a see-through layer over
-// a few cells; the frame steps the loop and draws. The argument is the level.
+// a few cells; the frame steps the loop and draws. The argument is the level. And one frame of the
+// rules of a busy board while the greedy bot plays it.
 
 #include "HeadlessFrames.h"
 
@@ -8,6 +9,7 @@
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Template.h"
@@ -24,6 +26,8 @@
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/UITypes.h"
+#include "framework/ui/pages/Page.h"
+#include "game/autoplay/run/LevelAutoplay.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
 #include "game/board/levels/LevelFiles.h"
@@ -148,6 +152,53 @@ void BM_ShippedBoardFrame(benchmark::State& state) {
     Engine::Scene::Clear();
 }
 
+// The busy board: 81 slots, where the greedy bot's swaps set off line and radius bombs and cascades.
+const std::string busyLevel = "5";
+
+// One engine frame of the busy board in the general simulation, headless and undrawn, while the
+// greedy bot plays it: swaps, matches, bombs, falls and cascades; the level starts again when it ends.
+void BM_BusyBoardFrame(benchmark::State& state) {
+    SetUpOnce();
+    Engine::Scene::Clear();
+    Engine::PlayerLoop::Reset();
+    Korvane::Coroutines::GlobalCoroutine::Instance();
+    Korvane::UI::Page::Initialize();
+    const auto level = [] {
+        const auto file = LevelFiles::LevelFile("LevelScriptOrdered", busyLevel);
+        const auto text = file ? Korvane::Serialization::TextData::LoadText(
+                                     *file, Korvane::Serialization::TextCatalog::StreamingAssets)
+                               : std::nullopt;
+        return text ? LevelScriptBase::LoadScript(*text, false) : nullptr;
+    };
+    if (!level()) {
+        state.SkipWithError("the busy level cannot be read");
+        return;
+    }
+    KMatchThree::Autoplay::AutoplayOptions options;
+    options.seed = 3;
+    Engine::ManualWallClock clock;
+    std::unique_ptr<KMatchThree::Autoplay::LevelAutoplay> autoplay;
+    for (auto _ : state) {
+        if (!autoplay || !autoplay->BeforeFrame()) {
+            state.PauseTiming();
+            autoplay.reset();
+            Korvane::Spaces::Space::DestroyAll();
+            autoplay = std::make_unique<KMatchThree::Autoplay::LevelAutoplay>(level(), options);
+            autoplay->Start();
+            state.ResumeTiming();
+        }
+        Engine::PlayerLoop::RunFrame(options.frameStep);
+        clock.AdvanceSeconds(options.frameStep);
+    }
+    autoplay.reset();
+    Korvane::Spaces::Space::DestroyAll();
+    Engine::PlayerLoop::RunFrame(options.frameStep);
+    Korvane::UI::Page::Reset();
+    Korvane::Coroutines::GlobalCoroutine::Reset();
+    Engine::Scene::Clear();
+}
+
 } // namespace
 
+BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedBoardFrame)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,10 @@
 // Whole levels played by the greedy bot through the finger's path, headless: moves per second in the
-// fast-forward simulation and in the general one (with its fixed frame step), the time of one frame of
-// a busy board, and the peak memory of a level run.
+// fast-forward simulation and in the general one (with its fixed frame step), and the peak memory of a
+// level run. The busy board's frame is in BoardFrameBench.
 
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
-#include "engine/platform/WallClock.h"
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
@@ -58,11 +57,9 @@ std::shared_ptr<KMatchThree::Core::LevelScriptBase> Shipped(const std::string& i
     return text ? KMatchThree::Core::LevelScriptBase::LoadScript(*text, false) : nullptr;
 }
 
-// The level of the busy-board frame: 81 slots.
-const std::string busyLevel = "5";
-
-// A mix of swap levels: small and wide boards, holes, towers and several goals.
-const std::vector<std::string> mix = {"1", "2", "3", "4", "5"};
+// A mix of the three play modes: small and wide boards, holes, towers, several goals, power-ups and
+// mixes, blockers, generators and gravity; the tap level 25 and the chain level 26.
+const std::vector<std::string> mix = {"1", "2", "3", "4", "5", "25", "26", "30", "33", "36", "38", "40", "42", "45"};
 
 void PlayMix(benchmark::State& state, bool fast) {
     SetUpOnce();
@@ -95,37 +92,6 @@ BENCHMARK(BM_GreedyMovesFast)->Unit(benchmark::kMillisecond);
 
 void BM_GreedyMovesGeneral(benchmark::State& state) { PlayMix(state, false); }
 BENCHMARK(BM_GreedyMovesGeneral)->Unit(benchmark::kMillisecond);
-
-// One engine frame of a 9 by 9 board in the general simulation while the greedy bot plays it: swaps,
-// matches, falls and cascades; the level starts again whenever it ends.
-void BM_BusyBoardFrame(benchmark::State& state) {
-    SetUpOnce();
-    AutoplayOptions options;
-    options.seed = 3;
-    const auto script = Shipped(busyLevel);
-    if (!script) {
-        state.SkipWithError("the busy level cannot be read");
-        return;
-    }
-    Engine::ManualWallClock clock;
-    std::unique_ptr<LevelAutoplay> autoplay;
-    for (auto _ : state) {
-        if (!autoplay || !autoplay->BeforeFrame()) {
-            state.PauseTiming();
-            autoplay.reset();
-            Korvane::Spaces::Space::DestroyAll();
-            autoplay = std::make_unique<LevelAutoplay>(Shipped(busyLevel), options);
-            autoplay->Start();
-            state.ResumeTiming();
-        }
-        Engine::PlayerLoop::RunFrame(options.frameStep);
-        clock.AdvanceSeconds(options.frameStep);
-    }
-    autoplay.reset();
-    Korvane::Spaces::Space::DestroyAll();
-    Engine::PlayerLoop::RunFrame(options.frameStep);
-}
-BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMicrosecond);
 
 long PeakKilobytes() {
     std::ifstream status("/proc/self/status");

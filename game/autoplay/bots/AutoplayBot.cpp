@@ -14,21 +14,21 @@ const std::vector<std::string>& AutoplayBot::Names() {
     return names;
 }
 
-std::optional<std::size_t> FirstBot::Choose(const std::vector<Core::MatchThreeMove>& moves) {
-    if (moves.empty()) return std::nullopt;
+std::optional<std::size_t> FirstBot::Choose(const std::vector<std::int32_t>& ratings) {
+    if (ratings.empty()) return std::nullopt;
     return 0;
 }
 
-std::optional<std::size_t> RandomBot::Choose(const std::vector<Core::MatchThreeMove>& moves) {
-    if (moves.empty()) return std::nullopt;
-    return static_cast<std::size_t>(random.Next()) % moves.size();
+std::optional<std::size_t> RandomBot::Choose(const std::vector<std::int32_t>& ratings) {
+    if (ratings.empty()) return std::nullopt;
+    return static_cast<std::size_t>(random.Next()) % ratings.size();
 }
 
-std::optional<std::size_t> GreedyBot::Choose(const std::vector<Core::MatchThreeMove>& moves) {
-    if (moves.empty()) return std::nullopt;
+std::optional<std::size_t> GreedyBot::Choose(const std::vector<std::int32_t>& ratings) {
+    if (ratings.empty()) return std::nullopt;
     std::size_t best = 0;
-    for (std::size_t index = 1; index < moves.size(); ++index)
-        if (moves[index].potencial > moves[best].potencial) best = index;
+    for (std::size_t index = 1; index < ratings.size(); ++index)
+        if (ratings[index] > ratings[best]) best = index;
     return best;
 }
 

@@ -10,9 +10,12 @@ MovesFileError::MovesFileError(int line, const std::string& message)
 
 std::string MovesFile::Write(const std::string& levelID, const std::vector<PlayedMove>& moves) {
     std::string text = "# level " + levelID + "\n";
-    for (const PlayedMove& move : moves)
-        text += std::to_string(move.A.X()) + " " + std::to_string(move.A.Y()) + " " + std::to_string(move.B.X()) + " " +
-                std::to_string(move.B.Y()) + "\n";
+    for (const PlayedMove& move : moves) {
+        std::string line;
+        for (const auto& slot : move.slots)
+            line += (line.empty() ? "" : " ") + std::to_string(slot.X()) + " " + std::to_string(slot.Y());
+        text += line + "\n";
+    }
     return text;
 }
 
@@ -22,21 +25,30 @@ std::vector<PlayedMove> MovesFile::Read(const std::string& text) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
         std::istringstream words(line);
-        long long values[4] = {};
-        std::string rest;
-        for (long long& value : values)
-            if (!(words >> value)) throw MovesFileError(number, "a move is four whole numbers: ax ay bx by");
-        if (words >> rest) throw MovesFileError(number, "a move is four whole numbers: ax ay bx by");
+        std::vector<long long> values;
+        std::string word;
+        while (words >> word) {
+            char* end = nullptr;
+            const long long value = std::strtoll(word.c_str(), &end, 10);
+            if (word.empty() || *end != '\0')
+                throw MovesFileError(number, "a move is whole numbers in pairs: x y for each slot");
+            values.push_back(value);
+        }
+        if (values.empty() || values.size() % 2 != 0)
+            throw MovesFileError(number, "a move is whole numbers in pairs: x y for each slot");
         for (const long long value : values)
             if (value < -100000 || value > 100000) throw MovesFileError(number, "a coordinate is out of range");
-        if (std::llabs(values[0] - values[2]) + std::llabs(values[1] - values[3]) != 1)
-            throw MovesFileError(number, "the two slots of a move are not neighbours");
-        const auto at = [](long long x, long long y) {
-            return Korvane::Utilities::int2(static_cast<int>(x), static_cast<int>(y));
-        };
-        moves.push_back({at(values[0], values[1]), at(values[2], values[3])});
+        PlayedMove move;
+        for (std::size_t index = 0; index < values.size(); index += 2) {
+            if (index >= 2 &&
+                std::llabs(values[index] - values[index - 2]) + std::llabs(values[index + 1] - values[index - 1]) != 1)
+                throw MovesFileError(number, "two slots of a move in a row are not neighbours");
+            move.slots.emplace_back(static_cast<int>(values[index]), static_cast<int>(values[index + 1]));
+        }
+        moves.push_back(std::move(move));
     }
     return moves;
 }

@@ -4,12 +4,18 @@
 
 namespace KMatchThree::Autoplay {
 
-void Finger::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+void Finger::Drag(Engine::Vector2 from, Engine::Vector2 to) { Follow({from, to}, slideFrames); }
+
+void Finger::Tap(Engine::Vector2 at) { Follow({at, at}, 1); }
+
+void Finger::Follow(const std::vector<Engine::Vector2>& stops, int framesPerStop) {
     points.clear();
-    for (int index = 0; index <= slideFrames; ++index) {
-        const float share = static_cast<float>(index) / slideFrames;
-        points.push_back(from + (to - from) * share);
-    }
+    if (!stops.empty()) points.push_back(stops.front());
+    for (std::size_t stop = 1; stop < stops.size(); ++stop)
+        for (int index = 1; index <= framesPerStop; ++index) {
+            const float share = static_cast<float>(index) / static_cast<float>(framesPerStop);
+            points.push_back(stops[stop - 1] + (stops[stop] - stops[stop - 1]) * share);
+        }
     step = 0;
 }
 

@@ -7,14 +7,22 @@
 namespace KMatchThree::Autoplay {
 
 /// A finger on the screen, made of the engine's queued pointer events: it goes down at one point,
-/// slides to another over a few frames and lifts there, as a person's drag would.
+/// slides to another over a few frames and lifts there, as a person's drag would; a tap lifts where it
+/// went down, a drawn chain slides from stop to stop.
 class Finger {
 public:
     /// Frames the slide takes between going down and lifting.
     static constexpr int slideFrames = 4;
 
+    /// Frames a drawn chain takes from one stop to the next.
+    static constexpr int chainFrames = 3;
+
     /// Plans a drag between two screen positions; nothing is queued yet.
     void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    /// Plans a tap: down at the position, up there the frame after.
+    void Tap(Engine::Vector2 at);
+    /// Plans a slide through the stops in order, framesPerStop frames from one to the next.
+    void Follow(const std::vector<Engine::Vector2>& stops, int framesPerStop);
     /// Queues this frame's events; false once the drag is over (the finger lifted a frame ago).
     bool Step();
     /// Whether a drag is planned or under way.

@@ -8,6 +8,7 @@
 #include "framework/core/values/KRandom.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/bots/AutoplayBot.h"
+#include "game/autoplay/bots/MoveSearch.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
@@ -128,11 +129,7 @@ void LevelAutoplay::NoteTurn(const Core::LevelGameplay& gameplay) {
 
 bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
     const auto swap = dynamic_cast<Core::MatchThreeGameplay*>(&gameplay);
-    if (!swap) {
-        Finish(false, "the bot plays only the swap mode");
-        return false;
-    }
-    if (swap->swapping) return true;
+    if (swap && swap->swapping) return true;
     if (refusedInARow >= refusalLimit) {
         Finish(false, "the board refused the same move " + std::to_string(refusalLimit) + " times");
         return false;
@@ -145,31 +142,38 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         }
         move = (*options.replay)[replayed++];
     } else {
-        const std::vector<Core::MatchThreeMove> moves = swap->FindMoves().ToVector();
-        const auto chosen = bot->Choose(moves);
+        const std::vector<CandidateMove> moves = MoveSearch::Find(gameplay);
+        std::vector<std::int32_t> ratings;
+        for (const CandidateMove& candidate : moves) ratings.push_back(candidate.rating);
+        const auto chosen = bot->Choose(ratings);
         if (!chosen) {
             Finish(false, "the bot found no move");
             return false;
         }
-        move = {moves[*chosen].A, moves[*chosen].B};
+        move = moves[*chosen].move;
     }
-    const auto first = gameplay.slots ? gameplay.slots->FindSlot(move.A) : nullptr;
-    const auto second = gameplay.slots ? gameplay.slots->FindSlot(move.B) : nullptr;
-    if (!first || !second) {
-        Finish(false, "a move names a slot the board does not have");
-        return false;
-    }
-    const auto screen = [this](const std::shared_ptr<Core::Slot>& slot) {
+    std::vector<Engine::Vector2> stops;
+    for (const auto& coordinate : move.slots) {
+        const auto slot = gameplay.slots ? gameplay.slots->FindSlot(coordinate) : nullptr;
+        if (!slot) {
+            Finish(false, "a move names a slot the board does not have");
+            return false;
+        }
         const Engine::Vector2 world = level.space->clickables.GetWorldPoint(slot->position());
         const Engine::Vector3 point = level.camera->WorldToScreenPoint({world.x, world.y, 0});
-        return Engine::Vector2{point.x, point.y};
-    };
+        stops.emplace_back(point.x, point.y);
+    }
     result.played.push_back(move);
     ++refusedInARow;
     movedInWait = *waits;
     turnsAtMove = gameplay.turns;
     framesSinceMove = 0;
-    finger.Drag(screen(first), screen(second));
+    if (stops.size() == 1)
+        finger.Tap(stops.front());
+    else if (swap)
+        finger.Drag(stops.front(), stops.back());
+    else
+        finger.Follow(stops, Finger::chainFrames);
     finger.Step();
     return true;
 }

@@ -101,6 +101,9 @@ public:
     void Hide();
     /// The class that stands for the content's family: slots stack by it, records store it.
     virtual std::type_index GetContentBaseType() const = 0;
+    /// Whether the content only shows something and never acts on the board (an effect): such content
+    /// draws from a stream of its own, so showing it or not leaves the board's draws as they are.
+    virtual bool IsDisplayOnly() const { return false; }
     /// The content variable classes the content accepts: the base class's first, then its own.
     virtual std::vector<std::type_index> GetVariblesTypes() const { return {}; }
     /// Applies one content variable; each class takes the ones it knows and passes on the others.

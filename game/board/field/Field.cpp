@@ -210,7 +210,7 @@ void Field::AddContent(const std::shared_ptr<Core::LevelContent>& content) {
     const auto target = levelSpace();
     content->space(target);
     content->field(std::static_pointer_cast<Field>(shared_from_this()));
-    content->random(random()->NewRandom());
+    content->random(content->IsDisplayOnly() ? DisplayRandom()->NewRandom() : random()->NewRandom());
     content->OnChangeSimulation(simulation);
     content->OnAddToSpace(target);
     if (target) target->onAddItem.Invoke(content);
@@ -222,6 +222,11 @@ void Field::AddContent(const std::shared_ptr<Core::LevelContent>& content) {
         transform->SetLocalRotation(Engine::Quaternion::identity());
         transform->SetLocalScale({1, 1, 1});
     }
+}
+
+const std::shared_ptr<Korvane::Utilities::KRandom>& Field::DisplayRandom() {
+    if (!displayRandom) displayRandom = random()->NewRandom(std::string("DisplayOnly"));
+    return displayRandom;
 }
 
 void Field::RemoveContent(const std::shared_ptr<Core::LevelContent>& content) {

@@ -197,6 +197,7 @@ public:
 
 private:
     bool Fail(std::string reason);
+    const std::shared_ptr<Korvane::Utilities::KRandom>& DisplayRandom();
 
     float SpaceDelta() const;
     std::optional<FieldTransform> PlacementOrFallback();
@@ -204,6 +205,9 @@ private:
     Core::FieldPlacement placement;
     std::weak_ptr<Korvane::Spaces::Space> spaceOfLevel;
     std::int64_t boardSeed = 0;
+    // The stream of display-only content, a keyed draw of the field's generator: effects that one
+    // simulation shows and the other leaves out must not move the board's own stream.
+    std::shared_ptr<Korvane::Utilities::KRandom> displayRandom;
     bool built = false;
     bool missingAreaLogged = false;
 };

@@ -62,22 +62,10 @@ void MatchChainGameplay::Serialize(Korvane::Serialization::Writer& writer) const
 void MatchChainGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelGameplay::Deserialize(reader);
     reader.Read("line", lineName);
-    const auto readBouncing = [&reader](const char* key, std::shared_ptr<ExplosionParameters>& target) {
-        std::shared_ptr<ExplosionParameters> read;
-        if (reader.Read(key, read) && read) target = std::move(read);
-    };
-    readBouncing("selectBouncing", selectBouncing);
-    readBouncing("unselectBouncing", unselectBouncing);
-    if (reader.FindEntry("combinations")) {
-        combinations.clear();
-        for (auto& rule : reader.ReadCollection<std::shared_ptr<Combination>>("combinations"))
-            if (rule) combinations.push_back(std::move(rule));
-    }
-    if (reader.FindEntry("mixes")) {
-        mixes.clear();
-        for (auto& recipe : reader.ReadCollection<std::shared_ptr<ChipMixRecipe>>("mixes"))
-            if (recipe) mixes.push_back(std::move(recipe));
-    }
+    ReadBouncing(reader, "selectBouncing", selectBouncing);
+    ReadBouncing(reader, "unselectBouncing", unselectBouncing);
+    ReadReplacing(reader, "combinations", combinations);
+    ReadReplacing(reader, "mixes", mixes);
 }
 
 // --- life on the field ---
@@ -369,7 +357,7 @@ Korvane::Enumerator MatchChainGameplay::Mixing() {
     const Engine::Vector2 posB = chipB->position();
     constexpr float duration = 0.3f;
     chipA->lockPosition = true;
-    for (float t = 0; t < duration;) {
+    for (float t = 0; AnimatesMoves() && t < duration;) {
         chipA->position(posA + (posB - posA) * std::clamp(EasingFunctions::InOutQuad(t / duration), 0.0f, 1.0f));
         co_yield nullptr;
         const auto clock = time();

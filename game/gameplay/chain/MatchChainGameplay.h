@@ -60,8 +60,6 @@ public:
     std::shared_ptr<Korvane::Shapes::KLine2D> line;
     /// The power-up rules, in the order they are tried.
     std::vector<std::shared_ptr<Combination>> combinations;
-    /// The mix recipes of this mode.
-    std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
 
     /// The level gameplay's keys, then "line", "selectBouncing", "unselectBouncing", "combinations", "mixes".
     void Serialize(Korvane::Serialization::Writer& writer) const override;
@@ -118,10 +116,6 @@ private:
     void RepaintLine();
     Engine::Vector2 WorldOf(const Slot& slot) const;
     bool MayWait() const;
-
-    std::uint64_t touchBeginToken = 0;
-    std::uint64_t touchToken = 0;
-    std::uint64_t touchEndToken = 0;
 };
 
 } // namespace KMatchThree::Core

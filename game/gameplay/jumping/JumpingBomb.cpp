@@ -41,7 +41,6 @@ Korvane::Enumerator JumpingBomb::Exploding() {
 }
 
 Korvane::Enumerator JumpingBomb::Jump() {
-    if (simulation && !simulation->AllowAnimations()) co_return;
     Remember();
     const auto board = home.lock();
     rating = SlotRating::CreateOrFind(homeContext.lock());
@@ -49,6 +48,13 @@ Korvane::Enumerator JumpingBomb::Jump() {
     choice->Choose();
     BreakParent();
     const auto aim = choice;
+    // The flight only shows the jump: without animations the bomb is at its target at once, and
+    // strikes the same slot as a bomb that flew there.
+    if (simulation && !simulation->AllowAnimations()) {
+        aim->Release();
+        if (body) body->Kill();
+        co_return;
+    }
     auto flight = std::make_shared<HomingFlightRecord>();
     flight->accuracy = flightAccuracy;
     flight->onComplete = [aim] { aim->Release(); };
@@ -69,10 +75,11 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>&, const std::shared
         if (second && dynamic_cast<const IColored*>(second.get())) {
             colorInfo = second->colorInfo;
         } else {
+            // The level's own draw: the main generator also serves what only the general simulation
+            // shows (particles, blinks, sounds), so a colour drawn there would differ between the two.
             const auto owner = context();
             const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
-            colorInfo =
-                ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*Korvane::Utilities::KRandom::main()) : 0);
+            colorInfo = ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*random()) : 0);
         }
     }
     mixedChip = nullptr;

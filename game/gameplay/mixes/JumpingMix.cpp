@@ -30,10 +30,11 @@ void JumpingMix::Prepare(const std::shared_ptr<Chip>& centre, const std::shared_
     } else if (IsColored(centre)) {
         jumpColorInfo = centre->colorInfo;
     } else {
+        // The level's own draw: the main generator also serves what only the general simulation
+        // shows (particles, blinks, sounds), so a colour drawn there would differ between the two.
         const auto owner = context();
         const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
-        jumpColorInfo =
-            ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*Korvane::Utilities::KRandom::main()) : 0);
+        jumpColorInfo = ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*random()) : 0);
     }
     for (const auto& chip : {centre, second})
         if (chip) chip->HideAndKill();
@@ -76,8 +77,11 @@ Korvane::Enumerator JumpingMix::Jump() {
     flight->accuracy = flightAccuracy;
     flight->onComplete = complete;
     flight->pullTarget = [aim] { return aim->Aim(); };
-    const auto effect =
-        BombEffects::Emit(board, nodeEffectName, origin, {flight, std::make_shared<RepaintRecord>(jumpColorInfo)});
+    // Without effects no flight is shown, and the jump arrives at once.
+    const auto effect = simulation && !simulation->AllowEffects()
+                            ? nullptr
+                            : BombEffects::Emit(board, nodeEffectName, origin,
+                                                {flight, std::make_shared<RepaintRecord>(jumpColorInfo)});
     if (!effect) {
         complete();
         co_return;

@@ -20,6 +20,7 @@
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/modules/SlotModule.h"
+#include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelServicesLink.h"
@@ -99,6 +100,17 @@ void LevelGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("slotHighlighter", slotHighlighterName);
     reader.Read("shuffleText", shuffleText);
     reader.Read("shuffleFailReason", shuffleFailReason);
+}
+
+bool LevelGameplay::AnimatesMoves() const {
+    const auto board = field();
+    return !board || !board->simulation || board->simulation->AllowAnimations();
+}
+
+void LevelGameplay::ReadBouncing(const Korvane::Serialization::Reader& reader, std::string_view key,
+                                 std::shared_ptr<ExplosionParameters>& target) {
+    std::shared_ptr<ExplosionParameters> read;
+    if (reader.Read(key, read) && read) target = std::move(read);
 }
 
 std::shared_ptr<ExternalTask> LevelGameplay::NewExternalTask() {

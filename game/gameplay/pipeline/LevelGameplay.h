@@ -3,6 +3,7 @@
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/localization/LocalizedText.h"
+#include "framework/serialization/text/Reader.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/content/LevelContent.h"
 #include "game/gameplay/pipeline/LevelGameplayTask.h"
@@ -22,7 +23,9 @@ class TouchControl;
 
 namespace KMatchThree::Core {
 
+class ChipMixRecipe;
 class ColorBake;
+class ExplosionParameters;
 class ExternalTask;
 class ItemColorPalette;
 class Score;
@@ -118,6 +121,8 @@ public:
     std::function<void()> onNextTurn = [] {};
     /// The level state.
     State state = State::Default;
+    /// The chip pairs that make a mix in this mode.
+    std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
 
     // --- life on the field ---
 
@@ -252,6 +257,29 @@ public:
 protected:
     /// The field's routine core, or none without a field.
     std::shared_ptr<Korvane::Coroutines::CoroutineCore> FieldCore() const;
+    /// Whether moves are shown moving: false under a simulation that plays no animations, where a swap
+    /// or a mix's approach takes no frames.
+    bool AnimatesMoves() const;
+    /// Takes the key's push record when the key holds one; a missing or empty record keeps the one there.
+    static void ReadBouncing(const Korvane::Serialization::Reader& reader, std::string_view key,
+                             std::shared_ptr<ExplosionParameters>& target);
+    /// Replaces the list by the key's records, the empty ones left out, when the key is there; a
+    /// missing key keeps the list.
+    template <class T>
+    static void ReadReplacing(const Korvane::Serialization::Reader& reader, std::string_view key,
+                              std::vector<std::shared_ptr<T>>& list) {
+        if (!reader.FindEntry(key)) return;
+        list.clear();
+        for (auto& item : reader.ReadCollection<std::shared_ptr<T>>(key))
+            if (item) list.push_back(std::move(item));
+    }
+
+    /// The play mode's subscriptions to its touch control's begin, touch and end.
+    std::uint64_t touchBeginToken = 0;
+    std::uint64_t touchToken = 0;
+    std::uint64_t touchEndToken = 0;
+    /// The play mode's subscription to the pipeline's task starts.
+    std::uint64_t startTaskToken = 0;
 
 private:
     Korvane::Enumerator InternalTaskProcessor();

@@ -112,23 +112,11 @@ void MatchThreeGameplay::Deserialize(const Korvane::Serialization::Reader& reade
     reader.Read("useClick", useTouchClick);
     reader.Read("swapDuration", swapDuration);
     reader.Read("swapOffset", swapOffset);
-    const auto readBouncing = [&reader](const char* key, std::shared_ptr<ExplosionParameters>& target) {
-        std::shared_ptr<ExplosionParameters> read;
-        if (reader.Read(key, read) && read) target = std::move(read);
-    };
-    readBouncing("swapBouncing", swapBouncing);
-    readBouncing("matchBouncing", matchBouncing);
-    readBouncing("selectBouncing", selectBouncing);
-    if (reader.FindEntry("combinations")) {
-        combinations.clear();
-        for (auto& rule : reader.ReadCollection<std::shared_ptr<Combination>>("combinations"))
-            if (rule) combinations.push_back(std::move(rule));
-    }
-    if (reader.FindEntry("mixes")) {
-        mixes.clear();
-        for (auto& recipe : reader.ReadCollection<std::shared_ptr<ChipMixRecipe>>("mixes"))
-            if (recipe) mixes.push_back(std::move(recipe));
-    }
+    ReadBouncing(reader, "swapBouncing", swapBouncing);
+    ReadBouncing(reader, "matchBouncing", matchBouncing);
+    ReadBouncing(reader, "selectBouncing", selectBouncing);
+    ReadReplacing(reader, "combinations", combinations);
+    ReadReplacing(reader, "mixes", mixes);
 }
 
 // --- life on the field ---
@@ -314,7 +302,7 @@ Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot
         const Engine::Vector2 arc =
             a->coordinate.X() == b->coordinate.X() ? Engine::Vector2(1, 0) : Engine::Vector2(0, 1);
         Bounce(posA, swapBouncing);
-        while (progress < swapDuration) {
+        while (AnimatesMoves() && progress < swapDuration) {
             const float e = EasingFunctions::InOutQuad(progress / swapDuration);
             const float c = Clamp01(e);
             const float lift = std::sin(e * std::numbers::pi_v<float>) * swapOffset;
@@ -376,7 +364,7 @@ Korvane::Enumerator MatchThreeGameplay::MixStart(std::shared_ptr<Slot> a, std::s
     const Engine::Vector2 posA = a->position();
     const Engine::Vector2 posB = b->position();
     Bounce(posA, swapBouncing);
-    for (float progress = 0; progress < swapDuration; progress += Engine::Time::DeltaTime()) {
+    for (float progress = 0; AnimatesMoves() && progress < swapDuration; progress += Engine::Time::DeltaTime()) {
         chipA->position(posA + (posB - posA) * Clamp01(EasingFunctions::InOutQuad(progress / swapDuration)));
         co_yield nullptr;
     }

@@ -79,8 +79,6 @@ public:
     bool swapping = false;
     /// The two chips of the last successful swap: the one that started in the first slot, then the other.
     std::vector<std::shared_ptr<Chip>> lastSwaped;
-    /// The chip pairs that make a mix in this mode.
-    std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
     /// Whether 2 by 2 squares count as matches.
     bool squaresMatch = true;
     /// Enables the tap selection.
@@ -168,11 +166,6 @@ private:
     void Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const;
     void PlaySound(const std::string& name) const;
     void OnStartTask(const std::shared_ptr<LevelGameplayTask>& task);
-
-    std::uint64_t startTaskToken = 0;
-    std::uint64_t touchBeginToken = 0;
-    std::uint64_t touchToken = 0;
-    std::uint64_t touchEndToken = 0;
 };
 
 } // namespace KMatchThree::Core

@@ -68,22 +68,10 @@ void MatchClickGameplay::Serialize(Korvane::Serialization::Writer& writer) const
 
 void MatchClickGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelGameplay::Deserialize(reader);
-    const auto readBouncing = [&reader](const char* key, std::shared_ptr<ExplosionParameters>& target) {
-        std::shared_ptr<ExplosionParameters> read;
-        if (reader.Read(key, read) && read) target = std::move(read);
-    };
-    readBouncing("clickBouncing", clickBouncing);
-    readBouncing("matchBouncing", matchBouncing);
-    if (reader.FindEntry("combinations")) {
-        combinations.clear();
-        for (auto& rule : reader.ReadCollection<std::shared_ptr<Combination>>("combinations"))
-            if (rule) combinations.push_back(std::move(rule));
-    }
-    if (reader.FindEntry("mixes")) {
-        mixes.clear();
-        for (auto& recipe : reader.ReadCollection<std::shared_ptr<ChipMixRecipe>>("mixes"))
-            if (recipe) mixes.push_back(std::move(recipe));
-    }
+    ReadBouncing(reader, "clickBouncing", clickBouncing);
+    ReadBouncing(reader, "matchBouncing", matchBouncing);
+    ReadReplacing(reader, "combinations", combinations);
+    ReadReplacing(reader, "mixes", mixes);
 }
 
 // --- life on the field ---
@@ -302,7 +290,7 @@ Korvane::Enumerator MatchClickGameplay::MixTapped(std::shared_ptr<Chip> chipA, s
     const Engine::Vector2 posB = chipB->slotModule ? chipB->slotModule->Position() : chipB->position();
     constexpr float duration = 0.2f;
     chipA->lockPosition = true;
-    for (float t = 0; t < duration; t += Engine::Time::DeltaTime()) {
+    for (float t = 0; AnimatesMoves() && t < duration; t += Engine::Time::DeltaTime()) {
         chipA->position(posA + (posB - posA) * std::clamp(EasingFunctions::InOutQuad(t / duration), 0.0f, 1.0f));
         co_yield nullptr;
     }

@@ -38,8 +38,6 @@ public:
     std::shared_ptr<ExplosionParameters> matchBouncing;
     /// The slot under the finger (the tapped slot), later the slot that receives the power-up.
     std::shared_ptr<Slot> matchingSlot;
-    /// The mix recipes of this mode.
-    std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
     /// The power-up rules, in the order they are tried.
     std::vector<std::shared_ptr<Combination>> combinations;
 
@@ -90,10 +88,6 @@ private:
     void ShowGroup(const std::shared_ptr<Slot>& slot);
     void Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const;
     void OnStartTask(const std::shared_ptr<LevelGameplayTask>& task);
-
-    std::uint64_t startTaskToken = 0;
-    std::uint64_t touchToken = 0;
-    std::uint64_t touchEndToken = 0;
 };
 
 } // namespace KMatchThree::Core

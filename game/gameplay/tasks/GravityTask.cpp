@@ -4,6 +4,7 @@
 #include "framework/core/spaces/SpaceTime.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/events/LevelEvents.h"
+#include "game/board/field/Field.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/generators/ChipGeneratorController.h"
 #include "game/board/modifiers/LevelSpaceLists.h"
@@ -85,8 +86,12 @@ Korvane::Enumerator GravityTask::Logic() {
     const std::vector<std::shared_ptr<Chip>> found = chips;
     for (const auto& chip : found) chip->StartSimulation();
 
+    // The interval spaces the new chips out for the eye; a simulation that waits for nothing tries
+    // again on the next frame, once the chips generated last have left their generators.
+    const auto board = field();
+    const bool waits = !board || !board->simulation || board->simulation->AllowToWait();
     while (!PuzzleRun::skipClear) {
-        const float interval = physic ? physic->generateInterval : 0.1f;
+        const float interval = !waits ? 0.0f : physic ? physic->generateInterval : 0.1f;
         bool activity = now() < lastGeneration + interval;
         if (!activity) {
             bool made = generator && generator->Generate();

@@ -34,6 +34,8 @@ public:
     /// As above, then added to the space, outside any field.
     static std::shared_ptr<Effect> Emit(const std::shared_ptr<Spaces::Space>& space, const std::string& name,
                                         Engine::Vector2 position, std::shared_ptr<const EffectCallbacks> callbacks);
+    /// An effect only shows: it draws from the field's display stream.
+    bool IsDisplayOnly() const override { return true; }
     /// The field form with no records.
     static std::shared_ptr<Effect> Emit(const std::shared_ptr<KMatchThree::Field>& field, const std::string& name,
                                         Engine::Vector2 position);

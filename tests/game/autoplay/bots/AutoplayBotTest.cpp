@@ -7,16 +7,8 @@
 namespace {
 
 using namespace KMatchThree::Autoplay;
-using KMatchThree::Core::MatchThreeMove;
-using Korvane::Utilities::int2;
 
-std::vector<MatchThreeMove> Rated(const std::vector<std::int32_t>& ratings) {
-    std::vector<MatchThreeMove> moves;
-    for (std::size_t index = 0; index < ratings.size(); ++index)
-        moves.push_back(
-            {int2(static_cast<int>(index), 0), int2(static_cast<int>(index) + 1, 0), nullptr, ratings[index]});
-    return moves;
-}
+std::vector<std::int32_t> Rated(const std::vector<std::int32_t>& ratings) { return ratings; }
 
 TEST(AutoplayBotTest, EachBotChoosesAsItsNameSays) {
     const auto moves = Rated({3, 9, 1, 9, 4});

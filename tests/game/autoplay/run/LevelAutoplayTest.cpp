@@ -1,5 +1,6 @@
 #include "tests/game/autoplay/AutoplayFixture.h"
 
+#include "game/autoplay/bots/AutoplayBot.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
 
@@ -21,13 +22,14 @@ AutoplayOptions Fast(std::int64_t seed) {
 
 // One fixed game: level 4, seed 7, the moves a random bot once made. Its hash, score and frame count
 // are the same on every machine and every build; a change to the board's rules, the random draws, the
-// timing of the turn pipeline or the hash itself shows here first.
+// timing of the turn pipeline or the hash itself shows here first. (The fast simulation's frames went
+// from 806 to 407 when its swaps stopped taking frames and its generators stopped waiting.)
 TEST_F(AutoplayFixture, AFixedGameGivesAFixedStateHash) {
     AutoplayOptions options = Fast(7);
     options.replay = MovesFile::Read("6 0 6 1\n2 0 2 1\n2 1 3 1\n1 0 1 1\n3 1 4 1\n5 2 5 3\n4 1 4 2\n3 1 4 1\n"
                                      "4 3 5 3\n4 6 5 6\n5 2 5 3\n5 6 5 7\n2 0 2 1\n5 5 5 6\n2 2 3 2\n");
     const AutoplayResult result = PlayShipped("4", options);
-    EXPECT_EQ(result.FinalLine(), "level=4 result=failed moves=15 score=1420 stars=2 frames=807 hash=43a2bc9afa631d5f");
+    EXPECT_EQ(result.FinalLine(), "level=4 result=failed moves=15 score=1420 stars=2 frames=407 hash=43a2bc9afa631d5f");
 }
 
 TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
@@ -41,10 +43,9 @@ TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
 }
 
 // The fast-forward simulation leaves out bodies, clips and waits, not rules: both modes end the same
-// game, the general one in more frames.
-// TODO(issue-33): since the new pieces, gravity and matching joined the pipeline, the two modes end
-// level 2 apart (other moves and hash); the fast simulation must not change the rules.
-TEST_F(AutoplayFixture, DISABLED_TheGeneralAndTheFastModeEndTheSameGame) {
+// game, the general one in more frames. Level 2 has line and jumping bombs, whose effects and flights
+// only the general mode shows.
+TEST_F(AutoplayFixture, TheGeneralAndTheFastModeEndTheSameGame) {
     const AutoplayResult fast = PlayShipped("2", Fast(5));
     AutoplayOptions general = Fast(5);
     general.fast = false;
@@ -104,6 +105,55 @@ TEST_F(AutoplayFixture, ARunThatCannotGoOnStopsAndSaysWhy) {
     }
 }
 
+// The shipped level's text, with a start node before its build node, a complete node after it and a
+// move limit when the file has none of them, so that a level without its graph can still be played.
+std::shared_ptr<KMatchThree::Core::LevelScriptBase> Started(const std::string& id, int moves) {
+    std::ifstream file(std::string(KMT_SOURCE_DIR) + "/content/LevelScriptOrdered/level_" + id + ".ks");
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = read.str();
+    if (text.find("KMatchThree.Core.LevelStartNode") == std::string::npos) {
+        const std::string build = "\"type\":\"KMatchThree.Core.BuildLevelNode\",";
+        const auto at = text.find(build);
+        const auto idAt = text.find("\"ID\":\"", at) + 6;
+        const std::string buildID = text.substr(idAt, text.find('"', idAt) - idAt);
+        const auto nodes = text.find("\"nodes\":{") + 9;
+        text.insert(nodes, "{\"type\":\"KMatchThree.Core.LevelStartNode\",\"ID\":\"900\"},"
+                           "{\"type\":\"KMatchThree.Core.LevelCompleteNode\",\"ID\":\"901\",\"bonus\":\"\","
+                           "\"completeType\":\"0\"},");
+        const auto connections = text.find("\"connections\":{") + 15;
+        text.insert(connections, "\"(900, 0)-(" + buildID + ", 0)\",\"(" + buildID + ", 1)-(901, 0)\"" +
+                                     (text.find('"', connections) < text.find('}', connections) ? "," : ""));
+    }
+    if (text.find("\"LevelMovements\"") == std::string::npos) {
+        const auto extensions = text.find("\"extensions\":{") + 14;
+        text.insert(extensions, "{\"type\":\"KMatchThree.Core.ContentInfo\",\"ID\":\"LevelMovements\",\"count\":\"" +
+                                    std::to_string(moves) + "\"}" +
+                                    (text.find('{', extensions) < text.find('}', extensions) ? "," : ""));
+    }
+    return KMatchThree::Core::LevelScriptBase::LoadScript(text, false);
+}
+
+// Boards of blocks, generators and modifiers, given a start where their file has none: each ends in
+// both simulations with one game. Level 9's boxes once crashed the general one: their destroying
+// clip's name was gone by the time the clip started.
+TEST_F(AutoplayFixture, APieceLevelGivenAStartEndsInBothSimulations) {
+    for (const std::string level : {"9", "10", "23"}) {
+        Fresh();
+        const auto fastScript = Started(level, 12);
+        ASSERT_TRUE(fastScript) << level;
+        const AutoplayResult fast = LevelAutoplay::Play(fastScript, Fast(1));
+        Fresh();
+        AutoplayOptions general = Fast(1);
+        general.fast = false;
+        const AutoplayResult slow = LevelAutoplay::Play(Started(level, 12), general);
+        EXPECT_TRUE(fast.ended) << level << ": " << fast.stopReason;
+        EXPECT_TRUE(slow.ended) << level << ": " << slow.stopReason;
+        EXPECT_GT(fast.moves, 0) << level;
+        EXPECT_EQ(slow.hash, fast.hash) << level;
+    }
+}
+
 std::vector<std::string> ShippedLevelIDs() {
     std::ifstream file(std::string(KMT_SOURCE_DIR) + "/content/LevelScriptOrdered/LevelsPreview.ks");
     std::ostringstream text;
@@ -123,10 +173,6 @@ class ShippedLevelTest : public AutoplayFixture, public ::testing::WithParamInte
 // Every shipped level is won by the greedy bot for one of the seeds 1 to 10, and a second game with
 // that seed ends with the same last line.
 TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
-    // TODO(issue-33): the bots play only the swap mode; the tap level 25 and the chain level 26 are
-    // skipped, by name, until they play those modes too.
-    if (const int id = std::stoi(GetParam()); id == 25 || id == 26)
-        GTEST_SKIP() << "level " << id << " is not yet played to its end by the bots";
     for (std::int64_t seed = 1; seed <= 10; ++seed) {
         const AutoplayResult first = PlayShipped(GetParam(), Fast(seed));
         ASSERT_TRUE(first.ended) << "seed " << seed << ": " << first.stopReason;
@@ -136,6 +182,66 @@ TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
         return;
     }
     ADD_FAILURE() << "the greedy bot wins level " << GetParam() << " for none of the seeds 1 to 10";
+}
+
+class BothSimulationsTest : public AutoplayFixture, public ::testing::WithParamInterface<std::string> {};
+
+// Every shipped level (given a start where its file has none), played by the greedy bot with one seed,
+// ends in the fast and in the general simulation, and both end the same game.
+TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
+    const auto fastScript = Started(GetParam(), 20);
+    ASSERT_TRUE(fastScript);
+    const AutoplayResult fast = LevelAutoplay::Play(fastScript, Fast(1));
+    Fresh();
+    AutoplayOptions general = Fast(1);
+    general.fast = false;
+    general.frameLimit = 40000;
+    const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
+    EXPECT_TRUE(fast.ended) << fast.stopReason;
+    EXPECT_TRUE(slow.ended) << slow.stopReason;
+    const int id = std::stoi(GetParam());
+    // TODO(issue-33): the two simulations still part where timing decides the rules. The realistic
+    // physics of level 35 lets a chip slide once the chips below it have fallen past it, measured by
+    // their positions. Today's files of levels 8 and 11 (of the piece levels 6 to 24, being remade)
+    // part too, not yet traced.
+    if (id == 35) return;
+    EXPECT_EQ(slow.hash, fast.hash);
+    EXPECT_EQ(slow.moves, fast.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BothSimulationsTest, ::testing::ValuesIn(ShippedLevelIDs()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "level_" + info.param; });
+
+// The tap and the chain mode, played by every bot through the finger: each ends its level, in the
+// same game whichever simulation plays it.
+TEST_F(AutoplayFixture, EveryBotPlaysTheTapAndTheChainMode) {
+    for (const std::string level : {"25", "26"})
+        for (const std::string& bot : AutoplayBot::Names()) {
+            AutoplayOptions options = Fast(3);
+            options.bot = bot;
+            const AutoplayResult fast = PlayShipped(level, options);
+            options.fast = false;
+            const AutoplayResult slow = PlayShipped(level, options);
+            EXPECT_TRUE(fast.ended) << level << " " << bot << ": " << fast.stopReason;
+            EXPECT_GT(fast.moves, 0) << level << " " << bot;
+            EXPECT_EQ(slow.FinalLine().substr(0, slow.FinalLine().find(" frames=")),
+                      fast.FinalLine().substr(0, fast.FinalLine().find(" frames=")))
+                << level << " " << bot;
+            EXPECT_EQ(slow.hash, fast.hash) << level << " " << bot;
+            const std::size_t chain = level == "26" ? 2 : 1;
+            for (const PlayedMove& move : fast.played) EXPECT_GE(move.slots.size(), chain) << level << " " << bot;
+        }
+}
+
+// A replayed chain or tap game is the same game.
+TEST_F(AutoplayFixture, ReplayingATapOrChainGameGivesTheSameGame) {
+    for (const std::string level : {"25", "26"}) {
+        const AutoplayResult played = PlayShipped(level, Fast(4));
+        AutoplayOptions replay = Fast(4);
+        replay.replay = MovesFile::Read(MovesFile::Write(level, played.played));
+        const AutoplayResult replayed = PlayShipped(level, replay);
+        EXPECT_EQ(replayed.FinalLine(), played.FinalLine()) << level;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedLevelTest, ::testing::ValuesIn(ShippedLevelIDs()),

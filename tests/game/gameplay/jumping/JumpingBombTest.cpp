@@ -47,19 +47,19 @@ TEST_F(JumpingBombTest, TwoBombsGoingOffTogetherAimAtDifferentSlots) {
     EXPECT_NE(first->target(), second->target());
 }
 
-TEST_F(JumpingBombTest, FastModeStrikesNothing) {
+// The fast mode leaves the flight out, not the strike: the bomb lands on the target the general mode
+// would fly to, at once, and frees it.
+TEST_F(JumpingBombTest, FastModeStrikesItsTargetWithoutAFlight) {
     const auto jumper = Jumper(0, 0);
+    const auto other = PutPiece<NodeBomb>(3, 2, "ColorBomb", ItemColorInfo::None);
     StartAndSettle();
-    std::vector<std::shared_ptr<SlotContent>> others;
-    for (const auto& [coordinate, slot] : registry->all)
-        if (slot->currentContent && slot->currentContent != jumper) others.push_back(slot->currentContent);
     field->SetSimulation(std::make_shared<FastForwardSimulation>());
     ASSERT_TRUE(Detonate({At(0, 0)}));
-    EXPECT_EQ(jumper->target(), nullptr);
+    EXPECT_EQ(jumper->target(), At(3, 2));
     EXPECT_FALSE(jumper->IsAlive());
-    EXPECT_TRUE(emitted.empty());
-    EXPECT_EQ(field->fieldContext->Get<SlotRating>(), nullptr) << "no target was ever chosen";
-    EXPECT_EQ(Alive(others), others) << "nothing but the bomb itself was destroyed";
+    EXPECT_FALSE(other->IsAlive()) << "the struck colour bomb went off";
+    EXPECT_TRUE(emitted.empty()) << "no flight is shown";
+    EXPECT_TRUE(SlotRating::CreateOrFind(field->fieldContext)->busySlots.empty());
 }
 
 } // namespace

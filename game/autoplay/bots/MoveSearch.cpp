@@ -1,0 +1,108 @@
+#include "game/autoplay/bots/MoveSearch.h"
+
+#include "game/board/colors/ItemColorInfo.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/chain/MatchChainGameplay.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
+#include "game/gameplay/tap/MatchClickGameplay.h"
+#include "game/gameplay/tap/PowerUpPreview.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace KMatchThree::Autoplay {
+namespace {
+
+using Core::Slot;
+using Korvane::Utilities::Side;
+using Korvane::Utilities::Sides;
+
+using Path = std::vector<std::shared_ptr<Slot>>;
+
+bool Contains(const Path& path, const std::shared_ptr<Slot>& slot) {
+    return std::find(path.begin(), path.end(), slot) != path.end();
+}
+
+PlayedMove MoveOf(const Path& path) {
+    PlayedMove move;
+    for (const auto& slot : path) move.slots.push_back(slot->coordinate);
+    return move;
+}
+
+// Whether the slot may join the path as the chain mode lets it: a matchable colour that matches every
+// slot of the path.
+bool Joins(const Path& path, const std::shared_ptr<Slot>& slot) {
+    if (!slot || !slot->IsAlive() || !slot->GetCurrentColor().IsMatchableColor() || Contains(path, slot)) return false;
+    const Core::ItemColorInfo colour = slot->GetCurrentColor();
+    return std::all_of(path.begin(), path.end(), [&colour](const std::shared_ptr<Slot>& member) {
+        return member->GetCurrentColor().IsMatchWith(colour);
+    });
+}
+
+void Extend(Path& path, Path& best, int& budget) {
+    if (path.size() > best.size()) best = path;
+    for (const Side side : Sides::straight) {
+        if (budget <= 0) return;
+        const auto next = (*path.back())[side];
+        if (!Joins(path, next)) continue;
+        --budget;
+        path.push_back(next);
+        Extend(path, best, budget);
+        path.pop_back();
+    }
+}
+
+} // namespace
+
+std::vector<CandidateMove> MoveSearch::Find(const Core::LevelGameplay& gameplay) {
+    if (const auto* swap = dynamic_cast<const Core::MatchThreeGameplay*>(&gameplay)) return Swaps(*swap);
+    if (const auto* tap = dynamic_cast<const Core::MatchClickGameplay*>(&gameplay)) return Taps(*tap);
+    if (const auto* chain = dynamic_cast<const Core::MatchChainGameplay*>(&gameplay)) return Chains(*chain);
+    return {};
+}
+
+std::vector<CandidateMove> MoveSearch::Swaps(const Core::MatchThreeGameplay& gameplay) {
+    std::vector<CandidateMove> found;
+    for (const auto& move : gameplay.FindMoves().ToVector()) found.push_back({{move.A, move.B}, move.potencial});
+    return found;
+}
+
+std::vector<CandidateMove> MoveSearch::Taps(const Core::MatchClickGameplay& gameplay) {
+    std::vector<CandidateMove> found;
+    Path grouped;
+    for (const auto& group : gameplay.FindMoves()) {
+        found.push_back({{group.front()->coordinate}, static_cast<std::int32_t>(group.size())});
+        grouped.insert(grouped.end(), group.begin(), group.end());
+    }
+    if (!gameplay.slots) return found;
+    for (const auto& [coordinate, slot] : gameplay.slots->all)
+        if (slot && !Contains(grouped, slot) && Core::PowerUpPreview::IsPowerUp(slot->currentContent.get()))
+            found.push_back({{coordinate}, 0});
+    return found;
+}
+
+std::vector<CandidateMove> MoveSearch::Chains(const Core::MatchChainGameplay& gameplay) {
+    std::vector<CandidateMove> found;
+    if (!gameplay.slots) return found;
+    for (const auto& [coordinate, slot] : gameplay.slots->all) {
+        if (!slot) continue;
+        for (const Side side : {Side::Right, Side::Top})
+            // The chain mode takes only slots of a matchable colour into a path, a mix's too.
+            if (const auto near = (*slot)[side]; near && slot->GetCurrentColor().IsMatchableColor() &&
+                                                 near->GetCurrentColor().IsMatchableColor() &&
+                                                 gameplay.GetMixRecipe(slot, near))
+                found.push_back({{coordinate, near->coordinate}, mixRating});
+    }
+    for (const auto& [coordinate, slot] : gameplay.slots->all) {
+        if (!Joins({}, slot)) continue;
+        Path path = {slot};
+        Path best;
+        int budget = chainSearchBudget;
+        Extend(path, best, budget);
+        if (best.size() >= 2) found.push_back({MoveOf(best), static_cast<std::int32_t>(best.size())});
+    }
+    return found;
+}
+
+} // namespace KMatchThree::Autoplay
