@@ -89,8 +89,8 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 }
 
 void LevelScreen::Close() {
+    // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
-    if (level.camera) Engine::GameObject::Destroy(level.camera->gameObject());
     level = {};
 }
 
@@ -107,10 +107,11 @@ std::shared_ptr<Engine::TextRenderer> LevelScreen::Label(const std::string& name
 // In the camera's view: x and y from -1 to 1 across it; the text's height a share of the view's width,
 // so that a line fits a narrow screen.
 void LevelScreen::Place(const std::shared_ptr<Engine::TextRenderer>& label, float x, float y, float share) const {
-    if (!level.camera) return;
-    const auto centre = level.camera->transform()->position();
-    const float height = level.camera->orthographicSize();
-    const float width = height * level.camera->aspect();
+    const auto camera = level.Camera();
+    if (!camera) return;
+    const auto centre = camera->transform()->position();
+    const float height = camera->orthographicSize();
+    const float width = height * camera->aspect();
     label->SetPixelsPerUnit(static_cast<float>(label->fontSize()) / (share * 2 * width));
     label->transform()->SetPosition({centre.x + x * width, centre.y + y * height, 0});
 }
