@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/sprites/SpriteSheet.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/slots/Slot.h"
@@ -56,7 +57,9 @@ BoardSketch::~BoardSketch() {
     for (const auto& renderer : discs) Engine::GameObject::Destroy(renderer->gameObject());
 }
 
-bool BoardSketch::Wanted() { return !Engine::Texture::Find("Chips/Chip"); }
+bool BoardSketch::Wanted() {
+    return !Engine::UI::SpriteSheet::Find("pieces") || !Engine::UI::SpriteSheet::Find("pieces")->Get("chip_red");
+}
 
 std::shared_ptr<Engine::SpriteRenderer> BoardSketch::Renderer(std::size_t index, bool tile) {
     auto& pool = tile ? tiles : discs;

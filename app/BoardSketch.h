@@ -12,7 +12,7 @@ class Sprite;
 
 namespace KMatchThree {
 
-/// A plain drawing of the board for as long as the pieces have no pictures of their own: a tile per
+/// A plain drawing of the board for a content folder without the pieces' sprite sheet: a tile per
 /// slot and a disc in the palette's colour per chip, where the chip is, every frame.
 class BoardSketch {
 public:
@@ -21,7 +21,7 @@ public:
     BoardSketch(const BoardSketch&) = delete;
     BoardSketch& operator=(const BoardSketch&) = delete;
 
-    /// Whether the pieces lack their pictures, so the sketch is wanted.
+    /// Whether the pieces' sprite sheet (or its chips) is missing, so the sketch is wanted.
     static bool Wanted();
     /// Draws the board of the run as it stands; nothing without a board.
     void Draw(const Autoplay::OpenLevel& level);

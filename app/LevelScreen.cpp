@@ -139,7 +139,6 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
     if (const auto loading = Page::Get("Loading")) loading->Show(true);
     Autoplay::LevelLaunch::InstallLevelPages();
     level = Autoplay::LevelLaunch::Open(std::move(script), fast);
-    if (canvas) canvas->SetWorldCamera(level.camera);
     shownPage.clear();
     offerShownAt.reset();
     const std::string name = level.script ? level.script->name : std::string();
@@ -153,9 +152,9 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 }
 
 void LevelScreen::Close() {
+    // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
     if (canvas) canvas->SetWorldCamera(nullptr);
-    if (level.camera) Engine::GameObject::Destroy(level.camera->gameObject());
     level = {};
 }
 
@@ -205,6 +204,9 @@ void LevelScreen::Update() {
         Go(next);
     }
     if (!level.space) return;
+    // The level space makes its camera once its launch has run, a frame after the level opens.
+    if (canvas && !canvas->worldCamera())
+        if (const auto camera = level.Camera()) canvas->SetWorldCamera(camera);
     const std::string page = CurrentPage();
     if (page != shownPage) {
         shownPage = page;

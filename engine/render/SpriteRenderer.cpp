@@ -3,6 +3,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/sprites/SpriteSheet.h"
 
 namespace Engine {
 
@@ -27,10 +28,16 @@ void SpriteRenderer::AppendGeometry(DrawList& list, const Matrix4x4& worldToPixe
 void SpriteRenderer::SetFields(const FieldValues& fields) {
     Renderer::SetFields(fields);
     if (const std::string* name = fields.Find("sprite")) {
-        auto texture = Texture::Find(*name);
-        if (texture)
+        // "sheet/sprite" names a sprite of a sheet, drawn at the sheet's own scale; any other name a
+        // whole texture file.
+        const std::size_t split = name->find('/');
+        const auto sheet = split == std::string::npos ? nullptr : UI::SpriteSheet::Find(name->substr(0, split));
+        if (auto cut = sheet ? sheet->Get(std::string_view(*name).substr(split + 1)) : nullptr) {
+            shown = std::move(cut);
+        } else if (auto texture = Texture::Find(*name)) {
             shown = Sprite::Create(std::move(texture), fields.Vector2Value("pivot", {0.5f, 0.5f}),
                                    fields.Float("pixelsPerUnit", 100));
+        }
     }
     tint = fields.ColorValue("color", tint);
     mirrorX = fields.Bool("flipX", mirrorX);

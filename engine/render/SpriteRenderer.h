@@ -26,8 +26,9 @@ public:
 
     void AppendGeometry(DrawList& list, const Matrix4x4& worldToPixels) const override;
     std::optional<Rect> WorldBounds() const override;
-    /// Reads "sprite" (a texture name, the whole texture), "pixelsPerUnit", "pivot", "color",
-    /// "flipX", "flipY" and the renderer's keys.
+    /// Reads "sprite" ("sheet/sprite" for a sprite of a sprite sheet, else a texture name for the
+    /// whole texture, placed by "pixelsPerUnit" and "pivot"), "color", "flipX", "flipY" and the
+    /// renderer's keys.
     void SetFields(const FieldValues& fields) override;
 
 private:

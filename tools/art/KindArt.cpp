@@ -136,7 +136,7 @@ ArtCanvas Mystery() {
 } // namespace
 
 SpriteSheetWriter DrawKinds() {
-    SpriteSheetWriter sheet("kinds");
+    SpriteSheetWriter sheet("kinds", 1024, boardPixelsPerUnit);
     sheet.Add("coconut", Coconut());
     sheet.Add("climber", Climber());
     sheet.Add("acorn", Acorn());

@@ -1,54 +1,100 @@
 #include "game/autoplay/launch/LevelLaunch.h"
 
-#include "engine/display/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "framework/core/behaviours/Behaviour.h"
+#include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/input/TouchControl.h"
 #include "framework/serialization/stores/Storage.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
-#include "game/board/content/LevelContent.h"
 #include "game/board/events/PuzzleSimulation.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/LevelScriptBase.h"
-#include "game/board/records/ContentInfo.h"
-#include "game/board/run/PuzzleRun.h"
+#include "game/board/placement/UIAreaRect.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/levelscripts/pipeline/LevelScriptPipeline.h"
-
-#include <algorithm>
-#include <limits>
+#include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree::Autoplay {
 namespace {
 
-using Korvane::Serialization::ISerializableExtensions::Clone;
+std::shared_ptr<Engine::Camera> SpaceCameraOf(const Korvane::Spaces::Space& space) {
+    const auto item = space.context()->Get<Korvane::Spaces::SpaceCamera>();
+    return item && Engine::IsAlive(item->camera) ? item->camera : nullptr;
+}
 
-// The play mode's touch control has no camera operator to own it in a level run started here: the
-// stories go to the play mode alone, and nothing pans or zooms.
-class BoardTouchProvider final : public Korvane::Controls::ITouchControlProvider {
-public:
-    void Control(const Korvane::Controls::TouchStories&) override {}
-    void OnReleaseControl() override {}
-    bool IsAliveControls() override { return true; }
-    bool IsControl() override { return true; }
-    void ScrollControl(float) override {}
-};
+// A board needs a screen area to be shown in; a level whose pages give none gets one over the middle
+// of the camera's view, on the camera's object so that it goes with the level space.
+void EnsureBoardArea(const Korvane::Spaces::Space& space) {
+    if (!Korvane::Behaviour::GetAllByID<Core::UIAreaRect>(Core::UIAreaRect::behaviourID).empty()) return;
+    const auto camera = SpaceCameraOf(space);
+    if (!camera) return;
+    const Engine::Rect area = LevelLaunch::BoardArea(*camera);
+    const auto object = Engine::GameObject::CreateWithRectTransform("Board Area");
+    object->transform()->SetParent(camera->transform(), false);
+    const auto rect = std::static_pointer_cast<Engine::RectTransform>(object->transform());
+    rect->SetSizeDelta({area.width, area.height});
+    const Engine::Vector3 centre = camera->transform()->position();
+    rect->SetPosition({area.center().x, area.center().y, centre.z + 1});
+    auto placed = std::make_shared<Core::UIAreaRect>();
+    placed->contextTag({Core::UIAreaRect::behaviourID});
+    object->AddComponent(placed);
+}
 
-void BindBoard(const std::shared_ptr<Field>& field, const OpenLevel& level) {
-    // TODO(issue-30): the field's Showing grows the board from scale 0 and places it.
-    if (field->root && field->root->localScale().x == 0) field->root->SetLocalScale({1, 1, 1});
+void BindBoard(const std::shared_ptr<Field>& field, Korvane::Spaces::Space& space) {
     const auto gameplay = std::dynamic_pointer_cast<Core::LevelGameplay>(field->gameplay);
-    if (!gameplay) return;
-    if (gameplay->slots)
-        for (const auto& [coordinate, slot] : gameplay->slots->all)
-            if (slot) level.space->clickables.Set(slot);
-    gameplay->control = level.control;
-    static_cast<Core::LevelGameplay&>(*gameplay).SetupControl(level.control);
-    LevelLaunch::FrameBoard(level);
+    if (!gameplay || !gameplay->slots) return;
+    for (const auto& [coordinate, slot] : gameplay->slots->all)
+        if (slot) space.clickables.Set(slot);
+}
+
+// A content folder without the camera's template leaves the space camera without an engine camera,
+// and the camera operator could not turn a finger into a board position: the camera gets a plain one
+// under the space's root, before the operator that joins after it binds it.
+void EnsureEngineCamera(Korvane::Spaces::SpaceCamera& item, const Korvane::Spaces::Space& space) {
+    if (Engine::IsAlive(item.camera)) return;
+    const auto object = Engine::GameObject::Create("Level Camera");
+    if (space.root) object->transform()->SetParent(space.root, false);
+    object->transform()->SetLocalPosition({0, 0, -10});
+    item.camera = object->AddComponent<Engine::Camera>();
+    item.camera->SetOrthographicSize(8);
+    item.camera->SetBackgroundColor({0.09f, 0.11f, 0.2f, 1});
+}
+
+// Every board of the run plays in the chosen simulation, has a screen area and, once built, takes
+// the run's input.
+void WatchBoards(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast) {
+    // The space's own event holds no strong reference to the space.
+    const std::weak_ptr<Korvane::Spaces::Space> weakSpace = space;
+    space->onAddItem.Add([fast, weakSpace](const std::shared_ptr<Korvane::GameEntity>& added) {
+        const auto owner = weakSpace.lock();
+        if (!owner) return;
+        if (const auto camera = std::dynamic_pointer_cast<Korvane::Spaces::SpaceCamera>(added)) {
+            EnsureEngineCamera(*camera, *owner);
+            return;
+        }
+        const auto field = std::dynamic_pointer_cast<Field>(added);
+        if (!field) return;
+        if (fast) field->SetSimulation(std::make_shared<Core::FastForwardSimulation>());
+        EnsureBoardArea(*owner);
+        owner->coroutine->Run(
+            [](std::weak_ptr<Field> board, std::weak_ptr<Korvane::Spaces::Space> where) -> Korvane::Enumerator {
+                while (true) {
+                    const auto built = board.lock();
+                    const auto target = where.lock();
+                    if (!built || !built->IsAlive() || !target) co_return;
+                    if (built->IsBuilt()) {
+                        BindBoard(built, *target);
+                        co_return;
+                    }
+                    co_yield nullptr;
+                }
+            }(field, weakSpace));
+    });
 }
 
 } // namespace
@@ -57,6 +103,15 @@ std::shared_ptr<Field> OpenLevel::Board() const {
     if (!space || space->IsDestroyed()) return nullptr;
     const auto field = space->context()->Get<KMatchThree::Field>();
     return field && field->IsAlive() ? field : nullptr;
+}
+
+std::shared_ptr<Korvane::Controls::TouchControl> OpenLevel::Control() const {
+    if (!space || space->IsDestroyed()) return nullptr;
+    return space->context()->GetArgument<Korvane::Controls::TouchControl>();
+}
+
+std::shared_ptr<Engine::Camera> OpenLevel::Camera() const {
+    return space && !space->IsDestroyed() ? SpaceCameraOf(*space) : nullptr;
 }
 
 std::shared_ptr<Core::LevelGameplay> OpenLevel::Gameplay() const {
@@ -92,90 +147,19 @@ void LevelLaunch::InstallLevelPages() {
 OpenLevel LevelLaunch::Open(std::shared_ptr<Core::LevelScriptBase> script, bool fast) {
     OpenLevel level;
     level.script = script;
-    Core::PuzzleRun::Reset();
-    level.space = Korvane::Spaces::Space::Create<LevelRunSpace>();
-    level.space->enabled(true);
-
-    const auto cameraObject = Engine::GameObject::Create("Level Camera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    level.camera = cameraObject->AddComponent<Engine::Camera>();
-    level.camera->SetOrthographicSize(8);
-    level.camera->SetBackgroundColor({0.09f, 0.11f, 0.2f, 1});
-    level.control = std::make_shared<Korvane::Controls::TouchControl>();
-    level.control->controlCamera = level.camera;
-    const auto provider = std::make_shared<BoardTouchProvider>();
-    // The provider lives as long as the routine that asks it, which its capture keeps.
-    level.space->coroutine->Run([](std::shared_ptr<Korvane::Controls::TouchControl> control,
-                                   std::shared_ptr<BoardTouchProvider> owner) -> Korvane::Enumerator {
-        Korvane::Enumerator loop = control->ControlRoutine(owner);
-        co_yield loop;
-    }(level.control, provider));
-
-    // Every board of the run plays in the chosen simulation and takes the run's input once built. The
-    // space's own event holds no strong reference to the space.
-    const std::weak_ptr<Korvane::Spaces::Space> weakSpace = level.space;
-    const auto control = level.control;
-    const std::weak_ptr<Engine::Camera> camera = level.camera;
-    level.space->onAddItem.Add([fast, weakSpace, control, camera](const std::shared_ptr<Korvane::GameEntity>& added) {
-        const auto field = std::dynamic_pointer_cast<Field>(added);
-        const auto space = weakSpace.lock();
-        if (!field || !space) return;
-        if (fast) field->SetSimulation(std::make_shared<Core::FastForwardSimulation>());
-        space->coroutine->Run([](std::weak_ptr<Field> board, std::weak_ptr<Korvane::Spaces::Space> where,
-                                 std::shared_ptr<Korvane::Controls::TouchControl> touch,
-                                 std::weak_ptr<Engine::Camera> view) -> Korvane::Enumerator {
-            while (true) {
-                const auto built = board.lock();
-                if (!built || !built->IsAlive()) co_return;
-                if (built->IsBuilt()) {
-                    OpenLevel run;
-                    run.space = where.lock();
-                    run.control = touch;
-                    run.camera = view.lock();
-                    if (run.space) BindBoard(built, run);
-                    co_return;
-                }
-                co_yield nullptr;
-            }
-        }(field, weakSpace, control, camera));
-    });
-
-    auto pipeline = std::make_shared<Core::LevelScriptPipeline>();
-    if (script->stars) pipeline->stars = Clone(script->stars);
-    level.space->AddItem(pipeline);
-    for (const auto& record : script->extensions) {
-        if (!record || !record->Reference) continue;
-        const auto extension = Clone(record->Reference);
-        if (!extension) continue;
-        extension->ApplyDesign(*record);
-        level.space->AddItem(extension);
-    }
-    script->Launch(level.space->context());
+    Core::PuzzleSpace::Start(script);
+    level.space = Core::PuzzleSpace::Current();
+    if (!level.space) return level;
+    WatchBoards(level.space, fast);
     return level;
 }
 
-void LevelLaunch::FrameBoard(const OpenLevel& level) {
-    const auto gameplay = level.Gameplay();
-    if (!gameplay || !gameplay->slots || !level.camera) return;
-    float left = std::numeric_limits<float>::max(), bottom = left;
-    float right = std::numeric_limits<float>::lowest(), top = right;
-    for (const auto& [coordinate, slot] : gameplay->slots->all) {
-        if (!slot) continue;
-        const Engine::Vector2 centre = level.space->clickables.GetWorldPoint(slot->position());
-        left = std::min(left, centre.x);
-        right = std::max(right, centre.x);
-        bottom = std::min(bottom, centre.y);
-        top = std::max(top, centre.y);
-    }
-    if (left > right) return;
-    const float aspect = Engine::Screen::height() > 0 ? static_cast<float>(Engine::Screen::width()) /
-                                                            static_cast<float>(Engine::Screen::height())
-                                                      : 1.0f;
-    // One slot of margin around the outer slots' centres, and room above and below for the goals.
-    const float halfWidth = (right - left) / 2 + 1.0f;
-    const float halfHeight = (top - bottom) / 2 + 1.0f;
-    level.camera->SetOrthographicSize(std::max(halfHeight * 1.35f, halfWidth / aspect));
-    level.camera->transform()->SetPosition({(left + right) / 2, (bottom + top) / 2, -10});
+Engine::Rect LevelLaunch::BoardArea(const Engine::Camera& camera) {
+    const Engine::Vector3 centre = camera.transform()->position();
+    const float height = camera.orthographicSize() * 2;
+    const float width = height * camera.aspect();
+    const Engine::Rect area{centre.x - width * 0.45f, centre.y - height * 0.32f, width * 0.9f, height * 0.6f};
+    return area;
 }
 
 } // namespace KMatchThree::Autoplay

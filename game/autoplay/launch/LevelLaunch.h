@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "framework/core/spaces/Space.h"
 
 #include <memory>
@@ -23,31 +24,24 @@ class LevelScriptBase;
 
 namespace KMatchThree::Autoplay {
 
-// TODO(issue-30): the level space PuzzleSpace opens levels, places the board, owns its camera and its
-// clickables; this space stands in for it, and LevelLaunch::Open turns into its start.
-/// The space of one level run started here.
-class LevelRunSpace final : public Korvane::Spaces::Space {
-public:
-    /// Builds nothing of its own: the level script's graph builds the board.
-    Korvane::Enumerator Complete() override { co_return; }
-};
-
 /// A level run that has been opened: its space, the script, and what the run adds for input.
 struct OpenLevel {
     std::shared_ptr<Korvane::Spaces::Space> space;
     std::shared_ptr<Core::LevelScriptBase> script;
-    /// Turns the engine's pointer input into touch stories for the play mode.
-    std::shared_ptr<Korvane::Controls::TouchControl> control;
-    /// The camera that frames the board and converts finger positions.
-    std::shared_ptr<Engine::Camera> camera;
+    /// The touch input of the level space's camera operator, which turns the engine's pointer input
+    /// into touch stories for the play mode; none before the space's launch has made it.
+    std::shared_ptr<Korvane::Controls::TouchControl> Control() const;
+    /// The level space's camera, which shows the board and converts finger positions; none before
+    /// the space's launch has made it.
+    std::shared_ptr<Engine::Camera> Camera() const;
     /// The board once the build node has made it; none before.
     std::shared_ptr<KMatchThree::Field> Board() const;
     /// The play mode of the board; none before the board exists.
     std::shared_ptr<Core::LevelGameplay> Gameplay() const;
 };
 
-/// Opens a level run as the level space will: the score pipeline with the script's stars, the
-/// script's extensions (the move limit), then the script's graph, whose build node makes the board.
+/// Opens a level run through the level space's own start (its camera, camera operator, score pipeline,
+/// the script's extensions and graph, whose build node makes the board and shows it in its screen area).
 class LevelLaunch {
 public:
     /// The pages a level run shows: "Field" while it is played, "LevelContinue" for the continue offer,
@@ -57,10 +51,13 @@ public:
     /// before its screens exist; a catalogue that has them all is left alone.
     static void InstallLevelPages();
     /// Opens the script's run; fast runs the board in the fast-forward simulation (no bodies, clips,
-    /// sounds or waits). Every slot of the board joins the space's clickables once built.
+    /// sounds or waits). Every slot of the board joins the space's clickables once built. Without a
+    /// screen area "FieldRect" on the pages, the board gets one of its own (BoardArea).
     static OpenLevel Open(std::shared_ptr<Core::LevelScriptBase> script, bool fast);
-    /// Places the camera over the board so all of it shows, with a margin.
-    static void FrameBoard(const OpenLevel& level);
+    /// The part of the camera's view that a board stands in when no page gives it a screen area:
+    /// the full width less a margin, and the middle of the height, leaving room above for the goals,
+    /// moves and score and below for the rest of the interface.
+    static Engine::Rect BoardArea(const Engine::Camera& camera);
 };
 
 } // namespace KMatchThree::Autoplay

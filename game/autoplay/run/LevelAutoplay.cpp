@@ -51,9 +51,8 @@ LevelAutoplay::LevelAutoplay(std::shared_ptr<Core::LevelScriptBase> levelScript,
 
 LevelAutoplay::~LevelAutoplay() {
     countedBoard.reset();
+    // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
-    if (level.camera)
-        if (const auto object = level.camera->gameObject()) Engine::GameObject::DestroyImmediate(object);
 }
 
 void LevelAutoplay::Start() {
@@ -160,7 +159,8 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
             return false;
         }
         const Engine::Vector2 world = level.space->clickables.GetWorldPoint(slot->position());
-        const Engine::Vector3 point = level.camera->WorldToScreenPoint({world.x, world.y, 0});
+        const auto camera = level.Camera();
+        const Engine::Vector3 point = camera ? camera->WorldToScreenPoint({world.x, world.y, 0}) : Engine::Vector3{};
         stops.emplace_back(point.x, point.y);
     }
     result.played.push_back(move);

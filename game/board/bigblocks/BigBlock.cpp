@@ -1,8 +1,8 @@
 #include "game/board/bigblocks/BigBlock.h"
 
 #include "game/board/animation/LevelContentAnimator.h"
-#include "game/board/blocks/BlockViews.h"
 #include "game/board/content/ContentEffects.h"
+#include "game/board/slotcontent/PieceView.h"
 
 namespace KMatchThree::Core {
 
@@ -33,13 +33,12 @@ ExtendAroundBlocker::ExtendAroundBlocker() {
 }
 
 void ExtendAroundBlocker::OnChangeLayer(std::int32_t layers) {
-    BlockViews::TriggerLayers(BodyObject(), layers);
     if (lcAnimator) lcAnimator->PlayClip("LayerDown");
-    // TODO(issue-31): the effect's animator takes the layer count as its callback.
-    ContentEffects::Emit(field(), goldEffect, position());
+    ContentEffects::EmitAnimated(field(), goldEffect, position(), layers);
 }
 
 Korvane::Enumerator ExtendAroundBlocker::Destroying() {
+    PieceView::Layers(*this, 0);
     OnChangeLayer(0);
     Korvane::Enumerator clip = PlayAndWait("Destroying");
     co_yield clip;

@@ -4,9 +4,9 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/animation/LevelContentAnimator.h"
-#include "game/board/blocks/BlockViews.h"
 #include "game/board/content/ContentEffects.h"
 #include "game/board/hits/WaveBombHit.h"
+#include "game/board/slotcontent/PieceView.h"
 
 namespace KMatchThree::Core {
 
@@ -18,7 +18,7 @@ HitAllBlocker::HitAllBlocker() : hit(std::make_shared<WaveBombHit>()) {
 }
 
 Korvane::Enumerator HitAllBlocker::Destroying() {
-    BlockViews::TriggerLayers(BodyObject(), layer);
+    PieceView::Layers(*this, layer);
     PlayLayerDown(layer);
     const bool waits = !simulation || simulation->AllowToWait();
     const auto clock = time();

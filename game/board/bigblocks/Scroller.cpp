@@ -1,8 +1,8 @@
 #include "game/board/bigblocks/Scroller.h"
 
-#include "game/board/blocks/BlockViews.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/PieceView.h"
 #include "game/board/slots/Slot.h"
 
 namespace KMatchThree::Core {
@@ -17,7 +17,7 @@ Scroller::Scroller() {
 void Scroller::OnChangeCount(std::int32_t count) {
     scrollCount = count;
     shape->ChangeShape(shape->direction, count);
-    BlockViews::TriggerScroller(BodyObject(), count);
+    PieceView::Scroller(*this, count);
     // Re-centring on the first slot makes the module drop the far end the shorter row leaves.
     if (slotModule)
         if (const auto first = slotModule->Slot()) slotModule->SetCenterSlot(first);
@@ -45,7 +45,7 @@ void Scroller::SetupVariable(const Korvane::Serialization::ISerializable& variab
 
 void Scroller::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     BigBlock::OnAddToSpace(target);
-    BlockViews::InitScroller(BodyObject(), scrollInfo);
+    PieceView::InitScroller(*this, scrollInfo);
 }
 
 } // namespace KMatchThree::Core

@@ -4,7 +4,6 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/animation/LevelContentAnimator.h"
-#include "game/board/blocks/BlockViews.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/modules/SlotModule.h"
 #include "game/board/slots/Slot.h"
@@ -23,10 +22,6 @@ void Block::Deserialize(const Korvane::Serialization::Reader& reader) {
 
 void Block::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     SlotContent::OnAddToSpace(target);
-    if (const auto* layered = dynamic_cast<const ILayered*>(this)) {
-        if (dynamic_cast<const IColored*>(this)) BlockViews::RepaintLayers(BodyObject(), colorInfo.ID);
-        BlockViews::TriggerLayers(BodyObject(), layered->layer);
-    }
     if (!slotModule) return;
     // A block that lands on chips crushes them; one placed from a record or a reaction has no slot yet.
     for (const auto& chip : slotModule->GetContent<Chip>())
@@ -38,7 +33,6 @@ std::shared_ptr<Engine::GameObject> Block::BodyObject() const {
 }
 
 void Block::PlayLayerDown(std::int32_t layersLeft) {
-    BlockViews::TriggerLayers(BodyObject(), layersLeft);
     if (layersLeft > 0 && lcAnimator) lcAnimator->PlayClip("LayerDown");
 }
 

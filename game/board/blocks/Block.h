@@ -32,8 +32,8 @@ public:
 protected:
     /// The object of the block's living body; none without one.
     std::shared_ptr<Engine::GameObject> BodyObject() const;
-    /// Shows the layers left on the body and plays "LayerDown" while some are left: the reaction of
-    /// most layered kinds to a lost layer.
+    /// Plays "LayerDown" while layers are left: the reaction of most layered kinds to a lost layer
+    /// (the hit shows the layers left on the body).
     void PlayLayerDown(std::int32_t layersLeft);
     /// The usual last part of a destruction: leaves every slot at once, so they are free while the
     /// clip plays, then plays "Destroying" and waits for it.

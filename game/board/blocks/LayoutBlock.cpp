@@ -2,8 +2,8 @@
 
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
-#include "game/board/blocks/BlockViews.h"
 #include "game/board/modules/SlotModule.h"
+#include "game/board/slotcontent/PieceView.h"
 #include "game/board/slots/Slot.h"
 
 namespace KMatchThree::Core {
@@ -13,7 +13,7 @@ void LayoutBlock::OnChangeSlot() {
     std::vector<Korvane::Utilities::int2> points;
     for (const auto& slot : slotModule->Slots())
         if (slot) points.push_back(slot->coordinate);
-    drawn = BlockViews::AddLayoutPoints(field(), slotRenderer, points) || drawn;
+    drawn = PieceView::AddLayoutPoints(field(), slotRenderer, points) || drawn;
 }
 
 void LayoutBlock::Serialize(Korvane::Serialization::Writer& writer) const {

@@ -15,7 +15,38 @@ ContentEffects::Emitter& PlainEmitter() {
     return emitter;
 }
 
+ContentEffects::AnimatedEmitter& Animated() {
+    static ContentEffects::AnimatedEmitter emitter;
+    return emitter;
+}
+
+ContentEffects::RecordsEmitter& WithRecords() {
+    static ContentEffects::RecordsEmitter emitter;
+    return emitter;
+}
+
 } // namespace
+
+void ContentEffects::SetRecordsEmitter(RecordsEmitter emitter) { WithRecords() = std::move(emitter); }
+
+std::shared_ptr<Engine::GameObject> ContentEffects::EmitWithRecords(const std::shared_ptr<Field>& field,
+                                                                    const std::string& assetName,
+                                                                    Engine::Vector2 position,
+                                                                    const ItemColorInfo& colorInfo,
+                                                                    const DestroyingEffectCallbacks& records) {
+    if (records.empty() || !WithRecords()) return EmitTinted(field, assetName, position, colorInfo);
+    if (assetName.empty()) return nullptr;
+    return WithRecords()(field, assetName, position, colorInfo, records);
+}
+
+void ContentEffects::SetAnimatedEmitter(AnimatedEmitter emitter) { Animated() = std::move(emitter); }
+
+std::shared_ptr<Engine::GameObject> ContentEffects::EmitAnimated(const std::shared_ptr<Field>& field,
+                                                                 const std::string& assetName, Engine::Vector2 position,
+                                                                 std::int32_t clipIndex) {
+    if (assetName.empty() || !Animated()) return nullptr;
+    return Animated()(field, assetName, position, clipIndex);
+}
 
 void ContentEffects::SetEmitter(Emitter emitter) { PlainEmitter() = std::move(emitter); }
 

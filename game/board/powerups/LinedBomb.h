@@ -24,6 +24,8 @@ public:
     void OnStartDestroying() override;
     /// The record of the lines, for the effect that draws their waves.
     DestroyingEffectCallbacks GetDestroyingEffectCallbacks() const;
+    /// The hit's lines, for the line effect.
+    DestroyingEffectCallbacks DestroyingEffectRecords() const override { return GetDestroyingEffectCallbacks(); }
     /// Plays "Destroying" while the lines strike, then stops that clip and waits for it.
     Korvane::Enumerator Exploding() override;
     /// The power-up keys, then "hit".

@@ -18,25 +18,36 @@ std::shared_ptr<Engine::GameObject> BodyObject(const SlotContent& piece) {
     return piece.body->gameObject();
 }
 
+void Call(const PieceView::Hook& hook, const SlotContent& piece, std::int32_t number) {
+    if (!hook) return;
+    if (const auto object = BodyObject(piece)) hook(object, number);
+}
+
 } // namespace
 
 void PieceView::Install(Hooks hooks) { Installed() = std::move(hooks); }
+
+const PieceView::Hooks& PieceView::InstalledHooks() { return Installed(); }
 
 void PieceView::Refresh(const SlotContent& piece) {
     if (const auto* layered = dynamic_cast<const ILayered*>(&piece)) Layers(piece, layered->layer);
     if (dynamic_cast<const IColored*>(&piece)) Repaint(piece);
 }
 
-void PieceView::Layers(const SlotContent& piece, std::int32_t count) {
-    const auto& hook = Installed().layers;
-    if (!hook) return;
-    if (const auto object = BodyObject(piece)) hook(object, count);
+void PieceView::Layers(const SlotContent& piece, std::int32_t count) { Call(Installed().layers, piece, count); }
+
+void PieceView::Repaint(const SlotContent& piece) { Call(Installed().repaint, piece, piece.colorInfo.ID); }
+
+void PieceView::Scroller(const SlotContent& piece, std::int32_t count) { Call(Installed().scroller, piece, count); }
+
+void PieceView::InitScroller(const SlotContent& piece, const ItemScrollInfo& info) {
+    if (!Installed().scrollerInit) return;
+    if (const auto object = BodyObject(piece)) Installed().scrollerInit(object, info);
 }
 
-void PieceView::Repaint(const SlotContent& piece) {
-    const auto& hook = Installed().repaint;
-    if (!hook) return;
-    if (const auto object = BodyObject(piece)) hook(object, piece.colorInfo.ID);
+bool PieceView::AddLayoutPoints(const std::shared_ptr<Field>& field, const std::string& renderer,
+                                const std::vector<Korvane::Utilities::int2>& points) {
+    return field && Installed().layout && Installed().layout(field, renderer, points);
 }
 
 } // namespace KMatchThree::Core

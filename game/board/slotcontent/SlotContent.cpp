@@ -145,7 +145,8 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
 
     if (events) events->onStartDestroying.Invoke(self, hitContext);
     if ((!simulation || simulation->AllowEffects()) && !destroyingEffect.empty() && !noDestroyingEffect)
-        if (const auto made = ContentEffects::EmitTinted(field(), destroyingEffect, position(), colorInfo))
+        if (const auto made = ContentEffects::EmitWithRecords(field(), destroyingEffect, position(), colorInfo,
+                                                              DestroyingEffectRecords()))
             OnCreateDestroyingEffect(made);
 
     if (lcAnimator) lcAnimator->StopAllImmediate();

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "game/board/animation/LevelContentAnimator.h"
 #include "game/board/colors/ItemColorInfo.h"
+#include "game/board/content/ContentEffects.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/slotcontent/SlotContentInterfaces.h"
 
@@ -77,6 +78,8 @@ public:
     virtual void OnStartDestroying() {}
     /// Called when the destruction has played.
     virtual void OnEndDestroying() {}
+    /// The records the destroying effect is given besides the colour (a hit's lines, say); none here.
+    virtual DestroyingEffectCallbacks DestroyingEffectRecords() const { return {}; }
     /// Called with the destroying effect when one was made.
     virtual void OnCreateDestroyingEffect(const std::shared_ptr<Engine::GameObject>&) {}
     /// Called when the piece's body was repainted.

@@ -6,6 +6,7 @@
 #include "game/board/content/ContentEffects.h"
 #include "game/board/field/Field.h"
 #include "game/render/effects/EffectBody.h"
+#include "game/render/providers/AnimatorEffectLogicProvider.h"
 #include "game/render/providers/RepaintEffectLogicProvider.h"
 
 namespace Korvane::Effects {
@@ -63,6 +64,12 @@ void Effect::InstallBoardEmitters() {
                                         Engine::Vector2 position, const KMatchThree::Core::ItemColorInfo& colorInfo) {
         auto records = std::make_shared<EffectCallbacks>();
         records->push_back(std::make_shared<RepaintEffectLogicProvider::Callback>(colorInfo));
+        return BodyObject(Emit(field, name, position, std::move(records)));
+    });
+    ContentEffects::SetAnimatedEmitter([](const std::shared_ptr<KMatchThree::Field>& field, const std::string& name,
+                                          Engine::Vector2 position, std::int32_t clipIndex) {
+        auto records = std::make_shared<EffectCallbacks>();
+        records->push_back(std::make_shared<KMatchThree::Core::AnimatorEffectLogicProvider::Callback>(clipIndex));
         return BodyObject(Emit(field, name, position, std::move(records)));
     });
 }

@@ -18,7 +18,6 @@
 #include "game/levelscripts/field/BoardLoan.h"
 #include "game/levelscripts/field/WaitTaskNode.h"
 #include "game/render/body/SlotsBody.h"
-#include "game/render/layers/LayersFieldSeam.h"
 
 #include <algorithm>
 #include <utility>
@@ -222,8 +221,8 @@ Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
 
     registry->Bake(false);
     lock.Release();
-    Enumerator refit = LayersFieldSeam::RefreshPositionSmooth(field, 1);
-    if (refit) co_yield refit;
+    Enumerator refit = field->RefreshPositionSmooth();
+    co_yield refit;
 
     gameplay->NextTask<GravityTask>();
     Push(outputPort, With(field));

@@ -3,7 +3,6 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/ui/shapes/Shape2DBehaviour.h"
-#include "game/board/blocks/BlockViews.h"
 #include "game/board/slotcontent/PieceView.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
@@ -14,6 +13,7 @@
 #include "game/render/layers/LayersControllerNode.h"
 #include "game/render/legacy/SlotRendererLegacy.h"
 #include "game/render/providers/ProviderTypes.h"
+#include "game/render/shared/SharedBoardRenderers.h"
 #include "game/render/triggers/LayerTrigger.h"
 #include "game/render/triggers/ScrollerTrigger.h"
 #include "game/render/triggers/SetRandomSprite.h"
@@ -52,14 +52,19 @@ void RegisterTriggers(TypeRegistry& registry) {
     registry.Register<ScrollerTrigger, Korvane::BaseBehaviour>("ScrollerTrigger");
 }
 
+// The pieces of the board reach their bodies' view components and the shared board pictures
+// through these hooks.
 void InstallPieceView() {
-    PieceView::Install({[](const std::shared_ptr<Engine::GameObject>& object, std::int32_t count) {
-                            LayerTrigger::Trigger(object, count);
-                        },
-                        [](const std::shared_ptr<Engine::GameObject>& object, std::int32_t colorID) {
-                            SpriteColoredLayerTrigger::Repaint(object, colorID);
-                            SetSpriteRepaint::Repaint(object, colorID);
-                        }});
+    PieceView::Hooks hooks;
+    hooks.layers = [](const auto& body, std::int32_t count) { LayerTrigger::Trigger(body, count); };
+    hooks.repaint = [](const auto& body, std::int32_t colorID) {
+        SpriteColoredLayerTrigger::Repaint(body, colorID);
+        SetSpriteRepaint::Repaint(body, colorID);
+    };
+    hooks.scroller = [](const auto& body, std::int32_t count) { ScrollerTrigger::Trigger(body, count); };
+    hooks.scrollerInit = [](const auto& body, const ItemScrollInfo& info) { ScrollerTrigger::TriggerInit(body, info); };
+    PieceView::Install(std::move(hooks));
+    SharedBoardRenderers::Install();
 }
 
 void RegisterLayers(TypeRegistry& registry) {
@@ -69,21 +74,10 @@ void RegisterLayers(TypeRegistry& registry) {
         "KMatchThree.Core.LayersControllerNode+LayerAction");
 }
 
-// The blocks of the board reach their bodies' view triggers through these hooks.
-void InstallBlockViews() {
-    BlockViews::Hooks hooks;
-    hooks.layers = [](const auto& body, std::int32_t layers) { LayerTrigger::Trigger(body, layers); };
-    hooks.colorLayers = [](const auto& body, std::int32_t id) { SpriteColoredLayerTrigger::Repaint(body, id); };
-    hooks.scroller = [](const auto& body, std::int32_t count) { ScrollerTrigger::Trigger(body, count); };
-    hooks.scrollerInit = [](const auto& body, const ItemScrollInfo& info) { ScrollerTrigger::TriggerInit(body, info); };
-    BlockViews::Install(std::move(hooks));
-}
-
 } // namespace
 
 void RegisterRenderTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
-    InstallBlockViews();
     RegisterBackground(registry);
     RegisterLegacy(registry);
     RegisterBody(registry);

@@ -9,11 +9,16 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/sprites/SpriteSheet.h"
 #include "framework/core/routines/CoroutineExtensions.h"
+#include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/TemplateReader.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
+#include "game/board/modifiers/ThroughableBocker.h"
+#include "game/board/modules/SlotModule.h"
+#include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -50,16 +56,14 @@ protected:
         Engine::SortingLayer::Reset();
         Engine::SortingLayer::Add("Background");
         Engine::SortingLayer::Add("Pieces");
-        std::vector<Korvane::ContentManager::AssetManager::Item> assets;
-        for (const auto& [name, path] :
-             std::vector<std::pair<std::string, std::string>>{{"SlotsBody", "Templates/Board/SlotsBody.ks"},
-                                                              {"SeeThrough", "Templates/Board/SeeThrough.ks"},
-                                                              {"SimpleChip", "Templates/SimpleChip.ks"}}) {
-            ASSERT_TRUE(Korvane::Serialization::TemplateReader::LoadFile(content / path, name)) << name;
-            assets.push_back({name, path});
+        // Every shipped template, as the game reads them, so that each piece wears its own body.
+        const auto assets = Korvane::Serialization::AssetManagerResource::Load();
+        ASSERT_TRUE(assets);
+        for (const auto& item : *assets) {
+            if (item.path.empty()) continue;
+            ASSERT_TRUE(Korvane::Serialization::TemplateReader::LoadFile(content / item.path, item.item)) << item.item;
         }
-        Korvane::ContentManager::AssetManager::Reset(
-            std::make_shared<Korvane::ContentManager::AssetManager>(std::move(assets)));
+        Korvane::ContentManager::AssetManager::Reset(std::make_shared<Korvane::ContentManager::AssetManager>(*assets));
         errorToken = Engine::Debug::AddListener([this](Engine::LogType type, const std::string& message) {
             if (type == Engine::LogType::Error || type == Engine::LogType::Exception) errors.push_back(message);
         });
@@ -116,18 +120,28 @@ protected:
     Engine::Debug::Token errorToken{};
 };
 
+// A level with a see-through top layer: the layer's pieces draw their outline into one shared
+// renderer, over exactly the slots that the level put them on.
 TEST_F(ShippedBoardPictureTest, ALevelsBoardMatchesTheStoredReferencePicture) {
-    BuildLevel("3");
+    BuildLevel("17");
     const auto body = std::dynamic_pointer_cast<SlotsBody>(field->slots->body);
     ASSERT_TRUE(body) << "every board has its body";
     EXPECT_EQ(field->slots->slotsBody(), body);
 
-    // TODO(issue-27): the see-through top layer draws itself once it is placed in a level; until
-    // then the shipped see-through renderer covers two cells of the board here.
-    const auto glass = Korvane::ContentManager::AssetManager::Emit<SlotRendererLegacy>("SeeThrough");
-    ASSERT_TRUE(glass);
-    glass->transform()->SetParent(field->root, false);
-    glass->Rebuild({int2(1, 6), int2(2, 6), int2(5, 1), int2(6, 1), int2(6, 2)});
+    std::vector<int2> glassSlots;
+    for (const auto& glass : LevelSpaceLists::Throughables())
+        if (glass->IsAlive() && glass->slotModule)
+            for (const auto& slot : glass->slotModule->Slots()) glassSlots.push_back(slot->coordinate);
+    ASSERT_FALSE(glassSlots.empty()) << "the level has a see-through layer";
+    const auto renderers = field->fieldContext->GetArgument<ThroughableRenderers>();
+    ASSERT_TRUE(renderers && renderers->renderers.size() == 1) << "one renderer shared by the whole layer";
+    const auto outline = field->root->gameObject()->GetComponentInChildren<SlotRendererLegacy>();
+    ASSERT_TRUE(outline);
+    std::vector<int2> drawn = outline->slots();
+    const auto byPlace = [](int2 a, int2 b) { return a.Y() != b.Y() ? a.Y() < b.Y() : a.X() < b.X(); };
+    std::sort(drawn.begin(), drawn.end(), byPlace);
+    std::sort(glassSlots.begin(), glassSlots.end(), byPlace);
+    EXPECT_EQ(drawn, glassSlots);
 
     for (int frame = 0; frame < 60; ++frame) Frame();
     EXPECT_FALSE(body->animate()) << "the show is over";

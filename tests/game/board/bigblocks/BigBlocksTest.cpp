@@ -52,11 +52,17 @@ protected:
             effects.push_back(name);
             return std::shared_ptr<Engine::GameObject>();
         });
+        ContentEffects::SetAnimatedEmitter(
+            [this](const auto&, const std::string& name, Engine::Vector2, std::int32_t clipIndex) {
+                effects.push_back(name + " " + std::to_string(clipIndex));
+                return std::shared_ptr<Engine::GameObject>();
+            });
         field->events->OnHitUpdateGoal.Add(
             [this](std::shared_ptr<SlotContent>, std::shared_ptr<HitContext>) { ++goalHits; });
     }
     void TearDown() override {
         ContentEffects::SetEmitter({});
+        ContentEffects::SetAnimatedEmitter({});
         SlotFixture::TearDown();
     }
 
@@ -193,9 +199,9 @@ TEST_F(BigBlocksTest, TheGoalBoxCountsEveryHitThatDoesNotBreakIt) {
     EXPECT_EQ(goalHits, 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<IHitUpdateGoal>(box)->isActive());
     Settle();
-    // The lost layer shows before the goal part of the same hit.
-    EXPECT_EQ(effects,
-              (std::vector<std::string>{ExtendAroundBlocker::goldEffect, "Sparkle", ExtendAroundBlocker::goldEffect}))
+    // The lost layer shows before the goal part of the same hit; the gold's clip is the layers left.
+    const std::string gold = ExtendAroundBlocker::goldEffect;
+    EXPECT_EQ(effects, (std::vector<std::string>{gold + " 1", "Sparkle", gold + " 0"}))
         << "every lost layer, the last one too, emits the gold";
 }
 

@@ -19,12 +19,14 @@ protected:
         Board(2, 1);
         MatchingPool::Get(field->fieldContext)->Open();
         RegisterBodies({Body("Look")});
-        PieceView::Install({[this](const std::shared_ptr<Engine::GameObject>& object, std::int32_t count) {
-                                shown.push_back(object->name() + " layers " + std::to_string(count));
-                            },
-                            [this](const std::shared_ptr<Engine::GameObject>& object, std::int32_t colour) {
-                                shown.push_back(object->name() + " colour " + std::to_string(colour));
-                            }});
+        PieceView::Hooks hooks;
+        hooks.layers = [this](const std::shared_ptr<Engine::GameObject>& object, std::int32_t count) {
+            shown.push_back(object->name() + " layers " + std::to_string(count));
+        };
+        hooks.repaint = [this](const std::shared_ptr<Engine::GameObject>& object, std::int32_t colour) {
+            shown.push_back(object->name() + " colour " + std::to_string(colour));
+        };
+        PieceView::Install(std::move(hooks));
     }
     void TearDown() override {
         PieceView::Install({});

@@ -116,7 +116,7 @@ protected:
         return node;
     }
     /// Triggers the node and steps until it has pushed (or the frames run out).
-    void Run(const std::shared_ptr<LayersControllerNode>& node, int frames = 60) {
+    void Run(const std::shared_ptr<LayersControllerNode>& node, int frames = 150) {
         Trigger(*node, LevelScriptNode::With(field));
         for (int frame = 0; frame < frames && received->empty(); ++frame) Frame();
     }
@@ -141,7 +141,7 @@ TEST_F(LayersControllerNodeTest, ShowingALayerAnimatesItsSlotsInThenRedrawsTheBo
     EXPECT_TRUE(received->empty());
     EXPECT_TRUE(trace.empty()) << "the pipeline waits";
 
-    for (int frame = 0; frame < 60 && received->empty(); ++frame) Frame();
+    for (int frame = 0; frame < 150 && received->empty(); ++frame) Frame();
     ASSERT_EQ(received->size(), 1u);
     EXPECT_EQ(board->slotRenderer->GetSlots().size(), 8u);
     EXPECT_EQ(BodiesInContext(), (std::vector<std::shared_ptr<SlotsBody>>{board}));
