@@ -9,6 +9,7 @@
 #include "engine/ui/text/Label.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
+#include "game/levelscripts/views/CounterPool.h"
 
 namespace KMatchThree::Core {
 
@@ -107,22 +108,7 @@ void GoalCounter::Play(const std::string& clip) {
 }
 
 std::shared_ptr<GoalCounter> GoalContainer::GetNewCounter() {
-    for (const auto& counter : counters) {
-        const auto owner = counter ? counter->gameObject() : nullptr;
-        if (owner && !owner->activeSelf()) return counter;
-    }
-    const auto self = gameObject();
-    const auto made = Engine::Templates::Instantiate(counterTemplate, self ? self->transform() : nullptr);
-    if (!made) return nullptr;
-    auto counter = made->GetComponent<GoalCounter>();
-    if (!counter) return nullptr;
-    counter->FindParts();
-    const auto transform = made->transform();
-    transform->SetLocalPosition({0, 0, 0});
-    transform->SetLocalRotation(Engine::Quaternion::identity());
-    transform->SetLocalScale({1, 1, 1});
-    counters.push_back(counter);
-    return counter;
+    return NewPooledCounter(counters, counterTemplate, gameObject());
 }
 
 void GoalContainer::SetFields(const Engine::FieldValues& fields) {

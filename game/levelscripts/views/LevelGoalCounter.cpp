@@ -9,6 +9,7 @@
 #include "engine/ui/text/Label.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
+#include "game/levelscripts/views/CounterPool.h"
 
 namespace KMatchThree::Core {
 
@@ -81,22 +82,7 @@ void LevelGoalContainer::SetFields(const Engine::FieldValues& fields) {
 }
 
 std::shared_ptr<LevelGoalCounter> LevelGoalContainer::GetNewCounter() {
-    for (const auto& counter : counters) {
-        const auto owner = counter ? counter->gameObject() : nullptr;
-        if (owner && !owner->activeSelf()) return counter;
-    }
-    const auto self = gameObject();
-    const auto made = Engine::Templates::Instantiate(counterTemplate, self ? self->transform() : nullptr);
-    if (!made) return nullptr;
-    auto counter = made->GetComponent<LevelGoalCounter>();
-    if (!counter) return nullptr;
-    counter->FindParts();
-    const auto transform = made->transform();
-    transform->SetLocalPosition({0, 0, 0});
-    transform->SetLocalRotation(Engine::Quaternion::identity());
-    transform->SetLocalScale({1, 1, 1});
-    counters.push_back(counter);
-    return counter;
+    return NewPooledCounter(counters, counterTemplate, gameObject());
 }
 
 } // namespace KMatchThree::Core
