@@ -94,6 +94,9 @@ public:
     void Clear();
     /// Rises with every Clear: whoever keeps type records by pointer drops them when it changes.
     std::uint64_t generation() const { return clears; }
+    /// How many types are registered now; with the generation, tells a cache of the registry whether
+    /// anything was added since it was made.
+    std::size_t size() const { return types.size(); }
 
 private:
     const TypeInfo& Add(TypeInfo info);

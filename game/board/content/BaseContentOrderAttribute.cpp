@@ -14,6 +14,11 @@ std::map<std::type_index, std::int32_t>& Orders() {
     return orders;
 }
 
+std::uint64_t& Revision() {
+    static std::uint64_t revision = 0;
+    return revision;
+}
+
 std::optional<std::int32_t> Find(std::type_index type, std::set<std::type_index>& seen) {
     if (!seen.insert(type).second) return std::nullopt;
     if (const auto found = Orders().find(type); found != Orders().end()) return found->second;
@@ -26,13 +31,21 @@ std::optional<std::int32_t> Find(std::type_index type, std::set<std::type_index>
 
 } // namespace
 
-void BaseContentOrderAttribute::Register(std::type_index type, std::int32_t order) { Orders()[type] = order; }
+void BaseContentOrderAttribute::Register(std::type_index type, std::int32_t order) {
+    Orders()[type] = order;
+    ++Revision();
+}
 
 std::int32_t BaseContentOrderAttribute::GetOrder(std::type_index type) {
     std::set<std::type_index> seen;
     return Find(type, seen).value_or(noOrder);
 }
 
-void BaseContentOrderAttribute::Clear() { Orders().clear(); }
+void BaseContentOrderAttribute::Clear() {
+    Orders().clear();
+    ++Revision();
+}
+
+std::uint64_t BaseContentOrderAttribute::revision() { return Revision(); }
 
 } // namespace KMatchThree::Core

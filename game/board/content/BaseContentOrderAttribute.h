@@ -23,6 +23,8 @@ public:
     static std::int32_t GetOrder(std::type_index type);
     /// Forgets every order (a fresh process, for tests).
     static void Clear();
+    /// Rises with every registration and every clear, so that a cache of orders knows it is stale.
+    static std::uint64_t revision();
 };
 
 } // namespace KMatchThree::Core

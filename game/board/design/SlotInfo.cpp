@@ -49,8 +49,21 @@ void SlotInfo::MultipleContentContainer::Remove(const Filter& filter) {
 
 std::vector<std::shared_ptr<ContentInfo>> SlotInfo::MultipleContentContainer::Records() const { return content; }
 
-std::vector<std::type_index> SlotInfo::ContentBaseTypes() {
+const std::vector<std::type_index>& SlotInfo::ContentBaseTypes() {
+    // Every slot record of a level starts from this list, and walking the whole registry for each
+    // one was a fifth of a fast level run; it changes only when types or orders are registered.
+    struct Cache {
+        std::uint64_t generation = 0;
+        std::size_t size = 0;
+        std::uint64_t orders = 0;
+        bool made = false;
+        std::vector<std::type_index> types;
+    };
+    static Cache cache;
     const auto& registry = Korvane::TypeRegistry::Instance();
+    if (cache.made && cache.generation == registry.generation() && cache.size == registry.size() &&
+        cache.orders == BaseContentOrderAttribute::revision())
+        return cache.types;
     std::vector<std::pair<std::int32_t, std::type_index>> ranked;
     for (const Korvane::TypeInfo* info : registry.FindInheritors<SlotContent>(true)) {
         const std::int32_t order = BaseContentOrderAttribute::GetOrder(info->type);
@@ -60,7 +73,8 @@ std::vector<std::type_index> SlotInfo::ContentBaseTypes() {
     std::vector<std::type_index> types;
     types.reserve(ranked.size());
     for (const auto& entry : ranked) types.push_back(entry.second);
-    return types;
+    cache = {registry.generation(), registry.size(), BaseContentOrderAttribute::revision(), true, std::move(types)};
+    return cache.types;
 }
 
 SlotInfo::SlotInfo() { Reset(); }

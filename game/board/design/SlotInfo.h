@@ -85,7 +85,7 @@ public:
 
     /// Every slot-content class that has a base-content order, its own or inherited, sorted stably by
     /// that order, ties in the type registry's order.
-    static std::vector<std::type_index> ContentBaseTypes();
+    static const std::vector<std::type_index>& ContentBaseTypes();
 
     /// A record with an empty entry for every base kind.
     SlotInfo();

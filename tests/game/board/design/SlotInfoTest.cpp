@@ -2,6 +2,8 @@
 
 #include "tests/game/board/DesignFixture.h"
 
+#include "framework/core/types/TypeRegistry.h"
+#include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/records/ContentVariables.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,26 @@ TEST_F(SlotInfoTest, AKindWithoutAnOrderIsAppendedAfterTheRankedOnes) {
     EXPECT_EQ(slot.Content()[0]->ID(), "Chip");
     EXPECT_EQ(slot.Content()[1]->ID(), "Generator");
     EXPECT_EQ(slot.content.back().first, std::type_index(typeid(Unranked)));
+}
+
+// The list of base kinds is kept between reads; a kind registered later still gets its container.
+TEST_F(SlotInfoTest, AKindRegisteredAfterTheFirstReadIsRankedInTheNextRecord) {
+    class LateKind final : public SlotContent {
+    public:
+        bool IsUniqueContent() const override { return true; }
+        std::type_index GetContentBaseType() const override { return typeid(LateKind); }
+    };
+    const std::vector<std::type_index> before = SlotInfo::ContentBaseTypes();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(&SlotInfo::ContentBaseTypes(), &SlotInfo::ContentBaseTypes()) << "one list, not one a call";
+
+    Korvane::TypeRegistry::Instance().Register<LateKind, SlotContent>("Test.LateKind");
+    EXPECT_EQ(SlotInfo::ContentBaseTypes(), before) << "a kind without an order is not a base kind";
+    BaseContentOrderAttribute::Register<LateKind>(-1);
+    const auto& after = SlotInfo::ContentBaseTypes();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.front(), std::type_index(typeid(LateKind)));
+    EXPECT_EQ(SlotInfo(int2(0, 0)).content.front().first, std::type_index(typeid(LateKind)));
 }
 
 TEST_F(SlotInfoTest, LookupsAndRemovalsGoThroughTheContainerOfTheKind) {
