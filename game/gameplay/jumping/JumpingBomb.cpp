@@ -30,6 +30,10 @@ Korvane::Enumerator JumpingBomb::Exploding() {
     if (!simulation || simulation->AllowToWait()) {
         Korvane::Enumerator pause(std::make_shared<Korvane::Coroutines::Wait>(0.1f));
         co_yield pause;
+    } else {
+        // The pause only shows the bomb's start, but the hits of the same turn land during it: they
+        // must have landed in both simulations before the bomb picks its target.
+        co_yield nullptr;
     }
     Korvane::Enumerator jump = Jump();
     co_yield jump;

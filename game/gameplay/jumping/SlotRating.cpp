@@ -1,5 +1,6 @@
 #include "game/gameplay/jumping/SlotRating.h"
 
+#include "game/board/generators/ChipGenerator.h"
 #include "game/board/powerups/BombChipBase.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -76,7 +77,12 @@ bool SlotRating::TryToRate(const std::shared_ptr<Slot>& slot, std::int32_t& valu
 
 std::int32_t SlotRating::RateSlot(const std::shared_ptr<Slot>& slot) {
     const auto content = slot ? slot->currentContent : nullptr;
-    if (!content || dynamic_cast<const JumpingBomb*>(content.get()) || content->birthDate >= lastMatchDate)
+    // A piece already on its way out is no target: the fast simulation sees it in its slot for the
+    // whole turn, the general one only until its destroying delay has run. A generator left alone in
+    // its slot stands for an empty slot that it refills at once in one simulation and frames later
+    // in the other.
+    if (!content || content->destroying || dynamic_cast<const JumpingBomb*>(content.get()) ||
+        dynamic_cast<const ChipGenerator*>(content.get()) || content->birthDate >= lastMatchDate)
         return shunned;
     return dynamic_cast<const BombChipBase*>(content.get()) ? 1 : 0;
 }

@@ -136,7 +136,7 @@ std::shared_ptr<KMatchThree::Core::LevelScriptBase> Started(const std::string& i
 
 // The levels whose two simulations still end apart (see the TODO in BothSimulationsTest).
 bool PartingLevel(int id) {
-    for (const int parting : {6, 7, 9, 10, 11, 18, 23, 29, 35})
+    for (const int parting : {7, 35})
         if (id == parting) return true;
     return false;
 }
@@ -157,9 +157,7 @@ TEST_F(AutoplayFixture, APieceLevelGivenAStartEndsInBothSimulations) {
         EXPECT_TRUE(fast.ended) << level << ": " << fast.stopReason;
         EXPECT_TRUE(slow.ended) << level << ": " << slow.stopReason;
         EXPECT_GT(fast.moves, 0) << level;
-        if (!PartingLevel(std::stoi(level))) {
-            EXPECT_EQ(slow.hash, fast.hash) << level;
-        }
+        EXPECT_EQ(slow.hash, fast.hash) << level;
     }
 }
 
@@ -211,8 +209,10 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
     const int id = std::stoi(GetParam());
     // TODO(issue-33): the two simulations still part where timing decides the rules. The realistic
     // physics of level 35 lets a chip slide once the chips below it have fallen past it, measured by
-    // their positions. The power-up, block, coconut, ladybird and gravity levels part too, not yet
-    // traced.
+    // their positions. In level 7 a cascade of line and colour bombs makes a radius bomb and a jumping
+    // bomb in one turn: the fast mode's jumping bomb, a frame after its start, still sees the radius
+    // bomb and takes it as its only best target, while the general one, after its pause, finds it gone
+    // off and aims at a chip; the order of bombs going off in one turn still follows the waits.
     if (PartingLevel(id)) return;
     EXPECT_EQ(slow.hash, fast.hash);
     EXPECT_EQ(slow.moves, fast.moves);
