@@ -13,6 +13,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/behaviours/Behaviour.h"
+#include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/serialization/stores/TextData.h"
@@ -54,14 +55,8 @@ std::shared_ptr<Core::LevelScriptBase> LoadLevel(const std::string& id) {
 // The panels are made after the launch registered the scene: what the launch would have registered
 // (panels, buttons, goal containers, the board's area, the places of the move counter) joins now.
 void RegisterInterface(const std::shared_ptr<Engine::GameObject>& root) {
-    std::vector<std::shared_ptr<Korvane::IBehaviour>> marked;
-    for (const auto& component : root->GetComponentsInChildren<Engine::Component>(true)) {
-        if (const auto tag = std::dynamic_pointer_cast<Korvane::Utilities::ObjectTag>(component)) tag->Add();
-        if (auto behaviour = std::dynamic_pointer_cast<Korvane::IBehaviour>(component))
-            if (behaviour->contextTag().registerOnLaunch) marked.push_back(std::move(behaviour));
-    }
-    for (const auto& behaviour : marked) Korvane::Behaviour::Register(behaviour, false);
-    for (const auto& behaviour : marked) behaviour->Initialize();
+    for (const auto& tag : root->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
+    Korvane::RegisterMarkedBehaviours({root});
     Page::RegisterPanels();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/assets/AssetManager.h"
+#include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/UIRefreshLink.h"
 #include "framework/core/jobs/JobSystem.h"
 #include "framework/core/jobs/SelfUpdateJob.h"
@@ -84,17 +85,22 @@ void Behaviour::ResetContext() {
 }
 
 void Behaviour::InitializeOnLoad() {
-    std::vector<std::shared_ptr<IBehaviour>> marked;
-    const auto roots = Engine::Scene::RootObjects();
+    std::vector<std::shared_ptr<Engine::GameObject>> roots;
     const auto templates = ContentManager::AssetManager::TemplatesRoot();
-    for (const auto& root : roots)
-        if (root != templates)
-            for (const auto& component : root->GetComponentsInChildren<Engine::Component>(true))
-                if (auto behaviour = std::dynamic_pointer_cast<IBehaviour>(component))
-                    if (behaviour->contextTag().registerOnLaunch) marked.push_back(std::move(behaviour));
-    for (const auto& behaviour : marked) Register(behaviour, false);
-    for (const auto& behaviour : marked) behaviour->Initialize();
+    for (const auto& root : Engine::Scene::RootObjects())
+        if (root != templates) roots.push_back(root);
+    RegisterMarkedBehaviours(roots);
     Utilities::OnLaunchAttribute::unload().Add([] { ResetContext(); });
+}
+
+void RegisterMarkedBehaviours(const std::vector<std::shared_ptr<Engine::GameObject>>& roots) {
+    std::vector<std::shared_ptr<IBehaviour>> marked;
+    for (const auto& root : roots)
+        for (const auto& component : root->GetComponentsInChildren<Engine::Component>(true))
+            if (auto behaviour = std::dynamic_pointer_cast<IBehaviour>(component))
+                if (behaviour->contextTag().registerOnLaunch) marked.push_back(std::move(behaviour));
+    for (const auto& behaviour : marked) Behaviour::Register(behaviour, false);
+    for (const auto& behaviour : marked) behaviour->Initialize();
 }
 
 } // namespace Korvane
