@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/guards/OnceAccess.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/ProjectSettings.h"
 #include "framework/serialization/stores/PropertyStorage.h"

@@ -11,7 +11,7 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/values/EngineMath.h"
 #include "framework/core/values/KMath.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 
 #include <algorithm>
 #include <cmath>

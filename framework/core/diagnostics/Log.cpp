@@ -1,6 +1,7 @@
 #include "framework/core/diagnostics/Log.h"
 
 #include "engine/platform/Debug.h"
+#include "framework/core/diagnostics/EngineLog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -106,13 +107,6 @@ void Log::Replay() {
     state.replaying = false;
 }
 
-void EngineLogWriter::OnLogMessage(const IMessage& message) {
-    if (dynamic_cast<const ErrorMessage*>(&message))
-        Engine::Debug::LogError(message.head());
-    else if (const auto* exceptionMessage = dynamic_cast<const ExceptionMessage*>(&message))
-        Engine::Debug::LogException(exceptionMessage->exception());
-    else
-        Engine::Debug::Log(message.head());
-}
+void EngineLogWriter::OnLogMessage(const IMessage& message) { EngineLog::LogMessage(message); }
 
 } // namespace Korvane::KDebug

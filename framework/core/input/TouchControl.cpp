@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/core/input/TouchBlocker.h"
 #include "framework/core/routines/Waits.h"
-#include "framework/debug/KProfiler.h"
+#include "framework/debug/profiling/KProfiler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "framework/core/routines/Enumerator.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "framework/debug/KProfiler.h"
+#include "framework/debug/profiling/KProfiler.h"
 
 #include <algorithm>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "framework/core/guards/OnceAccess.h"
 #include "framework/core/routines/Enumerator.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/debug/KProfiler.h"
+#include "framework/debug/profiling/KProfiler.h"
 
 namespace Korvane::Jobs {
 namespace {

@@ -1,6 +1,8 @@
 #include "framework/core/launch/CoreTypes.h"
 
 #include "engine/scene/Component.h"
+#include "framework/debug/enginelog/DebugPanelEngineLogHandler.h"
+#include "framework/debug/fps/FPS_Check.h"
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/behaviours/ContextedBehaviour.h"
 #include "framework/core/behaviours/DestroyOnLoad.h"
@@ -47,9 +49,16 @@ void RegisterBehaviours(TypeRegistry& registry) {
     registry.Register<Utilities::DestroyOnLoad, BaseBehaviour>("Korvane.Utilities.DestroyOnLoad");
     registry.Register<Utilities::TransformConnector, Behaviour>("Korvane.Utilities.TransformConnector");
     registry.Register<UpdateControl, Engine::Behaviour>("UpdateControl");
+    registry.Register<FPS_Check, Engine::Behaviour>("FPS_Check");
     Utilities::OnLaunchAttribute::Register(Behaviour::INITIALIZATION_ORDER, "Korvane.Behaviour", "InitializeOnLoad",
                                            [] {
                                                Behaviour::InitializeOnLoad();
+                                               return std::optional<Enumerator>();
+                                           });
+    // First of all steps, so the messages of every later step reach the debug panel.
+    Utilities::OnLaunchAttribute::Register(Utilities::OnLaunchAttribute::lowest,
+                                           "Korvane.DebugTools.DebugPanelEngineLogHandler", "Initialize", [] {
+                                               DebugTools::DebugPanelEngineLogHandler::Initialize();
                                                return std::optional<Enumerator>();
                                            });
     Utilities::OnLaunchAttribute::Register(-100, "Korvane.Utilities.ObjectTag", "Initialize", [] {

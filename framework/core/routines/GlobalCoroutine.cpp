@@ -2,7 +2,7 @@
 
 #include "engine/loop/PlayerLoop.h"
 #include "framework/core/launch/Utils.h"
-#include "framework/debug/KProfiler.h"
+#include "framework/debug/profiling/KProfiler.h"
 
 #include <mutex>
 #include <vector>

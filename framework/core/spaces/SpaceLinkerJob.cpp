@@ -1,7 +1,7 @@
 #include "framework/core/spaces/SpaceLinkerJob.h"
 
 #include "framework/core/spaces/Space.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 
 #include <algorithm>
 

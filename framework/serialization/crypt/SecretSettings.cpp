@@ -1,6 +1,7 @@
 #include "framework/serialization/crypt/SecretSettings.h"
 
 #include "engine/platform/ApplicationPaths.h"
+#include "framework/debug/secrets/SecretTexts.h"
 
 #include <array>
 #include <cctype>
@@ -87,7 +88,10 @@ std::string SecretSettings::Get(std::string_view name) {
     std::lock_guard guard(cache.lock);
     ReadLocked(cache);
     const auto found = cache.values.find(name);
-    return found == cache.values.end() ? std::string() : found->second;
+    if (found == cache.values.end()) return std::string();
+    // A secret that has been handed out may turn up in a message or a report; the debug tools hide it.
+    DebugTools::SecretTexts::Add(found->second);
+    return found->second;
 }
 
 bool SecretSettings::IsKnown(std::string_view name) {

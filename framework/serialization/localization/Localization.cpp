@@ -3,7 +3,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/SystemLocale.h"
 #include "framework/core/guards/OnceAccess.h"
-#include "framework/debug/QuickCommand.h"
+#include "framework/debug/console/QuickCommand.h"
 #include "framework/serialization/stores/GameSettings.h"
 
 #include <algorithm>

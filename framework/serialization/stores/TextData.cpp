@@ -4,7 +4,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Debug.h"
 #include "framework/core/routines/CoroutineCore.h"
-#include "framework/debug/QuickCommand.h"
+#include "framework/debug/console/QuickCommand.h"
 #include "framework/serialization/text/Utf8.h"
 
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "framework/core/extensions/TextFormat.h"
 #include "framework/core/guards/OnceAccess.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 
 #include <algorithm>
 #include <chrono>

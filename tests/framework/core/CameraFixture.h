@@ -14,7 +14,7 @@
 #include "framework/core/camera/SetUICamera.h"
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/input/TouchControl.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 
 #include <memory>
 #include <string>

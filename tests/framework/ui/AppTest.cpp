@@ -12,7 +12,7 @@
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/crypt/CryptUtils.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/ProjectSettings.h"
@@ -169,9 +169,9 @@ TEST_F(AppTest, TheScreenWatchRaisesAtItsFirstCheckAndAtEveryChangeOfSizeOrOrien
     EXPECT_EQ(resizes, 1) << "the first step runs inside the launch";
     EXPECT_EQ(App::safeOffset(), (Korvane::Utilities::RectOffsetFloat{10, 70, 100, 20}));
     using Korvane::DebugTools::DebugPanel;
-    EXPECT_EQ(DebugPanel::Find("Resolution", "UI")->value, "(1080, 1920)");
-    EXPECT_EQ(DebugPanel::Find("Orientation", "UI")->value, "Portrait");
-    EXPECT_EQ(DebugPanel::Find("Safe Area Offset", "UI")->value, App::safeOffset().ToString());
+    EXPECT_EQ(DebugPanel::Find("Resolution", "UI")->Text(), "(1080, 1920)");
+    EXPECT_EQ(DebugPanel::Find("Orientation", "UI")->Text(), "Portrait");
+    EXPECT_EQ(DebugPanel::Find("Safe Area Offset", "UI")->Text(), App::safeOffset().ToString());
     Frame();
     EXPECT_EQ(resizes, 1);
 

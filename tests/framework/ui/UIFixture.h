@@ -13,7 +13,7 @@
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/serialization/text/SerializationTypes.h"

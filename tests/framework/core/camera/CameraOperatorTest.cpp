@@ -214,7 +214,7 @@ TEST_F(CameraOperatorTest, APinchFromTwoHundredToOneHundredPixelsDoublesTheViewS
     Input::InjectTouch(0, TouchPhase::Moved, {490, 960});
     Touch(1, TouchPhase::Moved, {590, 960});
     EXPECT_EQ(camera->viewSizeVertical(), 10);
-    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("Scene Zoom", "UI")->value, "10");
+    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("Scene Zoom", "UI")->Text(), "10");
 }
 
 TEST_F(CameraOperatorTest, FingersMeetingOnOnePointChangeNeitherZoomNorPosition) {

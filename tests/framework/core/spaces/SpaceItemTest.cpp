@@ -9,7 +9,7 @@
 #include "framework/core/spaces/SpaceLinkerJob.h"
 #include "framework/core/spaces/SpacePhysicalItem3D.h"
 #include "framework/core/spaces/SpacePhysicalItemLinked.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "tests/framework/core/TemplateSpaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +144,7 @@ TEST_F(SpaceItemTest, ABodyWithVelocityMovesByTheSpaceStepAndStandsStillWhilePau
     chip->position({5, 6});
     Frame(0.05f);
     EXPECT_EQ(chip->body->transform()->localPosition(), (Vector3{5, 6, 0})) << "the body still follows assignments";
-    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SLJ Subscrivers", "Session")->value, "1");
+    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SLJ Subscrivers", "Session")->Text(), "1");
 }
 
 TEST_F(SpaceItemTest, TheLinkerReadsTheDirectionBackAsTheEngineNormalisesIt) {
@@ -244,7 +244,7 @@ TEST_F(SpaceItemTest, ThreeDimensionalItemsAreLinkedTheirOwnWay) {
     EXPECT_FLOAT_EQ(cube->body->transform()->localPosition().z, 0.2f);
     EXPECT_EQ(cube->body->transform()->localRotation(), cube->rotation());
     EXPECT_EQ(space->GetJob<SpaceLinker3DJob>()->subscribers().size(), 1u);
-    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SL3DJ Subscrivers", "Session")->value, "1");
+    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SL3DJ Subscrivers", "Session")->Text(), "1");
 }
 
 TEST_F(SpaceItemTest, ALinkedItemFollowsItsLeaderWithinTheSamePass) {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/SystemLocale.h"
-#include "framework/debug/QuickCommand.h"
+#include "framework/debug/console/QuickCommand.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/localization/LocalizedText.h"
 

@@ -44,12 +44,13 @@ TEST_F(GameDataTest, FreshInstallWritesTheFirstChangeOneFrameLater) {
     EXPECT_EQ(progress->GetKey(), "progressmodule");
 
     const auto report = std::dynamic_pointer_cast<Korvane::InEngineReporting::SerializableReport>(
-        Korvane::InEngineReporting::Reporter::Find("Game Data (Player.ks)"));
+        Korvane::InEngineReporting::Reporter::GetReport("Game Data (Player.ks)"));
     ASSERT_TRUE(report);
-    report->Refresh();
-    ASSERT_EQ(report->Entries().size(), 2u);
-    EXPECT_EQ(report->Entries()[1].key, "modules");
-    EXPECT_EQ(report->Entries()[1].childs.size(), 2u);
+    ASSERT_TRUE(report->GetEntry());
+    const auto& reported = report->GetEntry()->childs;
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1].key, "modules");
+    EXPECT_EQ(reported[1].childs.size(), 2u);
 
     auto reloaded = LoadedPlayer();
     ASSERT_EQ(reloaded->Modules().size(), 2u);

@@ -1,7 +1,7 @@
 #include "tests/framework/serialization/StorageFixture.h"
 
 #include "engine/platform/Debug.h"
-#include "framework/debug/Reporter.h"
+#include "framework/debug/reports/Reporter.h"
 
 namespace {
 
@@ -37,9 +37,8 @@ TEST_F(GameSettingsTest, EveryChangeIsWrittenAtTheNextStep) {
                               "\"type\":\"Test.VolumeSettings\",\n\t\t\t\"volume\":\"0.125\"\n\t\t}\n\t},\n\t"
                               "\"dictionary\":{\n\t\t\"lastPage\":\"Map\"\n\t}\n}");
     EXPECT_EQ(settings->Get("lastPage"), "Map");
-    const auto report = Korvane::InEngineReporting::Reporter::Find("Game Settings");
+    const auto report = Korvane::InEngineReporting::Reporter::GetReport("Game Settings");
     ASSERT_TRUE(report);
-    report->Refresh();
     EXPECT_EQ(settings->Get(""), std::nullopt);
     EXPECT_EQ(settings->Get("missing"), std::nullopt);
 }

@@ -1,7 +1,7 @@
 #include "tests/framework/serialization/StorageFixture.h"
 
 #include "framework/core/launch/OnLaunchAttribute.h"
-#include "framework/debug/QuickCommand.h"
+#include "framework/debug/console/QuickCommand.h"
 #include "framework/serialization/stores/StorageTypes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/serialization/stores/TextData.h"
 
 #include "engine/platform/Debug.h"
-#include "framework/debug/QuickCommand.h"
+#include "framework/debug/console/QuickCommand.h"
 #include "tests/framework/serialization/FolderFixture.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "framework/ui/vibration/Vibrator.h"
 
 #include "engine/platform/WallClock.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanelMessages.h"
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/vibration/VibratorSettings.h"
 #include "tests/framework/ui/UIFixture.h"
@@ -92,12 +92,13 @@ TEST_F(VibratorTest, TheLaunchStepOffersTheTestPulsesOnceOnTheDebugPanel) {
     Vibrator::Start();
     Vibrator::Start();
     std::vector<std::string> names;
-    for (const auto& entry : Korvane::DebugTools::DebugPanel::Entries())
-        if (entry.group == "Vibrator") names.push_back(entry.name);
+    for (const auto& entry : Korvane::DebugTools::DebugPanel::GetEntries("Vibrator")) names.push_back(entry->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Vibrate", "Vibrate 0.01 s.", "Vibrate 0.03 s.", "Vibrate 0.1 s.",
                                                "Vibrate 0.2 s.", "Vibrate 0.5 s.", "Vibrate 0.7 s.", "Vibrate 1 s.",
                                                "Vibrate 2 s."}));
-    Korvane::DebugTools::DebugPanel::Find("Vibrate 0.5 s.", "Vibrator")->action();
+    std::dynamic_pointer_cast<Korvane::DebugTools::DebugPanel::ActionMessage>(
+        Korvane::DebugTools::DebugPanel::Find("Vibrate 0.5 s.", "Vibrator")->message)
+        ->Value();
     Run(1, 0);
     EXPECT_EQ(Pulses(), (std::vector<std::int64_t>{500}));
 }

@@ -2,7 +2,7 @@
 
 #include "tests/game/gameplay/GameplayFixture.h"
 
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/tasks/GravityTask.h"
@@ -331,16 +331,18 @@ TEST_F(LevelGameplayTest, APausedHintShowsAFullDelayAfterTheResume) {
 
 TEST_F(LevelGameplayTest, TheDebugListingWritesTheGameplayGroupWhileAPanelListens) {
     Korvane::DebugTools::DebugPanel::Clear();
-    Korvane::DebugTools::DebugPanel::SetActive(true);
+    // The panel holds its views weakly: the listening view lasts as long as this test.
+    const auto view = std::make_shared<int>(0);
+    Korvane::DebugTools::DebugPanel::AddListener(view);
     score->stars = {50, 100, 200};
     score->AddScore(120);
     Play(20);
     Frames(1);
     const auto current = Korvane::DebugTools::DebugPanel::Find("Current Task", "Gameplay");
     ASSERT_TRUE(current);
-    EXPECT_EQ(current->value, "WaitTask");
-    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("Score", "Gameplay")->value, "120 (True, True, False)");
-    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("External Tasks", "Gameplay")->value, "0");
+    EXPECT_EQ(current->Text(), "WaitTask");
+    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("Score", "Gameplay")->Text(), "120 (True, True, False)");
+    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("External Tasks", "Gameplay")->Text(), "0");
     Korvane::DebugTools::DebugPanel::Clear();
 }
 

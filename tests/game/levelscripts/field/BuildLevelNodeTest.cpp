@@ -3,7 +3,7 @@
 #include "tests/game/board/FieldFixture.h"
 #include "tests/game/levelscripts/LevelScriptFixture.h"
 
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/levelscripts/events/FieldEventNode.h"
 #include "game/levelscripts/field/GoalCounts.h"

@@ -5,7 +5,7 @@
 
 #include "framework/core/camera/CameraOperator.h"
 #include "framework/core/camera/SpaceCamera.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "game/board/placement/FieldRectController.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"

@@ -1,4 +1,4 @@
-#include "framework/debug/QuickCommand.h"
+#include "framework/debug/console/QuickCommand.h"
 
 #include <exception>
 #include <mutex>
