@@ -7,7 +7,7 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/values/EasingFunctions.h"
 #include "framework/core/values/KRandom.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"

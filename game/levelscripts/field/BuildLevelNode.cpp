@@ -4,7 +4,7 @@
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/Space.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"

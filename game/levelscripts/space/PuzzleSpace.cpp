@@ -7,7 +7,7 @@
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "framework/ui/pages/Page.h"
