@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
-# then runs every test and a short pass of the fuzz targets. Pass extra ctest arguments after the
-# script (e.g. -R Coroutine). KMT_FUZZ_RUNS sets the fuzz pass's length (0 skips it); KMT_JOBS the build's jobs.
+# then runs every test, the engine logger's threads test under ThreadSanitizer and a short pass of the fuzz
+# targets. Pass extra ctest arguments after the script (e.g. -R Coroutine). KMT_TSAN=0 skips the ThreadSanitizer
+# pass; KMT_FUZZ_RUNS sets the fuzz pass's length (0 skips it); KMT_JOBS the build's jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # A fresh machine needs nothing else: the set-up installs only what is missing.
@@ -12,6 +13,16 @@ cmake --build "$build_dir" --parallel "${KMT_JOBS:-$(nproc)}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+
+# The engine logger takes messages from any thread: its test runs once more under ThreadSanitizer, in a build
+# of its own that holds only what that test needs.
+if [ "${KMT_TSAN:-1}" != 0 ]; then
+  tsan_dir=${KMT_TSAN_BUILD_DIR:-build-tsan}
+  cmake -S . -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKMT_TSAN=ON -DKMT_WERROR=ON \
+    -DKMT_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$tsan_dir" --parallel "${KMT_JOBS:-$(nproc)}" --target engine_log_tsan_test
+  TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan_dir/tests/framework/core/engine_log_tsan_test"
+fi
 
 # The fuzz targets need clang++; a fixed seed and run count keep the pass short and repeatable.
 fuzz_runs=${KMT_FUZZ_RUNS:-10000}

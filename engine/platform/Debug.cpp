@@ -25,8 +25,6 @@ const char* Prefix(LogType type) {
         return "Warning: ";
     case LogType::Error:
         return "Error: ";
-    case LogType::Assert:
-        return "Assertion failed: ";
     case LogType::Exception:
         return "Exception: ";
     case LogType::Log:
@@ -40,7 +38,6 @@ const char* Prefix(LogType type) {
 void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
 void Debug::LogException(const std::exception& exception) { Write(LogType::Exception, exception.what()); }
 
 void Debug::LogException(const std::exception_ptr& exception) {

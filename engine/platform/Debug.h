@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-/// Kinds of engine-log messages, with the numbers that the log's consumers key them by.
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+/// Kinds of engine-log messages.
+enum class LogType { Log, Warning, Error, Exception };
 
 /// The engine log: every message goes to the listeners and, unless switched off, to standard error.
 class Debug {
@@ -25,8 +25,6 @@ public:
     static void LogWarning(std::string_view message);
     /// Writes an error.
     static void LogError(std::string_view message);
-    /// Writes a failed assertion.
-    static void LogAssertion(std::string_view message);
     /// Writes an exception with its message.
     static void LogException(const std::exception& exception);
     /// Writes an exception caught as std::exception_ptr (unknown kinds included).

@@ -90,7 +90,7 @@ private:
     static void Replay();
 };
 
-/// The logger that writes framework messages to the engine log by kind, on the thread that logs them.
+/// The logger that writes framework messages to the engine log by kind.
 class EngineLogWriter final : public ILogger {
 public:
     void OnLogMessage(const IMessage& message) override;

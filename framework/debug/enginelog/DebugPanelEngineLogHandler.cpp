@@ -16,8 +16,9 @@ namespace Korvane::DebugTools {
 namespace {
 
 using Record = DebugPanelEngineLogHandler::EngineLogMessage;
-using Key = std::tuple<std::string, std::string, Engine::LogType>;
-using KeyView = std::tuple<std::string_view, std::string_view, Engine::LogType>;
+using LogType = DebugPanelEngineLogHandler::LogType;
+using Key = std::tuple<std::string, std::string, LogType>;
+using KeyView = std::tuple<std::string_view, std::string_view, LogType>;
 
 // Records are found by their three values, not by the combined hash alone, so two messages whose
 // hashes collide stay two records.
@@ -43,7 +44,7 @@ struct KeyEqual {
 struct Pending {
     std::string message;
     std::string stackTrace;
-    Engine::LogType logType;
+    LogType logType;
 };
 
 struct MirrorState {
@@ -73,7 +74,7 @@ void Forget(MirrorState& state) {
 // Two records whose hashes collide would share the title "~Type (hash)", and so one panel entry;
 // the later one gets a numbered title of its own.
 std::string UniqueName(const MirrorState& state, std::string_view message, std::string_view stackTrace,
-                       Engine::LogType logType) {
+                       LogType logType) {
     std::string base = "~" + std::string(DebugPanelEngineLogHandler::TypeName(logType)) + " (" +
                        std::to_string(Record::Hash(message, stackTrace, logType)) + ")";
     std::string name = base;
@@ -90,11 +91,11 @@ std::string_view Cut(std::string_view text, std::size_t length) {
 
 } // namespace
 
-Record::EngineLogMessage(std::string message, std::string stackTrace, Engine::LogType logType, std::string key)
+Record::EngineLogMessage(std::string message, std::string stackTrace, LogType logType, std::string key)
     : hashCode(Hash(message, stackTrace, logType)), message(std::move(message)), stackTrace(std::move(stackTrace)),
       logType(logType), entryName(std::move(key)) {}
 
-std::int32_t Record::Hash(std::string_view message, std::string_view stackTrace, Engine::LogType logType) {
+std::int32_t Record::Hash(std::string_view message, std::string_view stackTrace, LogType logType) {
     std::uint32_t hash = static_cast<std::uint32_t>(TextHash(message)) * 397u;
     hash = (hash ^ static_cast<std::uint32_t>(logType)) * 397u;
     hash ^= static_cast<std::uint32_t>(TextHash(stackTrace));
@@ -122,12 +123,11 @@ void DebugPanelEngineLogHandler::Initialize() {
     if (state.initialized) return;
     state.initialized = true;
     Engine::Debug::AddListener(
-        [](Engine::LogType type, const std::string& message) { OnLogMessage(message, {}, type); });
+        [](Engine::LogType type, const std::string& message) { OnLogMessage(message, {}, KindOf(type)); });
     Engine::PlayerLoop::AddSystem(Engine::PlayerLoopPhase::EarlyUpdate, [] { Drain(); });
 }
 
-void DebugPanelEngineLogHandler::OnLogMessage(std::string_view message, std::string_view stackTrace,
-                                              Engine::LogType logType) {
+void DebugPanelEngineLogHandler::OnLogMessage(std::string_view message, std::string_view stackTrace, LogType logType) {
     if (Engine::MainThread::IsRecorded() && !Engine::MainThread::IsCurrent()) {
         MirrorState& state = State();
         std::lock_guard guard(state.pendingLock);
@@ -138,8 +138,8 @@ void DebugPanelEngineLogHandler::OnLogMessage(std::string_view message, std::str
     DebugPanel::Log(record->key(), GroupOf(logType), record);
 }
 
-std::shared_ptr<const Record>
-DebugPanelEngineLogHandler::GetMessage(std::string_view message, std::string_view stackTrace, Engine::LogType logType) {
+std::shared_ptr<const Record> DebugPanelEngineLogHandler::GetMessage(std::string_view message,
+                                                                     std::string_view stackTrace, LogType logType) {
     const std::string hiddenMessage = SecretTexts::Hide(message);
     const std::string hiddenTrace = SecretTexts::Hide(stackTrace);
     // One record never holds more than the whole cap, so it cannot push every other record out and
@@ -160,32 +160,46 @@ DebugPanelEngineLogHandler::GetMessage(std::string_view message, std::string_vie
     return record;
 }
 
-std::string_view DebugPanelEngineLogHandler::GroupOf(Engine::LogType logType) {
-    switch (logType) {
+LogType DebugPanelEngineLogHandler::KindOf(Engine::LogType type) {
+    switch (type) {
     case Engine::LogType::Error:
-        return "Error";
+        return LogType::Error;
     case Engine::LogType::Warning:
-        return "Warning";
+        return LogType::Warning;
     case Engine::LogType::Exception:
-        return "Exception";
-    case Engine::LogType::Assert:
+        return LogType::Exception;
     case Engine::LogType::Log:
+        break;
+    }
+    return LogType::Log;
+}
+
+std::string_view DebugPanelEngineLogHandler::GroupOf(LogType logType) {
+    switch (logType) {
+    case LogType::Error:
+        return "Error";
+    case LogType::Warning:
+        return "Warning";
+    case LogType::Exception:
+        return "Exception";
+    case LogType::Assert:
+    case LogType::Log:
         break;
     }
     return "Log";
 }
 
-std::string_view DebugPanelEngineLogHandler::TypeName(Engine::LogType logType) {
+std::string_view DebugPanelEngineLogHandler::TypeName(LogType logType) {
     switch (logType) {
-    case Engine::LogType::Error:
+    case LogType::Error:
         return "Error";
-    case Engine::LogType::Assert:
+    case LogType::Assert:
         return "Assert";
-    case Engine::LogType::Warning:
+    case LogType::Warning:
         return "Warning";
-    case Engine::LogType::Exception:
+    case LogType::Exception:
         return "Exception";
-    case Engine::LogType::Log:
+    case LogType::Log:
         break;
     }
     return "Log";

@@ -16,6 +16,12 @@ namespace Korvane::DebugTools {
 /// memory flat; secret texts are hidden before a record is made.
 class DebugPanelEngineLogHandler {
 public:
+    /// The kinds of records, numbered as the log's consumers key them. The engine's log writes no
+    /// assertions of its own; Assert is kept for callers that mirror them.
+    enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+    /// The record kind of an engine-log message kind.
+    static LogType KindOf(Engine::LogType type);
+
     /// The most records kept.
     static constexpr std::size_t maxRecords = 1000;
     /// The most characters of message and stack-trace text kept over all records.
@@ -24,10 +30,10 @@ public:
     /// One distinct engine-log message.
     class EngineLogMessage {
     public:
-        EngineLogMessage(std::string message, std::string stackTrace, Engine::LogType logType, std::string key);
+        EngineLogMessage(std::string message, std::string stackTrace, LogType logType, std::string key);
 
         /// The combined hash of a message, its stack trace and its type.
-        static std::int32_t Hash(std::string_view message, std::string_view stackTrace, Engine::LogType logType);
+        static std::int32_t Hash(std::string_view message, std::string_view stackTrace, LogType logType);
         /// The record's own hash code.
         std::int32_t GetHashCode() const { return hashCode; }
         /// The name of the record's panel entry: "~Type (hash)".
@@ -38,7 +44,7 @@ public:
         const std::int32_t hashCode;
         const std::string message;
         const std::string stackTrace;
-        const Engine::LogType logType;
+        const LogType logType;
 
     private:
         const std::string entryName;
@@ -60,14 +66,14 @@ public:
     static void Initialize();
     /// Mirrors one engine-log message. Messages from another thread wait for the next frame's
     /// early update on the main thread, since the panel is not shared between threads.
-    static void OnLogMessage(std::string_view message, std::string_view stackTrace, Engine::LogType logType);
+    static void OnLogMessage(std::string_view message, std::string_view stackTrace, LogType logType);
     /// The record of the triple, created and stored on first sight (texts as given, secrets hidden).
     static std::shared_ptr<const EngineLogMessage> GetMessage(std::string_view message, std::string_view stackTrace,
-                                                              Engine::LogType logType);
+                                                              LogType logType);
     /// The panel group of a log type.
-    static std::string_view GroupOf(Engine::LogType logType);
+    static std::string_view GroupOf(LogType logType);
     /// The name of a log type ("Error", "Assert", "Warning", "Log", "Exception").
-    static std::string_view TypeName(Engine::LogType logType);
+    static std::string_view TypeName(LogType logType);
     /// The number of records kept.
     static std::size_t RecordCount();
     /// The characters of text the records keep.

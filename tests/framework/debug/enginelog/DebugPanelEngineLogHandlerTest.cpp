@@ -13,7 +13,7 @@
 
 namespace {
 
-using Engine::LogType;
+using LogType = Korvane::DebugTools::DebugPanelEngineLogHandler::LogType;
 using Korvane::DebugTools::DebugPanel;
 using Handler = Korvane::DebugTools::DebugPanelEngineLogHandler;
 

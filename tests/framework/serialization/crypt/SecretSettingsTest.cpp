@@ -1,5 +1,8 @@
 #include "framework/serialization/crypt/SecretSettings.h"
 
+#include "framework/debug/enginelog/DebugPanelEngineLogHandler.h"
+#include "framework/debug/reports/Reporter.h"
+#include "framework/debug/secrets/SecretTexts.h"
 #include "tests/framework/serialization/FolderFixture.h"
 
 #include <cstdlib>
@@ -43,6 +46,27 @@ TEST_F(SecretSettingsTest, KeyFileOverridesDefaultsAndEnvironmentOverridesKeyFil
     EXPECT_EQ(SecretSettings::Get(SecretSettings::Player), "from-file") << "read once, at the first use";
     SecretSettings::Reload();
     EXPECT_EQ(SecretSettings::Get(SecretSettings::Player), "from-environment");
+}
+
+TEST_F(SecretSettingsTest, ASecretHandedOutNeverReachesTheLogMirrorOrAReport) {
+    using Korvane::DebugTools::DebugPanelEngineLogHandler;
+    using Korvane::InEngineReporting::Reporter;
+    ::setenv("KMATCHTHREE_SECRET_PLAYER", "pass-from-environment", 1);
+    SecretSettings::Reload();
+    const std::string secret = SecretSettings::Get(SecretSettings::Player);
+    ASSERT_EQ(secret, "pass-from-environment");
+
+    DebugPanelEngineLogHandler::OnLogMessage("cannot open the save with " + secret, "",
+                                             Korvane::DebugTools::DebugPanelEngineLogHandler::LogType::Error);
+    const auto entries = Korvane::DebugTools::DebugPanel::GetEntries("Error");
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back()->Text(), "cannot open the save with ***");
+
+    Reporter::AddTextReport("Keys", [secret] { return "Player=" + secret; });
+    EXPECT_EQ(Reporter::GetReport("Keys")->GetTextReport(), "Player=***");
+    Reporter::Clear();
+    DebugPanelEngineLogHandler::Clear();
+    Korvane::DebugTools::SecretTexts::Clear();
 }
 
 } // namespace
