@@ -1,7 +1,6 @@
 #include "framework/serialization/text/SerializableReport.h"
 
 #include "engine/platform/Debug.h"
-#include "framework/debug/reports/Reporter.h"
 #include "framework/debug/secrets/SecretTexts.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"

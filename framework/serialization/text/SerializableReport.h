@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/debug/reports/Report.h"
+#include "framework/debug/reports/Reporter.h"
 #include "framework/serialization/text/Entry.h"
 #include "framework/serialization/text/ISerializable.h"
 

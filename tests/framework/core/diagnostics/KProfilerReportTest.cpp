@@ -27,16 +27,17 @@ protected:
 TEST_F(KProfilerReportTest, TheRoutineReportsOnceASecondOfWallClock) {
     Engine::ManualWallClock clock;
     Korvane::Coroutines::GlobalCoroutine::Run(Korvane::Profiling::KProfilerReport::Update());
-    for (int frame = 0; frame < 59; ++frame) {
-        clock.AdvanceSeconds(1.0 / 60);
-        Engine::PlayerLoop::RunFrame(1.0f / 60);
+    // Frames of 20 ms, which the clock keeps exactly: the 50th ends the first second.
+    for (int frame = 0; frame < 49; ++frame) {
+        clock.Advance(std::chrono::milliseconds(20));
+        Engine::PlayerLoop::RunFrame(0.02f);
     }
     EXPECT_EQ(DebugPanel::Find("FPS", "Profiler"), nullptr) << "less than a second since the first step";
-    clock.AdvanceSeconds(1.0 / 60);
-    Engine::PlayerLoop::RunFrame(1.0f / 60);
+    clock.Advance(std::chrono::milliseconds(20));
+    Engine::PlayerLoop::RunFrame(0.02f);
     ASSERT_TRUE(DebugPanel::Find("FPS", "Profiler"));
-    EXPECT_EQ(DebugPanel::Find("FPS", "Profiler")->Text(), "60");
-    EXPECT_EQ(DebugPanel::Find("Frame Time", "Profiler")->Text(), "16.67ms.");
+    EXPECT_EQ(DebugPanel::Find("FPS", "Profiler")->Text(), "50");
+    EXPECT_EQ(DebugPanel::Find("Frame Time", "Profiler")->Text(), "20.00ms.");
 }
 
 } // namespace
