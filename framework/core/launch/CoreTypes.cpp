@@ -1,8 +1,6 @@
 #include "framework/core/launch/CoreTypes.h"
 
 #include "engine/scene/Component.h"
-#include "framework/debug/enginelog/DebugPanelEngineLogHandler.h"
-#include "framework/debug/fps/FPS_Check.h"
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/behaviours/ContextedBehaviour.h"
 #include "framework/core/behaviours/DestroyOnLoad.h"
@@ -25,6 +23,8 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpacePhysicalItemLinked.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/debug/enginelog/DebugPanelEngineLogHandler.h"
+#include "framework/debug/fps/FPS_Check.h"
 
 namespace Korvane {
 namespace {
