@@ -4,6 +4,7 @@
 #include "framework/core/guards/OnceAccess.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/routines/Waits.h"
+#include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <typeindex>
 
 namespace KMatchThree::Meta {
 namespace {
@@ -56,6 +58,23 @@ std::shared_ptr<PlayerData::DataInfo> FirstDataInfo(const PlayerData::ModuleList
     for (const auto& module : modules)
         if (auto info = std::dynamic_pointer_cast<PlayerData::DataInfo>(module)) return info;
     return nullptr;
+}
+
+// A module's text is read only when it parses whole and names the module's own class (or none): a damaged or
+// misplaced text is refused before any of it is read.
+void ReadModuleText(GameData::Module& module, const std::string& text) {
+    if (text.empty()) return;
+    const Korvane::Serialization::Reader reader(text);
+    const std::string key = module.GetKey();
+    if (!reader.Problems().empty())
+        throw std::invalid_argument("The saved text of the module \"" + key + "\" is damaged at line " +
+                                    std::to_string(reader.Problems().front().line) + ": " +
+                                    reader.Problems().front().message);
+    const auto* named = reader.FindEntry("type");
+    const auto* type = Korvane::TypeRegistry::Instance().Find(std::type_index(typeid(module)));
+    if (named && named->value && type && *named->value != type->fullName)
+        throw std::invalid_argument("The saved text of the module \"" + key + "\" holds a " + *named->value);
+    module.Deserialize(reader);
 }
 
 std::vector<std::string> SortedTextsWithoutDataInfo(const PlayerData::ModuleList& modules) {
@@ -141,7 +160,7 @@ PlayerData::ModuleList PlayerData::RawDataToModules(const RawData& data) {
         const auto entry = data.find(module->GetKey());
         if (entry == data.end()) continue;
         auto copy = ISerializableExtensions::Clone(module);
-        Serializator::FromTextData(*copy, entry->second);
+        ReadModuleText(*copy, entry->second);
         copies.push_back(std::move(copy));
     }
     return copies;
@@ -164,7 +183,7 @@ void PlayerData::SetRawData(const RawData& data, bool force) {
     for (const auto& module : GetModules()) {
         const auto entry = data.find(module->GetKey());
         if (entry == data.end()) continue;
-        Serializator::FromTextData(*module, entry->second);
+        ReadModuleText(*module, entry->second);
         module->SetDirty();
     }
     Korvane::UI::UIRefresh::Invoke();

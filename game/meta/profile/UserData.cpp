@@ -125,10 +125,12 @@ void UserData::Deserialize(const Serialization::Reader& reader) {
     reader.Read("attendDate", attendDate);
     reader.Read("attendCount", attendCount);
     reader.Read("firstAttend7", firstAttend7);
-    // Reading the same save twice must not list a tutorial twice: the list read replaces the one held.
-    endTuotorial.clear();
-    for (const auto& id : reader.ReadCollection<std::string>("endTuotorial"))
-        if (!HasEndTutorial(id)) endTuotorial.push_back(id);
+    // Reading the same save twice must not list a tutorial twice: a list read replaces the one held.
+    if (reader.FindEntry("endTuotorial")) {
+        endTuotorial.clear();
+        for (const auto& id : reader.ReadCollection<std::string>("endTuotorial"))
+            if (!HasEndTutorial(id)) endTuotorial.push_back(id);
+    }
     reader.Read("notiIndex", notiIndex);
     reader.Read("clickRateUs", clickRateUs);
     reader.Read("freeContinue", freeContinue);

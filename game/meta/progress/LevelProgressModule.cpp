@@ -46,6 +46,13 @@ void LevelProgressModule::SetBestStar(std::int32_t order, std::int32_t starCount
     level->starCount = starCount;
 }
 
+bool LevelProgressModule::RecordWin(std::int32_t order, std::int32_t starCount) {
+    if (IsCompletedLevel(order) && starCount <= GetBestStar(order)) return false;
+    SetBestStar(order, starCount);
+    SetDirty();
+    return true;
+}
+
 void LevelProgressModule::Serialize(Korvane::Serialization::Writer& writer) const { writer.Write("levels", levels); }
 
 void LevelProgressModule::Deserialize(const Korvane::Serialization::Reader& reader) {

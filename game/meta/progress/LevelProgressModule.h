@@ -37,6 +37,9 @@ public:
     std::int32_t GetBestStar(std::int32_t order) const;
     /// Records the stars of a level, replacing the old count even when lower; a new record goes to the end.
     void SetBestStar(std::int32_t order, std::int32_t starCount);
+    /// Records a won level when it was not completed before (0 stars too, so the next level opens) or its stars rise,
+    /// and marks the module changed; reports whether it recorded, so the caller can send the player data.
+    bool RecordWin(std::int32_t order, std::int32_t starCount);
 
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
