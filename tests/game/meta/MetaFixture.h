@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,13 +60,10 @@ protected:
         ::tzset();
         Engine::MainThread::Record();
         Engine::Debug::SetEchoToStandardError(false);
-        static std::once_flag registered;
-        std::call_once(registered, [] {
-            Korvane::RegisterCoreTypes();
-            Korvane::RegisterSerializationTypes();
-            Korvane::RegisterUITypes();
-            KMatchThree::RegisterMetaTypes();
-        });
+        Korvane::RegisterCoreTypes();
+        Korvane::RegisterSerializationTypes();
+        Korvane::RegisterUITypes();
+        KMatchThree::RegisterMetaTypes();
         Fresh();
         Launch();
     }
