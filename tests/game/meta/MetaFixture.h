@@ -11,12 +11,16 @@
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/crypt/CryptUtils.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/App.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UITypes.h"
+#include "game/board/registration/BoardTypes.h"
+#include "game/gameplay/registration/GameplayTypes.h"
+#include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/meta/player/ICloudSaveSender.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/registration/MetaTypes.h"
@@ -63,6 +67,10 @@ protected:
         Korvane::RegisterCoreTypes();
         Korvane::RegisterSerializationTypes();
         Korvane::RegisterUITypes();
+        Korvane::RegisterFlowTypes();
+        KMatchThree::RegisterBoardTypes();
+        KMatchThree::RegisterGameplayTypes();
+        KMatchThree::RegisterLevelScriptTypes();
         KMatchThree::RegisterMetaTypes();
         Fresh();
         Launch();

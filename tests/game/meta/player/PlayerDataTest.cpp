@@ -106,7 +106,8 @@ TEST_F(PlayerDataTest, MarksWithinOneMinuteOnTheLocalNetworkSendOneSave) {
     EXPECT_EQ(sender->requests.size(), 1u) << "nothing goes out between two checks";
     Seconds(10.5f); // the second check, one minute of game time after the first
     ASSERT_EQ(sender->requests.size(), 2u);
-    EXPECT_NE(sender->requests[1].save.find("\"Coin\":\"20\""), std::string::npos) << "the whole save goes out";
+    const auto sent = Korvane::Utilities::CryptUtils::Decrypt(sender->requests[1].save, passPhrase);
+    EXPECT_NE(sent.find("\"Coin\":\"20\""), std::string::npos) << "the whole save goes out";
     Seconds(130);
     EXPECT_EQ(sender->requests.size(), 2u) << "no mark, no send";
 }
@@ -167,7 +168,8 @@ std::shared_ptr<Korvane::Store::Inventory> Coins(std::int32_t count) {
     return inventory;
 }
 
-// A restored save against the live one: the live save holds 10 coins, the incoming one its own count.
+// A restored save of all seven modules against the live one: the live save holds 10 coins, the incoming one its own
+// count.
 struct ConflictCase {
     const char* name;
     std::int64_t liveTime;
@@ -191,7 +193,9 @@ TEST_F(PlayerDataTest, TheMergeRuleTakesTheNewerSaveAndTheIncomingOneOnATie) {
         sender->requests.clear();
         PlayerData::inventory()->counts = {{"Coin", 10}};
         PlayerData::info()->lastSaveTime.ticks = row.liveTime;
-        const auto incoming = PlayerData::ModulesToRawData({Stamped(row.cloudTime), Coins(row.cloudCoins)});
+        auto incoming = PlayerData::GetRawData();
+        for (const auto& [key, text] : PlayerData::ModulesToRawData({Stamped(row.cloudTime), Coins(row.cloudCoins)}))
+            incoming[key] = text;
 
         PlayerData::SetRawData(incoming, false);
         EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), row.cloudWins ? row.cloudCoins : 10);
