@@ -31,6 +31,7 @@ class LevelProgressModule;
 /// that merges a save from elsewhere.
 class PlayerData {
 public:
+    /// A set of save modules.
     using ModuleList = std::vector<std::shared_ptr<Korvane::Serialization::GameData::Module>>;
     /// Module key → the module's text.
     using RawData = std::map<std::string, std::string>;
@@ -53,13 +54,21 @@ public:
     /// Launch step: starts the save loop once per run.
     static void OnLaunch();
 
-    /// The modules of the player save store, each created when the store has none.
+    // Each module comes from the player save store on every access, created when the store has none, so a cleared
+    // store hands out fresh modules.
+    /// The facade's own module.
     static std::shared_ptr<DataInfo> info();
+    /// The items held.
     static std::shared_ptr<Korvane::Store::Inventory> inventory();
+    /// The finished levels and their stars.
     static std::shared_ptr<LevelProgressModule> levelProgress();
+    /// The lives.
     static std::shared_ptr<Korvane::Features::LifeSystemData> life();
+    /// The access keys and daily allowances.
     static std::shared_ptr<Korvane::Store::StoreData> store();
+    /// The user profile.
     static std::shared_ptr<Korvane::Store::UserData> userData();
+    /// The season pass.
     static std::shared_ptr<Korvane::Store::PassData> orvantaPassData();
 
     /// The seven modules in the facade's order.

@@ -35,9 +35,11 @@ public:
     static constexpr std::int32_t MAX_FreeContinue = 5;
     /// Daily free gifts.
     static constexpr std::int32_t MAX_DailyFree = 3;
-    /// The reserved date IDs of the three daily counters.
+    /// The reserved date ID of the advert continues' reset.
     static constexpr std::string_view freeContinueDateId = "FreeContinue";
+    /// The reserved date ID of the daily free gifts' reset.
     static constexpr std::string_view dailyFreeDateId = "DailyFree";
+    /// The reserved date ID of the banner views' reset.
     static constexpr std::string_view bannerRewardViewDateId = "BannerRewardView";
 
     /// The chains in the order they were added; at most one per ID.
