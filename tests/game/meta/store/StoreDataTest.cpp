@@ -158,9 +158,8 @@ TEST_F(StoreDataTest, TheSaveHoldsItsKeysInOrderAndReadsBackWhole) {
     for (const char* key : {"\"keychains\"", "\"inventory\"", "\"canAdsDate\"", "\"fcCount\":\"2\"",
                             "\"dfCount\":\"1\"", "\"brvCount\":\"0\""})
         places.push_back(text.find(key));
+    EXPECT_EQ(std::count(places.begin(), places.end(), std::string::npos), 0) << text;
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << text;
-    EXPECT_EQ(places.front(), text.find("\"keychains\"")) << text;
-    EXPECT_NE(places.back(), std::string::npos) << text;
 
     StoreData read;
     read.AddKeychain("old", {"Old"});
