@@ -112,6 +112,14 @@ TEST_F(PlayerDataTest, MarksWithinOneMinuteOnTheLocalNetworkSendOneSave) {
     EXPECT_EQ(sender->requests.size(), 2u) << "no mark, no send";
 }
 
+TEST_F(PlayerDataTest, AFirstLaunchWithoutASaveSendsNothingUntilSomethingIsMarked) {
+    PlayerData::OnLaunch();
+    Seconds(121);
+    EXPECT_TRUE(sender->requests.empty());
+    EXPECT_EQ(Korvane::Core::App::data()->Modules().size(), 7u) << "every module exists from the launch on";
+    EXPECT_TRUE(PlayerData::info()->IsEmpty());
+}
+
 TEST_F(PlayerDataTest, OffTheLocalNetworkNothingIsSentAndTheMarkWaitsForIt) {
     sender->onLocalNetwork = false;
     PlayerData::OnLaunch();
