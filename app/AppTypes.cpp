@@ -9,6 +9,7 @@
 #include "game/board/registration/BoardTypes.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 
 namespace KMatchThree {
@@ -22,6 +23,7 @@ void RegisterAppTypes() {
     RegisterGameplayTypes();
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
+    RegisterMetaTypes();
     Korvane::TypeRegistry::Instance().Register<Launcher, Korvane::Utilities::OnLaunchModifier>("KMatchThree.Launcher");
 }
 
