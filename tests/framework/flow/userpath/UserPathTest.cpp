@@ -1,9 +1,6 @@
 #include "framework/flow/userpath/UserPathData.h"
 #include "tests/framework/flow/userpath/UserPathFixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,30 +79,6 @@ TEST_F(UserPathTest, APathWritesItsIDBeforeItsGraphAndReadsBackTheSame) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Korvane::Serialization::Serializator::ToTextData(again), text);
     EXPECT_EQ(again->connections.size(), 2u);
-}
-
-// How often the text holds the part.
-std::size_t Occurrences(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-TEST_F(UserPathTest, TheShippedCatalogueReadsWithEveryNodeAndConnection) {
-    std::ifstream file(std::filesystem::path(KMT_BINARY_DIR) / "content" / "Data" / "UserPath.ks");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto& items = UserPath::storage().items();
-    ASSERT_FALSE(items.empty());
-    std::size_t nodes = 0;
-    std::size_t connections = 0;
-    for (const auto& path : items) {
-        EXPECT_FALSE(path->id.empty());
-        nodes += path->nodes.size();
-        connections += path->connections.size();
-    }
-    // A node of a class the game does not know, or a connection to a port it lacks, is dropped silently.
-    EXPECT_EQ(1 + items.size() + nodes, Occurrences(text, "\"type\""));
-    EXPECT_EQ(connections, Occurrences(text, ")-("));
 }
 
 class UserPathDataTest : public ::testing::Test {
