@@ -33,11 +33,15 @@ void UserPath::AppEvent::Initialize() {
 
 void UserPath::AppEvent::Listen(Korvane::Event<>& appEvent) {
     const std::weak_ptr<UserPathState> self = weak_from_this();
-    const auto token = appEvent.Add([self] {
+    // The paths initialize again at every launch pass; the handlers of the pass before fall silent then, so
+    // one event never starts a source twice. They are silenced rather than removed: the application
+    // record may have been reset in between, and an old token could then name someone else's handler.
+    auto live = std::make_shared<bool>(true);
+    appEvent.Add([self, live] {
+        if (!*live) return;
         if (const auto state = self.lock()) state->Start();
     });
-    // The paths initialize again at the next launch: without this each launch would add a handler.
-    Utilities::OnLaunchAttribute::unload().Add([&appEvent, token] { appEvent.Remove(token); });
+    Utilities::OnLaunchAttribute::unload().Add([live] { *live = false; });
 }
 
 Enumerator UserPath::AppEvent::Logic() {

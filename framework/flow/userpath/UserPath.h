@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Korvane::Core {
@@ -40,8 +39,6 @@ public:
 
     private:
         void Listen(Korvane::Event<>& appEvent);
-
-        std::vector<std::pair<Korvane::Event<>*, Korvane::Event<>::Token>> listening;
     };
 
     /// The path's ID in the catalogue ("ID").
