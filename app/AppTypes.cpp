@@ -1,8 +1,6 @@
 #include "app/AppTypes.h"
 
-#include "app/Launcher.h"
 #include "framework/core/launch/CoreTypes.h"
-#include "framework/core/types/TypeRegistry.h"
 #include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
@@ -24,7 +22,6 @@ void RegisterAppTypes() {
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
     RegisterMetaTypes();
-    Korvane::TypeRegistry::Instance().Register<Launcher, Korvane::Utilities::OnLaunchModifier>("KMatchThree.Launcher");
 }
 
 } // namespace KMatchThree

@@ -2,6 +2,7 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/pass/PassData.h"
@@ -35,6 +36,7 @@ void RegisterMetaTypes() {
         return std::optional<Korvane::Enumerator>{};
     });
     LevelManager::InstallSpaceHooks();
+    RegisterLaunchGlueTypes();
 }
 
 } // namespace KMatchThree
