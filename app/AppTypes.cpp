@@ -1,14 +1,13 @@
 #include "app/AppTypes.h"
 
-#include "app/Launcher.h"
 #include "framework/core/launch/CoreTypes.h"
-#include "framework/core/types/TypeRegistry.h"
 #include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
 #include "game/board/registration/BoardTypes.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 
 namespace KMatchThree {
@@ -22,7 +21,7 @@ void RegisterAppTypes() {
     RegisterGameplayTypes();
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
-    Korvane::TypeRegistry::Instance().Register<Launcher, Korvane::Utilities::OnLaunchModifier>("KMatchThree.Launcher");
+    RegisterMetaTypes();
 }
 
 } // namespace KMatchThree

@@ -1,6 +1,5 @@
 #include "app/AppTypes.h"
 #include "app/DemoScene.h"
-#include "app/Launcher.h"
 #include "app/LevelCommand.h"
 #include "app/LevelScreen.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +16,7 @@
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/App.h"
+#include "game/meta/launch/Launcher.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -112,6 +112,17 @@ void LoadTemplates() {
                                                              item.item);
 }
 
+/// Runs frames until the launcher's last step has shown the default page (at most the bound), so that a
+/// level or the demo opens over the launched game instead of being replaced by that page.
+bool RunUntilLaunched() {
+    constexpr int launchFrameBound = 600;
+    for (int frame = 0; frame < launchFrameBound && !KMatchThree::Launcher::IsLaunched(); ++frame)
+        Engine::Display::RunFrames(1);
+    if (KMatchThree::Launcher::IsLaunched()) return true;
+    std::cerr << "the launch did not end within " << launchFrameBound << " frames\n";
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,8 +146,9 @@ int main(int argc, char** argv) {
     Engine::Audio::Open(audio);
     // The launch records the main thread and runs every step that needs no frame before it returns.
     Korvane::Utilities::OnLaunchAttribute::Launch();
+    const bool launched = RunUntilLaunched();
     const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
-    int status = 0;
+    int status = launched ? 0 : 1;
     std::optional<KMatchThree::LevelScreen> screen;
     if (options->level.level) {
         KMatchThree::Launcher::SetTestScript(*options->level.level);

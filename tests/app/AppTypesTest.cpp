@@ -12,9 +12,16 @@
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/progress/LevelProgressModule.h"
+#include "game/meta/store/Inventory.h"
 #include "tests/framework/serialization/FolderFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +72,24 @@ TEST_F(AppLaunchTest, TheLaunchLoadsTheSettingsSoWhatThePlayerChoseSurvivesARest
     LaunchTheGame();
     ASSERT_TRUE(GameSettings::Instance());
     EXPECT_EQ(GameSettings::Instance()->Get("language"), "French");
+}
+
+TEST_F(AppLaunchTest, TheLaunchKeepsThePlayersDataInItsSevenModulesAcrossARestart) {
+    LaunchTheGame();
+    KMatchThree::Meta::PlayerData::inventory()->EarnItems("Coin", 30);
+    KMatchThree::Meta::PlayerData::levelProgress()->RecordWin(1, 0);
+    Engine::Application::Quit();
+
+    Fresh();
+    KMatchThree::Meta::PlayerData::Reset();
+    LaunchTheGame();
+    EXPECT_EQ(KMatchThree::Meta::PlayerData::GetModuleKeys(),
+              (std::vector<std::string>{"datainfo", "inventory", "levelprogressmodule", "lifesystemdata", "storedata",
+                                        "userdata", "passdata"}));
+    EXPECT_EQ(KMatchThree::Meta::PlayerData::inventory()->GetItemCount("Coin"), 30);
+    EXPECT_TRUE(KMatchThree::Meta::PlayerData::levelProgress()->IsCompletedLevel(1));
+    const auto& granted = Korvane::Utilities::OnceAccess::keys();
+    EXPECT_NE(std::find(granted.begin(), granted.end(), "PlayerData"), granted.end()) << "the save loop started";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/flow/logic/LogNode.h"
 #include "framework/flow/logic/OrBoleanNode.h"
 #include "framework/flow/nodes/BasicNode.h"
+#include "framework/flow/userpath/UserPathTypes.h"
 #include "framework/serialization/text/ISerializable.h"
 
 namespace Korvane {
@@ -22,6 +23,7 @@ void RegisterFlowTypes() {
     types.Register<AndBoleanNode, BasicNode>("Korvane.Nodes.AndBoleanNode");
     types.Register<OrBoleanNode, BasicNode>("Korvane.Nodes.OrBoleanNode");
     types.Register<LogNode, BasicNode>("Korvane.Nodes.LogNode");
+    Core::RegisterUserPathTypes();
 }
 
 } // namespace Korvane

@@ -2,8 +2,8 @@
 
 namespace Korvane {
 
-/// Registers the node-graph classes: the graph, the node bases and the logic nodes. The application
-/// calls it after the serialization library's registration.
+/// Registers the node-graph classes: the graph, the node bases, the logic nodes and the
+/// application-flow graph. The application calls it after the UI library's registration.
 void RegisterFlowTypes();
 
 } // namespace Korvane

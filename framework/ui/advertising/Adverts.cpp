@@ -10,6 +10,11 @@ std::vector<Adverts::Request>& Recorded() {
     return requests;
 }
 
+bool& Fill() {
+    static bool fill = false;
+    return fill;
+}
+
 } // namespace
 
 void Adverts::ShowAds(std::function<void()> reward, std::function<void(Callback)> callback, bool force) {
@@ -20,13 +25,32 @@ void Adverts::ShowAds(std::function<void()> reward, std::function<void(Callback)
     request.force = force;
     request.frame = Engine::Time::FrameCount();
     Recorded().push_back(request);
-    if (callback) callback(Callback::NoFill);
+    if (!callback) return;
+    if (!Fill()) {
+        callback(Callback::NoFill);
+        return;
+    }
+    callback(Callback::Start);
+    callback(Callback::Complete);
 }
 
-bool Adverts::IsReady(AdType) { return false; }
+bool Adverts::IsReady(AdType) { return Fill(); }
+
+void Adverts::Preload(AdType type) {
+    Request request;
+    request.type = type;
+    request.preload = true;
+    request.frame = Engine::Time::FrameCount();
+    Recorded().push_back(request);
+}
+
+void Adverts::SetFill(bool fill) { Fill() = fill; }
 
 const std::vector<Adverts::Request>& Adverts::Requests() { return Recorded(); }
 
-void Adverts::Clear() { Recorded().clear(); }
+void Adverts::Clear() {
+    Recorded().clear();
+    Fill() = false;
+}
 
 } // namespace Korvane

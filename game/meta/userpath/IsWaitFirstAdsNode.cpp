@@ -1,0 +1,7 @@
+#include "game/meta/userpath/IsWaitFirstAdsNode.h"
+
+namespace Korvane::Store {
+
+bool IsWaitFirstAdsNode::TryGetValue(std::any&) { return false; }
+
+} // namespace Korvane::Store
