@@ -5,7 +5,7 @@
 #include "engine/platform/Debug.h"
 #include "framework/core/diagnostics/ExecutionTimer.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/UIRefresh.h"

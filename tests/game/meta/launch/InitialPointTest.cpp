@@ -1,7 +1,8 @@
 #include "game/meta/launch/InitialPoint.h"
 #include "engine/display/Screen.h"
 #include "framework/core/routines/CoroutineExtensions.h"
-#include "framework/debug/DebugPanel.h"
+#include "framework/debug/panel/DebugPanel.h"
+#include "framework/debug/panel/DebugPanelMessages.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/levels/LevelWorld.h"
 #include "game/meta/progress/LevelProgressModule.h"
@@ -74,9 +75,13 @@ protected:
         }
         return worlds;
     }
-    static bool HasButton(const std::string& name) {
+    static std::shared_ptr<Korvane::DebugTools::DebugPanel::ActionMessage> Action(const std::string& name) {
         const auto entry = Korvane::DebugTools::DebugPanel::Find(name, "Levels");
-        return entry && entry->action;
+        return entry ? std::dynamic_pointer_cast<Korvane::DebugTools::DebugPanel::ActionMessage>(entry->message)
+                     : nullptr;
+    }
+    static bool HasButton(const std::string& name) {
+        return Action(name) != nullptr;
     }
 
     Engine::LogCapture log;
@@ -116,7 +121,9 @@ TEST_F(InitialPointTest, UnlockingAllLevelsOpensEveryLevelAndKeepsEarnedStars) {
     progress->RecordWin(2, 3);
     Korvane::Core::App::data()->Flush();
 
-    Korvane::DebugTools::DebugPanel::Find("Unlock All Levels", "Levels")->action();
+    const auto unlock = Action("Unlock All Levels");
+    ASSERT_TRUE(unlock);
+    unlock->Value();
     for (int order = 1; order <= 4; ++order) EXPECT_TRUE(progress->IsCompletedLevel(order)) << order;
     EXPECT_EQ(progress->GetBestStar(2), 3);
     EXPECT_EQ(progress->GetBestStar(4), 0);
