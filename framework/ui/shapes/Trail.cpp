@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/ui/shapes/KLine2D.h"
 
+#include <cstddef>
+
 namespace Korvane::Shapes {
 namespace {
 
@@ -48,24 +50,25 @@ void Trail::Record(Vector2 position) {
         }
     }
     if (points.size() >= 3) remainder += vertexDistance * static_cast<float>(points.size() - 2);
-    const Vector2 oldest = points.empty() ? position : points[0];
+    const Vector2 first = points.empty() ? position : points[0];
     const Vector2 second = points.size() <= 1 ? position : points[1];
-    float total = remainder + Vector2::Distance(oldest, second);
-    // Trim from the oldest end until the recorded path fits.
-    bool first = true;
-    while (total > maxDistance && !points.empty()) {
-        const Vector2 next = points.size() <= 1 ? position : points[1];
-        const float segment = first ? Vector2::Distance(points[0], next) : vertexDistance;
-        first = false;
+    float total = remainder + Vector2::Distance(first, second);
+    // Trim from the oldest end until the recorded path fits. A long jump may leave thousands of points
+    // to drop: they go in one erase, not one at a time.
+    std::size_t oldest = 0;
+    while (total > maxDistance && oldest < points.size()) {
+        const Vector2 next = points.size() - oldest <= 1 ? position : points[oldest + 1];
+        const float segment = oldest == 0 ? Vector2::Distance(points[0], next) : vertexDistance;
         const float excess = total - maxDistance;
         if (excess >= segment) {
-            points.erase(points.begin());
+            ++oldest;
             total -= segment;
             continue;
         }
-        points[0] = MoveTowards(points[0], next, excess);
+        points[oldest] = MoveTowards(points[oldest], next, excess);
         break;
     }
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(oldest));
 }
 
 void Trail::Draw(Vector2 position) {
