@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/ui/shapes/KLine2D.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace Korvane::Shapes {
@@ -44,6 +45,14 @@ void Trail::Record(Vector2 position) {
         points.push_back(position);
     } else {
         remainder = Vector2::Distance(points.back(), position) - vertexDistance / 10;
+        // A jump longer than the trail trims away every point recorded before it and all but the
+        // last stretch of its own: record only that stretch.
+        const float skipped = std::floor((remainder - maxDistance) / vertexDistance) - 1;
+        if (skipped > 0) {
+            const Vector2 start = MoveTowards(points.back(), position, skipped * vertexDistance);
+            points.assign(1, start);
+            remainder -= skipped * vertexDistance;
+        }
         while (remainder > vertexDistance) {
             points.push_back(MoveTowards(points.back(), position, vertexDistance));
             remainder -= vertexDistance;
@@ -53,8 +62,7 @@ void Trail::Record(Vector2 position) {
     const Vector2 first = points.empty() ? position : points[0];
     const Vector2 second = points.size() <= 1 ? position : points[1];
     float total = remainder + Vector2::Distance(first, second);
-    // Trim from the oldest end until the recorded path fits. A long jump may leave thousands of points
-    // to drop: they go in one erase, not one at a time.
+    // Trim from the oldest end until the recorded path fits; the dropped points go in one erase.
     std::size_t oldest = 0;
     while (total > maxDistance && oldest < points.size()) {
         const Vector2 next = points.size() - oldest <= 1 ? position : points[oldest + 1];
