@@ -14,7 +14,6 @@
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/GameSettings.h"
-#include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
 
@@ -105,11 +104,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
 /// pages made from templates find them.
 void LoadTemplates() {
     const auto items = Korvane::Serialization::AssetManagerResource::Load();
-    if (!items) return;
-    for (const auto& item : *items)
-        if (!item.path.empty())
-            Korvane::Serialization::TemplateReader::LoadFile(Engine::ApplicationPaths::ContentFolder() / item.path,
-                                                             item.item);
+    if (items) Korvane::Serialization::AssetManagerResource::LoadTemplates(*items);
 }
 
 /// Runs frames until the launcher's last step has shown the default page (at most the bound), so that a

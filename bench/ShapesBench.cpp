@@ -1,4 +1,5 @@
 #include "engine/display/Screen.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -12,6 +13,7 @@
 #include "framework/ui/meshes/effects/OutlineMeshEffect.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "framework/ui/shapes/Mesh2D.h"
+#include "framework/ui/shapes/Trail.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +92,27 @@ void RebuildMeshWithEffects(benchmark::State& state) {
     Scene::Clear();
 }
 BENCHMARK(RebuildMeshWithEffects)->Unit(benchmark::kMicrosecond);
+
+/// A trail whose object jumps the argument's world units back and forth every frame, as a pooled
+/// effect does when it is taken from far away: one frame records and trims the whole jump.
+void TrailLongJump(benchmark::State& state) {
+    Scene::Clear();
+    PlayerLoop::Reset();
+    MainCamera();
+    const auto object = GameObject::Create("Comet");
+    object->AddComponent<KLine2D>();
+    object->AddComponent<Trail>();
+    PlayerLoop::RunFrame(1.0f / 60);
+    float side = 1;
+    for (auto _ : state) {
+        side = -side;
+        object->transform()->SetPosition({side * static_cast<float>(state.range(0)), 0, 0});
+        PlayerLoop::RunFrame(1.0f / 60);
+    }
+    Scene::Clear();
+    PlayerLoop::Reset();
+}
+BENCHMARK(TrailLongJump)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 /// 500 live UI particles: one simulation step and the graphic's geometry each frame.
 void FiveHundredUIParticles(benchmark::State& state) {

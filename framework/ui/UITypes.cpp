@@ -128,8 +128,9 @@ void RegisterUITypes() {
     RegisterApplicationRecord(registry);
     RegisterScreenComponents(registry);
     RegisterAnimationTypes();
-    RegisterAudioTypes();
+    // The vibrator's launch step comes before the music's, which has the same order.
     RegisterVibrationTypes();
+    RegisterAudioTypes();
     RegisterPageTypes();
     RegisterLabelTypes();
     RegisterShapeTypes(registry);

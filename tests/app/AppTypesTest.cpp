@@ -92,4 +92,52 @@ TEST_F(AppLaunchTest, TheLaunchKeepsThePlayersDataInItsSevenModulesAcrossARestar
     EXPECT_NE(std::find(granted.begin(), granted.end(), "PlayerData"), granted.end()) << "the save loop started";
 }
 
+TEST_F(AppLaunchTest, TheGamesOwnRegistrationsRunTheLaunchTableInItsOrderEqualOrdersIncluded) {
+    // The launch table's steps, in the order they must run; a step not built yet is left out.
+    const std::vector<std::string> table = {
+        "Korvane.Serialization.PropertyStorage:OnLaunch",
+        "Korvane.Serialization.Storage:OnLaunch",
+        "Korvane.Localizations.Localization:OnLaunch",
+        "Korvane.Core.App:StartLaunch",
+        "Korvane.UI.ReferenceValues:Initialize",
+        "Korvane.Integrations.Integration:InitializeOnLoad",
+        "KMatchThree.Meta.PlayerData:OnLaunch",
+        "Korvane.Behaviour:InitializeOnLoad",
+        "Korvane.Utilities.ObjectTag:Initialize",
+        "Korvane.UI.SetUICamera:OnLaunch",
+        "Korvane.UI.Page:OnLaunch",
+        "Korvane.UI.UIRefresh:OnLaunch",
+        "KMatchThree.Core.GameBinder:Launch",
+        "Korvane.Adverts:Initialize",
+        "Korvane.Spaces.Space:InitializeOnLoad",
+        "Korvane.Jobs.Physics2DJob:Initialize",
+        "Korvane.Jobs.Physics3DJob:Initialize",
+        "Korvane.Jobs.JobSystem:Initialize",
+        "Korvane.Analytics.Analytic:Initialize",
+        "Korvane.ContentManager.ContextedBehaviour:InitializeOnLoad",
+        "Korvane.Store.StoreItem:InitializeOnLoad",
+        "Korvane.Core.UserPath:Initialize",
+        "Korvane.ComposedPages.ComposedPage:PrepareElements",
+        "Korvane.Vibrator:Start",
+        "Korvane.Audio.MusicController:InitializeOnLoad",
+        "KMatchThree.InitialPoint:Logic",
+        "Korvane.Core.App:EndLaunch",
+    };
+    KMatchThree::RegisterAppTypes();
+    std::vector<Korvane::Utilities::LaunchStep> steps = OnLaunchAttribute::Steps();
+    // The launch's own sort.
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& left, const auto& right) { return left.order < right.order; });
+    std::vector<std::string> ran;
+    for (const auto& step : steps)
+        if (std::find(table.begin(), table.end(), step.CheckpointName()) != table.end())
+            ran.push_back(step.CheckpointName());
+    std::vector<std::string> expected;
+    for (const std::string& name : table)
+        if (std::find(ran.begin(), ran.end(), name) != ran.end()) expected.push_back(name);
+    EXPECT_EQ(ran, expected);
+    for (const char* name : {"Korvane.Vibrator:Start", "Korvane.Audio.MusicController:InitializeOnLoad"})
+        EXPECT_NE(std::find(ran.begin(), ran.end(), name), ran.end()) << name;
+}
+
 } // namespace

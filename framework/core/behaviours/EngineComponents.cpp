@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Template.h"
@@ -23,6 +24,7 @@ void RegisterEngineComponents() {
     registry.Register<Engine::Behaviour, Engine::Component>("Engine.Behaviour");
     registry.Register<Engine::Renderer, Engine::Behaviour>("Engine.Renderer");
     registry.Register<Engine::SpriteRenderer, Engine::Renderer>("Engine.SpriteRenderer");
+    registry.Register<Engine::SpriteMask, Engine::Behaviour>("Engine.SpriteMask");
     registry.Register<Engine::MeshRenderer, Engine::Renderer>("Engine.MeshRenderer");
     registry.Register<Engine::TextRenderer, Engine::Renderer>("Engine.TextRenderer");
     registry.Register<Engine::TrailRenderer, Engine::Renderer>("Engine.TrailRenderer");

@@ -2,12 +2,15 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/SystemLocale.h"
+#include "engine/ui/text/FontLibrary.h"
 #include "framework/core/guards/OnceAccess.h"
 #include "framework/debug/console/QuickCommand.h"
 #include "framework/serialization/stores/GameSettings.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 namespace Korvane::Localizations {
 namespace {
@@ -18,6 +21,7 @@ struct LocalizationState {
     std::shared_ptr<LocalizationSettings> settings;
     Language defaultLanguage = Language::English;
     std::shared_ptr<LanguageContent> content;
+    std::vector<std::string> fonts;
     Event<> languageLoaded;
 };
 
@@ -93,6 +97,7 @@ Enumerator Launch() {
     if (chosen == Language::Unknown) chosen = SystemLanguage();
     if (std::find(shipped.begin(), shipped.end(), chosen) == shipped.end()) chosen = state.defaultLanguage;
     if (chosen != Localization::language()) Localization::language(chosen);
+    state.fonts = Engine::UI::FontLibrary::Names();
     co_yield Localization::LearnLanguage(chosen);
 }
 
@@ -181,8 +186,19 @@ void Localization::RegisterCommands() {
 
 std::vector<std::string> Localization::CollectKeys(const ILocalized& object) { return object.GetLocalizationKeys(); }
 
+const std::vector<std::string>& Localization::fonts() { return State().fonts; }
+
+std::shared_ptr<Engine::Font> Localization::GetFont(std::int32_t index) {
+    const auto& names = State().fonts;
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size())
+        throw std::out_of_range("No font at index " + std::to_string(index) + " of " + std::to_string(names.size()) +
+                                " fonts");
+    return Engine::UI::FontLibrary::Find(names[static_cast<std::size_t>(index)]);
+}
+
 void Localization::Reset() {
     LocalizationState& state = State();
+    state.fonts.clear();
     state.countryCode.reset();
     state.languageCode.reset();
     state.settings.reset();

@@ -7,11 +7,16 @@
 #include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/LocalizationSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Engine {
+class Font;
+}
 
 namespace Korvane::Localizations {
 
@@ -37,6 +42,10 @@ public:
     static Enumerator LearnLanguage(Language language);
     /// The launch step: reads the language list, chooses the language and loads it.
     static std::optional<Enumerator> OnLaunch();
+    /// The names of the fonts labels can take, ordered by name; filled by the launch step.
+    static const std::vector<std::string>& fonts();
+    /// The font at that position of fonts; std::out_of_range for a position outside the list.
+    static std::shared_ptr<Engine::Font> GetFont(std::int32_t index);
     /// The two-letter code of the current language ("Un" for none), fixed at its first use.
     static std::string GetLanguageCode();
     /// The two-letter code of a language ("Un" for none).

@@ -3,6 +3,7 @@
 #include "framework/core/diagnostics/Log.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/TemplateReader.h"
 
 #include <exception>
 #include <string>
@@ -37,6 +38,21 @@ std::optional<std::vector<AssetManagerResource::Item>> AssetManagerResource::Loa
     }
     if (!text) return std::nullopt;
     return Parse(*text);
+}
+
+std::size_t AssetManagerResource::LoadTemplates(const std::vector<Item>& items) {
+    std::size_t loaded = 0;
+    for (const Item& item : items) {
+        if (item.path.empty()) continue;
+        if (!TextData::IsSafeRelativePath(item.path)) {
+            KDebug::Log::Error(std::string(fileName) + ": the template of " + item.item +
+                               " is refused, its path leaves the content folder: " + item.path);
+            continue;
+        }
+        const auto folder = TextData::GetPath(TextCatalog::StreamingAssets);
+        if (folder && TemplateReader::LoadFile(*folder / item.path, item.item)) ++loaded;
+    }
+    return loaded;
 }
 
 void AssetManagerResource::Install() { ContentManager::AssetManager::SetResourceSource(&AssetManagerResource::Load); }

@@ -2,6 +2,7 @@
 
 #include "framework/core/assets/AssetManager.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     static std::vector<Item> Parse(std::string_view text);
     /// The items of the content file; none (the registry then has no resource) when there is no file.
     static std::optional<std::vector<Item>> Load();
+    /// Reads and registers, under its asset name, the template of every item whose path names a file
+    /// inside the content folder; a path that leaves it (absolute, "..") or names anything but a
+    /// regular file is refused with an error naming the item. Returns how many were registered.
+    static std::size_t LoadTemplates(const std::vector<Item>& items);
     /// Makes the asset registry read its resource from the content file.
     static void Install();
 };

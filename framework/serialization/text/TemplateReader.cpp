@@ -92,6 +92,12 @@ std::optional<Engine::TemplateObject> TemplateReader::Parse(std::string_view tex
 }
 
 bool TemplateReader::LoadFile(const std::filesystem::path& path, const std::string& name) {
+    // A device or a pipe under a template's name would be read for ever.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Engine::Debug::LogError("Cannot read the template " + path.string() + ": not a regular file");
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         Engine::Debug::LogError("Cannot read the template " + path.string());

@@ -20,7 +20,7 @@ public:
     /// The template in a text; none when the text holds no object block.
     static std::optional<Engine::TemplateObject> Parse(std::string_view text);
     /// Reads a file and registers its template under the name; false, with an engine error, when
-    /// the file cannot be read or holds no template.
+    /// the file is not a regular file, cannot be read or holds no template.
     static bool LoadFile(const std::filesystem::path& path, const std::string& name);
     /// Registers every "*.ks" file directly in the folder under its file name without extension,
     /// in file-name order; returns how many were registered.

@@ -6,6 +6,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/serialization/stores/TextData.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -140,6 +141,11 @@ void SoundController::StopMusic() {
 Enumerator SoundController::GetClip(std::string path,
                                     std::function<void(std::shared_ptr<Engine::AudioClip>)> callback) {
     if (!callback || path.empty() || Ignored(path)) co_return;
+    if (!Serialization::TextData::IsSafeRelativePath(path)) {
+        Engine::Debug::LogError("The sound " + path + " is refused: its path leaves the sound folder");
+        State().ignore.push_back(path);
+        co_return;
+    }
     auto& clips = State().clips;
     if (const auto cached = clips.find(path); cached != clips.end()) {
         if (cached->second && cached->second->IsAlive()) {

@@ -4,34 +4,23 @@
 #include "engine/platform/Debug.h"
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ui/buttons/Button.h"
+#include "framework/ui/labels/ReferenceValues.h"
 
 #include <charconv>
 
 namespace Korvane::UI {
 namespace {
 
-ReferenceValueLink::Lookup& InstalledLookup() {
-    static ReferenceValueLink::Lookup lookup;
-    return lookup;
-}
-
 /// A reference value's text as a number: 0 when it is not one.
-double ToNumber(const std::optional<std::string>& text) {
-    if (!text) return 0;
+double ToNumber(const std::string& text) {
     double value = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end ? value : 0;
 }
 
 } // namespace
-
-void ReferenceValueLink::Install(Lookup lookup) { InstalledLookup() = std::move(lookup); }
-
-std::optional<std::string> ReferenceValueLink::Get(const std::string& name) {
-    const auto& lookup = InstalledLookup();
-    return lookup ? lookup(name) : std::nullopt;
-}
 
 bool ObjectMask::visible() const {
     const auto object = gameObject();
@@ -42,7 +31,7 @@ bool ObjectMask::Evaluate() {
     std::vector<Engine::Formula::Argument> values;
     try {
         for (Arg& argument : arguments) {
-            argument.value = ToNumber(ReferenceValueLink::Get(argument.reference));
+            argument.value = ToNumber(ReferenceValues::GetText(argument.reference));
             values.emplace_back(argument.name, argument.value);
         }
     } catch (const std::exception& error) {
@@ -75,7 +64,7 @@ void ObjectMask::Apply(Engine::GameObject& object, bool result) const {
         object.SetActive(result);
         return;
     }
-    if (const auto button = object.GetComponent<IInteractable>()) button->SetInteractable(result);
+    if (const auto button = object.GetComponent<Button>()) button->interactable(result);
 }
 
 void ObjectMask::Start() {

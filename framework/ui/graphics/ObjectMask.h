@@ -4,9 +4,7 @@
 #include "framework/ui/UIRefresh.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,29 +17,8 @@ namespace Korvane::UI {
 /// What an object mask does with the result of its formula.
 enum class ComparisonAction : std::int32_t { MakeActive = 0, UnlockButton = 1 };
 
-/// Something a mask can make interactable or not (the framework's buttons).
-class IInteractable {
-public:
-    virtual ~IInteractable() = default;
-    /// Whether it takes presses.
-    virtual bool interactable() const = 0;
-    /// Lets it take presses or not.
-    virtual void SetInteractable(bool value) = 0;
-};
-
-/// Where object masks read reference values: the owner of the reference values installs the look-up
-/// (the value of a name as text); until then every name reads as none.
-class ReferenceValueLink {
-public:
-    using Lookup = std::function<std::optional<std::string>(const std::string& name)>;
-    /// Installs the look-up; an empty one removes it.
-    static void Install(Lookup lookup);
-    /// The value of a name as text, or none.
-    static std::optional<std::string> Get(const std::string& name);
-};
-
-/// Shows, hides or unlocks objects by a formula over reference values ("Lives > 0", "A == B"):
-/// on every UI refresh, when started and whenever it is enabled.
+/// Shows, hides or unlocks the framework's buttons on objects by a formula over reference values
+/// ("Lives > 0", "A == B"): on every UI refresh, when started and whenever it is enabled.
 class ObjectMask : public BaseBehaviour, public IUIRefresh {
 public:
     /// One named argument of the formula, read from a reference value.

@@ -1,10 +1,15 @@
 #include "framework/ui/labels/LabelFormat.h"
 
+#include "engine/platform/Debug.h"
 #include "engine/scene/FieldValues.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/text/Label.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/ui/labels/ReferenceValues.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Korvane::UI {
 namespace {
@@ -78,6 +83,22 @@ std::int32_t LabelFormat::GetFontIdx() const {
     return 0;
 }
 
+void LabelFormat::PrepareLabel(Engine::UI::Label& label) {
+    // A label without an entry for the language keeps the font its template chose.
+    const auto language = Localizations::Localization::language();
+    const bool hasEntry = std::any_of(font_data.begin(), font_data.end(),
+                                      [language](const FontData& entry) { return entry.language == language; });
+    // Before the localization's launch there is no font list to choose from.
+    if (!hasEntry || Localizations::Localization::fonts().empty()) return;
+    try {
+        if (auto font = Localizations::Localization::GetFont(GetFontIdx())) label.SetFont(std::move(font));
+    } catch (const std::out_of_range& error) {
+        const auto object = gameObject();
+        Engine::Debug::LogError("LabelFormat on " + (object ? object->name() : std::string("?")) + " (" +
+                                std::string(Localizations::ToName(language)) + "): " + error.what());
+    }
+}
+
 std::vector<std::string> LabelFormat::Placeholders(std::string_view text) {
     std::vector<std::string> words;
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
@@ -94,6 +115,21 @@ void LabelFormat::SetFields(const Engine::FieldValues& fields) {
     localized = fields.Bool("localized", localized);
     format = fields.Text("format", format);
     localizationKey = fields.Text("localizationKey", localizationKey);
+    const std::vector<std::string> entries = fields.List("font_data");
+    if (entries.empty()) return;
+    font_data.clear();
+    for (const std::string& entry : entries) {
+        const std::size_t split = entry.find('=');
+        const auto language = Localizations::ParseLanguage(std::string_view(entry).substr(0, split));
+        const auto index = split == std::string::npos
+                               ? std::nullopt
+                               : Engine::FieldValues::ParseInt(std::string_view(entry).substr(split + 1));
+        if (!language || !index) {
+            Engine::Debug::LogError("LabelFormat: the font entry \"" + entry + "\" is not \"Language=index\"");
+            continue;
+        }
+        font_data.push_back({*index, *language});
+    }
 }
 
 void LabelFormat::OnInitialize() {

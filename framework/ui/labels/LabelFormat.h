@@ -55,12 +55,15 @@ public:
     /// Every placeholder word of a template, in order (repeats included).
     static std::vector<std::string> Placeholders(std::string_view text);
 
-    /// Reads "localized", "format" and "localizationKey" besides the behaviour's own fields.
+    /// Reads "localized", "format", "localizationKey" and "font_data" (a list of "Language=font index")
+    /// besides the behaviour's own fields.
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
     void OnInitialize() override;
     void OnEnable() override;
+    /// Gives the label the localization's font of its entry for the current language.
+    void PrepareLabel(Engine::UI::Label& label) override;
 
 private:
     void AddPlaceholders();

@@ -5,6 +5,9 @@
 #include "engine/scene/Transform.h"
 #include "framework/ui/shapes/KLine2D.h"
 
+#include <cmath>
+#include <cstddef>
+
 namespace Korvane::Shapes {
 namespace {
 
@@ -42,30 +45,38 @@ void Trail::Record(Vector2 position) {
         points.push_back(position);
     } else {
         remainder = Vector2::Distance(points.back(), position) - vertexDistance / 10;
+        // A jump longer than the trail trims away every point recorded before it and all but the
+        // last stretch of its own: record only that stretch.
+        const float skipped = std::floor((remainder - maxDistance) / vertexDistance) - 1;
+        if (skipped > 0) {
+            const Vector2 start = MoveTowards(points.back(), position, skipped * vertexDistance);
+            points.assign(1, start);
+            remainder -= skipped * vertexDistance;
+        }
         while (remainder > vertexDistance) {
             points.push_back(MoveTowards(points.back(), position, vertexDistance));
             remainder -= vertexDistance;
         }
     }
     if (points.size() >= 3) remainder += vertexDistance * static_cast<float>(points.size() - 2);
-    const Vector2 oldest = points.empty() ? position : points[0];
+    const Vector2 first = points.empty() ? position : points[0];
     const Vector2 second = points.size() <= 1 ? position : points[1];
-    float total = remainder + Vector2::Distance(oldest, second);
-    // Trim from the oldest end until the recorded path fits.
-    bool first = true;
-    while (total > maxDistance && !points.empty()) {
-        const Vector2 next = points.size() <= 1 ? position : points[1];
-        const float segment = first ? Vector2::Distance(points[0], next) : vertexDistance;
-        first = false;
+    float total = remainder + Vector2::Distance(first, second);
+    // Trim from the oldest end until the recorded path fits; the dropped points go in one erase.
+    std::size_t oldest = 0;
+    while (total > maxDistance && oldest < points.size()) {
+        const Vector2 next = points.size() - oldest <= 1 ? position : points[oldest + 1];
+        const float segment = oldest == 0 ? Vector2::Distance(points[0], next) : vertexDistance;
         const float excess = total - maxDistance;
         if (excess >= segment) {
-            points.erase(points.begin());
+            ++oldest;
             total -= segment;
             continue;
         }
-        points[0] = MoveTowards(points[0], next, excess);
+        points[oldest] = MoveTowards(points[oldest], next, excess);
         break;
     }
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(oldest));
 }
 
 void Trail::Draw(Vector2 position) {

@@ -32,6 +32,15 @@ std::vector<VibratorRecorder::Call>& Recorded() {
     return calls;
 }
 
+// A whole run of pulses would otherwise be kept: only the latest calls matter to whoever reads them,
+// and dropping the older half at once keeps each call cheap.
+void Record(const VibratorRecorder::Call& call) {
+    auto& calls = Recorded();
+    if (calls.size() >= VibratorRecorder::recordLimit)
+        calls.erase(calls.begin(), calls.begin() + VibratorRecorder::recordLimit / 2);
+    calls.push_back(call);
+}
+
 constexpr float testLengths[] = {0.01f, 0.03f, 0.1f, 0.2f, 0.5f, 0.7f, 1, 2};
 constexpr Vibrator::IOSVibrationType iOSTypes[] = {Vibrator::IOSVibrationType::Pop, Vibrator::IOSVibrationType::Peek,
                                                    Vibrator::IOSVibrationType::Nope};
@@ -138,24 +147,24 @@ Vibrator::Backend VibratorRecorder::Backend() {
     backend.androidVibrate = [](float seconds) {
         Call call;
         call.milliseconds = static_cast<std::int64_t>(std::llround(seconds * 1000.0));
-        Recorded().push_back(call);
+        Record(call);
     };
     backend.iOSVibrate = [](Vibrator::IOSVibrationType type) {
         Call call;
         call.kind = Call::Kind::IOS;
         call.type = type;
-        Recorded().push_back(call);
+        Record(call);
     };
     backend.cancel = [] {
         Call call;
         call.kind = Call::Kind::Cancel;
-        Recorded().push_back(call);
+        Record(call);
     };
     backend.hasVibrator = [] { return true; };
     backend.engineVibrate = [] {
         Call call;
         call.kind = Call::Kind::Engine;
-        Recorded().push_back(call);
+        Record(call);
     };
     return backend;
 }

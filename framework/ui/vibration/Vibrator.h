@@ -3,9 +3,11 @@
 #include "engine/platform/WallClock.h"
 #include "framework/core/routines/Enumerator.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace Korvane {
 
@@ -63,9 +65,11 @@ public:
     static void Reset();
 };
 
-/// The Linux stand-in for the Android vibrator: it records each call it gets.
+/// The Linux stand-in for the Android vibrator: it records the calls it gets, the latest ones only.
 class VibratorRecorder {
 public:
+    /// At most this many calls are kept; older ones are dropped in halves.
+    static constexpr std::size_t recordLimit = 256;
     /// One recorded call.
     struct Call {
         enum class Kind : std::int32_t { Vibrate = 0, Cancel = 1, IOS = 2, Engine = 3 };
@@ -76,7 +80,7 @@ public:
     };
     /// A backend that records into the shared list.
     static Vibrator::Backend Backend();
-    /// The calls since the last Clear.
+    /// The latest calls since the last Clear, oldest first.
     static const std::vector<Call>& Calls();
     /// Forgets the calls.
     static void Clear();

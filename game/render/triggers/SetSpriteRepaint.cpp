@@ -1,6 +1,7 @@
 #include "game/render/triggers/SetSpriteRepaint.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FieldValues.h"
@@ -20,8 +21,12 @@ void SetSpriteRepaint::Initialize() {
     const std::weak_ptr<SetSpriteRepaint> self = std::static_pointer_cast<SetSpriteRepaint>(shared_from_this());
     if (GetComponent<Engine::SpriteRenderer>()) {
         SetSprite = [self](const std::shared_ptr<Engine::Sprite>& sprite) {
-            if (const auto owner = self.lock())
-                if (const auto renderer = owner->GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(sprite);
+            const auto owner = self.lock();
+            if (!owner) return;
+            if (const auto renderer = owner->GetComponent<Engine::SpriteRenderer>()) renderer->SetSprite(sprite);
+            // The mask follows the picture, so what it cuts keeps the shape of the piece's colour.
+            if (owner->setSpriteMask)
+                if (const auto mask = owner->GetComponent<Engine::SpriteMask>()) mask->SetSprite(sprite);
         };
     } else if (GetComponent<Engine::UI::Image>()) {
         SetSprite = [self](const std::shared_ptr<Engine::Sprite>& sprite) {

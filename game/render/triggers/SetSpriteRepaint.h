@@ -25,7 +25,7 @@ public:
 
     /// The sprites by colour; the first entry of an id wins.
     std::vector<SpriteInfo> sprites;
-    /// Also set the sprite of the object's sprite mask (the engine draws no masks on sprites).
+    /// Also set the sprite of the object's sprite mask, when it has one.
     bool setSpriteMask = false;
     /// Shows a sprite on the object's sprite renderer or UI image; unset when it has neither.
     std::function<void(const std::shared_ptr<Engine::Sprite>&)> SetSprite;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -34,6 +35,33 @@ protected:
         Input::Reset();
     }
 };
+
+TEST_F(WindowTest, ASpriteInsideAMaskShowsOnlyWithinTheMasksArea) {
+    const auto device = CreateWindowDevice("WindowTest", 40, 40);
+    ASSERT_TRUE(device);
+    const auto cameraObject = GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    const auto camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(5);
+    camera->SetBackgroundColor(Color::black());
+    // A 2-unit mask over a 6-unit blue square: 4 pixels a unit, so the mask covers pixels 16 to 23.
+    const auto maskObject = GameObject::Create("Mask");
+    maskObject->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(std::make_shared<Texture>(4, 4), {0.5f, 0.5f}, 2));
+    const auto square = GameObject::Create("Square");
+    square->transform()->SetParent(maskObject->transform());
+    const auto renderer = square->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(
+        Sprite::Create(std::make_shared<Texture>(4, 4, Color32{0, 0, 255, 255}), {0.5f, 0.5f}, 4.0f / 6));
+    renderer->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+
+    Frame();
+    Graphics::RenderScreen(*device);
+    const auto pixels = device->ReadPixels();
+    device->Present();
+    ASSERT_EQ(pixels.size(), 40u * 40u);
+    EXPECT_EQ(pixels[20 * 40 + 20], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(pixels[20 * 40 + 12], (Color32{0, 0, 0, 255})) << "the square's part outside the mask";
+}
 
 TEST_F(WindowTest, WindowShowsTheSceneAndFollowsItsSize) {
     const auto device = CreateWindowDevice("WindowTest", 64, 48);

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,34 @@ TEST_F(ContentTemplatesTest, TheMenuPageIsTheDefaultPageAndTheSettingsPopupOpens
     EXPECT_GT(card.g, 230);
     const Engine::Color32 corner = At(withPopup, 20, 20), cornerBefore = At(page, 20, 20);
     EXPECT_LT(corner.r + corner.g + corner.b, cornerBefore.r + cornerBefore.g + cornerBefore.b) << "the page is dimmed";
+}
+
+/// The link ID of every panel component in a template tree, with the path of its object.
+void CollectLinkIDs(const Engine::TemplateObject& object, const std::string& path,
+                    std::vector<std::pair<std::string, std::string>>& found) {
+    for (const auto& component : object.components)
+        if (const std::string* linkID = component.fields.Find("linkID")) found.emplace_back(*linkID, path);
+    for (const auto& child : object.children) CollectLinkIDs(child, path + "/" + child.name, found);
+}
+
+TEST(ShippedPanelsTest, EveryPanelOfTheShippedUITemplatesHasItsOwnLinkIDAndEveryPageNamesOne) {
+    Engine::Templates::Clear();
+    const auto folder = std::filesystem::path(KMT_BINARY_DIR) / "content" / "Templates" / "UI";
+    ASSERT_GT(Korvane::Serialization::TemplateReader::LoadFolder(folder), 0u);
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const std::string& name : Engine::Templates::Names())
+        CollectLinkIDs(*Engine::Templates::Find(name), name, links);
+    Engine::Templates::Clear();
+    ASSERT_FALSE(links.empty());
+    std::map<std::string, std::string> owners;
+    for (const auto& [linkID, path] : links) {
+        const auto [owner, added] = owners.emplace(linkID, path);
+        EXPECT_TRUE(added) << "link ID " << linkID << " is carried by " << owner->second << " and " << path;
+    }
+    for (const auto& page : Page::storage().items())
+        for (const auto& panel : page->panels)
+            EXPECT_TRUE(owners.contains(std::to_string(panel->linkID)))
+                << "page " << page->ID() << " names the link ID " << panel->linkID << ", which no panel carries";
 }
 
 } // namespace

@@ -118,10 +118,15 @@ Enumerator ContentAnimator::PlayAndWait(const std::string& clipName) {
 
 Enumerator ContentAnimator::WaitPlaying() {
     for (;;) {
-        const auto object = gameObject();
-        if (!playback || !Engine::IsAlive(object) || !object->activeInHierarchy()) co_return;
+        if (!playback || !Advancing()) co_return;
         co_yield nullptr;
     }
+}
+
+bool ContentAnimator::Advancing() const {
+    // A switched-off object or animator freezes its playback: waiting for its end would never end.
+    const auto object = gameObject();
+    return enabled() && Engine::IsAlive(object) && object->activeInHierarchy();
 }
 
 void ContentAnimator::Stop() { playback.reset(); }
@@ -145,9 +150,7 @@ Enumerator ContentAnimator::CompleteAndWait(const std::string& clipName) {
 
 Enumerator ContentAnimator::WaitWhilePlaying(std::string clipName) {
     for (;;) {
-        const auto object = gameObject();
-        // An object switched off never finishes its clip; waiting for it would never end.
-        if (!IsPlaying(clipName) || !Engine::IsAlive(object) || !object->activeInHierarchy()) co_return;
+        if (!IsPlaying(clipName) || !Advancing()) co_return;
         co_yield nullptr;
     }
 }

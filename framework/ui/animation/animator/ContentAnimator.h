@@ -89,7 +89,8 @@ public:
     void Play(const std::string& clipName, Engine::WrapMode mode, float playbackTimeScale, float timeOffset);
     /// Plays a known clip and gives the routine that waits for it; none for an unknown name.
     Enumerator PlayAndWait(const std::string& clipName);
-    /// Waits a frame at a time while a clip plays and the object is active in the scene.
+    /// Waits a frame at a time while a clip plays, the animator is enabled and the object is active in
+    /// the scene.
     Enumerator WaitPlaying();
     /// True when the clip is known.
     bool HasClip(const std::string& clipName) const;
@@ -128,6 +129,7 @@ protected:
 
 private:
     const Clip* Find(const std::string& clipName) const;
+    bool Advancing() const;
     void Begin(const Clip& clip, Engine::WrapMode mode);
     std::vector<std::weak_ptr<Engine::Component>> FindHandlers() const;
     void NotifyHandlers();

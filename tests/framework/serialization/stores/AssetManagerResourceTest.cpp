@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -112,3 +113,30 @@ TEST_F(AssetManagerResourceTest, TheShippedRegistryNamesTheShippedTemplates) {
 }
 
 } // namespace
+
+TEST_F(AssetManagerResourceTest, TemplatesAreReadOnlyFromRegularFilesInsideTheContentFolder) {
+    Engine::Templates::Clear();
+    const std::string tree = "{\n\t\"name\":\"Made\"\n}";
+    WriteFile(content / "Templates" / "Good.ks", tree);
+    WriteFile(root / "Outside.ks", tree);
+    ASSERT_EQ(::mkfifo((content / "Templates" / "Pipe.ks").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", content / "Templates" / "Endless.ks");
+    Engine::LogCapture engineLog;
+    const std::vector<AssetManagerResource::Item> items = {
+        {"Good", "Templates/Good.ks"},
+        {"Absolute", (root / "Outside.ks").string()},
+        {"Climbing", "Templates/../../Outside.ks"},
+        {"Pipe", "Templates/Pipe.ks"},
+        {"Endless", "Templates/Endless.ks"},
+        {"Missing", "Templates/Missing.ks"},
+    };
+
+    EXPECT_EQ(AssetManagerResource::LoadTemplates(items), 1u);
+
+    EXPECT_EQ(Engine::Templates::Names(), std::vector<std::string>{"Good"});
+    ASSERT_EQ(log->messages.size(), 2u);
+    EXPECT_NE(log->messages[0].find("Absolute"), std::string::npos) << log->messages[0];
+    EXPECT_NE(log->messages[1].find("Climbing"), std::string::npos) << log->messages[1];
+    for (const char* file : {"Pipe.ks", "Endless.ks", "Missing.ks"})
+        EXPECT_TRUE(engineLog.Contains(Engine::LogType::Error, file)) << file;
+}

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -174,6 +176,26 @@ TEST_F(SoundControllerTest, ClipsAreCachedMissingFilesAreQuietAndUnreadableOnesA
     Frames(2);
     EXPECT_EQ(delivered, 2);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "DataProcessingError: "));
+}
+
+TEST_F(SoundControllerTest, AClipPathThatLeavesTheSoundFolderIsRefusedAndNamed) {
+    int delivered = 0;
+    const auto count = [&delivered](const std::shared_ptr<Engine::AudioClip>&) { ++delivered; };
+    const std::filesystem::path shipped = std::filesystem::path(SoundController::rootFolderPath()) / "click.wav";
+    ASSERT_TRUE(std::filesystem::is_regular_file(shipped));
+    const auto folder = data / "content";
+    std::filesystem::create_directories(folder / "Sounds");
+    std::filesystem::copy_file(shipped, folder / "outside.wav");
+    Engine::ApplicationPaths::SetContentFolder(folder);
+    SoundController::Reset();
+
+    for (const std::string& path :
+         {shipped.string(), std::string("../outside.wav"), std::string("a/../../outside.wav")}) {
+        Korvane::Coroutines::GlobalCoroutine::Run(SoundController::GetClip(path, count));
+        Frames(2);
+        EXPECT_TRUE(log.Contains(Engine::LogType::Error, path)) << path;
+    }
+    EXPECT_EQ(delivered, 0);
 }
 
 } // namespace

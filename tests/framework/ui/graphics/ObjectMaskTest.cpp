@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/diagnostics/Log.h"
 #include "framework/ui/UIRefresh.h"
+#include "framework/ui/buttons/Button.h"
+#include "framework/ui/labels/ReferenceValues.h"
 
 #include "tests/framework/ui/ShapeTesting.h"
 
@@ -11,31 +13,28 @@
 
 namespace {
 
+using Korvane::Button;
 using Korvane::UI::ObjectMask;
-using Korvane::UI::ReferenceValueLink;
-
-/// A button stand-in that records whether it takes presses.
-class Lockable : public Engine::Behaviour, public Korvane::UI::IInteractable {
-public:
-    bool interactable() const override { return value; }
-    void SetInteractable(bool on) override { value = on; }
-    bool value = true;
-};
+using Korvane::UI::ReferenceValues;
 
 class ObjectMaskTest : public ShapeTesting::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
         Korvane::UI::UIRefresh::Reset();
-        ReferenceValueLink::Install([this](const std::string& name) -> std::optional<std::string> {
-            const auto found = references.find(name);
-            return found == references.end() ? std::nullopt : std::optional<std::string>(found->second);
-        });
+        ReferenceValues::Reset();
+        // The masks read the real reference values; each name's provider reads the test's table, so a
+        // name the table lacks has a provider but no number.
+        for (const char* name : {"Left", "Right"})
+            ReferenceValues::Add<std::string>(name, [this, name = std::string(name)] {
+                const auto found = references.find(name);
+                return found == references.end() ? std::string() : found->second;
+            });
         Engine::Debug::SetEchoToStandardError(false);
         Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     }
     void TearDown() override {
-        ReferenceValueLink::Install({});
+        ReferenceValues::Reset();
         Korvane::UI::UIRefresh::Reset();
         Korvane::KDebug::Log::Reset();
         Engine::Debug::SetEchoToStandardError(true);
@@ -47,7 +46,7 @@ protected:
         for (const char* name : {"First", "Second"}) {
             const auto child = Engine::GameObject::Create(name);
             child->transform()->SetParent(object->transform());
-            child->AddComponent<Lockable>();
+            child->AddComponent<Button>();
             children.push_back(child);
         }
         const auto mask = object->AddComponent<ObjectMask>();
@@ -75,20 +74,37 @@ TEST_F(ObjectMaskTest, EqualReferencesActivateTheChildrenAndUnequalOnesDeactivat
     EXPECT_TRUE(children[0]->activeSelf());
 }
 
+TEST_F(ObjectMaskTest, ANumericReferenceIsReadAndANameWithoutProviderReadsAsZero) {
+    int lives = 2;
+    ReferenceValues::Add<int>("Lives", [&lives] { return lives; });
+    const auto mask = Mask();
+    mask->arguments = {{"A", "Lives", 0}, {"B", "NoSuchValue", 0}};
+    mask->expression = "A - 1 + B";
+    Frame();
+    EXPECT_TRUE(children[0]->activeSelf());
+    lives = 1;
+    EXPECT_FALSE(mask->Evaluate());
+    lives = 2;
+    EXPECT_TRUE(mask->Evaluate());
+    EXPECT_EQ(mask->arguments[0].value, 2);
+    EXPECT_EQ(mask->arguments[1].value, 0);
+}
+
 TEST_F(ObjectMaskTest, UnlockButtonSwitchesInteractableOnChildrenAndTargets) {
     references = {{"Left", "1"}, {"Right", "2"}};
     const auto mask = Mask(Korvane::UI::ComparisonAction::UnlockButton);
     const auto extra = Engine::GameObject::Create("Extra");
-    const auto lock = extra->AddComponent<Lockable>();
+    const auto lock = extra->AddComponent<Button>();
     mask->targets.push_back(extra);
     mask->targets.push_back(Engine::GameObject::Create("Plain")); // no button: skipped
     mask->expression = "A < B";
     Frame();
-    EXPECT_TRUE(children[0]->GetComponent<Lockable>()->value);
-    EXPECT_TRUE(lock->value);
+    EXPECT_TRUE(children[0]->GetComponent<Button>()->interactable());
+    EXPECT_TRUE(lock->interactable());
     mask->expression = "A > B";
     mask->Refresh();
-    EXPECT_FALSE(lock->value);
+    EXPECT_FALSE(lock->interactable());
+    EXPECT_FALSE(children[0]->GetComponent<Button>()->interactable());
     EXPECT_TRUE(children[1]->activeSelf()) << "unlocking leaves the active state alone";
 }
 

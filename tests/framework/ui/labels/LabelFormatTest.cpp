@@ -1,16 +1,23 @@
 #include "framework/ui/labels/LabelFormat.h"
 
+#include "engine/scene/FieldValues.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/Label.h"
+#include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
+#include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/labels/ReferenceValues.h"
 #include "tests/framework/ui/UIFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +137,52 @@ TEST_F(LabelFormatTest, FontEntriesAreFoundByLanguage) {
     EXPECT_EQ(provider->GetFontDataIdx(Korvane::Localizations::Language::Unknown), 1);
     EXPECT_EQ(provider->GetFontIdx(), 2);
     EXPECT_EQ(provider->GetLocalizationKeys(), std::vector<std::string>{});
+}
+
+TEST_F(LabelFormatTest, ALabelTakesTheLocalizationsFontOfItsEntryForTheCurrentLanguage) {
+    using Korvane::Localizations::Language;
+    using Korvane::Localizations::Localization;
+    Korvane::Coroutines::GlobalCoroutine::Run(Korvane::Serialization::GameSettings::Load({}));
+    Frames(2);
+    ASSERT_TRUE(Korvane::Serialization::GameSettings::Instance());
+    if (auto step = Localization::OnLaunch()) Korvane::Coroutines::GlobalCoroutine::Run(std::move(*step));
+    Frames(2);
+    ASSERT_EQ(Localization::language(), Language::English);
+    const auto& fonts = Localization::fonts();
+    const auto serif = std::find(fonts.begin(), fonts.end(), "DejaVuSerif");
+    ASSERT_NE(serif, fonts.end()) << "the launch lists the fonts labels can take";
+    const std::string serifIndex = std::to_string(serif - fonts.begin());
+
+    struct Case {
+        std::string name;
+        std::string entries;
+        std::string font;
+    };
+    const std::vector<Case> cases = {
+        {"an entry for the language chooses the font", "German=0,English=" + serifIndex, "DejaVuSerif"},
+        {"no entry for the language keeps the template's font", "German=" + serifIndex, "DejaVuSans-Bold"},
+        {"an index outside the list keeps it too", "English=100000", "DejaVuSans-Bold"},
+    };
+    for (const Case& test : cases) {
+        auto object = Engine::GameObject::CreateWithRectTransform("Title");
+        object->SetActive(false);
+        const auto text = object->AddComponent<Engine::UI::Label>();
+        text->SetFont(Engine::UI::FontLibrary::Find("DejaVuSans-Bold"));
+        const auto provider = std::make_shared<LabelFormat>();
+        Engine::FieldValues fields{{"format", "Play"}};
+        std::size_t index = 0;
+        for (std::size_t start = 0; start <= test.entries.size();) {
+            const std::size_t end = std::min(test.entries.find(',', start), test.entries.size());
+            fields.Set("font_data." + std::to_string(index++), test.entries.substr(start, end - start));
+            start = end + 1;
+        }
+        provider->SetFields(fields);
+        object->AddComponent(provider);
+        object->SetActive(true);
+        EXPECT_EQ(text->text(), "Play") << test.name;
+        EXPECT_EQ(Engine::UI::FontLibrary::NameOf(text->font()), test.font) << test.name;
+    }
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "LabelFormat on Title (English): No font at index 100000"));
 }
 
 } // namespace

@@ -136,6 +136,21 @@ TEST_F(PageTest, APanelSwitchedOffMidAnimationGivesItsTokenBack) {
     EXPECT_FALSE(Page::IsAnimating());
 }
 
+TEST_F(PageTest, APanelWhoseAnimatorIsSwitchedOffMidClipEndsItsAnimationAndTheNextPageRuns) {
+    Page::Get("A")->Show();
+    Frame();
+    ASSERT_TRUE(first->isPlaying());
+    // A switched-off animator keeps its playback frozen: the clip would never end.
+    first->animator()->SetEnabled(false);
+    Page::Get("B")->Show();
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_FALSE(first->isPlaying());
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "B"}));
+    Settle();
+    EXPECT_FALSE(Page::IsAnimating());
+    EXPECT_EQ(Visible(), "010");
+}
+
 TEST_F(PageTest, AThrowingExtensionOrHandlerIsLoggedAndTheShowStillFinishes) {
     struct Throwing : Korvane::UI::PageExtension {
         void OnShow() override { throw std::runtime_error("extension failed"); }

@@ -57,6 +57,19 @@ TEST_F(TrailTest, TheRecordedTrailNeverOutgrowsItsLength) {
     EXPECT_TRUE(trail->points.empty());
 }
 
+TEST_F(TrailTest, ALongJumpKeepsOnlyTheTrailsLengthBehindTheObject) {
+    const auto object = Engine::GameObject::Create("Comet");
+    object->AddComponent<KLine2D>();
+    const auto trail = object->AddComponent<Trail>();
+    Frame();
+    object->transform()->SetPosition({-500, 0, 0});
+    Frame();
+    ASSERT_EQ(trail->points.size(), 31u);
+    EXPECT_NEAR(trail->points.front().x, -497, 0.05f);
+    EXPECT_NEAR(trail->points.back().x, -500, 0.1f);
+    EXPECT_LE(RecordedLength(*trail), trail->maxDistance + 1e-3f);
+}
+
 TEST_F(TrailTest, WithoutALineItRecordsButDrawsNothingAndTheSpacingHasAFloor) {
     const auto object = Engine::GameObject::Create("Comet");
     const auto trail = object->AddComponent<Trail>();

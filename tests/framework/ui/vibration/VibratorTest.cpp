@@ -88,6 +88,17 @@ TEST_F(VibratorTest, TheSwitchGatesEveryPulseAndTurningItOnGivesOneFeedbackPulse
     EXPECT_EQ(VibratorRecorder::Calls().back().kind, Call::Kind::Engine);
 }
 
+TEST_F(VibratorTest, ALongRunKeepsOnlyTheLatestCallsInOrder) {
+    const auto backend = VibratorRecorder::Backend();
+    const std::size_t total = VibratorRecorder::recordLimit * 40 + 7;
+    for (std::size_t index = 1; index <= total; ++index) backend.androidVibrate(static_cast<float>(index) / 1000);
+    const auto& calls = VibratorRecorder::Calls();
+    ASSERT_LE(calls.size(), VibratorRecorder::recordLimit);
+    ASSERT_GE(calls.size(), VibratorRecorder::recordLimit / 2);
+    for (std::size_t index = 0; index < calls.size(); ++index)
+        EXPECT_EQ(calls[index].milliseconds, static_cast<std::int64_t>(total - calls.size() + 1 + index));
+}
+
 TEST_F(VibratorTest, TheLaunchStepOffersTheTestPulsesOnceOnTheDebugPanel) {
     Vibrator::Start();
     Vibrator::Start();

@@ -1,6 +1,8 @@
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FieldValues.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/sprites/Image.h"
@@ -98,6 +100,24 @@ TEST_F(TriggersTest, SpriteAndShapeTriggersShowTheirLookOnlyAtTheirLayer) {
     EXPECT_EQ(shape->meshAsset(), reshape->meshAsset);
     LayerTrigger::Trigger(block, 1);
     EXPECT_EQ(cracked->sprite(), crack->sprite);
+}
+
+TEST_F(TriggersTest, AColourSpriteAlsoShapesTheSpriteMaskOnlyWhenAskedTo) {
+    const auto red = MakeSprite(10), blue = MakeSprite(20);
+    for (const bool setMask : {true, false}) {
+        const auto chip = GameObject::Create("Chip");
+        const auto renderer = chip->AddComponent<Engine::SpriteRenderer>();
+        const auto mask = chip->AddComponent<Engine::SpriteMask>();
+        mask->SetSprite(red);
+        const auto repaint = chip->AddComponent<SetSpriteRepaint>();
+        repaint->SetFields(Engine::FieldValues{{"setSpriteMask", setMask ? "1" : "0"}});
+        repaint->sprites = {{3, blue}};
+        SetSpriteRepaint::Repaint(chip, 3);
+        EXPECT_EQ(renderer->sprite(), blue);
+        EXPECT_EQ(mask->sprite(), setMask ? blue : red) << setMask;
+        SetSpriteRepaint::Repaint(chip, 4);
+        EXPECT_EQ(mask->sprite(), setMask ? nullptr : red) << setMask;
+    }
 }
 
 TEST_F(TriggersTest, ColourSpritesFollowTheColourIdAndAnUnlistedIdClearsTheSprite) {
