@@ -23,7 +23,9 @@ AnalyticState& State() {
 
 } // namespace
 
-void Analytic::Event(std::string_view name) {
+void Analytic::Event(std::string_view name) { Event(name, {}); }
+
+void Analytic::Event(std::string_view name, const std::vector<Segment>& segments) {
     AnalyticState& state = State();
     std::vector<std::shared_ptr<IAnalyticSink>> sinks;
     {
@@ -33,7 +35,11 @@ void Analytic::Event(std::string_view name) {
     }
     for (const auto& sink : sinks) {
         try {
-            if (sink->TracksAllEvents()) sink->Event(name);
+            if (!sink->TracksAllEvents()) continue;
+            if (segments.empty())
+                sink->Event(name);
+            else
+                sink->Event(name, segments);
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }

@@ -15,7 +15,7 @@ void LogNode::OnPortPushed(const Port&, const Port& targetPort, const Arguments&
 
 void LogNode::Serialize(Serialization::Writer& writer) const {
     BasicNode::Serialize(writer);
-    writer.Write("message", message);
+    if (!message.empty()) writer.Write("message", message);
 }
 
 void LogNode::Deserialize(const Serialization::Reader& reader) {

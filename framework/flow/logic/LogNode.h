@@ -18,7 +18,7 @@ public:
     Extensions::ExtensionsIEnumerator::AnySequence GetPorts() const override;
     /// A push at "Input" logs the message as a plain message, without the push's arguments.
     void OnPortPushed(const Port& sourcePort, const Port& targetPort, const Arguments& args) override;
-    /// Writes "ID", then "message".
+    /// Writes "ID", then "message" when there is one.
     void Serialize(Serialization::Writer& writer) const override;
     /// Reads "ID", then "message".
     void Deserialize(const Serialization::Reader& reader) override;

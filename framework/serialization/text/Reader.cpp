@@ -27,8 +27,18 @@ Reader::Reader(std::string_view text) : entry(nullptr) {
     ParseContext context;
     StructParser parser(context, 1);
     std::size_t index = 0;
+    std::size_t reportedLine = 0;
     while (index < text.size() && !parser.IsComplete()) {
-        const char32_t character = NextCharacter(text, index);
+        char32_t character = NextCharacter(text, index);
+        // The writer writes only UTF-8, so a malformed byte kept as it is would come back as U+FFFD
+        // after a write: two keys that differ only there would merge. It is read as U+FFFD here.
+        if (character >= 0xDC80 && character <= 0xDCFF) {
+            character = 0xFFFD;
+            if (parser.IsOpen() && reportedLine != context.line) {
+                reportedLine = context.line;
+                context.problems.push_back({context.line, "bytes that are not UTF-8 text are read as U+FFFD"});
+            }
+        }
         parser.Feed(character);
         if (character == U'\n') ++context.line;
     }

@@ -39,6 +39,28 @@ bool Same(const std::weak_ptr<Slot>& a, const std::shared_ptr<Slot>& b) {
 
 float Step(float value) { return value <= 0.1f ? value : 1.0f; }
 
+// Whether the falling targets lead from the slot back to itself. A ring with a free slot never
+// brings a chain back within one call: each call moves one chip into the gap, so the chips would
+// go round for ever.
+bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
+    std::vector<std::shared_ptr<Slot>> open = start->GetFallingSlots();
+    std::vector<std::shared_ptr<Slot>> seen;
+    while (!open.empty()) {
+        const auto slot = std::move(open.back());
+        open.pop_back();
+        if (slot == start) return true;
+        if (std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
+        seen.push_back(slot);
+        for (auto& target : slot->GetFallingSlots()) open.push_back(std::move(target));
+    }
+    return false;
+}
+
+void TearLoop(const std::shared_ptr<Slot>& reached) {
+    Engine::Debug::LogError(Chip::loopError);
+    for (auto& entry : reached->falling) entry.second.reset();
+}
+
 } // namespace
 
 bool Chip::SlotLocker::Lock(const std::shared_ptr<Slot>& slot) {
@@ -123,10 +145,8 @@ bool Chip::GravityReaction() {
     bool moved = false;
     for (auto next = GetNextSlot(); next; next = GetNextSlot()) {
         if (std::find(passed.begin(), passed.end(), next) != passed.end()) {
-            Engine::Debug::LogError(loopError);
-            if (const auto reached = slotModule->Slot())
-                for (auto& entry : reached->falling) entry.second.reset();
-            break;
+            if (const auto reached = slotModule->Slot()) TearLoop(reached);
+            return moved;
         }
         toLand = true;
         next->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
@@ -134,6 +154,9 @@ bool Chip::GravityReaction() {
         passed.push_back(next);
         moved = true;
     }
+    if (moved)
+        if (const auto reached = slotModule ? slotModule->Slot() : nullptr; reached && OnFallingLoop(reached))
+            TearLoop(reached);
     return moved;
 }
 

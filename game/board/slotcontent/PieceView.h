@@ -40,6 +40,8 @@ public:
         Hook layers;
         /// Shows the body in the pictures of a colour ID.
         Hook repaint;
+        /// Sets the colour ID on the sprite-repaint components under an object only.
+        Hook spriteRepaint;
         /// Fires the scroller arrows with the count left.
         Hook scroller;
         /// Sets up the scroller arrows.

@@ -38,7 +38,11 @@ void Teleport::SetupVariable(const Korvane::Serialization::ISerializable& variab
 void Teleport::OnChangeSlot() {
     SlotModifier::OnChangeSlot();
     const auto slot = slotModule ? slotModule->Slot() : nullptr;
-    const auto registry = slot ? slot->slots.lock() : nullptr;
+    // The field fills its slots before their first bake links them to the registry, so the
+    // field's own registry is asked first.
+    const auto board = field();
+    auto registry = board && board->slots ? board->slots : nullptr;
+    if (!registry && slot) registry = slot->slots.lock();
     const auto target = registry && !targetCoord.IsNull() ? registry->FindSlot(targetCoord) : nullptr;
     targetSlot = target;
     if (!target) return;

@@ -89,7 +89,10 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
                         move.solution = PairSolution(first, second, rules.context());
                         return move;
                     }
-                    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo))
+                    // Swapping two chips of one colour changes nothing, but a universal chip matches every
+                    // colour and may have no other move.
+                    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
+                        first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
                         continue;
                     std::shared_ptr<MatchThreeSolution> atSlot, atNear;
                     {

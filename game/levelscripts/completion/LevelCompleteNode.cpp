@@ -87,8 +87,10 @@ Enumerator LevelCompleteNode::Logic(Korvane::Nodes::Arguments args) {
     const auto field = FindLiveField(args);
     if (!field) co_return;
     if (PuzzleSpace::logTutorialEvent) {
-        // TODO(issue-30): the event carries the segment "Level" with the level number once the hub takes segments.
-        Korvane::Analytics::Analytic::Event("tutorial_complete");
+        const auto where = field->space();
+        const auto script = where ? where->context()->GetArgument<LevelScriptBase>() : nullptr;
+        Korvane::Analytics::Analytic::Event("tutorial_complete",
+                                            {Korvane::Analytics::Segment::New("Level", script ? script->order : 0LL)});
     }
     const auto gameplay = WaitTaskNode::GameplayOf(field);
     if (!gameplay) co_return;

@@ -44,10 +44,12 @@ bool CollectionGoal::IsComplete() const {
 
 std::int32_t CollectionGoal::GetCounterIntValue() const { return all ? CountValidContent() : count - collected; }
 
-std::int32_t CollectionGoal::RateSlot(const Slot& slot) const {
-    if (IsComplete()) return 0;
-    const auto& content = slot.currentContent;
-    if (!content || !dynamic_cast<const IDestroyable*>(content.get()) || !ContentFilter(*content)) return 0;
+std::int32_t CollectionGoal::RateSlot(const std::shared_ptr<Slot>& slot) {
+    if (!slot || IsComplete()) return 0;
+    const auto& content = slot->currentContent;
+    if (!content || !content->IsAlive() || !dynamic_cast<const IDestroyable*>(content.get()) ||
+        !ContentFilter(*content))
+        return 0;
     return 10;
 }
 
@@ -102,8 +104,16 @@ bool CollectionGoal::ShowPieceIcon(const std::shared_ptr<Engine::GameObject>& ef
         return child ? child->gameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
     };
     const auto target = iconOf(effectBody);
+    if (!target) return false;
+    // A coloured piece's own picture tells its colour; the mini icon would not.
+    if (!content.miniIcon.empty() && !dynamic_cast<const IColored*>(&content)) {
+        const auto mini = GoalIcons::Named(content.miniIcon);
+        if (!mini) return false;
+        target->SetSprite(mini);
+        return true;
+    }
     const auto source = content.body ? iconOf(content.body->gameObject()) : nullptr;
-    if (!target || !source || !source->sprite()) return false;
+    if (!source || !source->sprite()) return false;
     target->SetSprite(source->sprite());
     target->SetColor(source->color());
     return true;
@@ -146,7 +156,8 @@ void CollectionGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>&
     collected = 0;
     getCount = 0;
     isComplete = false;
-    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); }, GoalIcons::Named(IconName()));
+    counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); }, GoalIcons::Named(IconName()),
+                  [this](const std::shared_ptr<GoalCounter>& counter) { OnCounterCreated(counter); });
     Unsubscribe(false);
     if (!events) return;
     subscribed = events;

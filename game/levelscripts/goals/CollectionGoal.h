@@ -2,6 +2,7 @@
 
 #include "framework/core/events/Event.h"
 #include "game/board/goals/LevelGoal.h"
+#include "game/gameplay/jumping/ISlotRatingProvider.h"
 #include "game/levelscripts/field/GoalCounts.h"
 #include "game/levelscripts/goals/GoalCounters.h"
 
@@ -23,7 +24,7 @@ class SlotContent;
 
 /// A goal over pieces of the board: collect a number of them (counted) or clear every one there is
 /// (collect-all). Destructions and goal hits that pass the filter are credited to it.
-class CollectionGoal : public LevelGoal, public IGoalCounter {
+class CollectionGoal : public LevelGoal, public IGoalCounter, public ISlotRatingProvider {
 public:
     CollectionGoal() { isUnique = false; }
 
@@ -42,6 +43,8 @@ public:
     virtual bool ContentFilter(const SlotContent& content) const = 0;
     /// The name of the sprite the goal's counters show; empty for none.
     virtual std::string IconName() const { return {}; }
+    /// Dresses a counter the goal has just been given.
+    virtual void OnCounterCreated(const std::shared_ptr<GoalCounter>&) {}
     /// The piece stands in a slot, is not being destroyed (when destroyable) and passes the filter.
     bool IsValidContent(const SlotContent& content) const;
     /// The pieces of the field context that are valid now.
@@ -56,7 +59,7 @@ public:
     /// The remaining amount as plain decimal text.
     std::string GetCounterValue() const { return std::to_string(GetCounterIntValue()); }
     /// 10 for a destroyable piece that passes the filter while the goal is open, else 0.
-    std::int32_t RateSlot(const Slot& slot) const;
+    std::int32_t RateSlot(const std::shared_ptr<Slot>& slot) override;
 
     /// Credits a destruction or a goal hit of the piece.
     void OnStartDestroying(const std::shared_ptr<SlotContent>& content, const std::shared_ptr<HitContext>& hit);

@@ -11,7 +11,8 @@ GoalCounters::~GoalCounters() {
 }
 
 void GoalCounters::Emit(std::function<bool()> isComplete, std::function<std::string()> value,
-                        const std::shared_ptr<Engine::Sprite>& icon) {
+                        const std::shared_ptr<Engine::Sprite>& icon,
+                        const std::function<void(const std::shared_ptr<GoalCounter>&)>& created) {
     complete = std::move(isComplete);
     text = std::move(value);
     isCounterComplete = false;
@@ -26,6 +27,7 @@ void GoalCounters::Emit(std::function<bool()> isComplete, std::function<std::str
         counterBodies.push_back(counter);
         if (icon) counter->SetIcon(icon);
         counter->Show();
+        if (created) created(counter);
     }
 }
 

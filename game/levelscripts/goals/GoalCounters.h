@@ -27,10 +27,11 @@ public:
     ~GoalCounters();
 
     /// Takes one counter from every container that is updated, gives it the icon (when there is one),
-    /// shows it, and listens to the UI refresh: until the goal completes each refresh writes value();
-    /// then "Complete" plays once.
+    /// shows it, hands it to created (when set), and listens to the UI refresh: until the goal
+    /// completes each refresh writes value(); then "Complete" plays once.
     void Emit(std::function<bool()> isComplete, std::function<std::string()> value,
-              const std::shared_ptr<Engine::Sprite>& icon = nullptr);
+              const std::shared_ptr<Engine::Sprite>& icon = nullptr,
+              const std::function<void(const std::shared_ptr<GoalCounter>&)>& created = {});
     /// Stops listening and hides every counter.
     void HideAll();
     /// The first active, enabled counter: where collected pieces go.

@@ -12,11 +12,11 @@ namespace KMatchThree::Core {
 
 void RegisterGoalTypes() {
     Korvane::TypeRegistry& types = Korvane::TypeRegistry::Instance();
-    types.Register<CollectionGoal, LevelGoal>("KMatchThree.Core.CollectionGoal");
+    types.Register<CollectionGoal, LevelGoal, ISlotRatingProvider>("KMatchThree.Core.CollectionGoal");
     types.Register<ColorCollectionGoal, CollectionGoal>("KMatchThree.Core.ColorCollectionGoal");
     types.Register<ContentCollectionGoal, CollectionGoal>("KMatchThree.Core.ContentCollectionGoal");
     types.Register<CombinationsGoal, LevelGoal>("KMatchThree.Core.CombinationsGoal");
-    types.Register<StarGoal, LevelGoal>("KMatchThree.Core.StarGoal");
+    types.Register<StarGoal, LevelGoal, ISlotRatingProvider>("KMatchThree.Core.StarGoal");
     types.Register<GoalCounter, Korvane::Behaviour>("KMatchThree.Core.GoalCounter");
     types.Register<GoalContainer, Korvane::Behaviour>("KMatchThree.Core.GoalContainer");
     types.Register<LevelGoalCounter, Korvane::Behaviour>("KMatchThree.Core.LevelGoalCounter");

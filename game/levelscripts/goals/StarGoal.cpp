@@ -19,9 +19,11 @@ bool StarGoal::IsComplete() const { return score && score->StarIsReached(starCou
 
 std::int32_t StarGoal::GetCounterIntValue() const { return std::max(starCount - stars, 0); }
 
-std::int32_t StarGoal::RateSlot(const Slot& slot) const {
-    if (IsComplete()) return 0;
-    const auto* destroyable = dynamic_cast<const IDestroyable*>(slot.currentContent.get());
+std::int32_t StarGoal::RateSlot(const std::shared_ptr<Slot>& slot) {
+    if (!slot || IsComplete()) return 0;
+    const auto& content = slot->currentContent;
+    const auto* destroyable =
+        content && content->IsAlive() ? dynamic_cast<const IDestroyable*>(content.get()) : nullptr;
     return destroyable ? destroyable->scoreReward : 0;
 }
 

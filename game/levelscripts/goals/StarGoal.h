@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/goals/LevelGoal.h"
+#include "game/gameplay/jumping/ISlotRatingProvider.h"
 #include "game/levelscripts/field/GoalCounts.h"
 #include "game/levelscripts/goals/GoalCounters.h"
 
@@ -13,7 +14,7 @@ class Score;
 class Slot;
 
 /// Reach a number of score stars.
-class StarGoal final : public LevelGoal, public IGoalCounter {
+class StarGoal final : public LevelGoal, public IGoalCounter, public ISlotRatingProvider {
 public:
     /// The star to reach (only 1, 2 and 3 can be reached).
     std::int32_t starCount = 3;
@@ -31,7 +32,7 @@ public:
     /// The same as decimal text.
     std::string GetCounterValue() const { return std::to_string(GetCounterIntValue()); }
     /// The score reward of the slot's destroyable content while the goal is open, else 0.
-    std::int32_t RateSlot(const Slot& slot) const;
+    std::int32_t RateSlot(const std::shared_ptr<Slot>& slot) override;
     /// Counts one star; stops listening once starCount is reached.
     void OnReachedTheStar();
 

@@ -71,7 +71,8 @@ Korvane::Enumerator FlyEffectLogicProvider::Logic(std::shared_ptr<Korvane::Conte
     float angularSpeed = startAngularSpeed;
     float gate = targetInterval;
 
-    if (!(acceleration > 0)) {
+    // Without acceleration or top speed the flight could never reach its target.
+    if (!(acceleration > 0) || !(speedRange.Max() > 0)) {
         effect->position(target);
         Korvane::Enumerator arrival = Arrive(effect, *record);
         if (arrival) co_yield arrival;

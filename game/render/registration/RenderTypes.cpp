@@ -61,6 +61,7 @@ void InstallPieceView() {
         SpriteColoredLayerTrigger::Repaint(body, colorID);
         SetSpriteRepaint::Repaint(body, colorID);
     };
+    hooks.spriteRepaint = [](const auto& object, std::int32_t colorID) { SetSpriteRepaint::Repaint(object, colorID); };
     hooks.scroller = [](const auto& body, std::int32_t count) { ScrollerTrigger::Trigger(body, count); };
     hooks.scrollerInit = [](const auto& body, const ItemScrollInfo& info) { ScrollerTrigger::TriggerInit(body, info); };
     PieceView::Install(std::move(hooks));

@@ -46,4 +46,14 @@ TEST(AnalyticTest, EventsReachTheSinksThatTrackAllEventsWhileLoggingIsOnAndNever
     Analytic::Reset();
 }
 
+// An integration that knows no segments still hears the event.
+TEST(AnalyticTest, ASinkWithoutSegmentsTakesTheEventWithoutThem) {
+    Analytic::Reset();
+    auto plain = std::make_shared<RecordingSink>(true, false);
+    Analytic::AddSink(plain);
+    Analytic::Event("tutorial_complete", {Korvane::Analytics::Segment::New("Level", 3LL)});
+    EXPECT_EQ(plain->events, (std::vector<std::string>{"tutorial_complete"}));
+    Analytic::Reset();
+}
+
 } // namespace

@@ -56,9 +56,14 @@ Enumerator Tween::Process() {
             process.reset();
             co_return;
         }
-        const float step = Engine::Time::DeltaTime() * speed;
-        currentTime = currentTime < targetTime ? std::min(currentTime + step, targetTime)
-                                               : std::max(currentTime - step, targetTime);
+        // A speed that cannot move the value would leave whatever waits on the tween waiting for ever.
+        if (!(speed > 0)) {
+            currentTime = targetTime;
+        } else {
+            const float step = Engine::Time::DeltaTime() * speed;
+            currentTime = currentTime < targetTime ? std::min(currentTime + step, targetTime)
+                                                   : std::max(currentTime - step, targetTime);
+        }
         if (update) update(currentTime);
         co_yield nullptr;
     }

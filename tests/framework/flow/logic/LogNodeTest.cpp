@@ -1,6 +1,7 @@
 #include "tests/framework/flow/FlowFixture.h"
 
 #include "framework/flow/logic/LogNode.h"
+#include "framework/serialization/text/Serializator.h"
 
 namespace FlowTesting {
 namespace {
@@ -20,6 +21,15 @@ TEST_F(LogNodeTest, APushAtInputLogsTheMessageAsAPlainMessage) {
     logger->message.clear();
     relay->Push(relay->output, {});
     EXPECT_TRUE(log.Messages().empty()) << "an empty message logs nothing";
+}
+
+TEST_F(LogNodeTest, AnEmptyMessageIsNotWritten) {
+    const auto node = std::make_shared<Korvane::Nodes::LogNode>();
+    node->message = "Tutorial shown";
+    EXPECT_NE(Korvane::Serialization::Serializator::ToRaw(node).find("\"message\":\"Tutorial shown\""),
+              std::string::npos);
+    node->message.clear();
+    EXPECT_EQ(Korvane::Serialization::Serializator::ToRaw(node).find("message"), std::string::npos);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST_F(ReaderTest, AcceptedForms) {
         {"no opening brace", R"("a":"1")", "~=~[]"},
         {"unterminated quote takes the rest", R"({"a":"1","b":"2,"c":"3"})", "~=~[a=1]"},
         {"nested block entry needs one more character", "{\"a\":{\"b\":\"1\"}}", "~=~[a=[b=1]]"},
-        {"invalid UTF-8 is kept byte for byte", "{\"a\":\"\xFF\xC3\x28\"}", "~=~[a=\xFF\xC3\x28]"},
+        {"invalid UTF-8 reads as replacement characters", "{\"a\":\"\xFF\xC3\x28\"}",
+         "~=~[a=\xEF\xBF\xBD\xEF\xBF\xBD\x28]"},
     };
     for (const Case& item : cases) {
         const Reader reader(item.text);
@@ -48,6 +49,9 @@ TEST_F(ReaderTest, ReportsWhatItCouldNotReadWithItsLine) {
         {"{\n\"a\":{\n", {{2, "unfinished block"}}},
         {"{\"a\":\"1\"}\n\n x", {{3, "text after the outer block"}}},
         {"nothing here", {{1, "no opening brace"}}},
+        {"{\n\"a\":\"\xFF\xFE\",\n\"\xAA\":\"2\"\n}",
+         {{2, "bytes that are not UTF-8 text are read as U+FFFD"},
+          {3, "bytes that are not UTF-8 text are read as U+FFFD"}}},
     };
     for (const Case& item : cases) {
         const Reader reader(item.text);
@@ -124,6 +128,33 @@ TEST_F(ReaderTest, CollectionsAndDictionariesAreReadLazilyInOrder) {
     const auto pairs = reader.ReadDictionary<float>("map").ToVector();
     EXPECT_EQ(pairs, (std::vector<Pair>{{"a", 1.0f}, {"", 0.0f}, {std::nullopt, 2.0f}}));
     EXPECT_TRUE(reader.ReadCollection<int>("absent").ToVector().empty());
+}
+
+// What the reader takes in, the writer writes so that it reads back byte for byte: keys that differ
+// only in bytes that are not UTF-8 do not first come back apart and then merge after a write.
+TEST_F(ReaderTest, ADictionaryWithKeysThatAreNotUtf8ReadsBackAsItWasWritten) {
+    using Tags = std::map<std::string, std::string>;
+    const auto read = [](const std::string& text) {
+        Tags tags;
+        for (const auto& [key, value] : Reader(text).ReadDictionary<std::string>("tags"))
+            if (key) tags[*key] = value;
+        return tags;
+    };
+    const auto write = [](const Tags& tags) {
+        Writer top;
+        {
+            Writer block = top.Subwriter();
+            block.Write("tags", tags);
+        }
+        return top.ToString();
+    };
+    for (const std::string text :
+         {"{\"tags\":{\"\xAA\":,\xD0:},", "{\"tags\":{\"a\xFF\":\"1\",\"a\xEF\xBF\xBD\":\"2\"}}"}) {
+        const Tags first = read(text);
+        const std::string written = write(first);
+        EXPECT_EQ(read(written), first) << written;
+        EXPECT_EQ(write(read(written)), written);
+    }
 }
 
 TEST_F(ReaderTest, FindEntryIsExactAndDeserializeFillsAnExistingObject) {

@@ -193,6 +193,32 @@ TEST_F(ChipTest, ALoopOfFallingTargetsIsTornOnceWithTheLoggedError) {
     EXPECT_EQ(log.Of(Engine::LogType::Error).size(), 1u);
 }
 
+// Four slots fall round in a ring and hold three chips: each walk moves one chip into the gap and
+// stops at the next chip, so no walk ever comes back to where it began.
+TEST_F(ChipTest, ARingOfFallingTargetsWithAGapIsTornAndTheChipsComeToRest) {
+    Board(2, 2);
+    for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Top},
+                                     std::pair{At(1, 1), Side::Left}, std::pair{At(0, 1), Side::Bottom}}) {
+        slot->falling.clear();
+        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->CalculateFallingSlot();
+    }
+    const std::vector<std::shared_ptr<LandingChip>> chips = {Put<LandingChip>(At(0, 0)), Put<LandingChip>(At(1, 0)),
+                                                             Put<LandingChip>(At(1, 1))};
+    Engine::LogCapture log;
+    int moves = 0;
+    for (int round = 0; round < 8; ++round)
+        for (const auto& chip : chips) moves += chip->GravityReaction() ? 1 : 0;
+    // The first chip into the gap tears the ring there; the two behind it close up and rest.
+    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(log.Of(Engine::LogType::Error), std::vector<std::string>{Chip::loopError});
+    EXPECT_EQ(chips[2]->slotModule->Slot(), At(0, 1));
+    EXPECT_EQ(chips[1]->slotModule->Slot(), At(1, 1));
+    EXPECT_EQ(chips[0]->slotModule->Slot(), At(1, 0));
+    EXPECT_TRUE(At(0, 1)->GetFallingSlots().empty());
+    for (const auto& chip : chips) EXPECT_TRUE(chip->IsStable());
+}
+
 TEST_F(ChipTest, AChipLeavingMidFallGivesBackItsReservation) {
     Column(3);
     const auto chip = Drop(At(0, 2));

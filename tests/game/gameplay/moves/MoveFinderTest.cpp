@@ -53,6 +53,7 @@ TEST_F(MoveFinderTest, FindsAndRatesEveryMoveInSearchOrder) {
         {"a double-tap power-up is no swap move", {"DGB"}, {}},
         {"a mix pair is rated 1000 before the power-up", {"SSG"}, {{{0, 0}, {1, 0}, 1000}, {{1, 0}, {2, 0}, 100}}},
         {"two chips of one colour are never a move of their own", {"RRB"}, {}},
+        {"a universal chip's only move is beside a chip it also matches", {"URGG"}, {{{0, 0}, {1, 0}, 3}}},
         {"a chained chip is never moved", {"RRgR", "GBGB"}, {}},
         {"no move on an empty board", {"..", ".."}, {}},
     };

@@ -47,12 +47,17 @@ public:
     int calls = 0;
 };
 
-// Keeps the names of the analytics events.
+// Keeps the analytics events with their segments.
 class EventSink final : public Korvane::Analytics::IAnalyticSink {
 public:
     bool TracksAllEvents() const override { return true; }
-    void Event(std::string_view name) override { events.emplace_back(name); }
+    void Event(std::string_view name) override { Event(name, {}); }
+    void Event(std::string_view name, const std::vector<Korvane::Analytics::Segment>& segments) override {
+        events.emplace_back(name);
+        this->segments.push_back(segments);
+    }
     std::vector<std::string> events;
+    std::vector<std::vector<Korvane::Analytics::Segment>> segments;
 };
 
 class LevelCompleteNodeTest : public LevelScriptFixture {
@@ -207,12 +212,16 @@ TEST_F(LevelCompleteNodeTest, TheFastForwardButtonShowsFromLevelThreeOnAndSkipsT
 
 TEST_F(LevelCompleteNodeTest, TheTutorialEndIsReportedOnlyWhenATutorialBeganAndNothingHappensWithoutAField) {
     for (const bool began : {false, true}) {
-        auto node = Level(1, LevelCompleteNode::CompleteType::Force);
+        auto node = Level(7, LevelCompleteNode::CompleteType::Force);
         auto sink = std::make_shared<EventSink>();
         Korvane::Analytics::Analytic::AddSink(sink);
         PuzzleSpace::logTutorialEvent = began;
         Trigger(*node);
         EXPECT_EQ(sink->events.size(), began ? 1u : 0u);
+        if (began) {
+            EXPECT_EQ(sink->events[0], "tutorial_complete");
+            EXPECT_EQ(sink->segments[0], std::vector{Korvane::Analytics::Segment::New("Level", 7LL)});
+        }
         Korvane::Analytics::Analytic::RemoveSink(sink);
     }
     auto node = Level(1, LevelCompleteNode::CompleteType::Force);

@@ -18,8 +18,15 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/pages/Page.h"
+#include "game/board/colors/ItemColorPalette.h"
+#include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/PieceView.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +81,21 @@ protected:
         return spreader;
     }
 
+    /// A goal container on screen whose counters are made from a template of that name.
+    static std::shared_ptr<GoalContainer> Container(const std::string& name,
+                                                    std::vector<Engine::TemplateObject> children = {}) {
+        Engine::TemplateObject counterBody;
+        counterBody.name = name;
+        counterBody.components.push_back({"KMatchThree.Core.GoalCounter", {}});
+        counterBody.children = std::move(children);
+        Engine::Templates::Register(counterBody.name, counterBody);
+        auto container = std::make_shared<GoalContainer>();
+        container->counterTemplate = counterBody.name;
+        Engine::GameObject::Create("Goals")->AddComponent(container);
+        Korvane::Behaviour::Register(container);
+        return container;
+    }
+
     std::vector<std::string> endGoals;
 };
 
@@ -112,9 +134,9 @@ TEST_F(CollectionGoalTest, ACountOfZeroOrLessIsCompleteAtTheFirstTest) {
     for (const std::int32_t count : {0, -3}) {
         const auto goal = RedGoal(count);
         EXPECT_TRUE(goal->IsComplete()) << count;
-        EXPECT_EQ(goal->RateSlot(*At(0, 0)), 0) << "a complete goal rates no slot";
+        EXPECT_EQ(goal->RateSlot(At(0, 0)), 0) << "a complete goal rates no slot";
     }
-    EXPECT_EQ(RedGoal(1)->RateSlot(*At(0, 0)), 10);
+    EXPECT_EQ(RedGoal(1)->RateSlot(At(0, 0)), 10);
 }
 
 TEST_F(CollectionGoalTest, ACollectAllGoalOfAnAbsentKindStaysCollectAllAndIsComplete) {
@@ -223,14 +245,7 @@ TEST_F(CollectionGoalTest, EachContainerHandsTheGoalACounterThatShowsWhatIsLeftU
 
 // The goal's counter with an icon, and a red chip whose body shows an icon: what a flight needs.
 TEST_F(CollectionGoalTest, ACollectedPieceFliesToItsCounterAndTheLockGoesWhenTheFlightEndsOrIsKilled) {
-    Engine::TemplateObject counterBody;
-    counterBody.name = "FlightGoalCounter";
-    counterBody.components.push_back({"KMatchThree.Core.GoalCounter", {}});
-    Engine::Templates::Register(counterBody.name, counterBody);
-    auto container = std::make_shared<GoalContainer>();
-    container->counterTemplate = counterBody.name;
-    Engine::GameObject::Create("Goals")->AddComponent(container);
-    Korvane::Behaviour::Register(container);
+    const auto container = Container("FlightGoalCounter");
 
     std::vector<CollectingFlight::Actions> flights;
     std::vector<std::shared_ptr<Korvane::GameEntity>> effects;
@@ -287,6 +302,82 @@ TEST_F(CollectionGoalTest, ACollectedPieceFliesToItsCounterAndTheLockGoesWhenThe
     CollectingFlight::SetEmitter({});
     Destroy(ContentAt(1, 0));
     EXPECT_EQ(goal->collected, 2) << "without an emitter the piece is collected at once";
+    Korvane::Behaviour::Unregister(container);
+}
+
+// A piece that is not coloured flies as its mini icon; the flight holds the turn as with any icon.
+TEST_F(CollectionGoalTest, APieceWithAMiniIconFliesAsItsMiniIcon) {
+    const auto container = Container("MiniGoalCounter");
+    const auto folder = std::filesystem::temp_directory_path() / ("kmt-mini-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Engine::Texture::SavePNG((folder / "MiniSpread.png").string(), 2, 2,
+                                         std::vector<Engine::Color32>(4, Engine::Color32{1, 2, 3, 255})));
+    Engine::Texture::SetFolder(folder.string());
+
+    std::shared_ptr<Engine::SpriteRenderer> shown;
+    CollectingFlight::SetEmitter([&](const std::shared_ptr<Korvane::Spaces::Space>&, const std::string&,
+                                     Engine::Vector2, float, CollectingFlight::Actions actions) {
+        const auto body = Engine::GameObject::Create("Flight");
+        const auto icon = Engine::GameObject::Create("Icon");
+        icon->transform()->SetParent(body->transform(), false);
+        shown = icon->AddComponent<Engine::SpriteRenderer>();
+        actions.setupBody(body);
+        return std::make_shared<Korvane::GameEntity>();
+    });
+    Picture({"RR"});
+    const auto goal = ContentGoal("Spread", false, 1);
+    goal->collectingEffect = "GoalFly";
+    goal->counters.counterBodies.at(0)->icon =
+        goal->counters.counterBodies.at(0)->gameObject()->AddComponent<Engine::UI::Image>();
+    const auto spreader = Spread(0, 0);
+    spreader->miniIcon = "MiniSpread";
+    spreader->useGoalAni = true;
+    spreader->body = Engine::GameObject::Create("Spreader")->AddComponent<Korvane::Spaces::SpaceObject>();
+    Destroy(spreader);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->sprite());
+    EXPECT_EQ(shown->sprite()->texture()->name(), "MiniSpread");
+    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << "the flight holds the turn";
+
+    CollectingFlight::SetEmitter({});
+    Engine::Texture::SetFolder({});
+    std::filesystem::remove_all(folder);
+    Korvane::Behaviour::Unregister(container);
+}
+
+// A colour goal's counter shows the goal's colour: tinted with the palette and its colour sprites set.
+TEST_F(CollectionGoalTest, AColourGoalPaintsItsCounterInItsColour) {
+    Engine::TemplateObject tint;
+    tint.name = "Tint";
+    tint.components.push_back({"Engine.SpriteRenderer", {}});
+    const auto container = Container("PaintedGoalCounter", {tint});
+    auto palette = field->fieldContext->Get<ItemColorPalette>();
+    if (!palette) {
+        palette = Palette("Painted", 4);
+        field->AddContent(palette);
+    }
+    std::vector<std::pair<std::shared_ptr<Engine::GameObject>, std::int32_t>> sprites;
+    const PieceView::Hooks before = PieceView::InstalledHooks();
+    PieceView::Hooks hooks = before;
+    hooks.spriteRepaint = [&](const std::shared_ptr<Engine::GameObject>& object, std::int32_t colour) {
+        sprites.emplace_back(object, colour);
+    };
+    PieceView::Install(hooks);
+
+    auto goal = std::make_shared<ColorCollectionGoal>();
+    ColoredVariable colour;
+    colour.info = ItemColorInfo::ByID(2);
+    goal->SetupVariable(colour);
+    field->AddContent(goal);
+    ASSERT_EQ(goal->counters.counterBodies.size(), 1u);
+    const auto counter = goal->counters.counterBodies[0]->gameObject();
+    const auto renderers = counter->GetComponentsInChildren<Engine::SpriteRenderer>(true);
+    ASSERT_EQ(renderers.size(), 1u);
+    const std::int32_t board = goal->colorInfo.ID;
+    EXPECT_EQ(renderers[0]->color(), palette->Get(board));
+    EXPECT_EQ(sprites, (std::vector<std::pair<std::shared_ptr<Engine::GameObject>, std::int32_t>>{{counter, board}}));
+
+    PieceView::Install(before);
     Korvane::Behaviour::Unregister(container);
 }
 

@@ -1,10 +1,13 @@
 #include "game/board/run/PuzzleRun.h"
+#include "game/levelscripts/goals/ColorCollectionGoal.h"
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
+#include "game/levelscripts/goals/StarGoal.h"
 
 #include "tests/game/levelscripts/LevelScriptFixture.h"
 
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/serialization/stores/TextData.h"
+#include "game/board/colors/LevelColorSettings.h"
 #include "game/board/generators/ChipGeneratorCharge.h"
 #include "game/board/generators/ExtendedChipGenerator.h"
 #include "game/board/kinds/ClimbBlocker.h"
@@ -17,6 +20,8 @@
 #include "game/board/records/ContentInfo.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
+#include "game/board/teleport/Teleport.h"
+#include "game/gameplay/jumping/SlotRating.h"
 #include "game/gameplay/moves/MoveFinder.h"
 #include "game/gameplay/reactions/SpreadBlockerReaction.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
@@ -76,8 +81,10 @@ protected:
         return count;
     }
 
-    /// Builds the shipped level's board in a fresh space; its swap mode, none when the build failed.
-    std::shared_ptr<MatchThreeGameplay> Build(const std::string& level) {
+    /// Builds the shipped level's board in a fresh space, after the change (when given) to its script;
+    /// its swap mode, none when the build failed.
+    std::shared_ptr<MatchThreeGameplay> Build(const std::string& level,
+                                              const std::function<void(LevelScriptBase&)>& change = {}) {
         const auto file = LevelFiles::LevelFile("LevelScriptOrdered", level);
         const auto text =
             Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
@@ -86,6 +93,7 @@ protected:
         const auto script = LevelScriptBase::LoadScript(*text, false);
         EXPECT_TRUE(script) << level;
         if (!script) return nullptr;
+        if (change) change(*script);
         const auto designs = script->GetDesigns();
         EXPECT_FALSE(designs.empty()) << level;
         if (designs.empty()) return nullptr;
@@ -114,9 +122,10 @@ protected:
         return mode;
     }
 
-    Played Play(const std::string& level, const std::string& piece, int moveLimit = 80) {
+    Played Play(const std::string& level, const std::string& piece, int moveLimit = 80,
+                const std::function<void(LevelScriptBase&)>& change = {}) {
         Played played;
-        const auto mode = Build(level);
+        const auto mode = Build(level, change);
         if (!mode) return played;
         played.piecesAtStart = Count(piece);
         // No continue offer: running out of moves fails the level at once.
@@ -241,6 +250,101 @@ TEST_F(PieceLevelsTest, TheWholeCatalogueIsKnownHereAndWritesBackByteForByte) {
         block.Write("items", clones);
     }
     EXPECT_EQ(top.ToString(), shipped);
+}
+
+} // namespace
+
+namespace {
+
+// Level 24 carries its chips over a gap with teleports; the field places them before its first bake,
+// so a teleport that looked its target up too early left the lower board to drain.
+TEST_F(PieceLevelsTest, TheTeleportLevelKeepsItsLowerBoardFull) {
+    const auto mode = Build("24");
+    ASSERT_TRUE(mode);
+    std::vector<std::shared_ptr<Teleport>> teleports;
+    for (const auto& [at, slot] : field->slots->all)
+        for (const auto& piece : slot->GetAllContent())
+            if (const auto teleport = std::dynamic_pointer_cast<Teleport>(piece)) teleports.push_back(teleport);
+    ASSERT_EQ(teleports.size(), 8u);
+    for (const auto& teleport : teleports)
+        EXPECT_EQ(teleport->targetSlot.lock(), field->slots->FindSlot(teleport->targetCoord))
+            << "the teleport to " << teleport->targetCoord.X() << "," << teleport->targetCoord.Y();
+
+    PuzzleRun::continueCount = -1;
+    field->Start();
+    int moves = 0;
+    for (int frame = 0; frame < 50000 && moves < 6; ++frame) {
+        Frame();
+        if (mode->IsLevelComplete() || mode->IsLevelFailed()) break;
+        if (!mode->IsWaitingForPlayerTurn() || mode->swapping) continue;
+        for (const auto& teleport : teleports) {
+            const auto target = teleport->targetSlot.lock();
+            ASSERT_TRUE(target);
+            EXPECT_TRUE(target->hasChip) << "after " << moves << " moves the target " << target->coordinate.X() << ","
+                                         << target->coordinate.Y() << " is empty";
+        }
+        const MoveFinder finder(MatchAnalysis(field->slots, field->fieldContext, mode->squaresMatch), mode->mixes);
+        const auto found = finder.FindMoves().ToVector();
+        ASSERT_FALSE(found.empty());
+        mode->SwapByPlayer(field->slots->FindSlot(found.front().A), field->slots->FindSlot(found.front().B));
+        ++moves;
+    }
+    EXPECT_EQ(moves, 6);
+}
+
+} // namespace
+
+namespace {
+
+// Level 1 asks for 15 chips of its colour 0; with preset colours that colour is palette colour 4 on
+// the board, and a goal still counting colour 0 could never be reached.
+TEST_F(PieceLevelsTest, AColourGoalCountsTheBoardsColourUnderPresetColours) {
+    const auto preset = [](LevelScriptBase& script) {
+        auto colours = std::make_shared<PresetColorSettings>();
+        colours->colorIDs = {4, 5, 2, 3};
+        script.colorSettings = colours;
+    };
+    const auto mode = Build("1", preset);
+    ASSERT_TRUE(mode);
+    const auto goal = field->fieldContext->Get<ColorCollectionGoal>();
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(goal->colorInfo, ItemColorInfo::ByID(4));
+    EXPECT_GT(goal->CountValidContent(), 0) << "the board holds chips of the goal's colour";
+    field.reset();
+    Korvane::Spaces::Space::DestroyAll();
+    PuzzleRun::Reset();
+
+    const Played played = Play("1", "SimpleChip", 80, preset);
+    EXPECT_TRUE(played.complete) << "after " << played.moves << " moves";
+}
+
+// The jumping bomb aims at what the goals want: on level 19 the two block-chip goals rate the slots
+// of their pieces, and a star goal adds the points each piece is worth.
+TEST_F(PieceLevelsTest, TheGoalsOfAShippedLevelRateTheSlotsTheJumpingBombAimsAt) {
+    ASSERT_TRUE(Build("19"));
+    ASSERT_EQ(field->fieldContext->GetAll<ContentCollectionGoal>().size(), 2u);
+    const auto wanted = [](const std::shared_ptr<Slot>& slot) {
+        return slot->currentContent &&
+               (slot->currentContent->ID() == "BlockChip" || slot->currentContent->ID() == "LayerBlockChip");
+    };
+    const auto rating = SlotRating::CreateOrFind(field->fieldContext);
+    rating->Refresh();
+    const auto top = rating->GetTopRated();
+    ASSERT_FALSE(top.empty());
+    for (const auto& slot : top) EXPECT_TRUE(wanted(slot)) << slot->coordinate.X() << "," << slot->coordinate.Y();
+
+    const auto stars =
+        Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<StarGoal>("StarGoal"));
+    ASSERT_TRUE(stars);
+    field->AddContent(stars);
+    std::map<int2, std::int32_t, CoordinateOrder> before;
+    for (const auto& [slot, value] : rating->rating) before[slot->coordinate] = value;
+    rating->Refresh();
+    for (const auto& [slot, value] : rating->rating) {
+        const auto* piece = dynamic_cast<const IDestroyable*>(slot->currentContent.get());
+        EXPECT_EQ(value, before[slot->coordinate] + (piece ? piece->scoreReward : 0))
+            << slot->coordinate.X() << "," << slot->coordinate.Y();
+    }
 }
 
 } // namespace

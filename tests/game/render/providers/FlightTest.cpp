@@ -150,9 +150,10 @@ TEST_F(FlightTest, ATransitionPassesBelowItsStartAndCallsItsEventOnce) {
 TEST_F(FlightTest, DegenerateFlightsArriveAtOnce) {
     RegisterBodies({EffectTemplate("StillFly", {{"Korvane.Effects.FlyEffectInfo", {{"acceleration", "0"}}}}),
                     EffectTemplate("BackFly", {{"Korvane.Effects.FlyEffectInfo", {{"acceleration", "-2"}}}}),
+                    EffectTemplate("SlowFly", {{"Korvane.Effects.FlyEffectInfo", {{"speed", "(0;0)"}}}}),
                     EffectTemplate("StillJump", {{"Korvane.Effects.TransitionEffectInfo", {{"speed", "0"}}}}),
                     EffectTemplate("BackJump", {{"Korvane.Effects.TransitionEffectInfo", {{"speed", "-1"}}}})});
-    for (const std::string name : {"StillFly", "BackFly"}) {
+    for (const std::string name : {"StillFly", "BackFly", "SlowFly"}) {
         auto record = std::make_shared<FlyEffectLogicProvider::Callback>();
         int completed = 0;
         record->pullTarget = [] { return Engine::Vector2{5, 5}; };

@@ -62,4 +62,17 @@ TEST_F(TweenTest, SetTimeClampsAndCallsAtOnceAndBreakForgetsAndStops) {
     EXPECT_EQ(seen.size(), calls);
 }
 
+// Nothing could move the value otherwise, and whatever waits on the tween would wait for ever.
+TEST_F(TweenTest, ATweenThatCannotMoveArrivesAtOnce) {
+    for (const float speed : {0.0f, -1.0f}) {
+        seen.clear();
+        const auto tween = Make(speed);
+        tween->GoToEnd();
+        EXPECT_EQ(seen, std::vector<float>{1}) << speed;
+        tween->GoToStart();
+        Frame(0.125f);
+        EXPECT_EQ(seen, (std::vector<float>{1, 0})) << speed;
+    }
+}
+
 } // namespace
