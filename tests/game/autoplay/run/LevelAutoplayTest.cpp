@@ -141,7 +141,7 @@ bool PartingGame(int id, std::int64_t seed) {
         int id;
         std::int64_t seed;
     };
-    static constexpr Game parting[] = {{7, 1}, {35, 1}};
+    static constexpr Game parting[] = {{7, 1}};
     for (const Game& game : parting)
         if (game.id == id && game.seed == seed) return true;
     return false;
@@ -217,9 +217,11 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
         const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
         EXPECT_TRUE(fast.ended) << fast.stopReason;
         EXPECT_TRUE(slow.ended) << slow.stopReason;
-        // TODO(issue-54): the games named in PartingGame still part where the general simulation's
-        // falls decide the rules: the realistic physics lets a chip slide once the chips below it
-        // have fallen past it, and the general mode spaces its generated chips out in time.
+        // TODO(issue-54): the games named in PartingGame still part where waits order the hits of
+        // one turn. In level 7 a cascade of line and colour bombs makes a radius bomb and a jumping
+        // bomb in one turn: the fast mode's jumping bomb, a frame after its start, still sees the
+        // radius bomb and takes it as its only best target, while the general one, after its pause,
+        // finds it gone off and aims at a chip.
         if (PartingGame(id, seed)) continue;
         EXPECT_EQ(slow.hash, fast.hash);
         EXPECT_EQ(slow.score, fast.score);
