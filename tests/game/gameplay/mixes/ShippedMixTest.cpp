@@ -151,15 +151,15 @@ protected:
             }
     }
 
-    /// What a turn leaves: the score, whether the player may move, then every slot from the top row,
+    /// What a turn leaves: the score, whether the player may move, then every slot column by column,
     /// its piece's ID and colour.
     std::string State() const {
         std::string state = "score " + std::to_string(space->context()->Get<Score>()->value) +
                             (mode->IsWaitingForPlayerTurn() ? " waits" : " goes on");
-        int row = -1;
+        int column = -1;
         for (const auto& [at, slot] : field->slots->all) {
-            if (at.Y() != row) state += "\n";
-            row = at.Y();
+            if (at.X() != column) state += "\n";
+            column = at.X();
             const auto content = slot->currentContent;
             state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo.ID) : " -";
         }
