@@ -41,6 +41,17 @@ PackerRegistry& Registry() {
     return registry;
 }
 
+// A board clones the same few prototypes again and again (every generated chip is one): the parsed
+// form of recent texts is kept, so a clone writes its source and reads a tree it already has. A
+// reader shares its parsed document, so the copy handed out outlives a clear of the table.
+Reader ParsedCopy(const std::string& text) {
+    static constexpr std::size_t kept = 256;
+    thread_local std::unordered_map<std::string, Reader> parsed;
+    if (const auto found = parsed.find(text); found != parsed.end()) return found->second;
+    if (parsed.size() >= kept) parsed.clear();
+    return parsed.emplace(text, Reader(text)).first->second;
+}
+
 } // namespace
 
 const IValuePacker* Serializator::GetPacker(const ValueView& value) {
@@ -86,7 +97,8 @@ std::shared_ptr<ISerializable> ISerializableExtensions::CloneObject(const ISeria
     if (!type) throw std::invalid_argument(std::string("Unregistered serializable class: ") + typeid(object).name());
     std::shared_ptr<ISerializable> copy = TypeRegistry::Instance().Create<ISerializable>(*type);
     if (!copy) throw std::invalid_argument("The class " + type->fullName + " cannot be created without arguments");
-    Serializator::FromTextData(*copy, Serializator::ToTextData(object));
+    const std::string text = Serializator::ToTextData(object);
+    if (!text.empty()) copy->Deserialize(ParsedCopy(text));
     return copy;
 }
 

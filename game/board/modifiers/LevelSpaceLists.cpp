@@ -1,5 +1,6 @@
 #include "game/board/modifiers/LevelSpaceLists.h"
 
+#include "framework/core/types/KindCast.h"
 #include "game/board/kinds/Ingredient.h"
 #include "game/board/modifiers/IngredientTarget.h"
 #include "game/board/modifiers/ThroughableBocker.h"
@@ -20,10 +21,10 @@ List& ListOf(int kind) {
 }
 
 int KindOf(const SlotContent& piece) {
-    if (dynamic_cast<const Teleport*>(&piece)) return TeleportKind;
-    if (dynamic_cast<const Ingredient*>(&piece)) return SinkerKind;
-    if (dynamic_cast<const ThroughableBocker*>(&piece)) return ThroughableKind;
-    if (dynamic_cast<const IngredientTarget*>(&piece)) return TargetKind;
+    if (Korvane::KindCast<const Teleport>(&piece)) return TeleportKind;
+    if (Korvane::KindCast<const Ingredient>(&piece)) return SinkerKind;
+    if (Korvane::KindCast<const ThroughableBocker>(&piece)) return ThroughableKind;
+    if (Korvane::KindCast<const IngredientTarget>(&piece)) return TargetKind;
     return KindCount;
 }
 
@@ -37,7 +38,7 @@ template <class T> std::vector<std::shared_ptr<T>> Living(int kind) {
     // Pieces that were dropped without leaving their slot (a field torn down) fall out here.
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& entry) { return entry.expired(); }), list.end());
     for (const auto& entry : list)
-        if (auto typed = std::dynamic_pointer_cast<T>(entry.lock())) found.push_back(std::move(typed));
+        if (auto typed = Korvane::KindPointerCast<T>(entry.lock())) found.push_back(std::move(typed));
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "game/board/physics/ChipPhysic.h"
 
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
@@ -66,6 +67,13 @@ void RealisticChipPhysic::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Sp
     registry = own ? own->GetArgument<Slots>() : nullptr;
 }
 
+bool RealisticChipPhysic::CanFallStraight(const std::shared_ptr<Slot>& slot) {
+    if (slot->HasBaseContent<Block>()) return false;
+    for (const auto& target : slot->GetFallingSlots())
+        if (IsAvailableForFalling(target)) return true;
+    return false;
+}
+
 std::shared_ptr<Slot> RealisticChipPhysic::Diagonal(const std::shared_ptr<Slot>& slot) const {
     for (const Side side : {Side::BottomRight, Side::BottomLeft}) {
         const auto candidate = (*slot)[side];
@@ -78,7 +86,7 @@ std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<
     if (!slot) return nullptr;
     // The falling piece is the slot's current content: under a Top block that is the block.
     const auto piece = slot->GetCurrentContent();
-    auto* chip = dynamic_cast<Chip*>(piece.get());
+    auto* chip = Korvane::KindCast<Chip>(piece.get());
     const auto settle = [chip](bool waiting) {
         if (chip) chip->waitingFalling = waiting;
     };
@@ -91,17 +99,17 @@ std::shared_ptr<Slot> RealisticChipPhysic::GetFallingSlot(const std::shared_ptr<
         settle(false);
         return nullptr;
     }
+    // The slide waits while a chip lower on the board can still fall straight: judged on the slots,
+    // not on where the chips are drawn, so both simulations slide in the same frame.
     if (piece) {
-        const float height = piece->position().y;
         const int row = slot->coordinate.Y();
         if (const auto board = slots())
             for (const auto& [coordinate, lower] : board->all) {
                 if (!lower || !lower->visible() || coordinate.Y() >= row) continue;
                 const auto moving = lower->GetGravityChip();
-                if (moving && moving != piece && moving->position().y > height - clearance) {
-                    settle(true);
-                    return nullptr;
-                }
+                if (!moving || moving == piece || !CanFallStraight(lower)) continue;
+                settle(true);
+                return nullptr;
             }
     }
     settle(false);

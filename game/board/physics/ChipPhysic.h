@@ -61,13 +61,10 @@ public:
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot) override;
 };
 
-/// A chip that cannot fall straight slides diagonally down, to the right first, once the chips lower
-/// on the board have fallen past it.
+/// A chip that cannot fall straight slides diagonally down, to the right first, once no chip lower
+/// on the board can still fall straight.
 class RealisticChipPhysic final : public ChipPhysic {
 public:
-    /// How far below a sliding chip every still-falling chip must be before it slides.
-    static constexpr float clearance = 0.56f;
-
     /// The field's slot registry, taken on entering the space.
     std::shared_ptr<Slots> slots() const { return registry.lock(); }
 
@@ -79,6 +76,7 @@ public:
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
 
 private:
+    static bool CanFallStraight(const std::shared_ptr<Slot>& slot);
     std::shared_ptr<Slot> Diagonal(const std::shared_ptr<Slot>& slot) const;
     std::weak_ptr<Slots> registry;
 };

@@ -4,6 +4,7 @@
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/colors/LevelColorSettings.h"
@@ -26,8 +27,8 @@ using Korvane::Utilities::int2;
 
 namespace {
 
-template <class I> const I* As(const SlotContent& content) { return dynamic_cast<const I*>(&content); }
-template <class I> I* As(SlotContent& content) { return dynamic_cast<I*>(&content); }
+template <class I> const I* As(const SlotContent& content) { return Korvane::KindCast<const I>(&content); }
+template <class I> I* As(SlotContent& content) { return Korvane::KindCast<I>(&content); }
 
 bool Orthogonal(int2 a, int2 b) {
     const auto dx = static_cast<std::int64_t>(a.X()) - b.X();
@@ -63,7 +64,7 @@ std::int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& context) {
     noDestroyingEffect = false;
     if (context) {
         hitByRainbow = context->reason == HitReason::Rainbow;
-        if (dynamic_cast<SimpleChip*>(this)) noDestroyingEffect = context->noEffect;
+        if (Korvane::KindCast<SimpleChip>(this)) noDestroyingEffect = context->noEffect;
     }
     auto* destroyable = As<IDestroyable>(*this);
     if (!destroyable) return GoalHit(context);
@@ -264,9 +265,9 @@ std::vector<std::type_index> SlotContent::GetVariblesTypes() const {
 
 void SlotContent::SetupVariable(const Korvane::Serialization::ISerializable& variable) {
     LevelContent::SetupVariable(variable);
-    if (const auto* colored = dynamic_cast<const ColoredVariable*>(&variable)) {
+    if (const auto* colored = Korvane::KindCast<const ColoredVariable>(&variable)) {
         colorInfo = colored->info;
-    } else if (const auto* layers = dynamic_cast<const LayeredVariable*>(&variable)) {
+    } else if (const auto* layers = Korvane::KindCast<const LayeredVariable>(&variable)) {
         if (auto* layered = As<ILayered>(*this)) layered->layer = layers->layers;
     }
 }
@@ -278,7 +279,7 @@ std::shared_ptr<Korvane::Spaces::SpaceObject> SlotContent::EmitBody() {
 
 void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelContent::OnAddToSpace(target);
-    if (dynamic_cast<IBigSlotContent*>(this))
+    if (Korvane::KindCast<IBigSlotContent>(this))
         slotModule = AddModule<MultipleSlotModule>();
     else
         slotModule = AddModule<SingleSlotModule>();
@@ -315,7 +316,7 @@ void SlotContent::OnNearHit(const std::shared_ptr<HitContext>& context) {
         for (const auto& mine : own) {
             if (!mine || !Orthogonal(mine->coordinate, matched->coordinate)) continue;
             if (mine->IsChained() || (mine->HasThroughableTopLayer() && !hitAlone)) continue;
-            if (!std::dynamic_pointer_cast<Chip>(matched->GetCurrentContent())) continue;
+            if (!Korvane::KindPointerCast<Chip>(matched->GetCurrentContent())) continue;
             if (ownColorOnly && matched->GetCurrentColor().ID != colorInfo.ID) continue;
             HitAndScore(nullptr);
             return;

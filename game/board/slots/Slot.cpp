@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/routines/CoroutineExtensions.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/blocks/Block.h"
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/field/Field.h"
@@ -38,7 +39,7 @@ std::map<std::type_index, std::type_index>& KindCache() {
     return cache;
 }
 
-template <class I> bool Is(const SlotContent& piece) { return dynamic_cast<const I*>(&piece) != nullptr; }
+template <class I> bool Is(const SlotContent& piece) { return Korvane::KindCast<const I>(&piece) != nullptr; }
 
 } // namespace
 
@@ -51,7 +52,7 @@ const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
     if (order) return *order;
     std::vector<std::shared_ptr<SlotContent>> pieces;
     for (const auto& item : storage().items())
-        if (auto piece = std::dynamic_pointer_cast<SlotContent>(item)) pieces.push_back(std::move(piece));
+        if (auto piece = Korvane::KindPointerCast<SlotContent>(item)) pieces.push_back(std::move(piece));
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
         return BaseContentOrderAttribute::GetOrder(typeid(*a)) < BaseContentOrderAttribute::GetOrder(typeid(*b));
     });
@@ -134,7 +135,7 @@ void Slot::FlagsForAdd(const SlotContent& piece) {
         hasThroughableTopLayer = true;
     else if (Is<ChipGenerator>(piece))
         hasChipGenerator = true;
-    if (const auto* block = dynamic_cast<const Block*>(&piece)) {
+    if (const auto* block = Korvane::KindCast<const Block>(&piece)) {
         hasBlock = true;
         blockingKind = block->blockingType;
     }
@@ -313,7 +314,7 @@ std::shared_ptr<Chip> Slot::DownChip(Side side) const {
         }
         if (slot->isChained || (slot->hasBlock && slot->blockingKind == BlockingType::Obstacle)) return nullptr;
         if (slot->HasBaseContent<Chip>())
-            if (auto chip = std::dynamic_pointer_cast<Chip>(slot->currentContent)) return chip;
+            if (auto chip = Korvane::KindPointerCast<Chip>(slot->currentContent)) return chip;
     }
 }
 
@@ -324,7 +325,7 @@ std::int32_t Slot::Hit(const std::shared_ptr<HitContext>& context) {
         if (!Is<IHitAlone>(*modifier)) continue;
         // Under a see-through top layer only the top layer takes the hit alone.
         if (hasThroughableTopLayer && !Is<IThroughableTopLayered>(*modifier)) continue;
-        if (const auto* layered = dynamic_cast<const ILayered*>(modifier.get()); layered && layered->layer <= 0)
+        if (const auto* layered = Korvane::KindCast<const ILayered>(modifier.get()); layered && layered->layer <= 0)
             continue;
         if (Is<IDestroyable>(*modifier) && modifier->destroying) continue;
         alone.push_back(modifier);
@@ -398,7 +399,7 @@ Engine::Rect Slot::GetRect() const {
     const Engine::Vector2 centre = position();
     Engine::Rect rect{centre.x - Offset / 2, centre.y - Offset / 2, Offset, Offset};
     for (const auto& piece : GetAllContent())
-        if (const auto* modifier = dynamic_cast<const ISlotRectModifier*>(piece.get()))
+        if (const auto* modifier = Korvane::KindCast<const ISlotRectModifier>(piece.get()))
             rect = modifier->ModifySlotRect(rect);
     return rect;
 }

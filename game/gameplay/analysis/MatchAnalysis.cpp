@@ -1,5 +1,6 @@
 #include "game/gameplay/analysis/MatchAnalysis.h"
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/kinds/RanbomChip.h"
@@ -24,11 +25,11 @@ namespace {
 bool IsAlive(const std::shared_ptr<SlotContent>& content) { return content && content->IsAlive(); }
 
 bool IsColoured(const std::shared_ptr<SlotContent>& content) {
-    return dynamic_cast<const IColored*>(content.get()) != nullptr;
+    return Korvane::KindCast<const IColored>(content.get()) != nullptr;
 }
 
 bool IsBlock(const std::shared_ptr<SlotContent>& content) {
-    return dynamic_cast<const Block*>(content.get()) != nullptr;
+    return Korvane::KindCast<const Block>(content.get()) != nullptr;
 }
 
 /// Puts a tried colour back even when the analysis throws.
@@ -217,9 +218,9 @@ bool MatchAnalysis::CanMakeBomb(const std::shared_ptr<SlotContent>& content) {
     const auto slot = content->slotModule ? content->slotModule->Slot() : nullptr;
     if (slot && slot->isChained) return false;
     // A power-up in place of a mystery chip would bury the chip or block hidden in it.
-    if (const auto mystery = std::dynamic_pointer_cast<RanbomChip>(content))
+    if (const auto mystery = Korvane::KindPointerCast<RanbomChip>(content))
         if (const auto hidden = mystery->nextContent())
-            return !std::dynamic_pointer_cast<Chip>(hidden) && !std::dynamic_pointer_cast<Block>(hidden);
+            return !Korvane::KindPointerCast<Chip>(hidden) && !Korvane::KindPointerCast<Block>(hidden);
     return true;
 }
 

@@ -43,35 +43,55 @@ void JumpingMix::Prepare(const std::shared_ptr<Chip>& centre, const std::shared_
 }
 
 Korvane::Enumerator JumpingMix::Logic() {
-    std::vector<Korvane::Enumerator> jumps;
-    for (std::int32_t index = 0; index <= count; ++index) jumps.push_back(Jump());
-    Korvane::Enumerator all = Korvane::Coroutines::CoroutineExtensions::Parallel(std::move(jumps));
-    co_yield all;
-}
-
-Korvane::Enumerator JumpingMix::Jump() {
-    const auto board = field();
     const auto liveContext = context();
     rating = SlotRating::CreateOrFind(liveContext);
-    const auto aim = std::make_shared<JumpTarget>(rating, random());
-    aim->Choose();
-    const Engine::Vector2 origin = position();
-    const auto arrival = endExplosion;
-    auto done = std::make_shared<bool>(false);
-    // The record lives in the effect, which lives in the field: hold the field and context weakly.
-    const std::weak_ptr<KMatchThree::Field> weakBoard = board;
-    const std::weak_ptr<Korvane::ContentManager::LiveContext> weakContext = liveContext;
-    std::function<void()> complete = [aim, weakBoard, weakContext, origin, arrival, done] {
-        if (*done) return;
-        *done = true;
+    // Every flight chooses before any strikes, and they strike in the order they chose: a flight
+    // that struck at once would free its target for the next choice, and flights arrive in an order
+    // that only the eye sees.
+    const auto volley = std::make_shared<Volley>();
+    // The flights' records live in their effects, which live in the field: the volley holds the field
+    // and context weakly.
+    volley->board = field();
+    volley->context = liveContext;
+    volley->origin = position();
+    volley->explosion = endExplosion;
+    for (std::int32_t index = 0; index <= count; ++index) {
+        auto aim = std::make_shared<JumpTarget>(rating, random());
+        aim->Choose();
+        volley->aims.push_back(std::move(aim));
+    }
+    volley->arrived.assign(volley->aims.size(), false);
+    std::vector<Korvane::Enumerator> jumps;
+    for (std::size_t index = 0; index < volley->aims.size(); ++index) jumps.push_back(Jump(volley, index));
+    Korvane::Enumerator all = Korvane::Coroutines::CoroutineExtensions::Parallel(std::move(jumps));
+    co_yield all;
+    std::fill(volley->arrived.begin(), volley->arrived.end(), true);
+    StrikeArrived(*volley);
+}
+
+void JumpingMix::StrikeArrived(Volley& volley) {
+    const auto home = volley.board.lock();
+    const auto liveContext = volley.context.lock();
+    while (volley.next < volley.aims.size() && volley.arrived[volley.next]) {
+        const auto& aim = volley.aims[volley.next++];
         aim->Release();
-        const auto home = weakBoard.lock();
-        if (home) home->Explode(origin, arrival);
+        if (home) home->Explode(volley.origin, volley.explosion);
         // A flight that found no free slot has nothing to strike.
         const auto target = aim->target;
-        if (!target || !home) return;
+        if (!target || !home) continue;
         home->Highlight({target}, target);
-        target->HitAndScore(HitContext::Create(weakContext.lock(), target, HitReason::BombExplosion));
+        target->HitAndScore(HitContext::Create(liveContext, target, HitReason::BombExplosion));
+    }
+}
+
+Korvane::Enumerator JumpingMix::Jump(std::shared_ptr<Volley> volley, std::size_t index) {
+    const auto board = field();
+    const auto aim = volley->aims[index];
+    const Engine::Vector2 origin = position();
+    std::function<void()> complete = [volley, index] {
+        if (volley->arrived[index]) return;
+        volley->arrived[index] = true;
+        StrikeArrived(*volley);
     };
     auto flight = std::make_shared<HomingFlightRecord>();
     flight->accuracy = flightAccuracy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/gameplay/jumping/SlotRating.h"
 #include "game/gameplay/mixes/ChipMix.h"
@@ -7,10 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace KMatchThree::Core {
 
 class ExplosionParameters;
+class JumpTarget;
 
 /// A mix that sends count + 1 flights side by side to the best slots of the board, each to its own
 /// target, and strikes each target when its flight arrives.
@@ -44,7 +47,18 @@ public:
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
 
 private:
-    Korvane::Enumerator Jump();
+    // The flights of one mix: their choices, which have arrived and the first not yet struck.
+    struct Volley {
+        std::vector<std::shared_ptr<JumpTarget>> aims;
+        std::vector<bool> arrived;
+        std::size_t next = 0;
+        std::weak_ptr<KMatchThree::Field> board;
+        std::weak_ptr<Korvane::ContentManager::LiveContext> context;
+        Engine::Vector2 origin;
+        std::shared_ptr<ExplosionParameters> explosion;
+    };
+    static void StrikeArrived(Volley& volley);
+    Korvane::Enumerator Jump(std::shared_ptr<Volley> volley, std::size_t index);
 };
 
 } // namespace KMatchThree::Core

@@ -1,5 +1,6 @@
 #include "game/gameplay/moves/MoveFinder.h"
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/powerups/BombChipBase.h"
@@ -18,16 +19,16 @@ using Korvane::Utilities::Side;
 namespace {
 
 bool Playable(const std::shared_ptr<Slot>& slot) {
-    return slot && slot->IsInteractable() && !slot->isChained && std::dynamic_pointer_cast<Chip>(slot->currentContent);
+    return slot && slot->IsInteractable() && !slot->isChained && Korvane::KindPointerCast<Chip>(slot->currentContent);
 }
 
 bool SwapActivated(const std::shared_ptr<SlotContent>& content) {
-    const auto* chip = dynamic_cast<const BombChipBase*>(content.get());
+    const auto* chip = Korvane::KindCast<const BombChipBase>(content.get());
     return chip && chip->ActivatesBy(BombActivationType::Swap);
 }
 
 bool IsColoured(const std::shared_ptr<SlotContent>& content) {
-    return dynamic_cast<const IColored*>(content.get()) != nullptr;
+    return Korvane::KindCast<const IColored>(content.get()) != nullptr;
 }
 
 /// Swaps back when the analysis between the two exchanges throws.

@@ -89,9 +89,17 @@ void NodeBomb::OnReachedTheTarget(const std::shared_ptr<LevelContent>&, const st
 
 // --- node effects ---
 
+Korvane::Utilities::KRandom& NodeBomb::FlightRandom() {
+    if (!flightRandom) {
+        const auto& own = random();
+        flightRandom = own ? own->NewRandom(std::string("Flights")) : std::make_shared<Korvane::Utilities::KRandom>(1);
+    }
+    return *flightRandom;
+}
+
 DestroyingEffectCallbacks NodeBomb::NodeEffectSetup() {
     auto flight = std::make_shared<LinearFlightRecord>();
-    const float speed = random()->Range(6.0f, 9.0f);
+    const float speed = FlightRandom().Range(6.0f, 9.0f);
     flight->speedMin = speed;
     flight->speedMax = speed;
     flight->acceleration = 0;
@@ -100,7 +108,7 @@ DestroyingEffectCallbacks NodeBomb::NodeEffectSetup() {
 
 DestroyingEffectCallbacks ColorNodeBomb::NodeEffectSetup() {
     auto flight = std::make_shared<CurveFlightRecord>();
-    flight->duration = random()->Range(0.2f, 0.3f);
+    flight->duration = FlightRandom().Range(0.2f, 0.3f);
     return {flight, std::make_shared<RepaintRecord>(colorInfo)};
 }
 
@@ -141,10 +149,11 @@ Korvane::Enumerator NodeBomb::TurnChipsIntoPowerUps(std::shared_ptr<BombChipBase
         if (auto prototype = LevelContent::GetItem<BombChipBase>(sibling))
             records.push_back(std::make_shared<ContentInfo>(std::move(prototype)));
     const auto made = std::make_shared<std::vector<std::shared_ptr<BombChipBase>>>();
+    const auto struck = std::make_shared<std::vector<std::shared_ptr<HitContext>>>();
     const std::weak_ptr<NodeBomb> self = std::static_pointer_cast<NodeBomb>(shared_from_this());
-    NodeBombHit::ReachAction reach = [self, records, made](const std::shared_ptr<LevelContent>&,
-                                                           const std::shared_ptr<Slot>& target,
-                                                           const std::shared_ptr<HitContext>& context) {
+    NodeBombHit::ReachAction reach = [self, records, made, struck](const std::shared_ptr<LevelContent>&,
+                                                                   const std::shared_ptr<Slot>& target,
+                                                                   const std::shared_ptr<HitContext>& context) {
         const auto bomb = self.lock();
         if (!bomb || !target) return;
         std::shared_ptr<BombChipBase> clone;
@@ -166,7 +175,7 @@ Korvane::Enumerator NodeBomb::TurnChipsIntoPowerUps(std::shared_ptr<BombChipBase
             target->AddContent(clone);
             clone->localPosition(Engine::Vector2{});
             made->push_back(clone);
-            clone->BombByRainbow(context);
+            struck->push_back(context);
         } else {
             target->HitAndScore(context);
         }
@@ -175,6 +184,10 @@ Korvane::Enumerator NodeBomb::TurnChipsIntoPowerUps(std::shared_ptr<BombChipBase
     std::erase(targets, std::static_pointer_cast<SlotContent>(secondMixChip));
     Korvane::Enumerator strike = Strike(std::move(targets), std::move(reach));
     co_yield strike;
+    // Every target is turned before any power-up goes off: one going off at once would strike targets
+    // still waiting for their turn, and which those are would follow the flights.
+    for (std::size_t index = 0; index < made->size(); ++index)
+        if ((*made)[index] && (*made)[index]->IsAlive()) (*made)[index]->BombByRainbow((*struck)[index]);
     while (true) {
         std::erase_if(*made, [](const auto& bomb) { return !bomb || !bomb->IsAlive(); });
         if (made->empty()) break;

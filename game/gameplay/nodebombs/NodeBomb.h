@@ -57,8 +57,12 @@ public:
 protected:
     /// The chips of interactable slots, born before the current match and destroyable, but the bomb.
     std::vector<std::shared_ptr<SlotContent>> Candidates() const;
+    /// The draws that only shape the flights: a keyed stream of the bomb's generator, which never moves
+    /// the bomb's own stream, so the board is the same whether the flights are shown or not.
+    Korvane::Utilities::KRandom& FlightRandom();
 
 private:
+    std::shared_ptr<Korvane::Utilities::KRandom> flightRandom;
     void ChooseTargetColor();
     Korvane::Enumerator TurnChipsIntoPowerUps(std::shared_ptr<BombChipBase> powerUp);
 };

@@ -59,30 +59,47 @@ Korvane::Enumerator NodeBombHit::Logic() {
     const auto self = std::static_pointer_cast<NodeBombHit>(shared_from_this());
     const auto pending = std::make_shared<int>(0);
     // The flights take frames; the owner may prepare the hit anew meanwhile, so the walk keeps its
-    // own list.
+    // own list. Their arrival order only shows speeds and distances: the targets are struck in firing
+    // order, each once every flight before it has arrived, as a hit without flights strikes them.
     const std::vector<std::shared_ptr<Slot>> order = targets;
-    for (const auto& target : order) {
+    const auto arrivals = std::make_shared<Arrivals>();
+    arrivals->effects.resize(order.size());
+    arrivals->arrived.assign(order.size(), false);
+    for (std::size_t index = 0; index < order.size(); ++index) {
         auto records = nodeEffectSetup ? nodeEffectSetup() : DestroyingEffectCallbacks{};
         records.push_back(std::make_shared<CompletionRecord>([pending] { --*pending; }));
-        const auto flying = std::make_shared<std::weak_ptr<LevelContent>>();
         auto arrival = std::make_shared<NodeTargetRecord>();
-        arrival->target = target;
-        arrival->onReachTarget = [self, flying, target] { self->Reach(flying->lock(), target); };
+        arrival->target = order[index];
+        arrival->onReachTarget = [self, arrivals, order, index] {
+            arrivals->arrived[index] = true;
+            self->StrikeArrived(*arrivals, order);
+        };
         records.push_back(arrival);
         ++*pending;
         const auto effect = BombEffects::Emit(board, nodeEffect, origin, records);
         if (effect) {
-            *flying = effect;
+            arrivals->effects[index] = effect;
         } else {
-            // No completion will ever come for an effect that was not made: strike the target now
-            // and count it done, or the hit would hold the matching open for ever.
-            Reach(nullptr, target);
+            // No completion will ever come for an effect that was not made: it counts as arrived and
+            // done, or the hit would hold the matching open for ever.
+            arrivals->arrived[index] = true;
+            StrikeArrived(*arrivals, order);
             --*pending;
         }
         if (const auto sounds = Korvane::Utilities::ObjectTag::Get<Korvane::ContentSound>("Sound")) sounds->Play(sound);
         if (!simulation || simulation->AllowToWait()) co_yield nullptr;
     }
     while (*pending > 0) co_yield nullptr;
+    // An effect ended before its arrival still strikes its target.
+    std::fill(arrivals->arrived.begin(), arrivals->arrived.end(), true);
+    StrikeArrived(*arrivals, order);
+}
+
+void NodeBombHit::StrikeArrived(Arrivals& arrivals, const std::vector<std::shared_ptr<Slot>>& order) const {
+    while (arrivals.next < order.size() && arrivals.arrived[arrivals.next]) {
+        const std::size_t index = arrivals.next++;
+        Reach(arrivals.effects[index].lock(), order[index]);
+    }
 }
 
 void NodeBombHit::Serialize(Korvane::Serialization::Writer& writer) const {

@@ -61,6 +61,13 @@ public:
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
 
 private:
+    // The flights of one Logic: which have arrived, and the first target not yet struck.
+    struct Arrivals {
+        std::vector<std::weak_ptr<LevelContent>> effects;
+        std::vector<bool> arrived;
+        std::size_t next = 0;
+    };
+    void StrikeArrived(Arrivals& arrivals, const std::vector<std::shared_ptr<Slot>>& order) const;
     void Reach(const std::shared_ptr<LevelContent>& effect, const std::shared_ptr<Slot>& target) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/SpaceTime.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
@@ -59,7 +60,7 @@ Korvane::Enumerator GravityTask::Logic() {
     if (slots)
         for (const auto& [coordinate, slot] : slots->all)
             if (slot && slot->visible())
-                if (auto chip = std::dynamic_pointer_cast<Chip>(slot->GetGravityChip()))
+                if (auto chip = Korvane::KindPointerCast<Chip>(slot->GetGravityChip()))
                     chips.push_back(std::move(chip));
 
     const std::weak_ptr<LevelGameplayTask> self = weak_from_this();

@@ -134,10 +134,16 @@ std::shared_ptr<KMatchThree::Core::LevelScriptBase> Started(const std::string& i
     return KMatchThree::Core::LevelScriptBase::LoadScript(text, false);
 }
 
-// The levels whose two simulations still end apart (see the TODO in BothSimulationsTest).
-bool PartingLevel(int id) {
-    for (const int parting : {7, 35})
-        if (id == parting) return true;
+// The games whose two simulations still end apart, as level and seed (see the TODO in
+// BothSimulationsTest).
+bool PartingGame(int id, std::int64_t seed) {
+    struct Game {
+        int id;
+        std::int64_t seed;
+    };
+    static constexpr Game parting[] = {{7, 1}};
+    for (const Game& game : parting)
+        if (game.id == id && game.seed == seed) return true;
     return false;
 }
 
@@ -193,29 +199,35 @@ TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
 
 class BothSimulationsTest : public AutoplayFixture, public ::testing::WithParamInterface<std::string> {};
 
-// Every shipped level (given a start where its file has none), played by the greedy bot with one seed,
-// ends in the fast and in the general simulation, and both end the same game.
+// Every shipped level (given a start where its file has none), played by the greedy bot with the seeds
+// 1 to 5, ends in the fast and in the general simulation, and both end the same game: the same board
+// after every turn (the hash folds them), the same score and the same moves.
 TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
-    const auto fastScript = Started(GetParam(), 20);
-    ASSERT_TRUE(fastScript);
-    const AutoplayResult fast = LevelAutoplay::Play(fastScript, Fast(1));
-    Fresh();
-    AutoplayOptions general = Fast(1);
-    general.fast = false;
-    general.frameLimit = 40000;
-    const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
-    EXPECT_TRUE(fast.ended) << fast.stopReason;
-    EXPECT_TRUE(slow.ended) << slow.stopReason;
     const int id = std::stoi(GetParam());
-    // TODO(issue-33): the two simulations still part where timing decides the rules. The realistic
-    // physics of level 35 lets a chip slide once the chips below it have fallen past it, measured by
-    // their positions. In level 7 a cascade of line and colour bombs makes a radius bomb and a jumping
-    // bomb in one turn: the fast mode's jumping bomb, a frame after its start, still sees the radius
-    // bomb and takes it as its only best target, while the general one, after its pause, finds it gone
-    // off and aims at a chip; the order of bombs going off in one turn still follows the waits.
-    if (PartingLevel(id)) return;
-    EXPECT_EQ(slow.hash, fast.hash);
-    EXPECT_EQ(slow.moves, fast.moves);
+    for (std::int64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Fresh();
+        const auto fastScript = Started(GetParam(), 20);
+        ASSERT_TRUE(fastScript);
+        const AutoplayResult fast = LevelAutoplay::Play(fastScript, Fast(seed));
+        Fresh();
+        AutoplayOptions general = Fast(seed);
+        general.fast = false;
+        general.frameLimit = 40000;
+        const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
+        EXPECT_TRUE(fast.ended) << fast.stopReason;
+        EXPECT_TRUE(slow.ended) << slow.stopReason;
+        // TODO(issue-54): the games named in PartingGame still part where waits order the hits of
+        // one turn. In level 7 a cascade of line and colour bombs makes a radius bomb and a jumping
+        // bomb in one turn: the fast mode's jumping bomb, a frame after its start, still sees the
+        // radius bomb and takes it as its only best target, while the general one, after its pause,
+        // finds it gone off and aims at a chip.
+        if (PartingGame(id, seed)) continue;
+        EXPECT_EQ(slow.hash, fast.hash);
+        EXPECT_EQ(slow.score, fast.score);
+        EXPECT_EQ(slow.moves, fast.moves);
+        EXPECT_EQ(slow.won, fast.won);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BothSimulationsTest, ::testing::ValuesIn(ShippedLevelIDs()),

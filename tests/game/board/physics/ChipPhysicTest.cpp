@@ -139,16 +139,19 @@ TEST_F(RealisticPhysicTest, ABlockedChipSlidesDownRightThenDownLeftIntoAColumnNo
     }
 }
 
-TEST_F(RealisticPhysicTest, ASlideWaitsWhileAChipLowerOnTheBoardIsStillFallingPastIt) {
-    // A chip of the bottom row that is still on its way down, less than 0.56 below the sliding chip.
-    const auto faller = Resting(At(0, 0));
-    faller->position(chip->position() - Engine::Vector2(0, 0.5f));
-    EXPECT_FALSE(physic->GetFallingSlot(At(1, 1)));
-    EXPECT_TRUE(chip->waitingFalling);
-    EXPECT_FALSE(chip->IsStable());
-    faller->position(chip->position() - Engine::Vector2(0, 0.6f));
-    EXPECT_EQ(physic->GetFallingSlot(At(1, 1)), At(2, 0)) << "once it has fallen further, it slides";
-    EXPECT_FALSE(chip->waitingFalling);
+// The wait is judged on the slots: a chip drawn on its way down but already in its last slot holds
+// nothing back, a chip lower on the board with an open slot under it does.
+TEST_F(RealisticPhysicTest, ASlideWaitsWhileAChipLowerOnTheBoardCanStillFallStraight) {
+    const auto sliding = Resting(At(1, 2));
+    Resting(At(0, 0))->position(sliding->position());
+    const auto faller = Resting(At(2, 1));
+    EXPECT_FALSE(physic->GetFallingSlot(At(1, 2))) << "the chip at (2, 1) can still fall to (2, 0)";
+    EXPECT_TRUE(sliding->waitingFalling);
+    EXPECT_FALSE(sliding->IsStable());
+    At(2, 1)->RemoveContent(faller);
+    At(2, 0)->AddContent(faller);
+    EXPECT_EQ(physic->GetFallingSlot(At(1, 2)), At(2, 1)) << "once it has fallen, the chip slides";
+    EXPECT_FALSE(sliding->waitingFalling);
 }
 
 TEST_F(RealisticPhysicTest, FallingChipsPileUpAndSlideToFillTheBoard) {

@@ -57,9 +57,10 @@ protected:
         PuzzleRun::Reset();
     }
 
-    /// A fresh run on a 7 x 7 board of shipped chips, with a shipped generator over every column, in
-    /// the shipped swap mode; no goals, so the level goes on whatever the mix strikes.
-    void Open() {
+    /// A fresh run on a square board of shipped chips, with a shipped generator over every column
+    /// unless asked otherwise, in the shipped swap mode and the general or the fast simulation; no
+    /// goals, so the level goes on whatever the mix strikes.
+    void Open(bool fast = false, int size = 7, bool generators = true) {
         Close();
         Slot::ResetBaseKinds();
         space = Korvane::Spaces::Space::Create<BoardTest::TestLevelSpace>();
@@ -86,11 +87,12 @@ protected:
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 auto record = std::make_shared<SlotInfo>(int2(x, y));
-                if (y == size - 1) record->AddContent(generator);
+                if (generators && y == size - 1) record->AddContent(generator);
                 record->AddContent(chip);
                 design->slots.push_back(record);
             }
         field = KMatchThree::Field::Create(design, space);
+        if (fast) field->SetSimulation(std::make_shared<FastForwardSimulation>());
         space->AddItem(field);
         const auto build = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
         for (int frame = 0; frame < 600 && !field->IsBuilt(); ++frame) Frame();
@@ -129,6 +131,41 @@ protected:
         return piece;
     }
 
+    /// Lays the rows (the top row first) over the board: "RGBY" simple chips of those colours, "C" a
+    /// colour bomb, "H" and "V" line bombs and "A" a radius bomb, each in its letter's colour or red.
+    void Lay(const std::vector<std::string>& rows) {
+        static constexpr std::string_view colours = "RGBY";
+        const int height = static_cast<int>(rows.size());
+        for (int row = 0; row < height; ++row)
+            for (int x = 0; x < static_cast<int>(rows[row].size()); ++x) {
+                const char letter = rows[row][x];
+                const std::string id = letter == 'C'   ? "ColorBomb"
+                                       : letter == 'H' ? "HorizontalLineBomb"
+                                       : letter == 'V' ? "VerticalLineBomb"
+                                       : letter == 'A' ? "RadiusBomb"
+                                                       : "SimpleChip";
+                const auto piece = Put(int2(x, height - 1 - row), id);
+                ASSERT_TRUE(piece) << letter;
+                const auto colour = colours.find(letter);
+                piece->colorInfo = ItemColorInfo::ByID(colour == std::string_view::npos ? 0 : static_cast<int>(colour));
+            }
+    }
+
+    /// What a turn leaves: the score, whether the player may move, then every slot column by column,
+    /// its piece's ID and colour.
+    std::string State() const {
+        std::string state = "score " + std::to_string(space->context()->Get<Score>()->value) +
+                            (mode->IsWaitingForPlayerTurn() ? " waits" : " goes on");
+        int column = -1;
+        for (const auto& [at, slot] : field->slots->all) {
+            if (at.X() != column) state += "\n";
+            column = at.X();
+            const auto content = slot->currentContent;
+            state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo.ID) : " -";
+        }
+        return state;
+    }
+
     std::vector<std::shared_ptr<SlotContent>> BoardContents() const {
         std::vector<std::shared_ptr<SlotContent>> contents;
         for (const auto& [at, slot] : field->slots->all)
@@ -136,7 +173,6 @@ protected:
         return contents;
     }
 
-    static constexpr int size = 7;
     std::shared_ptr<MatchThreeGameplay> mode;
     std::vector<std::shared_ptr<ChipMix>> mixes;
 };
@@ -150,7 +186,7 @@ TEST_F(ShippedMixTest, EveryShippedRecipeStartsItsMixInASwapAndTheMixStrikesTheB
             const std::string& first = reversed ? recipe->secondChip : recipe->firstChip;
             const std::string& second = reversed ? recipe->firstChip : recipe->secondChip;
             SCOPED_TRACE(first + " swapped onto " + second);
-            Open();
+            Open(false, 7);
             const int2 a(2, 1);
             const int2 b(3, 1);
             const auto moved = Put(a, first);
@@ -174,6 +210,50 @@ TEST_F(ShippedMixTest, EveryShippedRecipeStartsItsMixInASwapAndTheMixStrikesTheB
             EXPECT_GT(struck, 0) << "the mix destroyed nothing else";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fast simulation leaves out what is only shown, not rules: every shipped recipe, swapped on one
+// board, leaves the same board, score and turn in both simulations. Flights, clips and waits of the
+// general one once decided the order in which a mix's hits landed.
+TEST_F(ShippedMixTest, EveryShippedRecipeLeavesOneBoardInBothSimulations) {
+    const auto shipped = LevelContent::GetItem<MatchThreeGameplay>("MatchThreeGameplay");
+    ASSERT_TRUE(shipped);
+    for (const auto& recipe : shipped->mixes) {
+        SCOPED_TRACE(recipe->firstChip + " swapped onto " + recipe->secondChip);
+        std::string states[2];
+        for (const bool fast : {false, true}) {
+            Open(fast, 7);
+            const int2 a(3, 3);
+            const int2 b(3, 2);
+            ASSERT_TRUE(Put(a, recipe->firstChip) && Put(b, recipe->secondChip));
+            mode->SwapByPlayer(field->slots->FindSlot(a), field->slots->FindSlot(b));
+            for (int frame = 0; frame < 60 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+            ASSERT_TRUE(TurnOver()) << "the turn of the mix never ends";
+            ASSERT_EQ(mixes.size(), 1u);
+            states[fast ? 1 : 0] = State();
+        }
+        EXPECT_EQ(states[1], states[0]);
+    }
+}
+
+// A colour bomb swapped with a red line bomb turns every red chip into a line bomb; in the general
+// simulation those once went off as their flights arrived and struck reds still waiting to be turned.
+TEST_F(ShippedMixTest, AColourBombWithALineBombTurnsEveryTargetBeforeAnyGoesOff) {
+    std::string states[2];
+    for (const bool fast : {false, true}) {
+        Open(fast, 5, false);
+        Lay({"GBYGB", "BYGBY", "RGCHR", "GRBYR", "YBRGY"});
+        mode->SwapByPlayer(field->slots->FindSlot(int2(2, 2)), field->slots->FindSlot(int2(3, 2)));
+        for (int frame = 0; frame < 60 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+        // Without generators the board may be left without a move: the state is taken either way.
+        TurnOver();
+        states[fast ? 1 : 0] = State();
+    }
+    EXPECT_EQ(states[1], states[0]);
 }
 
 } // namespace
