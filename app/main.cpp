@@ -2,7 +2,7 @@
 #include "app/DemoScene.h"
 #include "app/Launcher.h"
 #include "app/LevelCommand.h"
-#include "app/LevelScreen.h"
+#include "game/screens/level/LevelScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/platform/Application.h"

@@ -1,4 +1,4 @@
-#include "app/LevelScreen.h"
+#include "game/screens/level/LevelScreen.h"
 
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BoardSketch.h"
+#include "game/screens/level/BoardSketch.h"
 #include "game/autoplay/launch/LevelLaunch.h"
 
 #include <cstdint>
