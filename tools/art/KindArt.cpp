@@ -146,6 +146,8 @@ SpriteSheetWriter DrawKinds() {
     sheet.Add("exit", Exit());
     sheet.Add("hatch", Hatch());
     sheet.Add("mystery", Mystery());
+    sheet.Add("goal_mystery", GoalIcon(Mystery()));
+    DrawBoardMarks(sheet);
     return sheet;
 }
 

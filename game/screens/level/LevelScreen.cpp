@@ -16,11 +16,13 @@
 #include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
+#include "game/board/levels/Level.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
@@ -58,6 +60,20 @@ void RegisterInterface(const std::shared_ptr<Engine::GameObject>& root) {
     for (const auto& tag : root->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
     Korvane::RegisterMarkedBehaviours({root});
     Page::RegisterPanels();
+}
+
+// The start card's line on how to play: the level's own text when its language file has one, else
+// the text of its play mode.
+std::string StartHint(const Core::LevelScriptBase& script) {
+    using Korvane::Localizations::Localization;
+    if (script.IsLocalized()) {
+        const std::string key = script.GetFullLocalizationKey("hint");
+        const std::string text = Localization::localized(key);
+        if (text != key) return text;
+    }
+    const auto designs = script.GetDesigns();
+    const std::string mode = designs.empty() || !designs.front() ? std::string() : designs.front()->gamePlay;
+    return Localization::localized(std::string(LevelScreen::hintKeyFolder) + (mode.empty() ? "MatchThreeGameplay" : mode));
 }
 
 } // namespace
@@ -139,6 +155,7 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
     const std::string name = level.script ? level.script->name : std::string();
     const std::string id = level.script ? level.script->ID.value_or("") : std::string();
     SetText("FieldPanel/TopBar/Title", "Level " + id + (name.empty() ? "" : " \u2014 " + name));
+    if (level.script) SetText("ShowGoalPanel/Card/Hint", StartHint(*level.script));
     const bool hasNext = !id.empty() && NextLevelID(id).has_value();
     if (const auto next = Part("LevelCompletePanel/Card/Next")) next->SetActive(hasNext);
     if (const auto again = Part("LevelCompletePanel/Card/Restart"))

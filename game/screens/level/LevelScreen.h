@@ -29,10 +29,16 @@ public:
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
 
+    /// Where the language file keeps each play mode's line on how to play, by the mode's ID.
+    static constexpr const char* hintKeyFolder = "Levels/Hints/";
+
     /// The ID of the level after this one in the catalogue's order; none after the last.
     static std::optional<std::string> NextLevelID(const std::string& id);
     /// The panels a level run's pages show, by template name.
     static const std::vector<std::string>& PanelTemplates();
+    /// The object of the interface at a path below its root ("FieldPanel/TopBar/Title"); none
+    /// when there is none.
+    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
 
 private:
     void BuildInterface();
@@ -42,7 +48,6 @@ private:
     void ShowResult(bool won);
     void AnswerContinue();
     void Go(bool next);
-    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
     void SetText(const std::string& path, const std::string& text) const;
 
     bool fast;
