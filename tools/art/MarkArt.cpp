@@ -31,8 +31,9 @@ ArtCanvas Wall(bool vertical) {
     const Vector2 to = vertical ? Vector2{middle.x, middle.y + along} : Vector2{middle.x + along, middle.y};
     const Shape bar = Capsule(from, to, static_cast<float>(wallThickness) / 2 - 3);
     picture.Shadow(bar, {0, 2}, 3, {0, 0, 0, 0.6f}, box);
-    picture.Fill(bar, vertical ? Paints::Vertical(Hex(0xFFB347), Hex(0xC8641E), 0, static_cast<float>(height))
-                               : Paints::Vertical(Hex(0xFFC766), Hex(0xB8561A), 3, static_cast<float>(height) - 3),
+    picture.Fill(bar,
+                 vertical ? Paints::Vertical(Hex(0xFFB347), Hex(0xC8641E), 0, static_cast<float>(height))
+                          : Paints::Vertical(Hex(0xFFC766), Hex(0xB8561A), 3, static_cast<float>(height) - 3),
                  box);
     picture.Fill(Ring(bar, 2), Hex(0x6B2E0A, 0.9f), box);
     const Vector2 shine = vertical ? Vector2{-3, 0} : Vector2{0, -4};

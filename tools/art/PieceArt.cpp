@@ -27,7 +27,6 @@ Color Scaled(Color color, float factor) {
             color.a};
 }
 
-
 void Arrow(ArtCanvas& picture, Vector2 from, Vector2 to, Color color) {
     picture.Fill(Capsule(from, to, 7), color, whole);
     const Vector2 direction = (to - from).normalized();

@@ -73,7 +73,8 @@ std::string StartHint(const Core::LevelScriptBase& script) {
     }
     const auto designs = script.GetDesigns();
     const std::string mode = designs.empty() || !designs.front() ? std::string() : designs.front()->gamePlay;
-    return Localization::localized(std::string(LevelScreen::hintKeyFolder) + (mode.empty() ? "MatchThreeGameplay" : mode));
+    return Localization::localized(std::string(LevelScreen::hintKeyFolder) +
+                                   (mode.empty() ? "MatchThreeGameplay" : mode));
 }
 
 } // namespace
@@ -89,6 +90,7 @@ LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fas
 
 LevelScreen::~LevelScreen() {
     Engine::PlayerLoop::Remove(updateToken);
+    Core::GameBinder::levelActions() = previousActions;
     sketch.reset();
     Close();
     for (const auto& object : objects) Engine::GameObject::Destroy(object);
@@ -132,6 +134,13 @@ void LevelScreen::BuildInterface() {
         if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
             Engine::Debug::LogError("The level page panel " + name + " has no template");
     RegisterInterface(interfaceRoot);
+    // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
+    // runs after they were made; they would start a second run beside this screen's. Both ways now
+    // ask this screen, and asking twice asks once.
+    previousActions = Core::GameBinder::levelActions();
+    auto& actions = Core::GameBinder::levelActions();
+    actions.next = [this] { pendingMove = true; };
+    actions.restart = [this] { pendingMove = false; };
     Core::GameBinder::BindButtons("Restart", [this] { pendingMove = false; });
     Core::GameBinder::BindButtons("Next", [this] { pendingMove = true; });
     Core::GameBinder::BindButtons("ContinueNo", [this] { AnswerContinue(); });

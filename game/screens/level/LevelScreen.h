@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/screens/level/BoardSketch.h"
 #include "game/autoplay/launch/LevelLaunch.h"
+#include "game/levelscripts/binder/GameBinder.h"
+#include "game/screens/level/BoardSketch.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,8 @@ private:
     std::optional<float> offerShownAt;
     /// A restart (false) or the next level (true) asked for by a button, run on the next update.
     std::optional<bool> pendingMove;
+    /// The level actions before this screen took them over, given back when it goes.
+    Core::GameBinder::LevelActions previousActions;
 };
 
 } // namespace KMatchThree

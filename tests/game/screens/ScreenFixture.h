@@ -56,6 +56,14 @@ namespace ScreensTest {
 /// templates, the display; then a level screen on a shipped level, played by a finger made of the
 /// engine's pointer events.
 class ScreenFixture : public ::testing::Test {
+public:
+    /// The run the screen shows now.
+    static KMatchThree::Autoplay::OpenLevel Run() {
+        KMatchThree::Autoplay::OpenLevel run;
+        run.space = KMatchThree::Core::PuzzleSpace::Current();
+        return run;
+    }
+
 protected:
     static constexpr float frameStep = 1.0f / 60;
 
@@ -78,8 +86,9 @@ protected:
                     Korvane::Serialization::TemplateReader::LoadFile(
                         Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
         Engine::Display::Open({true, 540, 960, "KMatchThree"});
+        // As the executable does, the screen is opened at once after the launch call: launch steps
+        // that need a frame run after its panels exist.
         Korvane::Utilities::OnLaunchAttribute::Launch();
-        Frames(5);
     }
     void TearDown() override {
         screen.reset();
@@ -118,7 +127,8 @@ protected:
         const auto script = Shipped(id);
         ASSERT_TRUE(script) << "level " << id;
         screen = std::make_unique<KMatchThree::LevelScreen>(script, fast);
-        ASSERT_TRUE(FramesUntil([this] { return WaitsForMove(); }, 3000)) << "level " << id << " never waits for a move";
+        ASSERT_TRUE(FramesUntil([this] { return WaitsForMove(); }, 3000))
+            << "level " << id << " never waits for a move";
     }
 
     /// One frame of the game, the wall clock moving with it.
@@ -138,12 +148,6 @@ protected:
         return condition();
     }
 
-    /// The run the screen shows now.
-    static KMatchThree::Autoplay::OpenLevel Run() {
-        KMatchThree::Autoplay::OpenLevel run;
-        run.space = KMatchThree::Core::PuzzleSpace::Current();
-        return run;
-    }
     static std::string CurrentPage() {
         const auto page = Korvane::UI::Page::GetCurrent();
         return page ? page->ID() : std::string();
@@ -179,8 +183,10 @@ protected:
         return {point.x, point.y};
     }
 
-    /// Presses and releases a button of the screen's interface through the pointer, as a person does.
+    /// Presses and releases a button of the screen's interface through the pointer, as a person does
+    /// once the card has come in.
     void Press(const std::string& path) {
+        Frames(60);
         finger.Tap(ScreenOf(path));
         Frames(3);
     }
