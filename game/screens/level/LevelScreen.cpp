@@ -173,6 +173,7 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 }
 
 void LevelScreen::Close() {
+    still.Clear();
     // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
     if (canvas) canvas->SetWorldCamera(nullptr);
@@ -236,6 +237,20 @@ void LevelScreen::Update() {
     }
     if (offerShownAt && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay) AnswerContinue();
     if (sketch) sketch->Draw(level);
+    KeepTheBoardInSight();
+}
+
+// A won board is removed before its card comes in: its last picture stays in its place.
+void LevelScreen::KeepTheBoardInSight() {
+    const auto camera = level.Camera();
+    if (!camera) return;
+    const auto field = level.Board();
+    const auto gameplay = level.Gameplay();
+    if (field && (field->complete || (gameplay && gameplay->IsLevelComplete()))) {
+        still.Take(*camera);
+        return;
+    }
+    if (!field && CurrentPage() == "LevelComplete") still.Show(*camera);
 }
 
 } // namespace KMatchThree

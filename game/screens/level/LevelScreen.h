@@ -3,6 +3,7 @@
 #include "game/autoplay/launch/LevelLaunch.h"
 #include "game/levelscripts/binder/GameBinder.h"
 #include "game/screens/level/BoardSketch.h"
+#include "game/screens/level/BoardStill.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,7 @@ private:
     void ShowResult(bool won);
     void AnswerContinue();
     void Go(bool next);
+    void KeepTheBoardInSight();
     void SetText(const std::string& path, const std::string& text) const;
 
     bool fast;
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<Engine::Canvas> canvas;
     std::vector<std::shared_ptr<Engine::GameObject>> objects;
     std::unique_ptr<BoardSketch> sketch;
+    BoardStill still;
     std::string shownPage;
     /// When the continue offer showed, in unscaled seconds; it is answered a little later.
     std::optional<float> offerShownAt;
