@@ -32,6 +32,7 @@
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/binder/GameBinder.h"
 #include "game/levelscripts/views/StarViews.h"
+#include "game/render/marks/BoardMarks.h"
 
 namespace KMatchThree {
 namespace {
@@ -174,6 +175,7 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 
 void LevelScreen::Close() {
     still.Clear();
+    marks.reset();
     // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
     if (canvas) canvas->SetWorldCamera(nullptr);
@@ -237,6 +239,9 @@ void LevelScreen::Update() {
     }
     if (offerShownAt && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay) AnswerContinue();
     if (sketch) sketch->Draw(level);
+    const auto board = level.Board();
+    if (board && board->IsBuilt() && !marks) marks = std::make_unique<Core::BoardMarks>(board);
+    chosen.Draw(level);
     KeepTheBoardInSight();
 }
 

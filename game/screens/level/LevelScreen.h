@@ -4,6 +4,7 @@
 #include "game/levelscripts/binder/GameBinder.h"
 #include "game/screens/level/BoardSketch.h"
 #include "game/screens/level/BoardStill.h"
+#include "game/screens/level/ChosenChips.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,10 @@ namespace Engine {
 class Canvas;
 class GameObject;
 } // namespace Engine
+
+namespace KMatchThree::Core {
+class BoardMarks;
+} // namespace KMatchThree::Core
 
 namespace KMatchThree {
 
@@ -41,6 +46,8 @@ public:
     /// The object of the interface at a path below its root ("FieldPanel/TopBar/Title"); none
     /// when there is none.
     std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
+    /// How many chips glow as chosen by the finger now.
+    std::size_t ChosenCount() const { return chosen.Count(); }
 
 private:
     void BuildInterface();
@@ -61,6 +68,9 @@ private:
     std::vector<std::shared_ptr<Engine::GameObject>> objects;
     std::unique_ptr<BoardSketch> sketch;
     BoardStill still;
+    ChosenChips chosen;
+    /// The generators' spouts and the falling arrows of the board shown.
+    std::unique_ptr<Core::BoardMarks> marks;
     std::string shownPage;
     /// When the continue offer showed, in unscaled seconds; it is answered a little later.
     std::optional<float> offerShownAt;

@@ -34,6 +34,7 @@
 #include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
+#include "game/gameplay/chain/MatchChainGameplay.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
@@ -131,7 +132,12 @@ protected:
             << "level " << id << " never waits for a move";
     }
 
-    /// One frame of the game, the wall clock moving with it.
+public:
+    /// Frames of the game, the wall clock moving with them.
+    void Step(int count) { Frames(count); }
+
+protected:
+    /// Frames of the game, the wall clock moving with them.
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
             if (finger.Busy()) finger.Step();
@@ -158,6 +164,8 @@ protected:
         const auto swap = std::dynamic_pointer_cast<KMatchThree::Core::MatchThreeGameplay>(gameplay);
         return !swap || !swap->swapping;
     }
+
+public:
     static std::shared_ptr<KMatchThree::Core::Slot> SlotAt(int x, int y) {
         const auto gameplay = Run().Gameplay();
         return gameplay && gameplay->slots ? gameplay->slots->FindSlot({x, y}) : nullptr;
@@ -171,6 +179,8 @@ protected:
         const Engine::Vector3 point = camera ? camera->WorldToScreenPoint({world.x, world.y, 0}) : Engine::Vector3{};
         return {point.x, point.y};
     }
+
+protected:
     /// The middle of a part of the screen's interface on the screen.
     Engine::Vector2 ScreenOf(const std::string& path) const {
         const auto part = screen ? screen->Part(path) : nullptr;

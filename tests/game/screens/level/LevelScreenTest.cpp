@@ -1,6 +1,10 @@
 #include "tests/game/screens/ScreenFixture.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/ui/shapes/KLine2D.h"
 #include "game/board/chips/Chip.h"
 
 namespace ScreensTest {
@@ -50,6 +54,63 @@ TEST_F(LevelScreenTest, NextAndAgainBringAPlayableBoardAnyNumberOfTimes) {
         }
         ASSERT_TRUE(screen->Part("FieldPanel") && screen->Part("FieldPanel")->activeInHierarchy());
     }
+}
+
+} // namespace
+} // namespace ScreensTest
+
+namespace ScreensTest {
+namespace {
+
+using KMatchThree::Core::MatchChainGameplay;
+
+// The finger goes down on the first slot and slides through the others, and stays down.
+void HoldThrough(ScreenFixture& fixture, const std::vector<std::pair<int, int>>& path) {
+    const auto first = ScreenFixture::SlotAt(path.front().first, path.front().second);
+    ASSERT_TRUE(first);
+    Engine::Input::InjectMouseMove(ScreenFixture::ScreenOf(*first));
+    Engine::Input::InjectMouseButton(0, true);
+    fixture.Step(2);
+    for (std::size_t index = 1; index < path.size(); ++index) {
+        const auto slot = ScreenFixture::SlotAt(path[index].first, path[index].second);
+        ASSERT_TRUE(slot);
+        Engine::Input::InjectMouseMove(ScreenFixture::ScreenOf(*slot));
+        fixture.Step(3);
+    }
+}
+
+// While the finger draws, the line runs through the chosen slots above the chips and each chosen
+// chip glows; the release resolves the path and takes both away.
+TEST_F(LevelScreenTest, AChainBeingDrawnShowsItsLineAndItsChips) {
+    Open("26");
+    const auto chain = std::dynamic_pointer_cast<MatchChainGameplay>(Run().Gameplay());
+    ASSERT_TRUE(chain && chain->line);
+    HoldThrough(*this, {{2, 3}, {2, 2}, {3, 2}});
+    ASSERT_EQ(chain->selectedSlots().size(), 3u);
+    const auto renderer = chain->line->shapeRenderer();
+    ASSERT_TRUE(renderer && renderer->mesh());
+    EXPECT_GT(renderer->mesh()->vertexCount(), 0) << "the line is drawn while the finger is down";
+    const auto bounds = renderer->WorldBounds();
+    ASSERT_TRUE(bounds);
+    for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        const Engine::Vector2 at = Run().space->clickables.GetWorldPoint(SlotAt(x, y)->position());
+        EXPECT_TRUE(bounds->xMin() <= at.x + 0.01f && at.x - 0.01f <= bounds->xMax() &&
+                    bounds->yMin() <= at.y + 0.01f && at.y - 0.01f <= bounds->yMax())
+            << "the line reaches the slot " << x << " " << y;
+    }
+    const auto chip = SlotAt(2, 3)->currentContent;
+    ASSERT_TRUE(chip && chip->body);
+    for (const auto& part : chip->body->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>())
+        EXPECT_GT(renderer->sortingOrder(), part->sortingOrder()) << "the line is drawn over the chips";
+    EXPECT_EQ(screen->ChosenCount(), 3u);
+    Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/chain-drawn.png");
+
+    Engine::Input::InjectMouseButton(0, false);
+    Frames(2);
+    EXPECT_EQ(screen->ChosenCount(), 0u);
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 600));
+    EXPECT_EQ(chain->turns, 1);
+    EXPECT_EQ(renderer->mesh()->vertexCount(), 0) << "the line goes with the path";
 }
 
 } // namespace
