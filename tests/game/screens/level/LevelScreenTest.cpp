@@ -2,10 +2,12 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "game/board/chips/Chip.h"
+#include "game/board/teleport/Teleport.h"
 
 namespace ScreensTest {
 namespace {
@@ -111,6 +113,53 @@ TEST_F(LevelScreenTest, AChainBeingDrawnShowsItsLineAndItsChips) {
     ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 600));
     EXPECT_EQ(chain->turns, 1);
     EXPECT_EQ(renderer->mesh()->vertexCount(), 0) << "the line goes with the path";
+}
+
+} // namespace
+} // namespace ScreensTest
+
+namespace ScreensTest {
+namespace {
+
+// Every sprite drawn under the board now, by name.
+std::vector<std::string> DrawnSprites() {
+    std::vector<std::string> names;
+    const auto field = ScreenFixture::Run().Board();
+    if (!field || !field->root) return names;
+    for (const auto& renderer : field->root->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>())
+        if (renderer->enabled() && renderer->gameObject()->activeInHierarchy() && renderer->sprite())
+            names.push_back(renderer->sprite()->name());
+    return names;
+}
+
+std::size_t CountOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+}
+
+// What makes a board fall another way shows on it: teleport ends, walls, generators' spouts and
+// arrows where pieces do not fall down.
+TEST_F(LevelScreenTest, TeleportEndsAndGeneratorsHavePictures) {
+    Open("24");
+    const auto teleports = Run().Board()->fieldContext->GetAll<KMatchThree::Core::Teleport>();
+    ASSERT_FALSE(teleports.empty());
+    const auto drawn = DrawnSprites();
+    EXPECT_EQ(CountOf(drawn, "teleport_out"), teleports.size()) << "every exit shows";
+    EXPECT_EQ(CountOf(drawn, "teleport_in"), teleports.size()) << "every entry shows";
+    for (const auto& teleport : teleports)
+        EXPECT_TRUE(teleport->targetSlot.lock()) << "a teleport knows where it leads";
+    EXPECT_GT(CountOf(drawn, "generator"), 0u);
+}
+
+TEST_F(LevelScreenTest, WallsAndSidewaysGravityHavePictures) {
+    Open("29");
+    const auto drawn = DrawnSprites();
+    EXPECT_GT(CountOf(drawn, "wall_v") + CountOf(drawn, "wall_h"), 0u) << "the walls show";
+    std::size_t sideways = 0;
+    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all)
+        if (slot && !slot->falling.empty() && slot->falling.front().first != Korvane::Utilities::Side::Bottom)
+            ++sideways;
+    ASSERT_GT(sideways, 0u);
+    EXPECT_EQ(CountOf(drawn, "gravity"), sideways) << "an arrow on every slot whose pieces do not fall down";
 }
 
 } // namespace
