@@ -31,6 +31,7 @@
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/binder/GameBinder.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/levelscripts/views/StarViews.h"
 #include "game/render/marks/BoardMarks.h"
 
@@ -87,6 +88,29 @@ LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fas
     BuildInterface();
     Open(std::move(script));
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
+}
+
+LevelScreen::LevelScreen() : following(true) {
+    Engine::SortingLayer::Add("Hud");
+    BuildInterface();
+    updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
+}
+
+void LevelScreen::Follow() {
+    const auto current = Core::PuzzleSpace::Current();
+    if (current == level.space) return;
+    still.Clear();
+    marks.reset();
+    if (canvas) canvas->SetWorldCamera(nullptr);
+    level = {};
+    level.space = current;
+    shownPage.clear();
+}
+
+void LevelScreen::FollowScript() {
+    if (level.script || !level.space) return;
+    level.script = level.space->context()->GetArgument<Core::LevelScriptBase>();
+    if (level.script) Describe();
 }
 
 LevelScreen::~LevelScreen() {
@@ -162,6 +186,12 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
     level = Autoplay::LevelLaunch::Open(std::move(script), fast);
     shownPage.clear();
     offerShownAt.reset();
+    Describe();
+}
+
+// The texts and buttons that depend on the level: its title, its start card's hint, whether a next
+// level waits.
+void LevelScreen::Describe() {
     const std::string name = level.script ? level.script->name : std::string();
     const std::string id = level.script ? level.script->ID.value_or("") : std::string();
     SetText("FieldPanel/TopBar/Title", "Level " + id + (name.empty() ? "" : " \u2014 " + name));
@@ -222,7 +252,11 @@ void LevelScreen::Go(bool next) {
 }
 
 void LevelScreen::Update() {
-    if (pendingMove) {
+    if (following) {
+        Follow();
+        FollowScript();
+    }
+    if (pendingMove && !following) {
         const bool next = *pendingMove;
         pendingMove.reset();
         Go(next);
@@ -237,7 +271,8 @@ void LevelScreen::Update() {
         if (page == "LevelComplete" || page == "LevelFailed") ShowResult(page == "LevelComplete");
         if (page == "LevelContinue") offerShownAt = Engine::Time::UnscaledTime();
     }
-    if (offerShownAt && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay) AnswerContinue();
+    if (offerShownAt && !following && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay)
+        AnswerContinue();
     if (sketch) sketch->Draw(level);
     const auto board = level.Board();
     if (board && board->IsBuilt() && !marks) marks = std::make_unique<Core::BoardMarks>(board);

@@ -32,6 +32,10 @@ class LevelScreen {
 public:
     /// Builds the pages' panels and opens the level's run.
     LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fast);
+    /// Builds the pages' panels over whichever level run is current, opened and played by someone
+    /// else (a bot): the screen shows it as a window would, and leaves its buttons and its continue
+    /// offer to that player.
+    LevelScreen();
     ~LevelScreen();
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
@@ -58,9 +62,14 @@ private:
     void AnswerContinue();
     void Go(bool next);
     void KeepTheBoardInSight();
+    void Follow();
+    void FollowScript();
+    void Describe();
     void SetText(const std::string& path, const std::string& text) const;
 
-    bool fast;
+    bool fast = false;
+    /// The screen shows the current run rather than one it opened.
+    bool following = false;
     Autoplay::OpenLevel level;
     std::uint64_t updateToken = 0;
     std::shared_ptr<Engine::GameObject> interfaceRoot;
