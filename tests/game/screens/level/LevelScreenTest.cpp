@@ -1,6 +1,11 @@
 #include "tests/game/screens/ScreenFixture.h"
 
 #include "engine/render/Mesh.h"
+#include "framework/core/spaces/SpaceObject.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <functional>
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -160,6 +165,74 @@ TEST_F(LevelScreenTest, WallsAndSidewaysGravityHavePictures) {
             ++sideways;
     ASSERT_GT(sideways, 0u);
     EXPECT_EQ(CountOf(drawn, "gravity"), sideways) << "an arrow on every slot whose pieces do not fall down";
+}
+
+} // namespace
+} // namespace ScreensTest
+
+namespace ScreensTest {
+namespace {
+
+using KMatchThree::Core::Chip;
+using KMatchThree::Core::MatchThreeGameplay;
+
+// A swap that makes no line is refused: the player sees both pictures go
+// all the way over and come back, frame by frame, and the move does not count.
+TEST_F(LevelScreenTest, ARefusedSwapIsSeenGoingThereAndBack) {
+    Open("1");
+    const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(Run().Gameplay());
+    ASSERT_TRUE(mode);
+    // Two chips side by side that the swap mode's own search does not offer: their swap makes nothing.
+    const auto offered = KMatchThree::Autoplay::MoveSearch::Swaps(*mode);
+    const auto isOffered = [&offered](Korvane::Utilities::int2 p, Korvane::Utilities::int2 q) {
+        return std::any_of(offered.begin(), offered.end(), [&](const auto& candidate) {
+            const auto& slots = candidate.move.slots;
+            return slots.size() == 2 && ((slots[0] == p && slots[1] == q) || (slots[0] == q && slots[1] == p));
+        });
+    };
+    std::shared_ptr<KMatchThree::Core::Slot> a, b;
+    for (const auto& [coordinate, slot] : mode->slots->all) {
+        const auto right = SlotAt(coordinate.X() + 1, coordinate.Y());
+        const auto first = slot ? std::dynamic_pointer_cast<Chip>(slot->currentContent) : nullptr;
+        const auto second = right ? std::dynamic_pointer_cast<Chip>(right->currentContent) : nullptr;
+        if (first && second && !isOffered(coordinate, right->coordinate)) {
+            a = slot;
+            b = right;
+            break;
+        }
+    }
+    ASSERT_TRUE(a && b) << "two chips side by side whose swap makes nothing";
+    const auto chipA = std::dynamic_pointer_cast<Chip>(a->currentContent);
+    const auto chipB = std::dynamic_pointer_cast<Chip>(b->currentContent);
+    ASSERT_TRUE(chipA->body && chipB->body);
+    const auto world = [](Engine::Vector2 board) { return Run().space->clickables.GetWorldPoint(board); };
+    const Engine::Vector2 from = world(a->position()), to = world(b->position());
+    const auto along = [&](const std::shared_ptr<Chip>& chip) {
+        const Engine::Vector3 shown = chip->body->transform()->position();
+        const Engine::Vector2 way = to - from;
+        return Engine::Vector2::Dot(Engine::Vector2(shown.x, shown.y) - from, way) / Engine::Vector2::Dot(way, way);
+    };
+
+    finger.Drag(ScreenOf(*a), ScreenOf(*b));
+    std::vector<float> pathA, pathB;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        pathA.push_back(along(chipA));
+        pathB.push_back(along(chipB));
+    }
+    const auto peak = std::max_element(pathA.begin(), pathA.end());
+    EXPECT_GT(*peak, 0.95f) << "chip A's picture reaches the other slot";
+    EXPECT_LT(*std::min_element(pathB.begin(), pathB.end()), 0.05f) << "chip B's picture reaches the first slot";
+    EXPECT_TRUE(std::is_sorted(pathA.begin(), peak)) << "it goes there without turning";
+    EXPECT_TRUE(std::is_sorted(peak, pathA.end(), std::greater<>())) << "and comes back without turning";
+    const auto away = std::count_if(pathA.begin(), pathA.end(), [](float share) { return share > 0.001f; });
+    const int oneWay = static_cast<int>(mode->swapDuration * 60);
+    EXPECT_GE(away, 2 * oneWay - 2) << "the way back takes about as long as the way there";
+    EXPECT_EQ(pathA.back(), 0.0f) << "chip A's picture ends exactly on its own slot";
+    EXPECT_EQ(pathB.back(), 1.0f) << "chip B's picture ends exactly on its own slot";
+    EXPECT_EQ(a->currentContent, chipA);
+    EXPECT_EQ(b->currentContent, chipB);
+    EXPECT_EQ(mode->turns, 0) << "a refused swap is no move";
 }
 
 } // namespace
