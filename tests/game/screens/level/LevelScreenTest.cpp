@@ -1,18 +1,23 @@
 #include "tests/game/screens/ScreenFixture.h"
 
 #include "engine/render/Mesh.h"
-#include "framework/core/spaces/SpaceObject.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "framework/core/spaces/SpaceObject.h"
 
-#include <algorithm>
-#include <functional>
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/sprites/Image.h"
+#include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/teleport/Teleport.h"
+#include "game/gameplay/score/Score.h"
+#include "game/levelscripts/views/GoalCounter.h"
+#include <algorithm>
+#include <functional>
 
 namespace ScreensTest {
 namespace {
@@ -36,6 +41,21 @@ std::size_t ChipsOnTheBoard() {
 
 using LevelScreenTest = ScreenFixture;
 
+// The share of the screen's lowest fifth, below the result card, drawn in strong colours (pieces).
+double ColouredBelowTheCard() {
+    const std::string path = std::string(KMT_BINARY_DIR) + "/level-result.png";
+    if (!Engine::Display::SaveScreenshot(path)) return 0;
+    const auto picture = Engine::Texture::LoadPNG(path);
+    if (!picture) return 0;
+    int coloured = 0, all = 0;
+    for (int y = picture->height() * 4 / 5; y < picture->height() * 9 / 10; ++y)
+        for (int x = 0; x < picture->width(); ++x, ++all) {
+            const Engine::Color32 p = picture->GetPixel(x, y);
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 40) ++coloured;
+        }
+    return all ? static_cast<double>(coloured) / all : 0;
+}
+
 // A person wins, plays again, wins, goes on, and goes on or again after every end: each button brings a
 // whole board that waits for a move, through the pointer as a person presses them.
 TEST_F(LevelScreenTest, NextAndAgainBringAPlayableBoardAnyNumberOfTimes) {
@@ -49,6 +69,10 @@ TEST_F(LevelScreenTest, NextAndAgainBringAPlayableBoardAnyNumberOfTimes) {
         // The first win is played again; later wins go on.
         const bool next = won && round > 0;
         const std::string panel = won ? "LevelCompletePanel" : "LevelFailedPanel";
+        if (won && round == 0) {
+            Frames(60);
+            EXPECT_GT(ColouredBelowTheCard(), 0.3) << "the won board stays under its card";
+        }
         Press(panel + "/Card/" + (next ? "Next" : "Restart"));
         if (next) expected = std::to_string(std::stoi(expected) + 1);
         ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000))
@@ -233,6 +257,68 @@ TEST_F(LevelScreenTest, ARefusedSwapIsSeenGoingThereAndBack) {
     EXPECT_EQ(a->currentContent, chipA);
     EXPECT_EQ(b->currentContent, chipB);
     EXPECT_EQ(mode->turns, 0) << "a refused swap is no move";
+}
+
+} // namespace
+} // namespace ScreensTest
+
+namespace ScreensTest {
+namespace {
+
+std::vector<std::string> GoalIcons(const KMatchThree::LevelScreen& screen) {
+    std::vector<std::string> names;
+    const auto goals = screen.Part("FieldPanel/TopBar/Goals");
+    if (!goals) return names;
+    for (const auto& counter : goals->GetComponentsInChildren<KMatchThree::Core::GoalCounter>())
+        if (counter->gameObject()->activeInHierarchy())
+            names.push_back(counter->icon && counter->icon->sprite() ? counter->icon->sprite()->name() : "");
+    return names;
+}
+
+// Each goal shows the piece it counts: a colour's chip, and for power-ups and mystery chips a
+// picture of that piece, not a blank disc.
+TEST_F(LevelScreenTest, EveryGoalShowsThePictureOfThePieceItCounts) {
+    Open("6");
+    EXPECT_EQ(GoalIcons(*screen), (std::vector<std::string>{"chip_red", "goal_line_v"}));
+}
+
+TEST_F(LevelScreenTest, AMysteryChipGoalShowsAMysteryChip) {
+    Open("29");
+    EXPECT_EQ(GoalIcons(*screen), (std::vector<std::string>{"goal_mystery", "chip_red"}));
+}
+
+std::string Text(const KMatchThree::LevelScreen& screen, const std::string& path) {
+    const auto part = screen.Part(path);
+    const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
+    return label ? label->text() : std::string("(none)");
+}
+
+// The start card tells how this level is played, and the score under the gauge counts up to the
+// points a move made, as the gauge does.
+TEST_F(LevelScreenTest, TheStartCardSaysHowToPlayAndTheScoreCountsUp) {
+    Open("25");
+    EXPECT_EQ(Text(*screen, "ShowGoalPanel/Card/Hint"), "Tap two or more touching chips of one colour");
+    EXPECT_EQ(Text(*screen, "FieldPanel/Score"), "Score 0");
+    const auto gameplay = Run().Gameplay();
+    const auto moves = KMatchThree::Autoplay::MoveSearch::Find(*gameplay);
+    ASSERT_FALSE(moves.empty());
+    finger.Tap(ScreenOf(*gameplay->slots->FindSlot(moves.front().move.slots.front())));
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 400 && (shown.size() < 2 || !WaitsForMove()); ++frame) {
+        Frames(1);
+        const std::string text = Text(*screen, "FieldPanel/Score");
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    const auto score = Run().space->context()->Get<KMatchThree::Core::Score>();
+    ASSERT_TRUE(score && score->value > 0);
+    FramesUntil([&] { return Text(*screen, "FieldPanel/Score") == "Score " + std::to_string(score->value); }, 300);
+    EXPECT_EQ(Text(*screen, "FieldPanel/Score"), "Score " + std::to_string(score->value));
+    EXPECT_GT(shown.size(), 2u) << "the number passes through values between 0 and the score";
+}
+
+TEST_F(LevelScreenTest, EachPlayModeHasItsOwnStartHint) {
+    Open("26");
+    EXPECT_EQ(Text(*screen, "ShowGoalPanel/Card/Hint"), "Draw a line through chips of one colour");
 }
 
 } // namespace
