@@ -269,6 +269,8 @@ void LevelScreen::Update() {
     if (page != shownPage) {
         shownPage = page;
         if (page == "LevelComplete" || page == "LevelFailed") ShowResult(page == "LevelComplete");
+        // The language may still be loading when the level opens; by its start card it is there.
+        if (page == "ShowGoal") Describe();
         if (page == "LevelContinue") offerShownAt = Engine::Time::UnscaledTime();
     }
     if (offerShownAt && !following && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay)
