@@ -15,6 +15,7 @@
 #include "game/board/chips/Chip.h"
 #include "game/board/teleport/Teleport.h"
 #include "game/gameplay/score/Score.h"
+#include "game/gameplay/tap/MatchClickGameplay.h"
 #include "game/levelscripts/views/GoalCounter.h"
 #include <algorithm>
 #include <functional>
@@ -319,6 +320,33 @@ TEST_F(LevelScreenTest, TheStartCardSaysHowToPlayAndTheScoreCountsUp) {
 TEST_F(LevelScreenTest, EachPlayModeHasItsOwnStartHint) {
     Open("26");
     EXPECT_EQ(Text(*screen, "ShowGoalPanel/Card/Hint"), "Draw a line through chips of one colour");
+}
+
+} // namespace
+} // namespace ScreensTest
+
+namespace ScreensTest {
+namespace {
+
+// Between moves every group that would leave a power-up wears its picture; the group under a resting
+// finger glows, and lets go of the glow with the finger.
+TEST_F(LevelScreenTest, ATapLevelPreviewsItsPowerUpsAndTheGroupUnderTheFinger) {
+    Open("25");
+    const auto tap = std::dynamic_pointer_cast<KMatchThree::Core::MatchClickGameplay>(Run().Gameplay());
+    ASSERT_TRUE(tap);
+    const auto drawn = DrawnSprites();
+    const std::size_t previews = CountOf(drawn, "line_h") + CountOf(drawn, "line_v") + CountOf(drawn, "bomb") +
+                                 CountOf(drawn, "colorbomb") + CountOf(drawn, "jump");
+    EXPECT_GT(previews, 0u) << "a group that makes a power-up shows it";
+    const auto groups = tap->FindMoves();
+    ASSERT_FALSE(groups.empty());
+    Engine::Input::InjectMouseMove(ScreenOf(*groups.front().front()));
+    Engine::Input::InjectMouseButton(0, true);
+    Frames(3);
+    EXPECT_EQ(screen->ChosenCount(), groups.front().size());
+    Engine::Input::InjectMouseButton(0, false);
+    Frames(2);
+    EXPECT_EQ(screen->ChosenCount(), 0u);
 }
 
 } // namespace
