@@ -1,9 +1,9 @@
 #include "app/AppTypes.h"
 #include "app/DemoScene.h"
 #include "app/LevelCommand.h"
-#include "app/LevelScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -16,7 +16,9 @@
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
+#include "game/screens/level/LevelScreen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -34,6 +36,9 @@ constexpr std::string_view usage =
     "                   [--content-dir DIR] [--data-dir DIR]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
     "                    [--replay FILE] [--continue yes|no]]\n";
+
+// Frames a result card takes to come in fully.
+constexpr int resultSettleFrames = 60;
 
 struct Options {
     // None: a window runs until it is closed, a headless run stops after 60 frames.
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
     const bool launched = RunUntilLaunched();
     const long long frames = options->frames ? *options->frames : (Engine::Display::isWindowed() ? -1 : 60);
     int status = launched ? 0 : 1;
+    bool pictureTaken = false;
     std::optional<KMatchThree::LevelScreen> screen;
     if (options->level.level) {
         KMatchThree::Launcher::SetTestScript(*options->level.level);
@@ -154,7 +160,18 @@ int main(int argc, char** argv) {
         } else if (options->level.autoplay) {
             KMatchThree::LevelCommand command = options->level;
             if (options->frames) command.options.frameLimit = *options->frames;
-            status = command.RunAutoplay(script, std::cout, std::cerr);
+            // A picture of a bot's game shows its end as a window would: the level's interface over
+            // the board, taken once the result card has come in and before the level goes.
+            std::optional<KMatchThree::LevelScreen> shown;
+            if (!options->screenshot.empty()) {
+                shown.emplace();
+                command.options.atEnd = [&options, &status] {
+                    for (int frame = 0; frame < resultSettleFrames; ++frame) Engine::PlayerLoop::RunFrame(1.0f / 60);
+                    if (!Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+                };
+            }
+            status = std::max(status, command.RunAutoplay(script, std::cout, std::cerr));
+            if (shown) pictureTaken = true;
         } else {
             screen.emplace(script, options->level.options.fast);
             Engine::Display::RunFrames(frames);
@@ -163,7 +180,8 @@ int main(int argc, char** argv) {
         KMatchThree::BuildDemoScene();
         Engine::Display::RunFrames(frames);
     }
-    if (!options->screenshot.empty() && !Engine::Display::SaveScreenshot(options->screenshot)) status = 1;
+    if (!options->screenshot.empty() && !pictureTaken && !Engine::Display::SaveScreenshot(options->screenshot))
+        status = 1;
     screen.reset();
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();

@@ -76,6 +76,18 @@ void ArtCanvas::Place(const ArtCanvas& picture, int x, int y) {
         }
 }
 
+void ArtCanvas::Over(const ArtCanvas& picture) {
+    const int rows = std::min(canvasHeight, picture.canvasHeight);
+    const int columns = std::min(canvasWidth, picture.canvasWidth);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const Engine::Color top =
+                picture.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(picture.canvasWidth) +
+                               static_cast<std::size_t>(column)];
+            Blend(column, row, top, 1);
+        }
+}
+
 namespace Shapes {
 
 Shape Circle(Vector2 centre, float radius) {

@@ -31,6 +31,8 @@ public:
     std::vector<Engine::Color32> Pixels() const;
     /// Copies another picture in at a position (x, y from the top-left).
     void Place(const ArtCanvas& picture, int x, int y);
+    /// Paints another picture of the same size over this one, through its transparency.
+    void Over(const ArtCanvas& picture);
 
 private:
     void Blend(int x, int y, Engine::Color color, float coverage);

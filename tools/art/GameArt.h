@@ -7,6 +7,14 @@ namespace KMatchThree::Art {
 /// Pixels per world unit of the board's pictures: a 128-pixel piece is 0.64 units on a 0.7 slot.
 inline constexpr float boardPixelsPerUnit = 200;
 
+/// A glossy gem of a shape and colour: the body of every chip.
+ArtCanvas Gem(const Shape& body, Engine::Color color);
+/// A piece as a goal counter shows it: a plain gem of no colour in particular under the piece's mark.
+ArtCanvas GoalIcon(const ArtCanvas& mark);
+/// The board's marks, added to the kinds' sheet: walls between slots and their corners, the
+/// generators' spouts and the arrow of a falling direction.
+void DrawBoardMarks(SpriteSheetWriter& sheet);
+
 /// The board's pictures: a chip in every colour, power-ups, blocks, layers and the slot tile.
 SpriteSheetWriter DrawPieces();
 /// The blocks' pictures, added to the board's sheet: boxes by layers, painted boxes, goal tiles, the

@@ -142,10 +142,12 @@ SpriteSheetWriter DrawKinds() {
     sheet.Add("acorn", Acorn());
     sheet.Add("ladybird", Ladybird());
     sheet.Add("teleport_out", Portal(0x7A3CE0, 0xD8B8FF, true));
-    sheet.Add("teleport_in", Portal(0x2C8CE0, 0xB8E4FF, false));
+    sheet.Add("teleport_in", Portal(0x2C8CE0, 0xB8E4FF, true));
     sheet.Add("exit", Exit());
     sheet.Add("hatch", Hatch());
     sheet.Add("mystery", Mystery());
+    sheet.Add("goal_mystery", GoalIcon(Mystery()));
+    DrawBoardMarks(sheet);
     return sheet;
 }
 

@@ -27,22 +27,6 @@ Color Scaled(Color color, float factor) {
             color.a};
 }
 
-/// A glossy gem: a soft shadow, a body lit from above, a darker rim and a highlight.
-ArtCanvas Gem(const Shape& body, Color color) {
-    ArtCanvas picture(cell, cell);
-    picture.Shadow(body, {0, 5}, 7, {0, 0, 0, 0.45f}, whole);
-    picture.Fill(body, Paints::Vertical(Scaled(color, 1.35f), Scaled(color, 0.7f), 14, 114), whole);
-    picture.Fill(Ring(Offset(body, -2), 4),
-                 Color{Scaled(color, 0.55f).r, Scaled(color, 0.55f).g, Scaled(color, 0.55f).b, 0.7f}, whole);
-    const Shape gloss = [body](Vector2 p) {
-        const float ellipse = (Vector2{(p.x - 56) / 1.3f, (p.y - 40) * 1.1f}).magnitude() - 26;
-        return std::max(ellipse, body(p) + 8);
-    };
-    picture.Fill(gloss, Paints::Vertical({1, 1, 1, 0.75f}, {1, 1, 1, 0.05f}, 14, 66), whole);
-    picture.Fill(Circle({44, 34}, 6), {1, 1, 1, 0.85f}, whole);
-    return picture;
-}
-
 void Arrow(ArtCanvas& picture, Vector2 from, Vector2 to, Color color) {
     picture.Fill(Capsule(from, to, 7), color, whole);
     const Vector2 direction = (to - from).normalized();
@@ -247,6 +231,28 @@ ArtCanvas BoardTile() {
 
 } // namespace
 
+// A soft shadow, a body lit from above, a darker rim and a highlight.
+ArtCanvas Gem(const Shape& body, Color color) {
+    ArtCanvas picture(cell, cell);
+    picture.Shadow(body, {0, 5}, 7, {0, 0, 0, 0.45f}, whole);
+    picture.Fill(body, Paints::Vertical(Scaled(color, 1.35f), Scaled(color, 0.7f), 14, 114), whole);
+    picture.Fill(Ring(Offset(body, -2), 4),
+                 Color{Scaled(color, 0.55f).r, Scaled(color, 0.55f).g, Scaled(color, 0.55f).b, 0.7f}, whole);
+    const Shape gloss = [body](Vector2 p) {
+        const float ellipse = (Vector2{(p.x - 56) / 1.3f, (p.y - 40) * 1.1f}).magnitude() - 26;
+        return std::max(ellipse, body(p) + 8);
+    };
+    picture.Fill(gloss, Paints::Vertical({1, 1, 1, 0.75f}, {1, 1, 1, 0.05f}, 14, 66), whole);
+    picture.Fill(Circle({44, 34}, 6), {1, 1, 1, 0.85f}, whole);
+    return picture;
+}
+
+ArtCanvas GoalIcon(const ArtCanvas& mark) {
+    ArtCanvas picture = Gem(Circle(centre, 48), Hex(0xAEB8D6));
+    picture.Over(mark);
+    return picture;
+}
+
 SpriteSheetWriter DrawPieces() {
     // Pieces are drawn for the board: a 128-pixel picture is a little less than one slot (0.7 units).
     SpriteSheetWriter sheet("pieces", 1024, boardPixelsPerUnit);
@@ -276,6 +282,11 @@ SpriteSheetWriter DrawPieces() {
     sheet.Add("jelly", Jelly());
     sheet.Add("chain", Chain());
     sheet.Add("slime", Slime());
+    // A goal that counts power-ups of any colour shows the mark on a gem of none.
+    sheet.Add("goal_line_h", GoalIcon(LineOverlay(true)));
+    sheet.Add("goal_line_v", GoalIcon(LineOverlay(false)));
+    sheet.Add("goal_bomb", GoalIcon(Bomb()));
+    sheet.Add("goal_jump", GoalIcon(Plane()));
     // The interface frames its cells with the slot picture, sliced at the interface's scale.
     sheet.Add("slot", Slot(), {24, 24, 24, 24});
     sheet.SetLastPixelsPerUnit(100);

@@ -1,5 +1,6 @@
 #include "framework/ui/shapes/KLine2D.h"
 
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/FieldValues.h"
 
 namespace Korvane::Shapes {
@@ -60,6 +61,8 @@ void KLine2D::SetFields(const Engine::FieldValues& fields) {
     Shape2DBehaviour::SetFields(fields);
     ReadStyle(fields);
     color = Engine::Color32::From(fields.ColorValue("color", color));
+    if (const std::string* layer = fields.Find("sortingLayer"))
+        sorting.layerID = Engine::SortingLayer::NameToID(*layer);
     sorting.order = fields.Int("sortingOrder", sorting.order);
     SetDirty();
 }

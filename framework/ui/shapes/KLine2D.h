@@ -33,7 +33,7 @@ public:
     void Test();
 
     /// Reads "thickness", "loop", "type" (0 thread, 1 chain, 2 brick), "smooth", "smoothPower",
-    /// "tileY", "color", "optimize" and "points" ("x:y,x:y"); "sortingOrder".
+    /// "tileY", "color", "optimize" and "points" ("x:y,x:y"); "sortingLayer" (a name) and "sortingOrder".
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:

@@ -230,6 +230,7 @@ AutoplayResult LevelAutoplay::Play(std::shared_ptr<Core::LevelScriptBase> script
     }
     if (!autoplay.finished) autoplay.Finish(false, "the frame limit was reached");
     autoplay.result.frames = frames;
+    if (options.atEnd) options.atEnd();
     return autoplay.result;
 }
 

@@ -6,6 +6,7 @@
 #include "game/autoplay/run/Finger.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ struct AutoplayOptions {
     bool acceptContinue = false;
     /// Seconds of one frame: the engine clocks and the wall clock that the board build reads move by it.
     float frameStep = 1.0f / 60.0f;
+    /// Called once the run has stopped, while its level still stands (to take a picture of its end).
+    std::function<void()> atEnd;
     /// Continues a yes takes before the answer turns into no, so a level without a way to win ends.
     static constexpr int maxContinues = 3;
     /// Moves a continue adds, as the continue offer's coins or its free continue give.

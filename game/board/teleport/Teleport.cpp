@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/routines/CoroutineCore.h"
+#include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/field/Field.h"
@@ -17,6 +19,8 @@ namespace {
 // A chip still higher than this over the slot's centre has not yet come down into the slot: a
 // quarter of the slot pitch.
 constexpr float arrivedOffset = 0.175f;
+// Where the entry mark stands over its slot's centre, in slot pitches.
+constexpr float entryEdge = 0.43f;
 
 void Switch(const std::shared_ptr<Engine::Transform>& mark, bool on) {
     if (const auto object = mark ? mark->gameObject() : nullptr) object->SetActive(on);
@@ -45,7 +49,6 @@ void Teleport::OnChangeSlot() {
     if (!registry && slot) registry = slot->slots.lock();
     const auto target = registry && !targetCoord.IsNull() ? registry->FindSlot(targetCoord) : nullptr;
     targetSlot = target;
-    if (!target) return;
     const auto transform = body && body->gameObject() ? body->gameObject()->transform() : nullptr;
     teleport_out = transform ? transform->Find("Teleport_out") : nullptr;
     teleport_in = transform ? transform->Find("Teleport_in") : nullptr;
@@ -56,18 +59,31 @@ void Teleport::OnChangeSlot() {
         teleport_in->SetLocalScale(Engine::Vector3::one());
     }
     Switch(teleport_in, false);
-    RunOnField(Marks());
+    // While the board is being built its own routines do not run yet; the space's do.
+    if (const auto target = space(); target && target->coroutine) target->coroutine->Run(Marks());
 }
 
 Korvane::Enumerator Teleport::Marks() {
     const auto self = std::static_pointer_cast<Teleport>(shared_from_this());
-    while (!self->IsAlive()) co_yield nullptr;
+    // A teleport placed while the board is built may come before the slot it leads to: it looks for
+    // it again each frame until it is there.
+    std::shared_ptr<Slot> slot;
+    while (!self->targetSlot.lock()) {
+        if (!self->IsAlive() || self->targetCoord.IsNull()) co_return;
+        slot = self->slotModule ? self->slotModule->Slot() : nullptr;
+        if (const auto registry = slot ? slot->slots.lock() : nullptr)
+            self->targetSlot = registry->FindSlot(self->targetCoord);
+        if (self->targetSlot.lock()) break;
+        co_yield nullptr;
+    }
+    slot = self->slotModule ? self->slotModule->Slot() : nullptr;
     Switch(self->teleport_out, true);
-    const auto slot = self->slotModule ? self->slotModule->Slot() : nullptr;
     if (self->teleport_in && slot) {
         const auto offset = self->targetCoord - slot->coordinate;
-        self->teleport_in->SetLocalPosition(
-            {static_cast<float>(offset.X()) * Slot::Offset, static_cast<float>(offset.Y()) * Slot::Offset, 0});
+        // On the target's upper edge, as the exit stands on the lower edge of its own slot, so
+        // neither hides the chip in the middle.
+        self->teleport_in->SetLocalPosition({static_cast<float>(offset.X()) * Slot::Offset,
+                                             (static_cast<float>(offset.Y()) + entryEdge) * Slot::Offset, 0});
         Switch(self->teleport_in, true);
     }
 }

@@ -250,6 +250,8 @@ void MatchChainGameplay::UpdateStackLine() {
     if (!line) return;
     line->Clear();
     for (const auto& slot : selectedSlots()) line->AddPoint(WorldOf(*slot));
+    // Nothing steps a line made from an asset; it is rebuilt here so it follows the finger.
+    line->RebuildImmediate();
 }
 
 // The path's colour on the line; a path of universal pieces only is drawn white.
@@ -258,6 +260,7 @@ void MatchChainGameplay::RepaintLine() {
     const Engine::Color colour =
         colorPalette && stackColor.type == ItemColor::Known ? colorPalette->Get(stackColor.ID) : Engine::Color::white();
     line->Color(Engine::Color32::From(colour));
+    line->RebuildImmediate();
 }
 
 void MatchChainGameplay::Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const {

@@ -3,6 +3,7 @@
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/ui/labels/LabelFormat.h"
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/levels/LevelStars.h"
 #include "game/gameplay/score/Score.h"
@@ -55,6 +56,9 @@ void LevelScriptPipeline::Show(std::int32_t value) const {
         bar->SetFillValue(value);
     for (const auto& notch : Korvane::Behaviour::GetAllByID<FieldStarNotch>(FieldStarNotch::behaviourID))
         notch->OnChangeScore(value);
+    // The number counts up with the gauge, so the two never disagree.
+    for (const auto& label : Korvane::Behaviour::GetAllByID<Korvane::UI::LabelFormat>(scoreLabelID))
+        label->Set("value", std::to_string(value));
 }
 
 } // namespace KMatchThree::Core

@@ -17,6 +17,8 @@ class Score;
 /// score, for as long as the space lives.
 class LevelScriptPipeline : public Korvane::GameEntity {
 public:
+    /// The behaviour id of the labels that show the score as a number ("value").
+    static constexpr const char* scoreLabelID = "Field.Score";
     /// The script's star thresholds, given by the level space (50, 100 and 200 in a new instance).
     std::shared_ptr<LevelStars> stars;
     /// Whether the score bars have their star positions.

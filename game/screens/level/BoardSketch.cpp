@@ -1,4 +1,4 @@
-#include "app/BoardSketch.h"
+#include "game/screens/level/BoardSketch.h"
 
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"

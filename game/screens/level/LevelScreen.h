@@ -1,7 +1,10 @@
 #pragma once
 
-#include "app/BoardSketch.h"
 #include "game/autoplay/launch/LevelLaunch.h"
+#include "game/levelscripts/binder/GameBinder.h"
+#include "game/screens/level/BoardSketch.h"
+#include "game/screens/level/BoardStill.h"
+#include "game/screens/level/ChosenChips.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +17,10 @@ class Canvas;
 class GameObject;
 } // namespace Engine
 
+namespace KMatchThree::Core {
+class BoardMarks;
+} // namespace KMatchThree::Core
+
 namespace KMatchThree {
 
 /// A level on the screen for a person: the level run's pages (loading, the board under its head-up
@@ -25,14 +32,26 @@ class LevelScreen {
 public:
     /// Builds the pages' panels and opens the level's run.
     LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fast);
+    /// Builds the pages' panels over whichever level run is current, opened and played by someone
+    /// else (a bot): the screen shows it as a window would, and leaves its buttons and its continue
+    /// offer to that player.
+    LevelScreen();
     ~LevelScreen();
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
+
+    /// Where the language file keeps each play mode's line on how to play, by the mode's ID.
+    static constexpr const char* hintKeyFolder = "Levels/Hints/";
 
     /// The ID of the level after this one in the catalogue's order; none after the last.
     static std::optional<std::string> NextLevelID(const std::string& id);
     /// The panels a level run's pages show, by template name.
     static const std::vector<std::string>& PanelTemplates();
+    /// The object of the interface at a path below its root ("FieldPanel/TopBar/Title"); none
+    /// when there is none.
+    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
+    /// How many chips glow as chosen by the finger now.
+    std::size_t ChosenCount() const { return chosen.Count(); }
 
 private:
     void BuildInterface();
@@ -42,21 +61,32 @@ private:
     void ShowResult(bool won);
     void AnswerContinue();
     void Go(bool next);
-    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
+    void KeepTheBoardInSight();
+    void Follow();
+    void FollowScript();
+    void Describe();
     void SetText(const std::string& path, const std::string& text) const;
 
-    bool fast;
+    bool fast = false;
+    /// The screen shows the current run rather than one it opened.
+    bool following = false;
     Autoplay::OpenLevel level;
     std::uint64_t updateToken = 0;
     std::shared_ptr<Engine::GameObject> interfaceRoot;
     std::shared_ptr<Engine::Canvas> canvas;
     std::vector<std::shared_ptr<Engine::GameObject>> objects;
     std::unique_ptr<BoardSketch> sketch;
+    BoardStill still;
+    ChosenChips chosen;
+    /// The generators' spouts and the falling arrows of the board shown.
+    std::unique_ptr<Core::BoardMarks> marks;
     std::string shownPage;
     /// When the continue offer showed, in unscaled seconds; it is answered a little later.
     std::optional<float> offerShownAt;
     /// A restart (false) or the next level (true) asked for by a button, run on the next update.
     std::optional<bool> pendingMove;
+    /// The level actions before this screen took them over, given back when it goes.
+    Core::GameBinder::LevelActions previousActions;
 };
 
 } // namespace KMatchThree

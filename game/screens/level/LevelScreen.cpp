@@ -1,4 +1,4 @@
-#include "app/LevelScreen.h"
+#include "game/screens/level/LevelScreen.h"
 
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
@@ -16,11 +16,13 @@
 #include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
+#include "game/board/levels/Level.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
@@ -29,7 +31,9 @@
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/binder/GameBinder.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/levelscripts/views/StarViews.h"
+#include "game/render/marks/BoardMarks.h"
 
 namespace KMatchThree {
 namespace {
@@ -60,6 +64,21 @@ void RegisterInterface(const std::shared_ptr<Engine::GameObject>& root) {
     Page::RegisterPanels();
 }
 
+// The start card's line on how to play: the level's own text when its language file has one, else
+// the text of its play mode.
+std::string StartHint(const Core::LevelScriptBase& script) {
+    using Korvane::Localizations::Localization;
+    if (script.IsLocalized()) {
+        const std::string key = script.GetFullLocalizationKey("hint");
+        const std::string text = Localization::localized(key);
+        if (text != key) return text;
+    }
+    const auto designs = script.GetDesigns();
+    const std::string mode = designs.empty() || !designs.front() ? std::string() : designs.front()->gamePlay;
+    return Localization::localized(std::string(LevelScreen::hintKeyFolder) +
+                                   (mode.empty() ? "MatchThreeGameplay" : mode));
+}
+
 } // namespace
 
 LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fastRun) : fast(fastRun) {
@@ -71,8 +90,32 @@ LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fas
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
 }
 
+LevelScreen::LevelScreen() : following(true) {
+    Engine::SortingLayer::Add("Hud");
+    BuildInterface();
+    updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
+}
+
+void LevelScreen::Follow() {
+    const auto current = Core::PuzzleSpace::Current();
+    if (current == level.space) return;
+    still.Clear();
+    marks.reset();
+    if (canvas) canvas->SetWorldCamera(nullptr);
+    level = {};
+    level.space = current;
+    shownPage.clear();
+}
+
+void LevelScreen::FollowScript() {
+    if (level.script || !level.space) return;
+    level.script = level.space->context()->GetArgument<Core::LevelScriptBase>();
+    if (level.script) Describe();
+}
+
 LevelScreen::~LevelScreen() {
     Engine::PlayerLoop::Remove(updateToken);
+    Core::GameBinder::levelActions() = previousActions;
     sketch.reset();
     Close();
     for (const auto& object : objects) Engine::GameObject::Destroy(object);
@@ -116,6 +159,13 @@ void LevelScreen::BuildInterface() {
         if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
             Engine::Debug::LogError("The level page panel " + name + " has no template");
     RegisterInterface(interfaceRoot);
+    // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
+    // runs after they were made; they would start a second run beside this screen's. Both ways now
+    // ask this screen, and asking twice asks once.
+    previousActions = Core::GameBinder::levelActions();
+    auto& actions = Core::GameBinder::levelActions();
+    actions.next = [this] { pendingMove = true; };
+    actions.restart = [this] { pendingMove = false; };
     Core::GameBinder::BindButtons("Restart", [this] { pendingMove = false; });
     Core::GameBinder::BindButtons("Next", [this] { pendingMove = true; });
     Core::GameBinder::BindButtons("ContinueNo", [this] { AnswerContinue(); });
@@ -136,9 +186,16 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
     level = Autoplay::LevelLaunch::Open(std::move(script), fast);
     shownPage.clear();
     offerShownAt.reset();
+    Describe();
+}
+
+// The texts and buttons that depend on the level: its title, its start card's hint, whether a next
+// level waits.
+void LevelScreen::Describe() {
     const std::string name = level.script ? level.script->name : std::string();
     const std::string id = level.script ? level.script->ID.value_or("") : std::string();
     SetText("FieldPanel/TopBar/Title", "Level " + id + (name.empty() ? "" : " \u2014 " + name));
+    if (level.script) SetText("ShowGoalPanel/Card/Hint", StartHint(*level.script));
     const bool hasNext = !id.empty() && NextLevelID(id).has_value();
     if (const auto next = Part("LevelCompletePanel/Card/Next")) next->SetActive(hasNext);
     if (const auto again = Part("LevelCompletePanel/Card/Restart"))
@@ -147,6 +204,8 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 }
 
 void LevelScreen::Close() {
+    still.Clear();
+    marks.reset();
     // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
     if (canvas) canvas->SetWorldCamera(nullptr);
@@ -193,7 +252,11 @@ void LevelScreen::Go(bool next) {
 }
 
 void LevelScreen::Update() {
-    if (pendingMove) {
+    if (following) {
+        Follow();
+        FollowScript();
+    }
+    if (pendingMove && !following) {
         const bool next = *pendingMove;
         pendingMove.reset();
         Go(next);
@@ -206,10 +269,30 @@ void LevelScreen::Update() {
     if (page != shownPage) {
         shownPage = page;
         if (page == "LevelComplete" || page == "LevelFailed") ShowResult(page == "LevelComplete");
+        // The language may still be loading when the level opens; by its start card it is there.
+        if (page == "ShowGoal") Describe();
         if (page == "LevelContinue") offerShownAt = Engine::Time::UnscaledTime();
     }
-    if (offerShownAt && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay) AnswerContinue();
+    if (offerShownAt && !following && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay)
+        AnswerContinue();
     if (sketch) sketch->Draw(level);
+    const auto board = level.Board();
+    if (board && board->IsBuilt() && !marks) marks = std::make_unique<Core::BoardMarks>(board);
+    chosen.Draw(level);
+    KeepTheBoardInSight();
+}
+
+// A won board is removed before its card comes in: its last picture stays in its place.
+void LevelScreen::KeepTheBoardInSight() {
+    const auto camera = level.Camera();
+    if (!camera) return;
+    const auto field = level.Board();
+    const auto gameplay = level.Gameplay();
+    if (field && (field->complete || (gameplay && gameplay->IsLevelComplete()))) {
+        still.Take(*camera);
+        return;
+    }
+    if (!field && CurrentPage() == "LevelComplete") still.Show(*camera);
 }
 
 } // namespace KMatchThree
