@@ -60,17 +60,24 @@ public:
 
 /// What a store row's buy button shows and does; no action leaves it without effect.
 struct BuyButton {
+    /// The text on the button (or on the no-action text).
     std::string label;
+    /// What a press does; none when there is nothing to do.
     std::function<void()> action;
 };
 
 /// An entry shown as a row of a store list.
 class StoreGood : public StoreItem {
 public:
+    /// The sprite asset of the row's icon; empty shows none.
     std::string iconName;
+    /// The store lists that pick this good.
     std::string group;
+    /// Sort key within a list.
     std::int32_t order = 0;
+    /// The row template.
     std::string bodyName;
+    /// Available without an access key.
     bool alwaysAccess = false;
 
     /// "Store/{ID}/title".
@@ -112,7 +119,9 @@ public:
 /// A count of an inventory item.
 class StorePackItemCount final : public StorePackItem {
 public:
+    /// The inventory item granted.
     std::string itemID;
+    /// How many; 0 or less grants nothing.
     std::int32_t count = 100;
 
     /// Never: countable grants never make a pack owned.
@@ -125,7 +134,9 @@ public:
 /// The unit of every reward: access keys to store and items to grant.
 class StorePack : public StoreGood {
 public:
+    /// The access keys the pack grants.
     std::vector<std::string> unlocks;
+    /// The grants, redeemed in list order.
     std::vector<std::shared_ptr<StorePackItem>> items;
     /// A fraction shown as a percentage; 0 shows none.
     float savings = 0;
@@ -157,7 +168,9 @@ public:
 /// A pack bought with a currency.
 class StorePackCurrency final : public StorePack {
 public:
+    /// The currency paid.
     std::string currencyID;
+    /// The price; 0 or less makes the pack free.
     std::int32_t currencyCount = 0;
 
     /// Whether the inventory holds the price.

@@ -23,6 +23,7 @@ public:
         std::vector<float> icons;
         /// The count shown after the hearts when lives exceed them.
         std::optional<std::int32_t> extra;
+        /// The label shown.
         Label label = Label::Full;
         /// The "time" value of the shown label; empty for the full label.
         std::string time;

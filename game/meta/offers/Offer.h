@@ -47,6 +47,7 @@ public:
     /// Flags of an offer.
     enum class Parameters : std::int32_t { None = 0, OrderOnly = 1 };
 
+    /// The offer's flags.
     Parameters parameters = Parameters::None;
 
     /// Whether the offer can be proposed now.
@@ -87,6 +88,7 @@ namespace Korvane::Store {
 /// An offer of a store pack that grants keys the player does not hold yet.
 class StorePackOffer : public Offers::UXOffer {
 public:
+    /// The store pack offered.
     std::string packID;
 
     /// The first store pack with that ID; none when the catalogue lacks it.

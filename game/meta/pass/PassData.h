@@ -33,17 +33,29 @@ public:
                                                                 "Pre_BombBooster",
                                                                 "Pre_RainbowBooster"};
 
+    /// The running pass (year × 100 + month of its start); 0 or less when none runs.
     std::int32_t currentPassID = 0;
+    /// The last pass started.
     std::int32_t lastPassID = 0;
+    /// The premium track is active for this pass.
     bool activatedPass = false;
+    /// Tier indexes whose free reward was claimed.
     std::vector<std::int32_t> getFreeList;
+    /// Tier indexes whose premium reward was claimed.
     std::vector<std::int32_t> getActiveList;
+    /// Tiers reached, 0 to 30.
     std::int32_t level = 0;
+    /// Stars towards the next tier.
     std::int32_t star = 0;
+    /// The tiers as the pass page last showed them.
     std::int32_t level_popup = 0;
+    /// The stars as the pass page last showed them.
     std::int32_t star_popup = 0;
+    /// A pass started that the pass page has not shown yet.
     bool restarted = false;
+    /// Passes started so far.
     std::int32_t pass_seasons = 0;
+    /// Local 00:00 of the first day of the month after the pass's month.
     DateTime passEndDate{0, DateTimeKind::Local};
 
     /// Stars added since the lobby last flew them to the gauge.
@@ -71,15 +83,23 @@ public:
     /// Adds stars towards the tiers.
     void GetPassStar(std::int32_t count);
 
+    /// A pass runs.
     bool IsPlayingPass() const { return currentPassID > 0; }
+    /// A pass runs with its premium track.
     bool IsActivatedPass() const { return IsPlayingPass() && activatedPass; }
     /// The recorded pass belongs to an earlier month.
     bool IsEndPass() const;
+    /// Tiers reached; 0 without a pass.
     std::int32_t GetLevel() const { return IsPlayingPass() ? level : 0; }
+    /// Stars towards the next tier; 0 without a pass.
     std::int32_t GetStar() const { return IsPlayingPass() ? star : 0; }
+    /// Tiers as last shown; 0 without a pass.
     std::int32_t GetLevelPopup() const { return IsPlayingPass() ? level_popup : 0; }
+    /// Stars as last shown; 0 without a pass.
     std::int32_t GetStarPopup() const { return IsPlayingPass() ? star_popup : 0; }
+    /// The level that opens the pass.
     std::int32_t GetOpenLevel() const { return OPEN_LEVEL; }
+    /// Tiers of a pass.
     std::int32_t GetPassCount() const { return PASS_COUNT; }
     /// The stars of a tier index (capped at the last tier).
     std::int32_t GetNeedCount(std::int32_t index) const;
@@ -93,17 +113,26 @@ public:
     static std::int32_t IdOf(DateTime local);
     /// Local 00:00 of the first day of the month after that of a local date.
     static DateTime FirstOfNextMonth(DateTime local);
+    /// Passes started so far.
     std::int32_t GetSeasonNumber() const { return pass_seasons; }
+    /// When the running pass ends.
     DateTime GetEndDate() const { return passEndDate; }
+    /// The last pass started.
     std::int32_t GetLastID() const { return lastPassID; }
+    /// A started pass waits to be shown.
     bool IsRestarted() const { return restarted; }
     /// The clock was set back before the last pass's month.
     bool IsLastBiggerNow() const { return GetNowID() < lastPassID; }
 
+    /// Whether the tier's free or premium reward was claimed.
     bool IsGotReward(bool bFree, std::int32_t index) const;
+    /// Records a claim.
     void AddGetReward(bool bFree, std::int32_t index);
+    /// Fewer free claims than tiers reached.
     bool RemainFreeReward() const;
+    /// The premium track is active with fewer premium claims than tiers reached.
     bool ReaminActiveReward() const;
+    /// A pass runs with a reward left to claim.
     bool IsExistRemainReward() const;
     /// The tier's free or premium pack; none outside the tiers or when the catalogue lacks it.
     std::shared_ptr<StorePack> GetRewardPack(bool bFree, std::int32_t index) const;
