@@ -11,6 +11,7 @@
 #include "framework/ui/App.h"
 #include "framework/ui/UIRefresh.h"
 #include "game/meta/clock/MetaClock.h"
+#include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/ICloudSaveSender.h"
@@ -190,6 +191,13 @@ void PlayerData::SetRawData(const RawData& data, bool force) {
 }
 
 void PlayerData::Conflict(const ModuleList& cloud, const ModuleList& local) {
+    // Lives recovered since the other save was written count before the two are compared.
+    if (const auto lives = Korvane::Features::LifeSystem::Get())
+        for (const auto& module : cloud)
+            if (auto* data = dynamic_cast<Korvane::Features::LifeSystemData*>(module.get()))
+                lives->Normalize(*data, lives->timeSource() && lives->timeSource()->HasTime()
+                                            ? lives->timeSource()->UtcNow()
+                                            : MetaClock::UtcNow());
     const auto live = info();
     bool useCloud = true;
     if (!live->IsEmpty() && !IsTheSame(cloud, local)) {

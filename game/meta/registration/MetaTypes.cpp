@@ -3,8 +3,13 @@
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "game/meta/launch/LaunchGlueTypes.h"
+#include "framework/serialization/text/ISerializable.h"
+#include "framework/ui/labels/ReferenceValues.h"
+#include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/levels/LevelManager.h"
+#include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
+#include "game/meta/offers/Offer.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
@@ -15,6 +20,67 @@
 #include <optional>
 
 namespace KMatchThree {
+
+namespace {
+
+// The "Store", "Offers" and "Integrations" catalogues, their launch steps and the named values they provide.
+void RegisterCatalogueTypes() {
+    using namespace Korvane::Store;
+    using Korvane::Serialization::ISerializable;
+    using Korvane::Serialization::ISerializableID;
+    using Korvane::Serialization::Storage;
+    auto& registry = Korvane::TypeRegistry::Instance();
+    registry.Register<StoreItem, ISerializableID>("Korvane.Store.StoreItem");
+    registry.Register<InventoryItem, StoreItem>("Korvane.Store.InventoryItem");
+    registry.Register<Currency, InventoryItem>("Korvane.Store.Currency");
+    registry.Register<StoreGood, StoreItem>("Korvane.Store.StoreGood");
+    registry.Register<StoreTopic, StoreGood>("Korvane.Store.StoreTopic");
+    registry.Register<StorePack, StoreGood>("Korvane.Store.StorePack");
+    registry.Register<StorePackCurrency, StorePack>("Korvane.Store.StorePackCurrency");
+    registry.Register<StorePackRewardedVideo, StorePack>("Korvane.Store.StorePackRewardedVideo");
+    registry.Register<StorePackItem, ISerializable>("Korvane.Store.StorePackItem");
+    registry.Register<StorePackItemCount, StorePackItem>("Korvane.Store.StorePackItemCount");
+    registry.Register<Korvane::Features::RefuelLivesStorePackItem, StorePackItem>(
+        "Korvane.Features.RefuelLivesStorePackItem");
+    registry.Register<Storage<StoreItem>, Storage<>>("Korvane.Serialization.Storage<Korvane.Store.StoreItem>");
+
+    using namespace Korvane::Offers;
+    registry.Register<Offer, ISerializableID>("Korvane.Offers.Offer");
+    registry.Register<UXOffer, Offer>("Korvane.Offers.UXOffer");
+    registry.Register<UXOfferComposedPage, UXOffer>("Korvane.Offers.UXOfferComposedPage");
+    registry.Register<StorePackOffer, UXOffer>("Korvane.Store.StorePackOffer");
+    registry.Register<StorePackPageOffer, StorePackOffer>("Korvane.Store.StorePackPageOffer");
+    registry.Register<Storage<Offer>, Storage<>>("Korvane.Serialization.Storage<Korvane.Offers.Offer>");
+
+    using Korvane::Features::LifeSystem;
+    registry.Register<LifeSystem, ISerializable>("Korvane.Features.LifeSystem");
+
+    using Korvane::Utilities::OnLaunchAttribute;
+    OnLaunchAttribute::Register(LifeSystem::INITIALIZE_ORDER, "Korvane.Features.LifeSystem", "InitializeOnLoad", [] {
+        LifeSystem::InitializeOnLoad();
+        return std::optional<Korvane::Enumerator>{};
+    });
+    OnLaunchAttribute::Register(0, "Korvane.Store.StoreItem", "InitializeOnLoad", [] {
+        StoreItem::InitializeOnLoad();
+        return std::optional<Korvane::Enumerator>{};
+    });
+    using Korvane::UI::ReferenceValues;
+    ReferenceValues::RegisterLoader([] { Currency::AddReferences(); });
+    ReferenceValues::RegisterLoader([] {
+        // The loaders run before the integrations start, so the catalogue decides whether lives exist.
+        if (!LifeSystem::FromCatalogue()) return;
+        ReferenceValues::Add<std::int32_t>("Lives", [] {
+            const auto lives = LifeSystem::Get();
+            return lives ? lives->Count() : 0;
+        });
+        ReferenceValues::Add<std::int32_t>("LiveSlots", [] {
+            const auto lives = LifeSystem::Get();
+            return lives ? lives->lifeCount : 0;
+        });
+    });
+}
+
+} // namespace
 
 void RegisterMetaTypes() {
     using Korvane::Serialization::GameData;
@@ -37,6 +103,7 @@ void RegisterMetaTypes() {
     });
     LevelManager::InstallSpaceHooks();
     RegisterLaunchGlueTypes();
+    RegisterCatalogueTypes();
 }
 
 } // namespace KMatchThree

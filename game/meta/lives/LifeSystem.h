@@ -1,0 +1,119 @@
+#pragma once
+
+#include "framework/core/routines/Enumerator.h"
+#include "framework/serialization/stores/Storage.h"
+#include "framework/serialization/stores/StorageElementFlags.h"
+#include "framework/serialization/text/DateTime.h"
+#include "framework/serialization/text/ISerializable.h"
+#include "game/meta/clock/TimeSource.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Korvane::Features {
+
+class LifeSystemData;
+
+/// The lives: at most lifeCount of them, one lost per failed level that had one at stake, one back per recovery
+/// interval on a trusted clock, caught up after the game was closed; a window of infinite lives suspends the cost.
+/// Its settings are the "LifeSystem" entry of the "Integrations" catalogue; without an active entry every lives
+/// feature stays inert.
+class LifeSystem final : public Serialization::ISerializable,
+                         public Serialization::IStorageElementExtraData,
+                         public std::enable_shared_from_this<LifeSystem> {
+public:
+    /// The launch order of the integrations.
+    static constexpr std::int32_t INITIALIZE_ORDER = -900;
+
+    /// The maximum number of lives.
+    std::int32_t lifeCount = 5;
+    /// The time one life takes to come back.
+    TimeSpan lifeRecoveryTimeSpan = std::chrono::minutes(20);
+    /// Switched on in the catalogue.
+    bool active = true;
+
+    /// The first active, shipped lives entry of the "Integrations" catalogue (read-only content folder, encrypted),
+    /// read once; none when the catalogue has none.
+    static std::shared_ptr<LifeSystem> FromCatalogue();
+    /// The running lives system; none without an active catalogue entry.
+    static std::shared_ptr<LifeSystem> Get();
+    /// Makes a lives system the running one (none switches lives off) without starting it.
+    static void Install(std::shared_ptr<LifeSystem> lives);
+    /// Launch step: installs and initialises the first active entry of the catalogue.
+    static void InitializeOnLoad();
+    /// The network clock, once one is configured; none (or an empty answer) falls back to the device clock.
+    static std::function<std::shared_ptr<KMatchThree::Meta::TimeSource>()>& networkTime();
+    /// Forgets the running system, the catalogue and the network clock (a fresh process, for tests).
+    static void Reset();
+
+    /// "Life System".
+    std::string GetName() const { return "Life System"; }
+    /// Chooses the clock, fills a new player's lives, burns a life left at stake and starts the recovery.
+    void Initialize();
+    /// The clock the lives are counted on.
+    const std::shared_ptr<KMatchThree::Meta::TimeSource>& timeSource() const { return clock; }
+    /// Replaces the clock (a network clock that became available, or a test's).
+    void SetTimeSource(std::shared_ptr<KMatchThree::Meta::TimeSource> source);
+
+    /// Lives held.
+    std::int32_t Count() const;
+    /// Puts a life at stake.
+    void LockLife();
+    /// Takes the stake away (the level was won).
+    void UnlockLife();
+    /// Loses the life at stake, unless infinite lives run; starts the recovery.
+    void BurnLife();
+    /// Whether a level may be started: infinite lives run or a life is held.
+    bool HasLife() const;
+    /// Whether infinite lives run.
+    bool HasInfiniteLife() const;
+    /// All lives back; no recovery runs.
+    void SetFull();
+    /// Adds lives, possibly beyond the maximum; 0 or less does nothing.
+    void AddLife(std::int32_t add);
+    /// Lengthens the infinite-lives window (from now when it is over); nothing while the clock has no time.
+    void AddInfiniteLife(TimeSpan span);
+    /// What is left of the infinite-lives window (negative once over); zero while the clock has no time.
+    TimeSpan GetInfiniteLifeTime() const;
+    /// Time until the next life; zero when none is due or the clock has no time.
+    TimeSpan GetRecoveringTime() const;
+    /// How far the current interval has run, from 0 to 1; 0 when none runs or the clock has no time.
+    float GetRecoveringProgress() const;
+    /// Whether lives are missing and an interval runs.
+    bool IsRecovering() const;
+    /// The catch-up of a lives module from a restored save, to the given universal time.
+    void Normalize(LifeSystemData& data, DateTime now) const;
+    /// Whether the recovery routine runs.
+    bool IsRecoveryRunning() const { return recoveryRunning; }
+
+    /// "H:" when there are whole hours, then "MM:SS" with the seconds at least 1.
+    static std::string TimeSpanToString(TimeSpan span);
+
+    Serialization::StorageElementFlags storageElementFlags() const override { return flags; }
+    void storageElementFlags(Serialization::StorageElementFlags value) override { flags = value; }
+    void Serialize(Serialization::Writer& writer) const override;
+    void Deserialize(const Serialization::Reader& reader) override;
+
+private:
+    std::shared_ptr<LifeSystemData> data() const;
+    void StartRecovery();
+    Enumerator Recovery();
+    Enumerator WaitForTime();
+    // Moves the interval's start by any jump of the device clock, so elapsed time is what really passed.
+    void FollowClockJumps();
+
+    Serialization::StorageElementFlags flags = Serialization::StorageElementFlags::None;
+    std::shared_ptr<KMatchThree::Meta::TimeSource> clock;
+    bool recoveryRunning = false;
+    struct Reading {
+        std::int64_t universal;
+        std::chrono::steady_clock::time_point monotonic;
+    };
+    std::optional<Reading> lastReading;
+};
+
+} // namespace Korvane::Features
