@@ -99,6 +99,9 @@ bool TemplateReader::LoadFile(const std::filesystem::path& path, const std::stri
     }
     std::ostringstream text;
     text << file.rdbuf();
+    for (const auto& problem : Reader(text.str()).Problems())
+        Engine::Debug::LogWarning("The template " + path.string() + ", line " + std::to_string(problem.line) + ": " +
+                                  problem.message);
     auto tree = Parse(text.str());
     if (!tree) {
         Engine::Debug::LogError("No template in " + path.string());
