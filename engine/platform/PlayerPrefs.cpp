@@ -174,7 +174,7 @@ void LoadLocked(Store& store) {
         else
             ++unreadable;
     }
-    if (unreadable > 0) KeepAside(store, "has " + std::to_string(unreadable) + " lines that could not be read");
+    if (unreadable > 0) KeepAside(store, "has lines that could not be read (" + std::to_string(unreadable) + ")");
 }
 
 std::optional<std::string> Find(std::string_view key, char kind) {

@@ -55,7 +55,8 @@ Enumerator Storage<>::Load() {
     Enumerator loading = GetSource([&text](std::optional<std::string> source) { text = std::move(source); });
     co_yield loading;
     if (!text || text->empty()) co_return;
-    for (const auto& problem : Reader(*text).Problems())
+    const Reader checked(*text);
+    for (const auto& problem : checked.Problems())
         Engine::Debug::LogWarning("The catalogue " + DataPath(fileName) + ", line " + std::to_string(problem.line) +
                                   ": " + problem.message);
     try {

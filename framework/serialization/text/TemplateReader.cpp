@@ -99,7 +99,8 @@ bool TemplateReader::LoadFile(const std::filesystem::path& path, const std::stri
     }
     std::ostringstream text;
     text << file.rdbuf();
-    for (const auto& problem : Reader(text.str()).Problems())
+    const Reader checked(text.str());
+    for (const auto& problem : checked.Problems())
         Engine::Debug::LogWarning("The template " + path.string() + ", line " + std::to_string(problem.line) + ": " +
                                   problem.message);
     auto tree = Parse(text.str());

@@ -155,21 +155,21 @@ TEST_F(ClipReaderTest, AnEndlessOrNegativeLengthIsClampedWithAWarning) {
     struct Case {
         std::string clip;
         float length;
+        bool warned;
     };
     const std::vector<Case> cases = {
-        {R"({"length":"1e30"})", ClipReader::maxLength},
-        {R"({"length":"inf"})", 0},
-        {R"({"length":"-2"})", 0},
-        {R"({"events":{{"time":"1e30","function":"Done"}}})", ClipReader::maxLength},
-        {R"({"length":"60"})", 60},
+        {R"({"length":"1e30"})", ClipReader::maxLength, true},
+        {R"({"length":"inf"})", 0, true},
+        {R"({"length":"-2"})", 0, true},
+        {R"({"events":{{"time":"1e30","function":"Done"}}})", ClipReader::maxLength, true},
+        {R"({"length":"60"})", 60, false},
     };
     for (const Case& c : cases) {
         Engine::LogCapture log;
         const auto clip = ClipReader::Parse(c.clip, "Long");
         ASSERT_TRUE(clip) << c.clip;
         EXPECT_EQ(clip->length(), c.length) << c.clip;
-        EXPECT_EQ(log.Contains(Engine::LogType::Warning, "The clip \"Long\" has the \"length\""), c.length != 60)
-            << c.clip;
+        EXPECT_EQ(log.Contains(Engine::LogType::Warning, "The clip \"Long\" has the \"length\""), c.warned) << c.clip;
     }
     Engine::LogCapture log;
     ClipReader::Parse(R"({"length":"1"} junk)", "Junk");
