@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -67,8 +68,11 @@ bool LevelCommand::Read(const std::vector<std::string>& arguments, std::size_t& 
 int LevelCommand::RunAutoplay(const std::shared_ptr<Core::LevelScriptBase>& script, std::ostream& out,
                               std::ostream& err) {
     if (!replay.empty()) {
-        std::ifstream file(replay, std::ios::binary);
-        if (!file) {
+        // A folder opens as a stream that reads nothing, and a FIFO would block the run.
+        std::error_code error;
+        std::ifstream file;
+        if (std::filesystem::is_regular_file(replay, error)) file.open(replay, std::ios::binary);
+        if (!file.is_open()) {
             err << "cannot read the moves file " << replay << '\n';
             return 1;
         }
@@ -83,7 +87,7 @@ int LevelCommand::RunAutoplay(const std::shared_ptr<Core::LevelScriptBase>& scri
     }
     const Autoplay::AutoplayResult result = Autoplay::LevelAutoplay::Play(script, options);
     if (!result.stopReason.empty()) err << "the run stopped: " << result.stopReason << '\n';
-    int status = 0;
+    int status = result.ended ? 0 : 1;
     if (!movesOut.empty()) {
         std::ofstream file(movesOut, std::ios::binary | std::ios::trunc);
         file << Autoplay::MovesFile::Write(result.levelID, result.played);

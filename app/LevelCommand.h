@@ -30,7 +30,8 @@ struct LevelCommand {
     bool error = false;
 
     /// Plays the script headless as the options say and prints the last line on out; the moves go to
-    /// movesOut. 0 when the level was played, 1 when a file could not be read or written.
+    /// movesOut. 0 when the level was played to its end (won or lost), 1 when the run stopped before
+    /// it or a file could not be read or written.
     int RunAutoplay(const std::shared_ptr<Core::LevelScriptBase>& script, std::ostream& out, std::ostream& err);
 };
 

@@ -32,15 +32,19 @@ bool IsFolder(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
+// The build tree holds folders named "content" that are not content folders (the content tools' own
+// build folder among them); the one a tool or the game reads has the catalogues' "Data" folder.
+bool IsContentFolder(const std::filesystem::path& path) { return IsFolder(path / "Data"); }
+
 std::filesystem::path DefaultContentFolder() {
     if (auto folder = FromEnvironment("KMATCHTHREE_CONTENT_DIR"); !folder.empty()) return folder;
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         const std::filesystem::path beside = executable.parent_path() / "content";
-        if (IsFolder(beside)) return beside;
+        if (IsContentFolder(beside)) return beside;
         const std::filesystem::path above = executable.parent_path().parent_path() / "content";
-        if (IsFolder(above)) return above;
+        if (IsContentFolder(above)) return above;
     }
     return KMT_BUILD_CONTENT_DIR;
 }

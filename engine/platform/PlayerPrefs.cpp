@@ -3,8 +3,10 @@
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/WallClock.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -29,6 +31,8 @@ struct Store {
     bool loaded = false;
     bool changed = false;
     std::map<std::string, Value, std::less<>> values;
+    // The file could be neither read whole nor kept aside: saving would destroy what it holds.
+    bool unkept = false;
 };
 
 Store& State() {
@@ -117,20 +121,60 @@ std::optional<Value> ParseValue(char kind, std::string_view text) {
     }
 }
 
-// A damaged line is skipped; the others still load.
+// The next save would replace what could not be read: the file moves aside first, as the saves do.
+// One that cannot be moved is never overwritten.
+void KeepAside(Store& store, const std::string& why) {
+    const std::filesystem::path folder = ApplicationPaths::DataFolder();
+    const std::string stamp = WallClock::FileStamp();
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string kept = std::string(fileName) + ".unreadable-" + stamp;
+        if (attempt > 0) kept += "-" + std::to_string(attempt);
+        if (std::filesystem::symlink_status(folder / kept, error).type() != std::filesystem::file_type::not_found)
+            continue;
+        std::filesystem::rename(folder / fileName, folder / kept, error);
+        if (error) break;
+        Debug::LogError(std::string("The file ") + fileName + " " + why + "; it was kept as " + kept);
+        return;
+    }
+    store.unkept = true;
+    Debug::LogError(std::string("The file ") + fileName + " " + why +
+                    " and could not be kept aside; it will not be overwritten");
+}
+
+// A damaged line is skipped and the others still load; the file itself is kept aside.
 void LoadLocked(Store& store) {
     if (store.loaded) return;
     store.loaded = true;
     store.values.clear();
-    std::ifstream file(ApplicationPaths::DataFolder() / fileName, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
-        const std::size_t keyEnd = line.find('\t');
-        if (keyEnd == std::string::npos || keyEnd + 2 >= line.size() || line[keyEnd + 2] != '\t') continue;
-        auto key = Unescape(std::string_view(line).substr(0, keyEnd));
-        auto value = ParseValue(line[keyEnd + 1], std::string_view(line).substr(keyEnd + 3));
-        if (key && value) store.values.insert_or_assign(std::move(*key), std::move(*value));
+    const std::filesystem::path path = ApplicationPaths::DataFolder() / fileName;
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) return;
+    // Anything else than a regular file (a folder, a FIFO that would block the start) is not read.
+    if (type != std::filesystem::file_type::regular) {
+        KeepAside(store, "is not a regular file");
+        return;
     }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        KeepAside(store, "could not be opened");
+        return;
+    }
+    std::string line;
+    int unreadable = 0;
+    while (std::getline(file, line)) {
+        if (line.empty()) continue;
+        const std::size_t keyEnd = line.find('\t');
+        const bool split = keyEnd != std::string::npos && keyEnd + 2 < line.size() && line[keyEnd + 2] == '\t';
+        auto key = split ? Unescape(std::string_view(line).substr(0, keyEnd)) : std::nullopt;
+        auto value = split ? ParseValue(line[keyEnd + 1], std::string_view(line).substr(keyEnd + 3)) : std::nullopt;
+        if (key && value)
+            store.values.insert_or_assign(std::move(*key), std::move(*value));
+        else
+            ++unreadable;
+    }
+    if (unreadable > 0) KeepAside(store, "has lines that could not be read (" + std::to_string(unreadable) + ")");
 }
 
 std::optional<std::string> Find(std::string_view key, char kind) {
@@ -198,6 +242,10 @@ void PlayerPrefs::Save() {
     {
         std::lock_guard guard(store.lock);
         if (!store.changed) return;
+        if (store.unkept) {
+            Debug::LogError(std::string("Player preferences not saved: ") + fileName + " holds what could not be read");
+            return;
+        }
         store.changed = false;
         for (const auto& [key, value] : store.values)
             text << Escape(key) << '\t' << value.kind << '\t' << (value.kind == 's' ? Escape(value.text) : value.text)
@@ -219,6 +267,7 @@ void PlayerPrefs::Reload() {
     std::lock_guard guard(store.lock);
     store.loaded = false;
     store.changed = false;
+    store.unkept = false;
     store.values.clear();
 }
 

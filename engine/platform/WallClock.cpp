@@ -1,5 +1,6 @@
 #include "engine/platform/WallClock.h"
 
+#include <ctime>
 #include <mutex>
 
 namespace Engine {
@@ -20,16 +21,28 @@ WallClock::TimePoint WallClock::Now() {
     return source ? source() : std::chrono::system_clock::now();
 }
 
+std::string WallClock::FileStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(Now());
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
 void WallClock::SetSource(Source source) {
     std::lock_guard guard(sourceLock);
     InstalledSource() = std::move(source);
 }
 
-ManualWallClock::ManualWallClock()
-    : now(std::make_shared<WallClock::TimePoint>(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1})) {
+ManualWallClock::ManualWallClock() : ManualWallClock(std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}) {}
+
+ManualWallClock::ManualWallClock(WallClock::TimePoint start) : now(std::make_shared<WallClock::TimePoint>(start)) {
     std::shared_ptr<WallClock::TimePoint> shown = now;
     WallClock::SetSource([shown] { return *shown; });
 }
+
+ManualWallClock ManualWallClock::StartingNow() { return ManualWallClock(std::chrono::system_clock::now()); }
 
 ManualWallClock::~ManualWallClock() { WallClock::SetSource({}); }
 

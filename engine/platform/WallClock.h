@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ public:
     static TimePoint Now();
     /// Installs a source of time; an empty source restores the system clock.
     static void SetSource(Source source);
+    /// Now in UTC as "YYYYMMDD-HHMMSS", for the names of files kept aside.
+    static std::string FileStamp();
 };
 
 /// A hand-moved wall clock for tests: installed while it lives, the system clock again after.
@@ -23,6 +26,11 @@ class ManualWallClock {
 public:
     /// Installs itself, starting at a fixed instant.
     ManualWallClock();
+    /// Installs itself, starting at the given instant.
+    explicit ManualWallClock(WallClock::TimePoint start);
+    /// One that starts at the system clock's present: runs that step time by hand still name the files
+    /// they leave (saves kept aside) with the real date.
+    static ManualWallClock StartingNow();
     ~ManualWallClock();
     ManualWallClock(const ManualWallClock&) = delete;
     ManualWallClock& operator=(const ManualWallClock&) = delete;

@@ -17,6 +17,7 @@
 #include "game/board/chips/Chip.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
+#include "game/board/levels/LevelFileCheck.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/pieces/Block.h"
@@ -79,33 +80,16 @@ int Dump(const std::string& id, std::optional<std::int64_t> seed, std::ostream& 
         return Fail(err, error.what());
     }
     if (!text || text->empty()) return Fail(err, "the level file \"" + *file + "\" is missing or empty");
-    const auto script = LevelScriptBase::LoadScript(*text, false);
-    if (!script) return Fail(err, "the level file \"" + *file + "\" holds no level script");
-    const auto designs = script->GetDesigns();
-    if (designs.empty()) return Fail(err, "the level \"" + id + "\" has no build node with a field design");
-
-    // A run works on its own copy of the design, made through its text as the build node does.
-    const auto design = Korvane::Serialization::ISerializableExtensions::Clone(designs.front());
-    if (seed) {
-        design->randomSeed = *seed;
-        // The palette shuffle of random colour settings draws from the main generator.
-        Korvane::Utilities::KRandom::main()->last(*seed == 0 ? 1 : *seed);
-    }
-    const auto space = Korvane::Spaces::Space::Create<DumpSpace>();
-    space->enabled(true);
-    space->context()->SetArgument<LevelScriptBase>(script);
-    const auto field = Field::Create(design, space);
-    // Only the board's logic is built: no bodies, clips or sounds, which draw nothing of the board.
-    field->SetSimulation(std::make_shared<FastForwardSimulation>());
-    space->AddItem(field);
-    const auto routine = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
-    for (int frame = 0; routine && !routine->IsComplete() && frame < frameLimit; ++frame)
-        Engine::PlayerLoop::RunFrame(1.0f / 60);
-    if (!field->IsBuilt()) {
-        const std::string reason = field->buildFailure.value_or("the build did not end");
+    // The faults of a refused file go to err through the log.
+    const auto script = LevelFileCheck::Read(*file, *text);
+    if (!script) return Fail(err, "the level file \"" + *file + "\" is refused");
+    std::string failure;
+    const auto field = BoardDump::Build(script, seed, frameLimit, failure);
+    if (!field) {
         Korvane::Spaces::Space::DestroyAll();
-        return Fail(err, reason);
+        return Fail(err, failure);
     }
+    const auto design = field->level;
 
     out << "legend: ' ' no slot, '.' empty slot, '#' block, '0'-'9' chip of that palette colour, '*' universal "
            "chip, 'c' other chip, 'm' modifier, 'g' generator\n";
@@ -121,6 +105,45 @@ int Dump(const std::string& id, std::optional<std::int64_t> seed, std::ostream& 
 }
 
 } // namespace
+
+std::shared_ptr<Field> BoardDump::Build(const std::shared_ptr<LevelScriptBase>& script,
+                                        std::optional<std::int64_t> seed, int frames, std::string& failure) {
+    const auto designs = script ? script->GetDesigns() : std::vector<std::shared_ptr<Level>>();
+    if (designs.empty()) {
+        failure = "the level has no build node with a field design";
+        return nullptr;
+    }
+    // A run works on its own copy of the design, made through its text as the build node does.
+    const auto design = Korvane::Serialization::ISerializableExtensions::Clone(designs.front());
+    if (seed) {
+        design->randomSeed = *seed;
+        // The palette shuffle of random colour settings draws from the main generator.
+        Korvane::Utilities::KRandom::main()->last(*seed == 0 ? 1 : *seed);
+    }
+    const auto space = Korvane::Spaces::Space::Create<DumpSpace>();
+    space->enabled(true);
+    space->context()->SetArgument<LevelScriptBase>(script);
+    const auto field = Field::Create(design, space);
+    // Only the board's logic is built: no bodies, clips or sounds, which draw nothing of the board.
+    field->SetSimulation(std::make_shared<FastForwardSimulation>());
+    space->AddItem(field);
+    const auto routine = Korvane::Coroutines::CoroutineExtensions::Run(field->BuildStage());
+    for (int frame = 0; routine && !routine->IsComplete() && frame < frames; ++frame)
+        Engine::PlayerLoop::RunFrame(1.0f / 60);
+    if (field->IsBuilt()) return field;
+    failure = field->buildFailure.value_or("the build did not end within " + std::to_string(frames) + " frames");
+    return nullptr;
+}
+
+void BoardDump::RegisterTypes() {
+    Korvane::RegisterCoreTypes();
+    Korvane::RegisterSerializationTypes();
+    Korvane::RegisterUITypes();
+    Korvane::RegisterFlowTypes();
+    RegisterBoardTypes();
+    RegisterGameplayTypes();
+    RegisterLevelScriptTypes();
+}
 
 int BoardDump::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     std::optional<std::string> id;
@@ -159,13 +182,7 @@ int BoardDump::Run(const std::vector<std::string>& arguments, std::ostream& out,
     const auto token = Engine::Debug::AddListener([&err](Engine::LogType type, const std::string& message) {
         if (type == Engine::LogType::Error || type == Engine::LogType::Exception) err << message << "\n";
     });
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
-    RegisterBoardTypes();
-    RegisterGameplayTypes();
-    RegisterLevelScriptTypes();
+    RegisterTypes();
     Korvane::Coroutines::GlobalCoroutine::Instance();
     const int code = Dump(*id, seed, out, err);
     Engine::Debug::RemoveListener(token);

@@ -6,6 +6,7 @@
 #include "framework/serialization/crypt/CryptUtils.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/TextData.h"
+#include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 
 #include <atomic>
@@ -54,6 +55,10 @@ Enumerator Storage<>::Load() {
     Enumerator loading = GetSource([&text](std::optional<std::string> source) { text = std::move(source); });
     co_yield loading;
     if (!text || text->empty()) co_return;
+    const Reader checked(*text);
+    for (const auto& problem : checked.Problems())
+        Engine::Debug::LogWarning("The catalogue " + DataPath(fileName) + ", line " + std::to_string(problem.line) +
+                                  ": " + problem.message);
     try {
         Serializator::FromTextData(*this, *text);
     } catch (...) {
@@ -64,7 +69,12 @@ Enumerator Storage<>::Load() {
 Enumerator Storage<>::GetSource(std::function<void(std::optional<std::string>)> callback) const {
     if (!callback) co_return;
     std::optional<std::string> text = TextData::LoadText(DataPath(fileName), catalog);
-    if (text && !text->empty() && encrypted) text = Utilities::CryptUtils::Decrypt(*text, KEY());
+    if (text && !text->empty() && encrypted) {
+        text = Utilities::CryptUtils::Decrypt(*text, KEY());
+        if (text->empty())
+            Engine::Debug::LogError("The catalogue " + DataPath(fileName) +
+                                    " could not be decrypted (damaged, or made with another key); it stays empty");
+    }
     callback(std::move(text));
 }
 

@@ -7,8 +7,6 @@
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Reader.h"
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -16,15 +14,6 @@
 
 namespace Korvane::Serialization {
 namespace {
-
-std::string UtcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(Engine::WallClock::Now());
-    std::tm parts{};
-    ::gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
-}
 
 // Files that could be neither read nor moved aside: writing them would destroy the player's data.
 struct UnkeptFiles {
@@ -66,7 +55,7 @@ std::string StoreFile::ToStored(std::string_view saveText, const std::shared_ptr
 
 std::optional<std::string> StoreFile::KeepAside(std::string_view relativePath) {
     const std::filesystem::path folder = Engine::ApplicationPaths::DataFolder();
-    const std::string stamp = UtcStamp();
+    const std::string stamp = Engine::WallClock::FileStamp();
     std::error_code error;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string kept = std::string(relativePath) + ".unreadable-" + stamp;

@@ -105,6 +105,10 @@ bool TemplateReader::LoadFile(const std::filesystem::path& path, const std::stri
     }
     std::ostringstream text;
     text << file.rdbuf();
+    const Reader checked(text.str());
+    for (const auto& problem : checked.Problems())
+        Engine::Debug::LogWarning("The template " + path.string() + ", line " + std::to_string(problem.line) + ": " +
+                                  problem.message);
     auto tree = Parse(text.str());
     if (!tree) {
         Engine::Debug::LogError("No template in " + path.string());

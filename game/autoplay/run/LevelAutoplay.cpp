@@ -35,7 +35,8 @@ std::string CurrentPage() {
 } // namespace
 
 std::string AutoplayResult::FinalLine() const {
-    return "level=" + levelID + " result=" + (won ? "won" : "failed") + " moves=" + std::to_string(moves) +
+    const char* outcome = !ended ? "stopped" : won ? "won" : "failed";
+    return "level=" + levelID + " result=" + outcome + " moves=" + std::to_string(moves) +
            " score=" + std::to_string(score) + " stars=" + std::to_string(stars) + " frames=" + std::to_string(frames) +
            " hash=" + hash;
 }
@@ -219,7 +220,7 @@ bool LevelAutoplay::MoveUnanswered(const Core::LevelGameplay& gameplay) {
 }
 
 AutoplayResult LevelAutoplay::Play(std::shared_ptr<Core::LevelScriptBase> script, const AutoplayOptions& options) {
-    Engine::ManualWallClock clock;
+    Engine::ManualWallClock clock = Engine::ManualWallClock::StartingNow();
     LevelAutoplay autoplay(std::move(script), options);
     autoplay.Start();
     long long frames = 0;

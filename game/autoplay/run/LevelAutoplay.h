@@ -63,7 +63,8 @@ struct AutoplayResult {
     std::vector<PlayedMove> played;
     /// Why the run stopped before the level's end; empty when it ended.
     std::string stopReason;
-    /// "level=ID result=won|failed moves=N score=S stars=K frames=F hash=H".
+    /// "level=ID result=won|failed|stopped moves=N score=S stars=K frames=F hash=H"; "stopped" for a
+    /// run that ended before the level did, so that "failed" always means a level lost.
     std::string FinalLine() const;
 };
 

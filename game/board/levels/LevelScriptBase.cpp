@@ -12,6 +12,7 @@
 #include "framework/serialization/text/Writer.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/levels/Level.h"
+#include "game/board/levels/LevelFileCheck.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptNodes.h"
 #include "game/board/levels/LevelScriptOrdered.h"
@@ -78,7 +79,7 @@ std::shared_ptr<LevelScriptBase> LevelScriptBase::GetTestScript() {
         Engine::Debug::LogError("The test level file \"" + *file + "\" is missing or empty");
         return nullptr;
     }
-    return LoadScript(*text, false);
+    return LevelFileCheck::Read(*file, *text);
 }
 
 std::optional<std::string> LevelScriptBase::LevelFilePath() const {
@@ -103,9 +104,14 @@ Korvane::Enumerator LevelScriptBase::LoadCompletely() {
         Engine::Debug::LogError(std::string(noRawDataError) + " (level \"" + ID.value_or("") + "\")");
         co_return;
     }
-    preview = false;
     const std::string text = std::move(*raw);
     raw.reset();
+    // A damaged level stays a preview, which the level space refuses to play.
+    const auto checked = LoadScript(text, false);
+    if (!LevelFileCheck::Accept(LevelFilePath().value_or("level \"" + ID.value_or("") + "\""),
+                                LevelFileCheck::Faults(text, checked.get())))
+        co_return;
+    preview = false;
     Korvane::Serialization::Serializator::FromTextData(*this, text);
 }
 

@@ -80,11 +80,12 @@ public:
     static std::shared_ptr<LevelScriptBase> LoadScript(std::string_view text, bool preview);
     /// The test level named by the player preferences "TestScript_ID" and "TestScript_Type", which
     /// are deleted: read completely from its level file. None (logged) when they are not both set,
-    /// name no registered script class or an unsafe ID, or there is no such file.
+    /// name no registered script class or an unsafe ID, there is no such file, or the file fails the
+    /// level checks (LevelFileCheck).
     static std::shared_ptr<LevelScriptBase> GetTestScript();
 
     /// A routine that reads the level file of a preview and the whole script from it; a script that
-    /// cannot be read is logged and stays a preview.
+    /// cannot be read or fails the level checks (LevelFileCheck) is logged and stays a preview.
     Korvane::Enumerator LoadCompletely();
     /// Marks the script as a preview.
     void MarkAsPreview() { preview = true; }

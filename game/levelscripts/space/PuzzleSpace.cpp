@@ -221,6 +221,12 @@ Enumerator PuzzleSpace::Launch() {
         Enumerator load = script->LoadCompletely();
         co_yield load;
     }
+    // A level whose file was refused has no graph to run: the run ends instead of waiting for a board.
+    if (script->IsPreview()) {
+        Engine::Debug::LogError("The level \"" + script->ID.value_or("") + "\" cannot be played: its file was refused");
+        Close();
+        co_return;
+    }
     const auto ordered = std::dynamic_pointer_cast<LevelScriptOrdered>(script);
     if (ordered) ordered->OnSelect();
     context()->SetArgument<LevelScriptBase>(script);

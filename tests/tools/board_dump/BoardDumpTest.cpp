@@ -37,10 +37,14 @@ protected:
         return text.str();
     }
     Outcome Run(const std::string& arguments) const {
+        return RunBare(arguments + " --content-dir " + KMT_BINARY_DIR + "/content");
+    }
+    // Without a content folder named: the tool looks for one as the game does.
+    Outcome RunBare(const std::string& arguments) const {
         const fs::path out = folder / "stdout";
         const fs::path err = folder / "stderr";
-        const std::string command = std::string(BOARD_DUMP_PATH) + " " + arguments + " --content-dir " +
-                                    KMT_BINARY_DIR + "/content >" + out.string() + " 2>" + err.string();
+        const std::string command = "env -u KMATCHTHREE_CONTENT_DIR " + std::string(BOARD_DUMP_PATH) + " " + arguments +
+                                    " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(err)};
     }
@@ -117,6 +121,14 @@ TEST_F(BoardDumpTest, ALevelThatCannotBeBuiltSaysWhyAndEndsWithAnError) {
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << c.arguments << ": " << outcome.err;
         EXPECT_TRUE(outcome.out.empty()) << c.arguments;
     }
+}
+
+// The tool's own build folder sits beside a folder named "content" that holds the content tools'
+// build, not the game's content.
+TEST_F(BoardDumpTest, FromTheBuildTreeTheToolFindsTheBuildsContentFolder) {
+    const Outcome bare = RunBare("1 --seed 77");
+    ASSERT_EQ(bare.code, 0) << bare.err;
+    EXPECT_EQ(bare.out, Run("1 --seed 77").out);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace Korvane {
@@ -147,6 +148,16 @@ void ReadEvent(const Entry& block, Engine::AnimationClip& clip, float& lastTime)
     clip.AddEvent(std::move(event));
 }
 
+// Whatever waits for a clip waits its whole length: one that never ends would hold a piece, a page or
+// a level for ever.
+float Length(float length, const std::string& name) {
+    if (std::isfinite(length) && length >= 0 && length <= ClipReader::maxLength) return length;
+    const float clamped = std::isfinite(length) ? std::clamp(length, 0.0f, ClipReader::maxLength) : 0.0f;
+    Engine::Debug::LogWarning("The clip \"" + name + "\" has the \"length\" " + std::to_string(length) + "; it plays " +
+                              std::to_string(clamped) + " seconds");
+    return clamped;
+}
+
 } // namespace
 
 std::shared_ptr<Engine::AnimationClip> ClipReader::Read(const Entry& block, std::string name) {
@@ -160,12 +171,15 @@ std::shared_ptr<Engine::AnimationClip> ClipReader::Read(const Entry& block, std:
     if (const Entry* events = Child(block, "events"))
         for (const Entry& event : events->childs)
             if (event.form == Entry::Form::Block) ReadEvent(event, *clip, lastTime);
-    clip->SetLength(Has(block, "length") ? Number(block, "length", lastTime) : lastTime);
+    clip->SetLength(Length(Has(block, "length") ? Number(block, "length", lastTime) : lastTime, clip->name()));
     return clip;
 }
 
 std::shared_ptr<Engine::AnimationClip> ClipReader::Parse(std::string_view text, std::string name) {
     const Serialization::Reader reader(text);
+    for (const auto& problem : reader.Problems())
+        Engine::Debug::LogWarning("The clip \"" + name + "\", line " + std::to_string(problem.line) + ": " +
+                                  problem.message);
     if (reader.data().childs.empty()) return nullptr;
     return Read(reader.data(), std::move(name));
 }

@@ -24,6 +24,10 @@ namespace Korvane {
 /// content folder.
 class ClipReader {
 public:
+    /// The longest clip in seconds; a longer, negative or endless "length" (or last key) is clamped
+    /// with a warning, since whatever waits for a clip waits its whole length.
+    static constexpr float maxLength = 60;
+
     /// One named clip of a clip library.
     struct LibraryEntry {
         std::string name;

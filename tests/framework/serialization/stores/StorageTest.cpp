@@ -148,6 +148,33 @@ TEST_F(CatalogueTest, EncryptedMissingAndUnreadableCatalogues) {
     EXPECT_TRUE(log.Messages().empty());
 }
 
+// A catalogue that cannot be read loses its items; the game says which file, and where.
+TEST_F(CatalogueTest, JunkInACatalogueIsReportedNamingTheFile) {
+    const std::string plain = ReadFile(content / "Data/Items.ks");
+    struct Case {
+        std::string name;
+        std::string stored;
+        bool encrypted;
+        Engine::LogType type;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"Junk", "not encrypted at all", true, Engine::LogType::Error,
+         "The catalogue Data/Junk.ks could not be decrypted"},
+        {"Wrong", CryptUtils::Encrypt(plain, "another key"), true, Engine::LogType::Error,
+         "The catalogue Data/Wrong.ks could not be decrypted"},
+        {"Cut", CryptUtils::Encrypt(plain.substr(0, plain.size() / 2), Storage<>::KEY()), true,
+         Engine::LogType::Warning, "The catalogue Data/Cut.ks, line "},
+        {"Trailing", plain + "junk", false, Engine::LogType::Warning, "The catalogue Data/Trailing.ks, line "},
+    };
+    for (const Case& c : cases) {
+        WriteFile(content / ("Data/" + c.name + ".ks"), c.stored);
+        Engine::LogCapture log;
+        Storage<Item>(c.name, TextCatalog::StreamingAssets, c.encrypted).items();
+        EXPECT_TRUE(log.Contains(c.type, c.message)) << c.name;
+    }
+}
+
 TEST_F(CatalogueTest, ApplyWritesOnlyToTheDataFolder) {
     Storage<Item> shipped("Items", TextCatalog::StreamingAssets, false);
     EXPECT_THROW(shipped.Apply(), std::runtime_error);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +93,17 @@ TEST_F(TemplateReaderTest, DamagedTextsAndMissingFilesLoseNothingElse) {
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Cannot read the template"));
     EXPECT_EQ(TemplateReader::LoadFolder(Templates() / "NoSuchFolder"), 0u);
     EXPECT_FALSE(Engine::Templates::Find("Missing"));
+}
+
+// A template cut short still gives what it holds, but the content's author is told which file is damaged.
+TEST_F(TemplateReaderTest, ADamagedTemplateFileIsReportedNamingTheFileAndLine) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kmt-template-" + std::to_string(::getpid()) + ".ks");
+    std::ofstream(file) << " {\n\t\"name\":\"Cut\",\n\t\"children\":{\n";
+    Engine::LogCapture log;
+    TemplateReader::LoadFile(file, "Cut");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "The template " + file.string() + ", line ")) << file;
+    std::filesystem::remove(file);
 }
 
 TEST_F(TemplateReaderTest, AComponentsNestedBlockReachesItAsTheBlocksOwnText) {

@@ -29,7 +29,8 @@ TEST_F(AutoplayFixture, AFixedGameGivesAFixedStateHash) {
     options.replay = MovesFile::Read("6 0 6 1\n2 0 2 1\n2 1 3 1\n1 0 1 1\n3 1 4 1\n5 2 5 3\n4 1 4 2\n3 1 4 1\n"
                                      "4 3 5 3\n4 6 5 6\n5 2 5 3\n5 6 5 7\n2 0 2 1\n5 5 5 6\n2 2 3 2\n");
     const AutoplayResult result = PlayShipped("4", options);
-    EXPECT_EQ(result.FinalLine(), "level=4 result=failed moves=15 score=1420 stars=2 frames=409 hash=43a2bc9afa631d5f");
+    EXPECT_EQ(result.FinalLine(),
+              "level=4 result=stopped moves=15 score=1420 stars=2 frames=409 hash=43a2bc9afa631d5f");
 }
 
 TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
@@ -98,7 +99,7 @@ TEST_F(AutoplayFixture, ARunThatCannotGoOnStopsAndSaysWhy) {
         const AutoplayResult result = PlayShipped("1", options);
         EXPECT_FALSE(result.ended);
         EXPECT_EQ(result.stopReason, stop.reason);
-        EXPECT_EQ(result.FinalLine().substr(0, 22), "level=1 result=failed ");
+        EXPECT_EQ(result.FinalLine().substr(0, 23), "level=1 result=stopped ") << "a stopped run is not a level lost";
         if (stop.frameLimit == 5) {
             EXPECT_EQ(result.frames, 5);
         }

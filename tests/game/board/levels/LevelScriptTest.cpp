@@ -61,7 +61,7 @@ protected:
     void WriteFile(const std::string& path, const std::string& text) {
         std::ofstream(root / "content" / path, std::ios::binary) << text;
     }
-    // A whole level script of the world with a build node holding a 2x2 design.
+    // A whole level script of the world with a build node holding a 3x3 design.
     static std::shared_ptr<LevelScriptOrdered> Script(int order, std::string world, std::string name = "") {
         auto script = std::make_shared<LevelScriptOrdered>();
         script->order = order;
@@ -78,7 +78,7 @@ protected:
         auto node = std::make_shared<DesignNode>();
         node->ID = 3;
         node->level = std::make_shared<Level>();
-        node->level->size = Korvane::Utilities::int2(2, 2);
+        node->level->size = Korvane::Utilities::int2(3, 3);
         node->level->slots.push_back(std::make_shared<SlotInfo>(Korvane::Utilities::int2(1, 1)));
         script->nodes.push_back(node);
         return script;
@@ -109,7 +109,7 @@ TEST_F(LevelScriptTest, AWholeLevelFileReadsBackItsHeaderExtensionsAndGraph) {
     ASSERT_EQ(read->extensions.size(), 1u);
     const auto designs = read->GetDesigns();
     ASSERT_EQ(designs.size(), 1u);
-    EXPECT_EQ(designs[0]->size, Korvane::Utilities::int2(2, 2));
+    EXPECT_EQ(designs[0]->size, Korvane::Utilities::int2(3, 3));
     EXPECT_EQ(text.find("\"path\":\"\""), std::string::npos);
     const std::string again = Serializator::ToRaw(read);
     EXPECT_NE(again.find("\"path\":\"\""), std::string::npos);
@@ -182,7 +182,9 @@ TEST_F(LevelScriptTest, APreviewIsCompletedFromItsLevelFileWhichWinsWhereItHasAK
     EXPECT_FALSE(preview->raw);
 
     auto lacking = Preview(R"("id":"5","name":"Catalogue")");
-    WriteFile("LevelScriptOrdered/level_5.ks", R"({"type":"KMatchThree.Core.LevelScriptOrdered","order":"5"})");
+    std::string unnamed = Serializator::ToRaw(Script(5, "A"));
+    unnamed.erase(unnamed.find("\"name\":\"\","), 10);
+    WriteFile("LevelScriptOrdered/level_5.ks", unnamed);
     Complete(lacking);
     EXPECT_EQ(lacking->name, "Catalogue") << "a file without \"name\" keeps the catalogue's";
     EXPECT_EQ(lacking->order, 5);

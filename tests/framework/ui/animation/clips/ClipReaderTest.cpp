@@ -10,6 +10,8 @@
 #include "tests/framework/ui/animation/AnimationFixture.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,32 @@ TEST_F(ClipReaderTest, DefaultsLengthToTheLastKeyOrEventAndReadsWrapModesByNumbe
     EXPECT_EQ(clip->wrapMode(), Engine::WrapMode::Loop);
     EXPECT_FALSE(ClipReader::Parse("", "Empty"));
     EXPECT_FALSE(ClipReader::Parse("not a clip", "Broken"));
+}
+
+// A clip that never ends would hold whatever waits for it for ever.
+TEST_F(ClipReaderTest, AnEndlessOrNegativeLengthIsClampedWithAWarning) {
+    struct Case {
+        std::string clip;
+        float length;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {R"({"length":"1e30"})", ClipReader::maxLength, true},
+        {R"({"length":"inf"})", 0, true},
+        {R"({"length":"-2"})", 0, true},
+        {R"({"events":{{"time":"1e30","function":"Done"}}})", ClipReader::maxLength, true},
+        {R"({"length":"60"})", 60, false},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        const auto clip = ClipReader::Parse(c.clip, "Long");
+        ASSERT_TRUE(clip) << c.clip;
+        EXPECT_EQ(clip->length(), c.length) << c.clip;
+        EXPECT_EQ(log.Contains(Engine::LogType::Warning, "The clip \"Long\" has the \"length\""), c.warned) << c.clip;
+    }
+    Engine::LogCapture log;
+    ClipReader::Parse(R"({"length":"1"} junk)", "Junk");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "The clip \"Junk\", line 1: ")) << "junk is reported";
 }
 
 TEST_F(ClipReaderTest, LibrariesNameFileClipsAndInlineClipsAndReportMissingOnes) {
