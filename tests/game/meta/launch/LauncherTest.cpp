@@ -1,6 +1,7 @@
 #include "game/meta/launch/Launcher.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/core/routines/CoroutineExtensions.h"
+#include "game/board/content/LevelContent.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "tests/framework/ui/PageFixture.h"
 #include "tests/game/meta/MetaFixture.h"
@@ -18,10 +19,14 @@ protected:
     void SetUp() override {
         MetaFixture::SetUp();
         Engine::PlayerPrefs::DeleteAll();
-        WriteFile(content / "LevelScriptOrdered/level_1.ks",
-                  ReadFile(std::filesystem::path(KMT_SOURCE_DIR) / "content/LevelScriptOrdered/level_1.ks"));
+        const std::filesystem::path shipped = std::filesystem::path(KMT_SOURCE_DIR) / "content";
+        WriteFile(content / "LevelScriptOrdered/level_1.ks", ReadFile(shipped / "LevelScriptOrdered/level_1.ks"));
+        // A level file is checked against the content catalogue as it is read.
+        WriteFile(content / "Data/LevelContent.ks", ReadFile(shipped / "Data/LevelContent.ks"));
+        KMatchThree::Core::LevelContent::SetStorage(nullptr);
     }
     void TearDown() override {
+        KMatchThree::Core::LevelContent::SetStorage(nullptr);
         Engine::PlayerPrefs::DeleteAll();
         MetaFixture::TearDown();
     }
