@@ -6,10 +6,18 @@
 #include "engine/platform/Debug.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/WallClock.h"
+#include "framework/analytics/Analytic.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/localization/Localization.h"
+#include "framework/ui/App.h"
 #include "game/meta/levels/LevelManager.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/profile/UserData.h"
+#include "game/meta/store/Inventory.h"
+#include "services/cloudsave/MyConverter.h"
 #include "services/network/PacketCipher.h"
+#include "services/network/logs/PlayLogData.h"
+#include "services/network/logs/RewardLogData.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -28,6 +36,10 @@ std::shared_ptr<NetworkMgr>& Live() {
 }
 
 bool logBodies = false;
+
+// The analytics' standard names of a level's start and end.
+constexpr std::string_view levelStartEvent = "level_start";
+constexpr std::string_view levelEndEvent = "level_end";
 
 // The text form of a reply code: a number or a string of digits; anything else (1.5, "x", a number past
 // int32) is a damaged reply.
@@ -164,6 +176,20 @@ std::string NetworkMgr::makePacketData(const PacketItem& item) {
         members.emplace_back("level", JsonField::Integer(item.param1));
         members.emplace_back("difficult", JsonField::Integer(item.param2));
         break;
+    case 1103:
+    case 1104: {
+        if (item.packet_number == 1103 ? !PlayLog : !RewardLog) return "";
+        auto own = item.packet_number == 1103 ? PlayLog->Members() : RewardLog->Members();
+        members.insert(members.end(), own.begin(), own.end());
+        break;
+    }
+    case 1106: {
+        const auto& store = Korvane::Core::App::data();
+        if (!store) throw std::runtime_error("there is no save store to upload");
+        members = user(std::move(members));
+        members.emplace_back("saveData", JsonField::String(MyConverter::Pack(store->GetRawData())));
+        break;
+    }
     case 1107:
     case 1110:
     case 1111:
@@ -209,6 +235,90 @@ std::int32_t NetworkMgr::GameVersion(const std::string& name) {
         return 0;
     }
     return value;
+}
+
+void NetworkMgr::StartLevel(std::int32_t levelNum, std::int32_t difficulty,
+                            const std::vector<std::string>& chosenBoosters) {
+    if (levelNum <= 30) Korvane::Analytics::Analytic::Event(levelStartEvent);
+    std::weak_ptr<NetworkMgr> self = Instance();
+    SendData(1102, levelNum, difficulty, false, [this, self](const std::string& text, bool succeeded) {
+        if (!self.expired()) OnReturnUserID(text, succeeded);
+    });
+    PlayLog = std::make_shared<PlayLogData>(userID, levelNum, difficulty);
+    PlayLog->SetChosenBoosters(chosenBoosters);
+}
+
+void NetworkMgr::SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars) {
+    if (!PlayLog) return;
+    if (PlayLog->Level() <= 30) Korvane::Analytics::Analytic::Event(levelEndEvent);
+    PlayLog->SetResult(result, score, stars);
+    std::shared_ptr<PlayLogData> sent = PlayLog;
+    // Only the log that went out is dropped: one opened while the reply was on its way is a newer run's.
+    std::weak_ptr<NetworkMgr> self = Instance();
+    SendData(1103, false, [this, sent, self](const std::string& text, bool succeeded) {
+        if (self.expired()) return;
+        if (PlayLog == sent) PlayLog.reset();
+        OnReturnUserID(text, succeeded);
+    });
+}
+
+std::shared_ptr<RewardLogData> NetworkMgr::OpenRewardLog(std::int32_t rewardIndex) {
+    std::array<std::int32_t, 7> holdings{};
+    if (auto inventory = KMatchThree::Meta::PlayerData::inventory()) {
+        for (std::size_t i = 0; i < holdings.size(); ++i)
+            holdings[i] = inventory->GetItemCount(RewardLogData::itemIds[i]);
+    }
+    RewardLog = std::make_shared<RewardLogData>(userID, rewardIndex, holdings);
+    return RewardLog;
+}
+
+void NetworkMgr::SendRewardLog() {
+    if (!RewardLog) return;
+    std::shared_ptr<RewardLogData> sent = RewardLog;
+    std::weak_ptr<NetworkMgr> self = Instance();
+    SendData(1104, false, [this, sent, self](const std::string&, bool) {
+        if (!self.expired() && RewardLog == sent) RewardLog.reset();
+    });
+}
+
+void NetworkMgr::OnReturnUserID(const std::string& wwwData, bool bSucc) {
+    if (!bSucc) return;
+    auto members = Engine::Json::ReadObject(wwwData);
+    if (!members || ReadCode(*members, "ret") != 1) return;
+    auto found = members->find("userID");
+    // A missing, empty or non-text id would leave the player without a name on the server.
+    if (found == members->end() || found->second.kind != JsonField::Kind::String || found->second.text.empty() ||
+        found->second.text == userID)
+        return;
+    userID = found->second.text;
+    if (auto profile = KMatchThree::Meta::PlayerData::userData()) profile->SetUserID(userID);
+}
+
+void NetworkMgr::SendSave(bool bOnlyWifi) {
+    std::weak_ptr<NetworkMgr> self = Instance();
+    SendData(1106, bOnlyWifi, [this, self](const std::string& text, bool succeeded) {
+        if (!self.expired()) OnReturnUserID(text, succeeded);
+    });
+}
+
+void NetworkMgr::SendLoad(OnServerReturn onReturn) { SendData(1107, false, std::move(onReturn)); }
+
+bool NetworkMgr::OnRetLoad(const std::string& wwwData, bool bSucc) {
+    if (!bSucc) return false;
+    const auto& store = Korvane::Core::App::data();
+    std::string text;
+    try {
+        auto members = Engine::Json::ReadObject(wwwData);
+        if (!store || !members || ReadCode(*members, "ret") != 1) return false;
+        auto found = members->find("data");
+        if (found == members->end() || found->second.kind != JsonField::Kind::String) return false;
+        text = MyConverter::Unpack(found->second.text);
+    } catch (const std::exception& exception) {
+        Engine::Debug::LogError(std::string("game server: the cloud save was not restored: ") + exception.what());
+        return false;
+    }
+    store->SetRawData(text);
+    return true;
 }
 
 void NetworkMgr::SetLogBodies(bool enabled) { logBodies = enabled; }

@@ -14,6 +14,9 @@ class HttpRequest;
 
 namespace KMatchThree::Services {
 
+class PlayLogData;
+class RewardLogData;
+
 /// The callback of a request: the deciphered reply JSON and true, or the empty text and false.
 using OnServerReturn = std::function<void(const std::string& wwwdata, bool bSucc)>;
 
@@ -93,6 +96,30 @@ public:
     /// Whether the request and reply bodies are logged too (with the save payloads elided); off by default.
     static void SetLogBodies(bool enabled);
 
+    /// Opens the play log of a level run (replacing any pending one) and sends 1102. The chosen pre-level boosters
+    /// are the item ids picked for this run.
+    void StartLevel(std::int32_t levelNum, std::int32_t difficulty,
+                    const std::vector<std::string>& chosenBoosters = {});
+    /// Closes the pending play log with the outcome and sends it as 1103; nothing without a pending log.
+    void SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars);
+    /// Opens the reward log of a reward index (replacing any pending one) with the player's holdings now.
+    std::shared_ptr<RewardLogData> OpenRewardLog(std::int32_t rewardIndex);
+    /// Sends the pending reward log as 1104; nothing without a pending log.
+    void SendRewardLog();
+    /// The reply handler that adopts a user id the server names.
+    void OnReturnUserID(const std::string& wwwData, bool bSucc);
+    /// Uploads the whole save as 1106, Wi-Fi-only when asked.
+    void SendSave(bool bOnlyWifi);
+    /// Asks for this device's cloud save (1107).
+    void SendLoad(OnServerReturn onReturn);
+    /// A ready-made 1107 handler: a reply with "ret" 1 replaces the save store's data by the downloaded save.
+    /// Returns whether it did; on any fault the local save stays as it is.
+    static bool OnRetLoad(const std::string& wwwData, bool bSucc);
+
+    /// The pending play log, or none.
+    std::shared_ptr<PlayLogData> PlayLog;
+    /// The pending reward log, or none.
+    std::shared_ptr<RewardLogData> RewardLog;
     /// The player's id on the server; "-1" until the server names one.
     std::string userID = "-1";
     /// The social identity of every envelope; nothing in the game changes it.

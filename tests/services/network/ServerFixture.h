@@ -18,10 +18,11 @@ namespace KMatchThree::Services::Testing {
 /// A test key, deliberately not the default one, so a client that ignores its settings fails.
 inline const std::string serverKey = "testkey0123456789abcdefghijklmno";
 
-/// A real game server on a free loopback port and a live client pointed at it.
-class ServerFixture : public ::testing::Test {
+/// A real game server on a free loopback port and a live client pointed at it, over the base fixture's set-up.
+template <class Base = ::testing::Test> class BasicServerFixture : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         folder =
             std::filesystem::temp_directory_path() / ("kmt-game-server-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -38,6 +39,7 @@ protected:
         server->Stop();
         Engine::Reachability::Set(Engine::NetworkReachability::ReachableViaLocalArea);
         std::filesystem::remove_all(folder);
+        Base::TearDown();
     }
 
     NetworkSettings Settings() const {
@@ -67,6 +69,9 @@ protected:
     std::unique_ptr<Tools::GameServer> server;
     std::shared_ptr<NetworkMgr> manager;
 };
+
+/// The server and client alone.
+using ServerFixture = BasicServerFixture<>;
 
 /// Every outcome one request's callback saw.
 struct Outcomes {
