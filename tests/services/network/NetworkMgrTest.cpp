@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/DeviceInfo.h"
+#include "framework/ui/App.h"
 #include "services/network/PacketCipher.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,8 @@ TEST_F(NetworkMgrTest, RequestCarriesTheEnvelopeAndAPacketWithoutRecordSendsTheE
     ASSERT_TRUE(RunUntilIdle());
     auto received = server->Received();
     ASSERT_EQ(received.size(), 2u);
+    // Both were in flight at once, so they may arrive in either order.
+    if (received[0].packet != 1102) std::swap(received[0], received[1]);
     EXPECT_EQ(received[1].packet, 1113);
     EXPECT_EQ(received[1].json, "");
     auto members = Engine::Json::ReadObject(received[0].json);
@@ -148,6 +151,19 @@ TEST_F(NetworkMgrTest, RequestCarriesTheEnvelopeAndAPacketWithoutRecordSendsTheE
     EXPECT_EQ(text("level"), "7");
     EXPECT_EQ(text("difficult"), "3");
     for (const char* key : {"countryCode", "langCode", "levelType", "time"}) EXPECT_EQ(members->count(key), 1u) << key;
+}
+
+TEST_F(NetworkMgrTest, ARequestThatCannotBeBuiltFailsAtOnce) {
+    // Without a launched save store there is no save to upload.
+    ASSERT_FALSE(Korvane::Core::App::data());
+    Engine::LogCapture log;
+    Outcomes outcomes;
+    manager->SendData(1106, false, outcomes.Callback());
+    ASSERT_EQ(outcomes.calls.size(), 1u);
+    EXPECT_EQ(outcomes.calls[0], std::make_pair(std::string(), false));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "error on network:1106,"));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(server->Received().empty());
 }
 
 TEST_F(NetworkMgrTest, LogNeverShowsTheKeyOrTheDeviceId) {
