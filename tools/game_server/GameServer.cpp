@@ -77,7 +77,8 @@ GameServer::GameServer(std::string bodyKey, std::filesystem::path folder)
         {
             std::lock_guard lock(mutex);
             received.push_back({packet, json.value_or("")});
-            if (!faults.empty()) {
+            // A request that does not decipher is refused without using up a scripted fault.
+            if (json && !faults.empty()) {
                 fault = faults.front();
                 faults.pop_front();
             }

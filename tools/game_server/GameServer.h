@@ -59,7 +59,7 @@ public:
     std::vector<ReceivedPacket> Received() const;
     /// The reply JSON of a packet for a request JSON (without faults); "ret" 1 and "error" 0 unless the packet refuses.
     std::string Reply(int packet, const std::string& requestJson);
-    /// The name of a fault as the control path takes it ("500", "timeout", ...); none for an unknown name.
+    /// Reads a fault from its name on the control path ("500", "timeout", ...); false for an unknown name.
     static bool ParseFault(const std::string& name, ServerFault& fault);
 
 private:
