@@ -17,6 +17,9 @@
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/meta/player/PlayerData.h"
+#include "services/cloudsave/NetworkCloudSaveSender.h"
+#include "services/network/NetworkMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +36,7 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-    "                   [--content-dir DIR] [--data-dir DIR]\n"
+    "                   [--content-dir DIR] [--data-dir DIR] [--server URL]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
     "                    [--replay FILE] [--continue yes|no]]\n";
 
@@ -133,8 +136,22 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << '\n';
         return 2;
     }
+    // The game server: "--server URL", else KMATCHTHREE_SERVER, else the default local one.
+    KMatchThree::Services::NetworkSettings server = KMatchThree::Services::NetworkSettings::FromEnvironment();
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        if (*it != "--server") continue;
+        if (std::next(it) == arguments.end()) {
+            std::cerr << "--server needs a URL\n" << usage;
+            return 2;
+        }
+        server.serverUrl = *std::next(it);
+        arguments.erase(it, it + 2);
+        break;
+    }
     const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
+    KMatchThree::Services::NetworkMgr::Create(server);
+    KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
@@ -191,6 +208,8 @@ int main(int argc, char** argv) {
     // records still exist.
     Korvane::Coroutines::GlobalCoroutine::Reset();
     Korvane::Core::App::Reset();
+    KMatchThree::Meta::PlayerData::SetSender(nullptr);
+    KMatchThree::Services::NetworkMgr::Destroy();
     Korvane::Serialization::GameSettings::Reset();
     Engine::Scene::Clear();
     Engine::Display::Close();

@@ -20,13 +20,14 @@ struct Secret {
 };
 
 // The values the shipped files and existing saves were encrypted with.
-constexpr std::array<Secret, 6> secrets = {{
+constexpr std::array<Secret, 7> secrets = {{
     {SecretSettings::Player, "Qe7VpLw3Hb9ZtRc"},
     {SecretSettings::GameSettings, "Wq7LpZ3xKb9NdT2vRm5Y"},
     {SecretSettings::Storage, "Tm8pKd2RvN6fLs0YhG4w"},
     {SecretSettings::PropertyStorage, "PqLrTnEmWcXoZbDuFgKj"},
     {SecretSettings::DefaultKey, "Rk3pW9dQxT7nLm2ZbV8cHy4sJf6GqE1oNa5uYt0PwKg="},
     {SecretSettings::DefaultIV, "Hq8LmZ2vTb6YcNe0Wf5JsA=="},
+    {SecretSettings::GameServerKey, "k7m2p9x4q8w3n6r1t5v0b8c2d6f4h9j3"},
 }};
 
 struct Cache {

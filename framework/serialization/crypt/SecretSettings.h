@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view DefaultKey = "DefaultKey";
     /// Base64 of the 16-byte default initialisation vector.
     static constexpr std::string_view DefaultIV = "DefaultIV";
+    /// The game server's body key: 32 lower-case letters and digits, the same on client and server.
+    static constexpr std::string_view GameServerKey = "GameServerKey";
 
     /// The secret of that name; empty for a name that is not one of the above.
     static std::string Get(std::string_view name);
