@@ -21,9 +21,23 @@ AnalyticState& State() {
     return state;
 }
 
+void Forward(std::string_view name, const std::vector<Segment>* segments);
+
 } // namespace
 
-void Analytic::Event(std::string_view name) {
+void Analytic::Event(std::string_view name) { Forward(name, nullptr); }
+
+void Analytic::Event(std::string_view name, const std::vector<Segment>& segments) { Forward(name, &segments); }
+
+std::vector<std::shared_ptr<IAnalyticSink>> Analytic::Sinks() {
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    return state.sinks;
+}
+
+namespace {
+
+void Forward(std::string_view name, const std::vector<Segment>* segments) {
     AnalyticState& state = State();
     std::vector<std::shared_ptr<IAnalyticSink>> sinks;
     {
@@ -33,12 +47,18 @@ void Analytic::Event(std::string_view name) {
     }
     for (const auto& sink : sinks) {
         try {
-            if (sink->TracksAllEvents()) sink->Event(name);
+            if (!sink->IsActive() || !sink->TracksAllEvents()) continue;
+            if (segments)
+                sink->Event(name, *segments);
+            else
+                sink->Event(name);
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }
     }
 }
+
+} // namespace
 
 void Analytic::AddSink(std::shared_ptr<IAnalyticSink> sink) {
     if (!sink) return;
