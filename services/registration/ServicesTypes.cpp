@@ -7,6 +7,7 @@
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
 #include "services/analytics/FlurryIntegration.h"
+#include "services/analytics/PageViews.h"
 #include "services/integrations/Integration.h"
 
 #include <optional>
@@ -37,6 +38,10 @@ void RegisterServicesTypes() {
                                                Integration::InitializeOnLoad();
                                                return std::optional<Enumerator>();
                                            });
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Analytics.Analytic", "Initialize", [] {
+        Analytics::StartPageViews();
+        return std::optional<Enumerator>();
+    });
 }
 
 } // namespace Korvane::Services

@@ -2,6 +2,8 @@
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
 #include "services/analytics/FlurryIntegration.h"
+#include "services/analytics/PageViews.h"
+#include "framework/ui/pages/Page.h"
 
 #include "engine/analytics/AnalyticsSdk.h"
 #include "engine/loop/PlayerLoop.h"
@@ -151,6 +153,23 @@ TEST_F(AnalyticIntegrationTest, DebugAnalyticsWritesItsFileAtMostOnceASecond) {
 
     const auto clear = Korvane::DebugTools::DebugPanel::Find("Clear", "Debug Analytics");
     ASSERT_NE(clear, nullptr) << "the panel offers to clear the record";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnalyticIntegrationTest, EveryPageShownSendsItsPageView) {
+    UseCatalogue("{\"type\":\"Korvane.Analytics.AnalyticsLog\"}");
+    Integration::InitializeOnLoad();
+    Korvane::Analytics::StartPageViews();
+    Korvane::Analytics::StartPageViews();
+    auto lobby = std::make_shared<Korvane::UI::Page>();
+    lobby->ID("Lobby");
+    Korvane::UI::Page::onShow().Invoke(lobby);
+    Korvane::UI::Page::onShow().Invoke(lobby);
+    EXPECT_EQ(EventLines(), (std::vector<std::string>{"event: PageView_Lobby", "event: PageView_Lobby"}))
+        << "the same page twice is two views, and a second start adds no second listener";
 }
 
 } // namespace
