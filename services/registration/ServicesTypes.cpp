@@ -9,6 +9,7 @@
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
 #include "services/integrations/Integration.h"
+#include "services/time/TrueTime.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ void RegisterServicesTypes() {
         "Korvane.Analytics.DebugAnalyticsIntegration+Event");
     types.Register<Analytics::DebugAnalyticsIntegration::EventList, ISerializable>(
         "Korvane.Analytics.DebugAnalyticsIntegration+EventList");
+    types.Register<TrueTime, Integration>("Korvane.Services.TrueTime");
+    types.Register<TrueTime::NTPServer, ISerializable>("Korvane.Services.TrueTime+NTPServer");
 
     Utilities::OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration",
                                            "InitializeOnLoad", [] {

@@ -1,9 +1,9 @@
+#include "framework/ui/pages/Page.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
-#include "framework/ui/pages/Page.h"
 
 #include "engine/analytics/AnalyticsSdk.h"
 #include "engine/loop/PlayerLoop.h"
