@@ -9,6 +9,8 @@
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
 #include "services/integrations/Integration.h"
+#include "services/signin/AuthData.h"
+#include "services/signin/SignInIntegrations.h"
 #include "services/time/TrueTime.h"
 
 #include <optional>
@@ -35,6 +37,12 @@ void RegisterServicesTypes() {
         "Korvane.Analytics.DebugAnalyticsIntegration+EventList");
     types.Register<TrueTime, Integration>("Korvane.Services.TrueTime");
     types.Register<TrueTime::NTPServer, ISerializable>("Korvane.Services.TrueTime+NTPServer");
+    types.Register<FacebookIntegration, Integration>("Korvane.Services.FacebookIntegration");
+    types.Register<PlayfabIntegration, Integration>("Korvane.Services.PlayfabIntegration");
+    types.Register<SignInWithAppleIntegration, Integration>("Korvane.Services.SignInWithAppleIntegration");
+    types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
+    types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
+    PlayfabIntegration::RegisterValues();
 
     Utilities::OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration",
                                            "InitializeOnLoad", [] {

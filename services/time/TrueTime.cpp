@@ -13,8 +13,8 @@
 
 #include <atomic>
 #include <charconv>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
