@@ -14,6 +14,8 @@ struct AnalyticState {
     std::mutex lock;
     std::vector<std::shared_ptr<IAnalyticSink>> sinks;
     bool logging = true;
+    std::vector<std::function<void()>> startHooks;
+    bool started = false;
 };
 
 AnalyticState& State() {
@@ -85,11 +87,38 @@ void Analytic::Logging(bool enabled) {
     state.logging = enabled;
 }
 
+void Analytic::Initialize() {
+    std::vector<std::function<void()>> hooks;
+    {
+        AnalyticState& state = State();
+        std::lock_guard guard(state.lock);
+        if (state.started) return;
+        state.started = true;
+        hooks = state.startHooks;
+    }
+    for (const auto& hook : hooks) {
+        try {
+            hook();
+        } catch (...) {
+            Engine::Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+void Analytic::AddStartHook(std::function<void()> hook) {
+    if (!hook) return;
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    state.startHooks.push_back(std::move(hook));
+}
+
 void Analytic::Reset() {
     AnalyticState& state = State();
     std::lock_guard guard(state.lock);
     state.sinks.clear();
     state.logging = true;
+    state.startHooks.clear();
+    state.started = false;
 }
 
 } // namespace Korvane::Analytics

@@ -2,6 +2,7 @@
 
 #include "framework/analytics/Segment.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     static bool Logging();
     /// Switches forwarding on or off.
     static void Logging(bool enabled);
+    /// The launch step (order 0): runs the start hooks once per process.
+    static void Initialize();
+    /// Adds work for the launch step; the page views join this way, as pages sit above the hub.
+    static void AddStartHook(std::function<void()> hook);
     /// Drops the integrations and switches logging back on (a fresh process, for tests).
     static void Reset();
 };

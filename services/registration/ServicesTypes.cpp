@@ -49,10 +49,7 @@ void RegisterServicesTypes() {
                                                Integration::InitializeOnLoad();
                                                return std::optional<Enumerator>();
                                            });
-    Utilities::OnLaunchAttribute::Register(0, "Korvane.Analytics.Analytic", "Initialize", [] {
-        Analytics::StartPageViews();
-        return std::optional<Enumerator>();
-    });
+    Analytics::Analytic::AddStartHook(Analytics::StartPageViews);
 }
 
 } // namespace Korvane::Services

@@ -26,8 +26,8 @@ protected:
         CoreFixture::SetUp();
         Korvane::RegisterCoreTypes();
         Korvane::RegisterSerializationTypes();
-        Korvane::Services::RegisterServicesTypes();
         Korvane::Analytics::Analytic::Reset();
+        Korvane::Services::RegisterServicesTypes();
         Korvane::Services::ThirdPartyAPI::Reset();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
         dataFolder = std::filesystem::temp_directory_path() /

@@ -162,8 +162,8 @@ namespace {
 TEST_F(AnalyticIntegrationTest, EveryPageShownSendsItsPageView) {
     UseCatalogue("{\"type\":\"Korvane.Analytics.AnalyticsLog\"}");
     Integration::InitializeOnLoad();
-    Korvane::Analytics::StartPageViews();
-    Korvane::Analytics::StartPageViews();
+    Analytic::Initialize();
+    Analytic::Initialize();
     auto lobby = std::make_shared<Korvane::UI::Page>();
     lobby->ID("Lobby");
     Korvane::UI::Page::onShow().Invoke(lobby);
