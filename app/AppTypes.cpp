@@ -9,6 +9,7 @@
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
+#include "services/registration/ServicesTypes.h"
 
 namespace KMatchThree {
 
@@ -22,6 +23,7 @@ void RegisterAppTypes() {
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
     RegisterMetaTypes();
+    Korvane::Services::RegisterServicesTypes();
 }
 
 } // namespace KMatchThree

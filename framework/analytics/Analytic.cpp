@@ -14,6 +14,8 @@ struct AnalyticState {
     std::mutex lock;
     std::vector<std::shared_ptr<IAnalyticSink>> sinks;
     bool logging = true;
+    std::vector<std::function<void()>> startHooks;
+    bool started = false;
 };
 
 AnalyticState& State() {
@@ -21,11 +23,23 @@ AnalyticState& State() {
     return state;
 }
 
+void Forward(std::string_view name, const std::vector<Segment>* segments);
+
 } // namespace
 
-void Analytic::Event(std::string_view name) { Event(name, {}); }
+void Analytic::Event(std::string_view name) { Forward(name, nullptr); }
 
-void Analytic::Event(std::string_view name, const std::vector<Segment>& segments) {
+void Analytic::Event(std::string_view name, const std::vector<Segment>& segments) { Forward(name, &segments); }
+
+std::vector<std::shared_ptr<IAnalyticSink>> Analytic::Sinks() {
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    return state.sinks;
+}
+
+namespace {
+
+void Forward(std::string_view name, const std::vector<Segment>* segments) {
     AnalyticState& state = State();
     std::vector<std::shared_ptr<IAnalyticSink>> sinks;
     {
@@ -35,16 +49,18 @@ void Analytic::Event(std::string_view name, const std::vector<Segment>& segments
     }
     for (const auto& sink : sinks) {
         try {
-            if (!sink->TracksAllEvents()) continue;
-            if (segments.empty())
-                sink->Event(name);
+            if (!sink->IsActive() || !sink->TracksAllEvents()) continue;
+            if (segments)
+                sink->Event(name, *segments);
             else
-                sink->Event(name, segments);
+                sink->Event(name);
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }
     }
 }
+
+} // namespace
 
 void Analytic::AddSink(std::shared_ptr<IAnalyticSink> sink) {
     if (!sink) return;
@@ -71,11 +87,38 @@ void Analytic::Logging(bool enabled) {
     state.logging = enabled;
 }
 
+void Analytic::Initialize() {
+    std::vector<std::function<void()>> hooks;
+    {
+        AnalyticState& state = State();
+        std::lock_guard guard(state.lock);
+        if (state.started) return;
+        state.started = true;
+        hooks = state.startHooks;
+    }
+    for (const auto& hook : hooks) {
+        try {
+            hook();
+        } catch (...) {
+            Engine::Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+void Analytic::AddStartHook(std::function<void()> hook) {
+    if (!hook) return;
+    AnalyticState& state = State();
+    std::lock_guard guard(state.lock);
+    state.startHooks.push_back(std::move(hook));
+}
+
 void Analytic::Reset() {
     AnalyticState& state = State();
     std::lock_guard guard(state.lock);
     state.sinks.clear();
     state.logging = true;
+    state.startHooks.clear();
+    state.started = false;
 }
 
 } // namespace Korvane::Analytics

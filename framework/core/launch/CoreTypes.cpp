@@ -1,6 +1,7 @@
 #include "framework/core/launch/CoreTypes.h"
 
 #include "engine/scene/Component.h"
+#include "framework/analytics/Analytic.h"
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/behaviours/ContextedBehaviour.h"
 #include "framework/core/behaviours/DestroyOnLoad.h"
@@ -123,6 +124,11 @@ void RegisterCoreTypes() {
     RegisterEngineBases(registry);
     Jobs::JobUtility::RegisterJobTypes();
     RegisterJobSteps();
+    // The hub starts before the contexted behaviours, which share its order.
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Analytics.Analytic", "Initialize", [] {
+        Analytics::Analytic::Initialize();
+        return std::optional<Enumerator>();
+    });
     RegisterBehaviours(registry);
     RegisterSpaces(registry);
 }

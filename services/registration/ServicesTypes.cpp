@@ -1,0 +1,55 @@
+#include "services/registration/ServicesTypes.h"
+
+#include "framework/core/launch/OnLaunchAttribute.h"
+#include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/stores/Storage.h"
+#include "services/analytics/AnalyticsLog.h"
+#include "services/analytics/DebugAnalyticsIntegration.h"
+#include "services/analytics/FirebaseIntegration.h"
+#include "services/analytics/FlurryIntegration.h"
+#include "services/analytics/PageViews.h"
+#include "services/integrations/Integration.h"
+#include "services/signin/AuthData.h"
+#include "services/signin/SignInIntegrations.h"
+#include "services/time/TrueTime.h"
+
+#include <optional>
+
+namespace Korvane::Services {
+
+void RegisterServicesTypes() {
+    using Analytics::AnalyticIntegration;
+    using Integrations::Integration;
+    using Serialization::ISerializable;
+    TypeRegistry& types = TypeRegistry::Instance();
+    types.Register<Integration, ISerializable>("Korvane.Integrations.Integration");
+    types.Register<Serialization::Storage<Integration>, Serialization::Storage<>>(
+        "Korvane.Serialization.Storage<Korvane.Integrations.Integration>");
+    types.Register<AnalyticIntegration, Integration>("Korvane.Analytics.AnalyticIntegration");
+    types.Register<Analytics::AnalyticsLog, AnalyticIntegration>("Korvane.Analytics.AnalyticsLog");
+    types.Register<Analytics::FirebaseIntegration, AnalyticIntegration>("Korvane.Analytics.FirebaseIntegration");
+    types.Register<Analytics::FlurryIntegration, AnalyticIntegration>("Korvane.Analytics.FlurryIntegration");
+    types.Register<Analytics::DebugAnalyticsIntegration, AnalyticIntegration>(
+        "Korvane.Analytics.DebugAnalyticsIntegration");
+    types.Register<Analytics::DebugAnalyticsIntegration::RecordedEvent, ISerializable>(
+        "Korvane.Analytics.DebugAnalyticsIntegration+Event");
+    types.Register<Analytics::DebugAnalyticsIntegration::EventList, ISerializable>(
+        "Korvane.Analytics.DebugAnalyticsIntegration+EventList");
+    types.Register<TrueTime, Integration>("Korvane.Services.TrueTime");
+    types.Register<TrueTime::NTPServer, ISerializable>("Korvane.Services.TrueTime+NTPServer");
+    types.Register<FacebookIntegration, Integration>("Korvane.Services.FacebookIntegration");
+    types.Register<PlayfabIntegration, Integration>("Korvane.Services.PlayfabIntegration");
+    types.Register<SignInWithAppleIntegration, Integration>("Korvane.Services.SignInWithAppleIntegration");
+    types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
+    types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
+    PlayfabIntegration::RegisterValues();
+
+    Utilities::OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration",
+                                           "InitializeOnLoad", [] {
+                                               Integration::InitializeOnLoad();
+                                               return std::optional<Enumerator>();
+                                           });
+    Analytics::Analytic::AddStartHook(Analytics::StartPageViews);
+}
+
+} // namespace Korvane::Services
