@@ -239,7 +239,8 @@ std::int32_t NetworkMgr::GameVersion(const std::string& name) {
 
 void NetworkMgr::StartLevel(std::int32_t levelNum, std::int32_t difficulty,
                             const std::vector<std::string>& chosenBoosters) {
-    if (levelNum <= 30) Korvane::Analytics::Analytic::Event(levelStartEvent);
+    if (levelNum <= 30)
+        Korvane::Analytics::Analytic::Event(levelStartEvent, {Korvane::Analytics::Segment::New("Level", levelNum)});
     std::weak_ptr<NetworkMgr> self = Instance();
     SendData(1102, levelNum, difficulty, false, [this, self](const std::string& text, bool succeeded) {
         if (!self.expired()) OnReturnUserID(text, succeeded);
@@ -250,7 +251,9 @@ void NetworkMgr::StartLevel(std::int32_t levelNum, std::int32_t difficulty,
 
 void NetworkMgr::SendPlayLog(std::int32_t result, std::int32_t score, std::int32_t stars) {
     if (!PlayLog) return;
-    if (PlayLog->Level() <= 30) Korvane::Analytics::Analytic::Event(levelEndEvent);
+    if (PlayLog->Level() <= 30)
+        Korvane::Analytics::Analytic::Event(levelEndEvent,
+                                            {Korvane::Analytics::Segment::New("Level", PlayLog->Level())});
     PlayLog->SetResult(result, score, stars);
     std::shared_ptr<PlayLogData> sent = PlayLog;
     // Only the log that went out is dropped: one opened while the reply was on its way is a newer run's.

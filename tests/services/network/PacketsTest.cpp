@@ -19,6 +19,11 @@ public:
     std::vector<std::string> events;
     bool TracksAllEvents() const override { return true; }
     void Event(std::string_view name) override { events.emplace_back(name); }
+    void Event(std::string_view name, const std::vector<Korvane::Analytics::Segment>& segments) override {
+        std::string text(name);
+        for (const auto& segment : segments) text += " " + segment.ID + "=" + segment.value;
+        events.push_back(text);
+    }
 };
 
 class PacketsTest : public BasicServerFixture<MetaFixture> {
@@ -56,7 +61,8 @@ TEST_F(PacketsTest, LevelStartAnalyticsOnlyUpToLevelThirty) {
         EXPECT_EQ(LastOf(1102).at("level").text, std::to_string(level));
         ASSERT_TRUE(manager->PlayLog);
         EXPECT_EQ(manager->PlayLog->Level(), level);
-        EXPECT_EQ(sink->events.size(), level == 30 ? 1u : 0u);
+        EXPECT_EQ(sink->events,
+                  level == 30 ? std::vector<std::string>{"level_start Level=30"} : std::vector<std::string>{});
     }
 }
 
