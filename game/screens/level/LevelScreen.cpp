@@ -23,6 +23,7 @@
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/levels/Level.h"
+#include "game/board/levels/LevelFileCheck.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
@@ -53,7 +54,13 @@ std::shared_ptr<Core::LevelScriptBase> LoadLevel(const std::string& id) {
     if (!file) return nullptr;
     const auto text =
         Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
-    return text && !text->empty() ? Core::LevelScriptBase::LoadScript(*text, false) : nullptr;
+    if (!text || text->empty()) {
+        Engine::Debug::LogError(*file + ": the level file is missing or empty");
+        return nullptr;
+    }
+    // The same checks as every other way into a level: a damaged file would open a run that never
+    // starts, so it is refused with its faults and the result card stays.
+    return Core::LevelFileCheck::Read(*file, *text);
 }
 
 // The panels are made after the launch registered the scene: what the launch would have registered

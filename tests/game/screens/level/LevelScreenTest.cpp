@@ -18,6 +18,8 @@
 #include "game/gameplay/tap/MatchClickGameplay.h"
 #include "game/levelscripts/views/GoalCounter.h"
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace ScreensTest {
@@ -86,6 +88,41 @@ TEST_F(LevelScreenTest, NextAndAgainBringAPlayableBoardAnyNumberOfTimes) {
         }
         ASSERT_TRUE(screen->Part("FieldPanel") && screen->Part("FieldPanel")->activeInHierarchy());
     }
+}
+
+// A next level whose file was damaged after the game started is refused with its faults, naming the
+// file; the won level's card stays, so the player can play again instead of waiting on a run that
+// never starts.
+TEST_F(LevelScreenTest, NextToADamagedLevelFileKeepsTheCardAndNamesTheFile) {
+    Open("1", true);
+    ASSERT_TRUE(PlayToTheEnd(20000));
+    ASSERT_EQ(CurrentPage(), "LevelComplete") << "the greedy bot wins level 1";
+    Frames(60);
+
+    const std::filesystem::path shipped = Engine::ApplicationPaths::ContentFolder();
+    const std::filesystem::path damaged = std::filesystem::path(KMT_BINARY_DIR) / "damaged-next-content";
+    std::filesystem::remove_all(damaged);
+    std::filesystem::create_directories(damaged / "LevelScriptOrdered");
+    // The level list stays whole: only the next level's file is damaged.
+    std::filesystem::copy_file(shipped / "LevelScriptOrdered/LevelsPreview.ks",
+                               damaged / "LevelScriptOrdered/LevelsPreview.ks");
+    const std::string text = *Korvane::Serialization::TextData::LoadText(
+        "LevelScriptOrdered/level_2.ks", Korvane::Serialization::TextCatalog::StreamingAssets);
+    std::ofstream(damaged / "LevelScriptOrdered/level_2.ks", std::ios::binary) << text.substr(0, text.size() / 2);
+    Engine::ApplicationPaths::SetContentFolder(damaged);
+
+    Engine::LogCapture log;
+    Press("LevelCompletePanel/Card/Next");
+    Frames(120);
+    Engine::ApplicationPaths::SetContentFolder(shipped);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "LevelScriptOrdered/level_2.ks"));
+    EXPECT_EQ(CurrentPage(), "LevelComplete");
+    EXPECT_EQ(ShownLevel(), "1");
+
+    Press("LevelCompletePanel/Card/Restart");
+    EXPECT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "Again still works, page " << CurrentPage();
+    EXPECT_EQ(ShownLevel(), "1");
+    std::filesystem::remove_all(damaged);
 }
 
 } // namespace
