@@ -15,6 +15,7 @@
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/values/KRandom.h"
 #include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/AssetManagerResource.h"
@@ -86,6 +87,9 @@ protected:
                 if (!item.path.empty())
                     Korvane::Serialization::TemplateReader::LoadFile(
                         Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
+        // One test, one game: the main generator otherwise starts from the clock, and the level's
+        // colours and draws with it.
+        Korvane::Utilities::KRandom::main()->last(1);
         Engine::Display::Open({true, 540, 960, "KMatchThree"});
         // As the executable does, the screen is opened at once after the launch call: launch steps
         // that need a frame run after its panels exist.
