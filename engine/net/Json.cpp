@@ -43,6 +43,15 @@ std::optional<std::map<std::string, JsonField>> Json::ReadObject(std::string_vie
     return members;
 }
 
+std::optional<std::vector<std::string>> Json::ReadArray(std::string_view text) {
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
+    std::vector<std::string> elements;
+    for (const auto& element : parsed)
+        elements.push_back(element.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return elements;
+}
+
 std::string Json::Elide(std::string_view text, const std::vector<std::string>& names) {
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return "(not an object)";

@@ -32,6 +32,9 @@ public:
     static std::string WriteObject(const std::vector<std::pair<std::string, JsonField>>& members);
     /// The members of a JSON object text; none when the text is not JSON or not an object.
     static std::optional<std::map<std::string, JsonField>> ReadObject(std::string_view text);
+    /// The compact JSON text of each element of a JSON array (nested objects of replies); none when the
+    /// text is not JSON or not an array.
+    static std::optional<std::vector<std::string>> ReadArray(std::string_view text);
     /// The text with the string values of the named top-level members replaced by "...", for logs
     /// that must not carry those values; text that is not a JSON object comes back as "(not an object)".
     static std::string Elide(std::string_view text, const std::vector<std::string>& names);

@@ -9,6 +9,15 @@
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
 #include "services/integrations/Integration.h"
+#include "services/notify/AndroidPlugin.h"
+#include "services/notify/NotificationManager.h"
+#include "services/notify/NotifySettings.h"
+#include "services/ranking/BadgeLeaderboard.h"
+#include "services/ranking/ContentTimer.h"
+#include "services/ranking/LeaderboardItem.h"
+#include "services/ranking/LeaderboardPopup.h"
+#include "services/ranking/NicknamePopup.h"
+#include "services/ranking/RankingMgr.h"
 #include "services/signin/AuthData.h"
 #include "services/signin/SignInIntegrations.h"
 #include "services/time/TrueTime.h"
@@ -42,6 +51,16 @@ void RegisterServicesTypes() {
     types.Register<SignInWithAppleIntegration, Integration>("Korvane.Services.SignInWithAppleIntegration");
     types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
     types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
+    types.Register<Notify::NotifySettings, Serialization::SettingsModule>("Korvane.Notify.NotifySettings");
+    types.Register<KMatchThree::Services::NotificationManager, Behaviour>("KMatchThree.Services.NotificationManager");
+    types.Register<KMatchThree::Services::AndroidPlugin, Behaviour>("KMatchThree.Services.AndroidPlugin");
+    types.Register<KMatchThree::Services::RankingMgr, Behaviour>("KMatchThree.Services.RankingMgr");
+    types.Register<KMatchThree::Services::ContentTimer, Behaviour>("KMatchThree.Services.ContentTimer");
+    types.Register<KMatchThree::Services::BadgeLeaderboard, Behaviour>("KMatchThree.Services.BadgeLeaderboard");
+    types.Register<KMatchThree::Services::LeaderboardItem, Behaviour>("KMatchThree.Services.LeaderboardItem");
+    types.Register<KMatchThree::Services::LeaderboardPopup, PopupPages::PopupPage>(
+        "KMatchThree.Services.LeaderboardPopup");
+    types.Register<KMatchThree::Services::NicknamePopup, PopupPages::PopupPage>("KMatchThree.Services.NicknamePopup");
     PlayfabIntegration::RegisterValues();
 
     Utilities::OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration",

@@ -207,12 +207,9 @@ std::string GameServer::Reply(int packet, const std::string& requestJson) {
     std::string idfa = Text(members, "idfa");
     std::string userId = UserIdFor(idfa);
     std::int64_t now = NowMilliseconds();
-    std::int64_t weekStart = now - now % (7LL * 24 * 3600 * 1000);
-    std::int64_t weekEnd = weekStart + 7LL * 24 * 3600 * 1000;
     std::vector<std::pair<std::string, JsonField>> reply{{"ret", JsonField::Integer(1)},
                                                          {"error", JsonField::Integer(0)}};
     auto add = [&reply](std::string name, JsonField value) { reply.emplace_back(std::move(name), std::move(value)); };
-    auto raw = [](std::string json) { return JsonField{JsonField::Kind::Other, std::move(json)}; };
     switch (packet) {
     case 1100:
         add("userID", JsonField::String(userId));
@@ -253,31 +250,11 @@ std::string GameServer::Reply(int packet, const std::string& requestJson) {
         break;
     }
     case 1108:
-        add("rankData", raw(R"([{"rank":1,"nickName":"Player","country":"","star":30,"score":120000}])"));
-        add("myRank", JsonField::Integer(0));
-        add("myStar", JsonField::Integer(0));
-        add("myScore", JsonField::Integer(0));
-        add("rankingStartTime", JsonField::Integer(weekStart));
-        add("rankingEndTime", JsonField::Integer(weekEnd));
-        break;
     case 1109:
-        add("nickName", JsonField::String(Text(members, "nickName")));
-        break;
     case 1110:
-        add("rewardList", raw(R"([{"stRank":1,"endRank":3,"hammer":3,"plus":3,"suffle":3,"rocket":2,"bomb":2,)"
-                              R"("rainbow":2},{"stRank":4,"endRank":10,"hammer":1,"plus":1,"suffle":1,"rocket":1,)"
-                              R"("bomb":1,"rainbow":1}])"));
-        break;
     case 1111:
-        add("myReward", raw(R"({"hammer":0,"plus":0,"suffle":0,"rocket":0,"bomb":0,"rainbow":0,"myRank":0,)"
-                            R"("myStar":0,"myScore":0})"));
-        break;
     case 1112:
-        add("rankingStartTime", JsonField::Integer(weekStart));
-        add("rankingEndTime", JsonField::Integer(weekEnd));
-        add("rankreward", JsonField::Integer(0));
-        add("oldrankview", JsonField::Integer(0));
-        add("nickName", JsonField::String(""));
+        RankingReply(packet, members, reply);
         break;
     default:
         reply[0].second = JsonField::Integer(0);
@@ -285,6 +262,115 @@ std::string GameServer::Reply(int packet, const std::string& requestJson) {
         break;
     }
     return Engine::Json::WriteObject(reply);
+}
+
+RankingBoard GameServer::DefaultRanking() {
+    RankingBoard board;
+    board.thisWeek = {{1, "Marigold", 42, 181500}, {2, "Tamsin", 39, 164200},   {3, "Okonkwo", 37, 150900},
+                      {4, "Lise", 33, 132000},     {5, "Bertrand", 30, 118750}, {6, "Yuki", 26, 97300},
+                      {7, "Pavla", 21, 80100},     {8, "Ansel", 17, 64400}};
+    board.lastWeek = {{1, "Tamsin", 45, 190300}, {2, "Marigold", 40, 171000}, {3, "Lise", 36, 148800}};
+    board.myRank = 12;
+    board.myStar = 9;
+    board.myScore = 31200;
+    board.rewardList = {{1, 3, {3, 3, 3, 2, 2, 2}}, {4, 10, {1, 1, 1, 1, 1, 1}}, {11, 50, {0, 0, 0, 0, 2, 0}}};
+    return board;
+}
+
+void GameServer::ScriptRanking(RankingBoard board) {
+    std::lock_guard lock(mutex);
+    ranking = std::move(board);
+}
+
+RankingBoard GameServer::Ranking() const {
+    std::lock_guard lock(mutex);
+    return ranking;
+}
+
+void GameServer::RankingReply(int packet, const std::map<std::string, JsonField>& members,
+                              std::vector<std::pair<std::string, JsonField>>& reply) {
+    static const std::array<const char*, 6> countNames = {"hammer", "plus", "suffle", "rocket", "bomb", "rainbow"};
+    auto raw = [](std::string json) { return JsonField{JsonField::Kind::Other, std::move(json)}; };
+    auto add = [&reply](std::string name, JsonField value) { reply.emplace_back(std::move(name), std::move(value)); };
+    std::lock_guard lock(mutex);
+    RankingBoard& board = ranking;
+    reply[0].second = JsonField::Integer(board.ret);
+    std::int64_t start = board.rankingStartTime, end = board.rankingEndTime;
+    if (start == 0 && end == 0) {
+        const std::int64_t now = NowMilliseconds(), week = 7LL * 24 * 3600 * 1000;
+        start = now - now % week;
+        end = start + week;
+    }
+    auto window = [&] {
+        add("rankingStartTime", JsonField::Integer(start));
+        add("rankingEndTime", JsonField::Integer(end));
+    };
+    switch (packet) {
+    case 1108: {
+        const auto type = members.find("type");
+        const bool lastWeek = type != members.end() && type->second.text == "2";
+        std::string entries = "[";
+        for (const auto& entry : lastWeek ? board.lastWeek : board.thisWeek) {
+            if (entries.size() > 1) entries += ',';
+            entries += Engine::Json::WriteObject({{"rank", JsonField::Integer(entry.rank)},
+                                                  {"nickName", JsonField::String(entry.nickName)},
+                                                  {"country", JsonField::String("")},
+                                                  {"star", JsonField::Integer(entry.star)},
+                                                  {"score", JsonField::Integer(entry.score)}});
+        }
+        add("rankData", raw(entries + "]"));
+        add("myRank", JsonField::Integer(board.myRank));
+        add("myStar", JsonField::Integer(board.myStar));
+        add("myScore", JsonField::Integer(board.myScore));
+        window();
+        if (lastWeek) board.oldrankview = 0;
+        break;
+    }
+    case 1109: {
+        const std::string name = Text(members, "nickName");
+        bool taken = false, bad = false;
+        for (const auto& used : board.takenNames) taken = taken || used == name;
+        for (const auto& word : board.badWords) bad = bad || (!word.empty() && name.find(word) != std::string::npos);
+        if (board.ret == 1 && bad)
+            reply[0].second = JsonField::Integer(3);
+        else if (board.ret == 1 && taken)
+            reply[0].second = JsonField::Integer(2);
+        const std::string adopted = taken ? name + std::to_string(board.takenNames.size() + 1) : name;
+        if (!bad && board.ret == 1) board.takenNames.push_back(adopted);
+        add("nickName", JsonField::String(adopted));
+        break;
+    }
+    case 1110: {
+        std::string rows = "[";
+        for (const auto& row : board.rewardList) {
+            if (rows.size() > 1) rows += ',';
+            std::vector<std::pair<std::string, JsonField>> fields{{"stRank", JsonField::Integer(row.stRank)},
+                                                                  {"endRank", JsonField::Integer(row.endRank)}};
+            for (std::size_t i = 0; i < countNames.size(); ++i)
+                fields.emplace_back(countNames[i], JsonField::Integer(row.counts[i]));
+            rows += Engine::Json::WriteObject(fields);
+        }
+        add("rewardList", raw(rows + "]"));
+        break;
+    }
+    case 1111: {
+        std::vector<std::pair<std::string, JsonField>> fields;
+        for (std::size_t i = 0; i < countNames.size(); ++i)
+            fields.emplace_back(countNames[i], JsonField::Integer(board.rankreward == 1 ? board.myReward[i] : 0));
+        fields.emplace_back("myRank", JsonField::Integer(board.myRank));
+        fields.emplace_back("myStar", JsonField::Integer(board.myStar));
+        fields.emplace_back("myScore", JsonField::Integer(board.myScore));
+        add("myReward", raw(Engine::Json::WriteObject(fields)));
+        if (board.ret == 1) board.rankreward = 0;
+        break;
+    }
+    default:
+        window();
+        add("rankreward", JsonField::Integer(board.rankreward));
+        add("oldrankview", JsonField::Integer(board.oldrankview));
+        add("nickName", JsonField::String(""));
+        break;
+    }
 }
 
 } // namespace KMatchThree::Tools

@@ -1,0 +1,89 @@
+#include "services/ranking/ContentTimer.h"
+
+#include "framework/core/extensions/TextFormat.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/core/routines/Waits.h"
+#include "framework/serialization/localization/Localization.h"
+#include "framework/ui/labels/LabelFormat.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace KMatchThree::Services {
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+
+std::string Clock(std::int64_t seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+} // namespace
+
+void ContentTimer::SetEndTime(std::int64_t milliseconds) {
+    SetEndTime(Engine::WallClock::TimePoint(std::chrono::milliseconds(milliseconds)));
+}
+
+void ContentTimer::SetEndTime(Engine::WallClock::TimePoint end) {
+    endTimerTime = end;
+    strDaysLeft = Korvane::Localizations::Localization::localized("txt_days_left");
+}
+
+void ContentTimer::StartTimer() {
+    const std::int32_t first = Refresh();
+    StopTimer();
+    // A countdown that is already over has just raised its end; running it would raise it a second time.
+    if (first == 0) return;
+    running = Counting(std::dynamic_pointer_cast<ContentTimer>(shared_from_this()));
+    Korvane::Coroutines::GlobalCoroutine::Run(running);
+}
+
+void ContentTimer::StopTimer() {
+    if (running) Korvane::Coroutines::GlobalCoroutine::Stop(running);
+    running = {};
+    TimerOn = false;
+}
+
+void ContentTimer::EndTimer() { onEndTimer.Invoke(); }
+
+Korvane::Enumerator ContentTimer::Counting(std::shared_ptr<ContentTimer> self) {
+    self->TimerOn = true;
+    for (std::int32_t wait = self->Refresh(); wait > 0; wait = self->Refresh()) {
+        Korvane::Coroutines::WaitTimeSpan pause(static_cast<float>(wait));
+        co_yield pause;
+    }
+    self->TimerOn = false;
+    self->running = {};
+}
+
+std::int32_t ContentTimer::Refresh() {
+    using namespace std::chrono;
+    const std::int64_t left = duration_cast<milliseconds>(endTimerTime - Engine::WallClock::Now()).count();
+    if (left <= 0) {
+        EndTimer();
+        Show("00:00:00");
+        return 0;
+    }
+    const std::int64_t seconds = left / 1000;
+    const std::int64_t days = seconds / secondsPerDay;
+    if (days < 1) {
+        Show(Clock(seconds));
+        return 1;
+    }
+    Show(Korvane::Extensions::TextFormat::Format(strDaysLeft, static_cast<std::int32_t>(days)));
+    const std::int64_t hours = seconds % secondsPerDay / 3600;
+    const std::int64_t minutes = seconds % 3600 / 60;
+    if (days > 2) return static_cast<std::int32_t>(secondsPerDay);
+    return hours == 0 && minutes < 2 ? 1 : 60;
+}
+
+std::string ContentTimer::Shown() const { return labelTimer ? labelTimer->Get("value").value_or("") : std::string(); }
+
+void ContentTimer::Show(std::string text) {
+    if (labelTimer) labelTimer->Set("value", std::move(text));
+}
+
+} // namespace KMatchThree::Services
