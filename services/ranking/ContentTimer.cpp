@@ -37,7 +37,7 @@ void ContentTimer::StartTimer() {
     StopTimer();
     // A countdown that is already over has just raised its end; running it would raise it a second time.
     if (first == 0) return;
-    running = Counting(std::dynamic_pointer_cast<ContentTimer>(shared_from_this()));
+    running = Counting(std::weak_ptr<ContentTimer>(std::dynamic_pointer_cast<ContentTimer>(shared_from_this())));
     Korvane::Coroutines::GlobalCoroutine::Run(running);
 }
 
@@ -49,14 +49,17 @@ void ContentTimer::StopTimer() {
 
 void ContentTimer::EndTimer() { onEndTimer.Invoke(); }
 
-Korvane::Enumerator ContentTimer::Counting(std::shared_ptr<ContentTimer> self) {
-    self->TimerOn = true;
-    for (std::int32_t wait = self->Refresh(); wait > 0; wait = self->Refresh()) {
+Korvane::Enumerator ContentTimer::Counting(std::weak_ptr<ContentTimer> weak) {
+    // The timer keeps its routine to stop it, so the routine holds the timer only weakly.
+    if (auto self = weak.lock()) self->TimerOn = true;
+    for (;;) {
+        std::int32_t wait = 0;
+        if (auto self = weak.lock()) wait = self->Refresh();
+        if (wait <= 0) break;
         Korvane::Coroutines::WaitTimeSpan pause(static_cast<float>(wait));
         co_yield pause;
     }
-    self->TimerOn = false;
-    self->running = {};
+    if (auto self = weak.lock()) self->TimerOn = false;
 }
 
 std::int32_t ContentTimer::Refresh() {

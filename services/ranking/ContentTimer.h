@@ -46,7 +46,7 @@ public:
     std::string Shown() const;
 
 private:
-    static Korvane::Enumerator Counting(std::shared_ptr<ContentTimer> self);
+    static Korvane::Enumerator Counting(std::weak_ptr<ContentTimer> weak);
     void Show(std::string text);
     Korvane::Enumerator running;
 };

@@ -112,7 +112,7 @@ void RankingMgr::OnRankingInfo(const std::string& text, bool succeeded) {
 void RankingMgr::PostActionRakingInfo() {
     if (badgeLeaderboard) badgeLeaderboard->SetRankBadge(infoCallPoint == CallPoint::Badge);
     if (infoCallPoint != CallPoint::Popup) return;
-    if (NetworkMgr::UtcNowMilliseconds() >= rankingEndTime) {
+    if (rankingEndTime > 0 && NetworkMgr::UtcNowMilliseconds() >= rankingEndTime) {
         // The contest is over and the server has not started the next one: the board says so instead of
         // loading for ever.
         if (leaderboardPopup) leaderboardPopup->ShowEnded();
@@ -120,7 +120,8 @@ void RankingMgr::PostActionRakingInfo() {
     }
     rankingType = IsExistReward() || IsExistOldView() ? 2 : 1;
     const auto network = NetworkMgr::Instance();
-    if (!rankingRewardList || !network) {
+    // Without a window from the server the state never arrived: the board says there is no connection.
+    if (!rankingRewardList || !network || rankingEndTime <= 0) {
         OnRankingData("", false);
         return;
     }

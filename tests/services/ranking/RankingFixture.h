@@ -100,7 +100,6 @@ struct RankingScene {
         badgeObject->AddComponent(badge);
 
         auto popupObject = MakeView("Leaderboard", root);
-        popupObject->SetActive(false);
         popup = std::make_shared<LeaderboardPopup>();
         popup->popupPageID = "LeaderboardPopup";
         popup->timer = MakeTimer(popupObject);
@@ -114,13 +113,15 @@ struct RankingScene {
         popup->endedView = MakeView("Ended", popupObject);
         popup->touchBlocker = MakeView("Blocker", popupObject);
         popupObject->AddComponent(popup);
+        // Popups start closed, once they have woken and registered.
+        popupObject->SetActive(false);
 
         auto nicknameObject = MakeView("Nickname", root);
-        nicknameObject->SetActive(false);
         nickname = std::make_shared<NicknamePopup>();
         nickname->input = MakeView("Input", nicknameObject)->AddComponent<Engine::UI::InputField>();
         nickname->doneMask = MakeView("DoneMask", nicknameObject);
         nicknameObject->AddComponent(nickname);
+        nicknameObject->SetActive(false);
 
         auto managerObject = MakeView("RankingMgr", root);
         manager = std::make_shared<RankingMgr>();
