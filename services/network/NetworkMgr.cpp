@@ -210,6 +210,10 @@ std::string NetworkMgr::makePacketData(const PacketItem& item) {
     return Engine::Json::WriteObject(members);
 }
 
+void NetworkMgr::SendCheckRanking(OnServerReturn onReturn) {
+    SendData(1112, false, std::move(onReturn));
+}
+
 bool NetworkMgr::IsReachability() {
     return Engine::Reachability::Current() != Engine::NetworkReachability::NotReachable;
 }

@@ -112,6 +112,8 @@ public:
     void SendSave(bool bOnlyWifi);
     /// Asks for this device's cloud save (1107).
     void SendLoad(OnServerReturn onReturn);
+    /// Asks for the weekly contest's state (1112) for the caller's own handler.
+    void SendCheckRanking(OnServerReturn onReturn);
     /// A ready-made 1107 handler: a reply with "ret" 1 replaces the save store's data by the downloaded save.
     /// Returns whether it did; on any fault the local save stays as it is.
     static bool OnRetLoad(const std::string& wwwData, bool bSucc);

@@ -37,29 +37,33 @@ void ContentTimer::StartTimer() {
     StopTimer();
     // A countdown that is already over has just raised its end; running it would raise it a second time.
     if (first == 0) return;
-    running = Counting(std::weak_ptr<ContentTimer>(std::dynamic_pointer_cast<ContentTimer>(shared_from_this())));
-    Korvane::Coroutines::GlobalCoroutine::Run(running);
+    Korvane::Coroutines::GlobalCoroutine::Run(
+        Counting(std::dynamic_pointer_cast<ContentTimer>(shared_from_this()), generation));
 }
 
 void ContentTimer::StopTimer() {
-    if (running) Korvane::Coroutines::GlobalCoroutine::Stop(running);
-    running = {};
+    // The end handlers stop and restart the countdown from inside its own routine, so a stopped routine is
+    // never torn down from here: it notices at its next step that it is no longer the current one.
+    ++generation;
     TimerOn = false;
 }
 
 void ContentTimer::EndTimer() { onEndTimer.Invoke(); }
 
-Korvane::Enumerator ContentTimer::Counting(std::weak_ptr<ContentTimer> weak) {
-    // The timer keeps its routine to stop it, so the routine holds the timer only weakly.
-    if (auto self = weak.lock()) self->TimerOn = true;
+Korvane::Enumerator ContentTimer::Counting(std::weak_ptr<ContentTimer> weak, std::uint64_t mine) {
+    auto current = [&weak, mine] {
+        auto self = weak.lock();
+        return self && self->generation == mine ? self : nullptr;
+    };
+    if (auto self = current()) self->TimerOn = true;
     for (;;) {
         std::int32_t wait = 0;
-        if (auto self = weak.lock()) wait = self->Refresh();
+        if (auto self = current()) wait = self->Refresh();
         if (wait <= 0) break;
         Korvane::Coroutines::WaitTimeSpan pause(static_cast<float>(wait));
         co_yield pause;
     }
-    if (auto self = weak.lock()) self->TimerOn = false;
+    if (auto self = current()) self->TimerOn = false;
 }
 
 std::int32_t ContentTimer::Refresh() {

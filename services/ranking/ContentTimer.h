@@ -46,9 +46,10 @@ public:
     std::string Shown() const;
 
 private:
-    static Korvane::Enumerator Counting(std::weak_ptr<ContentTimer> weak);
+    /// The routine holds the timer weakly and runs only while it is the timer's current one.
+    static Korvane::Enumerator Counting(std::weak_ptr<ContentTimer> weak, std::uint64_t mine);
     void Show(std::string text);
-    Korvane::Enumerator running;
+    std::uint64_t generation = 0;
 };
 
 } // namespace KMatchThree::Services

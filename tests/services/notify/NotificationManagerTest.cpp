@@ -39,8 +39,9 @@ protected:
         Engine::Application::SetFocused(true);
         object = Engine::GameObject::Create("Notifications");
         manager = object->AddComponent<NotificationManager>();
-        Frame();
-        Frame();
+        for (int frame = 0; frame < 10 && !manager->IsMakeNotification; ++frame) Frame();
+        ASSERT_TRUE(manager->IsMakeNotification);
+        EXPECT_TRUE(NotificationScheduler::AuthorizationRequested());
         manager->StartNotification();
     }
     void TearDown() override {

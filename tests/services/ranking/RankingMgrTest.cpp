@@ -62,6 +62,20 @@ TEST_F(RankingMgrTest, TheFirstCheckFetchesTheRewardTableThenTheStateAndLaterChe
     EXPECT_EQ(Packets(), (std::vector<int>{1110, 1112, 1112}));
 }
 
+TEST_F(RankingMgrTest, OtherCallersAskForTheStateWithTheirOwnHandler) {
+    const auto board = Board();
+    server->ScriptRanking(board);
+    Outcomes outcomes;
+    manager->SendCheckRanking(outcomes.Callback());
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Packets(), std::vector<int>{1112});
+    ASSERT_EQ(outcomes.calls.size(), 1u);
+    ASSERT_TRUE(outcomes.calls[0].second);
+    const auto reply = Recv_1112::Read(outcomes.calls[0].first);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->rankingEndTime, board.rankingEndTime);
+}
+
 TEST_F(RankingMgrTest, ARefusedRewardTableIsAskedForAgainByTheNextCheck) {
     server->ScriptRanking(Board());
     RankingScene scene;
