@@ -132,6 +132,37 @@ ArtCanvas StarIcon(bool filled) {
     return picture;
 }
 
+// The prize box of a ranking reward.
+ArtCanvas Gift() {
+    ArtCanvas picture(96, 96);
+    const Rect all = Whole(picture);
+    const Shape box = RoundedBox({48, 62}, {32, 24}, 6);
+    const Shape lid = RoundedBox({48, 36}, {38, 9}, 5);
+    picture.Shadow(Union(box, lid), {0, 3}, 4, {0, 0, 0, 0.4f}, all);
+    picture.Fill(box, Paints::Vertical(Hex(0x8FDBFF), Hex(0x2F7FD9), 38, 86), all);
+    picture.Fill(lid, Paints::Vertical(Hex(0xB8EAFF), Hex(0x4A9BE8), 27, 45), all);
+    const Color ribbon = Hex(0xFF5E7E);
+    picture.Fill(Shapes::Capsule({48, 30}, {48, 84}, 5), ribbon, all);
+    picture.Fill(Ring(Circle({37, 19}, 9), 4), ribbon, all);
+    picture.Fill(Ring(Circle({59, 19}, 9), 4), ribbon, all);
+    picture.Fill(Circle({30, 52}, 5), {1, 1, 1, 0.5f}, all);
+    return picture;
+}
+
+// A leader's crown, drawn pale so that a tint gives gold, silver or bronze.
+ArtCanvas Crown() {
+    ArtCanvas picture(96, 96);
+    const Rect all = Whole(picture);
+    const Shape crown = Union(Union(RoundedBox({48, 68}, {34, 10}, 4), Shapes::Capsule({18, 34}, {30, 64}, 7)),
+                              Union(Shapes::Capsule({48, 26}, {48, 64}, 8), Shapes::Capsule({78, 34}, {66, 64}, 7)));
+    picture.Shadow(crown, {0, 3}, 4, {0, 0, 0, 0.4f}, all);
+    picture.Fill(crown, Paints::Vertical(Hex(0xFFFFFF), Hex(0xB9B9C4), 24, 80), all);
+    for (const Vector2 tip : {Vector2{18, 30}, Vector2{48, 21}, Vector2{78, 30}})
+        picture.Fill(Circle(tip, 7), Hex(0xFFFFFF), all);
+    picture.Fill(Circle({48, 66}, 6), Hex(0xFF5E7E), all);
+    return picture;
+}
+
 ArtCanvas Lock() {
     ArtCanvas picture(96, 96);
     const Rect all = Whole(picture);
@@ -238,6 +269,8 @@ SpriteSheetWriter DrawInterface() {
     sheet.Add("star", StarIcon(true));
     sheet.Add("star_empty", StarIcon(false));
     sheet.Add("lock", Lock());
+    sheet.Add("gift", Gift());
+    sheet.Add("crown", Crown());
     sheet.Add("close", Close());
     sheet.Add("gear", Gear());
     sheet.Add("play", Play());

@@ -93,12 +93,12 @@ Services::RankRewardSlot Slot(const std::shared_ptr<GameObject>& parent, Vector2
 std::shared_ptr<LeaderboardItem> Row(const std::string& name, const std::shared_ptr<GameObject>& parent,
                                      Vector2 position, bool mine) {
     auto object = Rect(name, parent, {0.5f, 1.0f}, position, {880, 128});
-    Picture(object, mine ? "field" : "frame", mine ? Color{1.0f, 0.9f, 0.55f, 1} : Color{1, 1, 1, 1}, true);
+    Picture(object, "frame", mine ? Color{0.55f, 1.0f, 0.65f, 1} : Color{1, 1, 1, 1}, true);
     auto row = std::make_shared<LeaderboardItem>();
     row->rankLabel = Text(Rect("Rank", object, {0, 0.5f}, {70, 0}, {110, 80}), "", 44, ink, TextAnchor::MiddleCenter);
     for (const Color color : {gold, silver, bronze}) {
         auto crown = Rect("Crown", object, {0, 0.5f}, {70, 0}, {84, 84});
-        Picture(crown, "star", color, false);
+        Picture(crown, "crown", color, false);
         row->goTopRanker.push_back(crown);
     }
     row->nickNameLabel =
@@ -114,7 +114,7 @@ std::shared_ptr<LeaderboardItem> Row(const std::string& name, const std::shared_
     row->multiRewardView = Rect("MultiReward", object, {1, 0.5f}, {-150, 0}, {260, 110});
     for (const float scale : {0.7f, 0.85f, 1.0f}) {
         auto box = Rect("Box", row->multiRewardView, {0.5f, 0.5f}, {-80, 0}, {80 * scale, 80 * scale});
-        Picture(box, "coin", Color{1, 1, 1, 1}, false);
+        Picture(box, "gift", Color{1, 1, 1, 1}, false);
         row->goBoxes.push_back(box);
     }
     for (int i = 0; i < 3; ++i)
@@ -159,7 +159,7 @@ LeaderboardScene LeaderboardScene::Build(int rows) {
     auto popup = std::make_shared<Services::LeaderboardPopup>();
     popup->popupPageID = "LeaderboardPopup";
     popup->timer = Countdown(Rect("Timer", popupObject, {0.5f, 1}, {0, -160}, {600, 56}), 36);
-    popup->listView = Rect("List", popupObject, {0.5f, 1}, {0, -200}, {900, 1100});
+    popup->listView = Rect("List", popupObject, {0.5f, 1}, {0, -760}, {900, 1120});
     for (int i = 0; i < rows; ++i)
         popup->leaderboardItems.push_back(
             Row("Row" + std::to_string(i), popup->listView, {0, -70.0f - 138.0f * static_cast<float>(i)}, false));
