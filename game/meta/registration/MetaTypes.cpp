@@ -2,10 +2,10 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "game/meta/launch/LaunchGlueTypes.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/ui/labels/ReferenceValues.h"
 #include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
@@ -14,6 +14,7 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/progress/LevelProgressModule.h"
+#include "game/meta/shop/ShopTypes.h"
 #include "game/meta/store/Inventory.h"
 #include "game/meta/store/StoreData.h"
 
@@ -104,6 +105,7 @@ void RegisterMetaTypes() {
     LevelManager::InstallSpaceHooks();
     RegisterLaunchGlueTypes();
     RegisterCatalogueTypes();
+    RegisterShopTypes();
 }
 
 } // namespace KMatchThree
