@@ -7,6 +7,8 @@
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
+#include "game/meta/lives/LifeBarView.h"
+#include "game/meta/lives/LifePopups.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/offers/Offer.h"
@@ -103,6 +105,8 @@ void RegisterMetaTypes() {
         return std::optional<Korvane::Enumerator>{};
     });
     LevelManager::InstallSpaceHooks();
+    Korvane::Features::LoseLifePopup::InstallWarning();
+    registry.Register<Korvane::Features::LifeBarView, Korvane::Behaviour>("Korvane.Features.LifeSystemBar");
     RegisterLaunchGlueTypes();
     RegisterCatalogueTypes();
     RegisterShopTypes();
