@@ -65,8 +65,7 @@ void StoreTicket::SetupBuyButton() {
     CheckAdsTime();
     if (!counting && isActiveAndEnabled()) {
         counting = true;
-        countdown = Countdown();
-        Korvane::Coroutines::GlobalCoroutine::Run(countdown);
+        Korvane::Coroutines::GlobalCoroutine::Run(Countdown(++countdownRun));
     }
 }
 
@@ -120,11 +119,11 @@ void StoreTicket::OnDisable() {
     Behaviour::OnDisable();
 }
 
-Korvane::Enumerator StoreTicket::Countdown() {
-    while (counting) {
+Korvane::Enumerator StoreTicket::Countdown(std::uint32_t run) {
+    while (counting && run == countdownRun) {
         Korvane::Enumerator second(std::make_shared<Korvane::Coroutines::WaitTimeSpan>(1.0f));
         co_yield second;
-        if (!counting) co_return;
+        if (!counting || run != countdownRun) co_return;
         if (!CheckAdsTime()) {
             counting = false;
             SetInfo();
@@ -134,8 +133,6 @@ Korvane::Enumerator StoreTicket::Countdown() {
 }
 
 void StoreTicket::StopCountdown() {
-    if (!counting) return;
     counting = false;
-    if (countdown) Korvane::Coroutines::GlobalCoroutine::Stop(countdown);
-    countdown = {};
+    ++countdownRun;
 }

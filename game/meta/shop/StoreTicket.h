@@ -5,6 +5,7 @@
 #include "framework/serialization/text/DateTime.h"
 #include "game/meta/shop/ShopParts.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,9 +56,11 @@ protected:
     void OnDisable() override;
 
 private:
-    Korvane::Enumerator Countdown();
+    Korvane::Enumerator Countdown(std::uint32_t run);
     void StopCountdown();
 
-    Korvane::Enumerator countdown;
+    // The running countdown's number; a countdown whose number is no longer current ends itself, so the
+    // ticket never holds its routine (which holds the ticket).
+    std::uint32_t countdownRun = 0;
     bool counting = false;
 };

@@ -95,8 +95,9 @@ TEST_F(LifeScreensTest, TheNoLifeNoticeShowsTheTimeToTheNextLife) {
     for (const auto& element : UnderContainer(host))
         if (const auto text = std::dynamic_pointer_cast<Korvane::ComposedPages::ComposedText>(element))
             if (Active(text)) texts.push_back(text->text());
+    // Five minutes left; the lives' time text never shows zero seconds.
     EXPECT_EQ(texts,
-              (std::vector<std::string>{"Popups/NoLife/message", "<mspace=0.7em><size=200%>05:00</size></mspace>"}));
+              (std::vector<std::string>{"Popups/NoLife/message", "<mspace=0.7em><size=200%>05:01</size></mspace>"}));
     ASSERT_TRUE(Button("Popups/NoLife/close"));
 }
 

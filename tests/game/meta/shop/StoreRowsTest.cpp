@@ -120,7 +120,9 @@ TEST_F(StoreRowsTest, TheUnlockPageListsTheFirstThreePacksByOfferOrderAndClosesO
         Engine::ObjectReference::Find(*rows[0]->gameObject(), "Icon")->GetComponent<Engine::UI::Image>()->enabled());
     EXPECT_FALSE(
         Engine::ObjectReference::Find(*rows[1]->gameObject(), "Icon")->GetComponent<Engine::UI::Image>()->enabled());
-    EXPECT_EQ(Text(rows[1], "Buy/Label"), "5000c");
+    EXPECT_EQ(Text(rows[0], "Buy/Label"), "100c");
+    EXPECT_EQ(Text(rows[1], "NoAction"), "5000c") << "too few coins: the price shows without a button";
+    EXPECT_EQ(Text(rows[1], "Buy/Label"), "<hidden>");
 
     // Too few coins: the row's button does nothing and the page stays.
     Engine::ObjectReference::Find(*rows[1]->gameObject(), "Buy")->GetComponent<Korvane::Button>()->onClick.Invoke();
@@ -141,7 +143,7 @@ TEST_F(StoreRowsTest, AnOwnedPackShowsItsOwnedTextInsteadOfTheBuyButton) {
     ShowOn(host, page);
     const auto rows = Rows();
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(Text(rows[0], "Owned"), "Owned");
+    EXPECT_EQ(Text(rows[0], "NoAction"), "Owned");
     EXPECT_EQ(Text(rows[0], "Buy/Label"), "<hidden>");
 }
 

@@ -105,6 +105,7 @@ TEST_F(SettingPopupTest, TermsAndPrivacyOpenOnlyConfiguredPages) {
 
 TEST_F(SettingPopupTest, ClearingTheDataAsksFirstThenStartsAgainAtTheLauncherPage) {
     Catalogue(Record("Menu", {}, 2) + ",\n" + Record("Launcher", {}));
+    Korvane::UI::Page::OnLaunch();
     Korvane::UI::Page::Get("Menu")->Show(true);
     Settle();
     PlayerData::inventory()->EarnItems("Coin", 300);
