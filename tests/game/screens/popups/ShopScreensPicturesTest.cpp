@@ -3,11 +3,13 @@
 #include "engine/display/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/Label.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifePopups.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/settings/SettingsPage.h"
 #include "game/meta/shop/BuyPopup.h"
+#include "game/meta/shop/StoreConditions.h"
 #include "game/meta/shop/StoreItemOfferPage.h"
 #include "game/meta/store/Inventory.h"
 #include "game/screens/registration/ScreenTypes.h"
@@ -91,6 +93,25 @@ TEST_F(ShopScreensPicturesTest, TheBoosterPopupSellsThreeHammersForNineHundredCo
     EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 899);
 }
 
+TEST_F(ShopScreensPicturesTest, TheStorePageShowsItsCardsTicketAndCoinsWithAdvertsOff) {
+    Korvane::Store::StoreConditions::adsEnabled() = [] { return false; };
+    PlayerData::inventory()->EarnItems("Coin", 1'234'567);
+    const auto page = Engine::Templates::Instantiate("StorePage", canvas->transform());
+    ASSERT_TRUE(page);
+    Korvane::Behaviour::InitializeOnLoad();
+    page->SetActive(true);
+    Frames(20);
+    EXPECT_GT(Drawn(Picture("store-page.png")), 20);
+    const auto coins = Engine::ObjectReference::Find(*page, "Coins/Label");
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->GetComponent<Engine::UI::Label>()->text(), "999999+");
+    EXPECT_FALSE(Engine::ObjectReference::Find(*page, "Ticket")->activeSelf())
+        << "adverts off: the advert ticket without a countdown goes";
+    EXPECT_TRUE(Engine::ObjectReference::Find(*page, "Bundle")->activeSelf());
+    EXPECT_TRUE(Engine::ObjectReference::Find(*page, "NoAds")->activeSelf());
+    Korvane::Store::StoreConditions::Reset();
+}
+
 TEST_F(ShopScreensPicturesTest, TheComposedScreensDrawOnTheShippedHost) {
     Korvane::Localizations::Localization::content(
         Korvane::Localizations::LanguageContent::Create({{"Pages/Settings/title", "Settings"},
@@ -98,6 +119,7 @@ TEST_F(ShopScreensPicturesTest, TheComposedScreensDrawOnTheShippedHost) {
                                                          {"Pages/Settings/music", "Music"},
                                                          {"Pages/Settings/sounds", "Sounds"},
                                                          {"Pages/Settings/support", "Support"},
+                                                         {"Pages/Settings/vibe", "Vibration"},
                                                          {"Languages/English", "English"},
                                                          {"Popups/LoseLife/title", "Leave the level?"},
                                                          {"Popups/LoseLife/message", "You will lose a life."},
