@@ -117,6 +117,20 @@ ArtCanvas HeartIcon() {
     return picture;
 }
 
+// A grey heart split by a zigzag crack: a life that is lost.
+ArtCanvas BrokenHeartIcon() {
+    ArtCanvas picture(96, 96);
+    const Rect all = Whole(picture);
+    const Shape crack =
+        Union(Union(Shapes::Capsule({50, 18}, {42, 40}, 3.5f), Shapes::Capsule({42, 40}, {54, 58}, 3.5f)),
+              Shapes::Capsule({54, 58}, {46, 90}, 3.5f));
+    const Shape heart = Subtract(Heart({48, 52}, 72), crack);
+    picture.Shadow(heart, {0, 3}, 4, {0, 0, 0, 0.4f}, all);
+    picture.Fill(heart, Paints::Vertical(Hex(0x9AA0B8), Hex(0x5B6078), 10, 90), all);
+    picture.Fill(Circle({32, 34}, 8), {1, 1, 1, 0.45f}, all);
+    return picture;
+}
+
 ArtCanvas StarIcon(bool filled) {
     ArtCanvas picture(96, 96);
     const Rect all = Whole(picture);
@@ -266,6 +280,7 @@ SpriteSheetWriter DrawInterface() {
     sheet.Add("arrow_down", ArrowDown());
     sheet.Add("coin", Coin());
     sheet.Add("heart", HeartIcon());
+    sheet.Add("heart_broken", BrokenHeartIcon());
     sheet.Add("star", StarIcon(true));
     sheet.Add("star_empty", StarIcon(false));
     sheet.Add("lock", Lock());

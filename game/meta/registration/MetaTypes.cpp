@@ -2,11 +2,13 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "game/meta/launch/LaunchGlueTypes.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/ui/labels/ReferenceValues.h"
 #include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
+#include "game/meta/lives/LifeBarView.h"
+#include "game/meta/lives/LifePopups.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/offers/Offer.h"
@@ -14,6 +16,7 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/progress/LevelProgressModule.h"
+#include "game/meta/shop/ShopTypes.h"
 #include "game/meta/store/Inventory.h"
 #include "game/meta/store/StoreData.h"
 
@@ -102,8 +105,11 @@ void RegisterMetaTypes() {
         return std::optional<Korvane::Enumerator>{};
     });
     LevelManager::InstallSpaceHooks();
+    Korvane::Features::LoseLifePopup::InstallWarning();
+    registry.Register<Korvane::Features::LifeBarView, Korvane::Behaviour>("Korvane.Features.LifeSystemBar");
     RegisterLaunchGlueTypes();
     RegisterCatalogueTypes();
+    RegisterShopTypes();
 }
 
 } // namespace KMatchThree

@@ -113,7 +113,7 @@ protected:
         "ComposedTitle",     "ComposedText",         "ComposedButton",     "ComposedButtonCancel",
         "ComposedImage",     "ComposedSlider",       "ComposedToggle",     "ComposedValueSelector",
         "ComposedContainer", "ComposedContainerRow", "ComposedInputField", "ComposedFlexibleSpace",
-        "ComposedOther"};
+        "ComposedOther",     "ComposedScroll"};
 
     std::shared_ptr<Engine::GameObject> canvas;
 };

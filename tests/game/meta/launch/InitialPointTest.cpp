@@ -80,9 +80,7 @@ protected:
         return entry ? std::dynamic_pointer_cast<Korvane::DebugTools::DebugPanel::ActionMessage>(entry->message)
                      : nullptr;
     }
-    static bool HasButton(const std::string& name) {
-        return Action(name) != nullptr;
-    }
+    static bool HasButton(const std::string& name) { return Action(name) != nullptr; }
 
     Engine::LogCapture log;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/core/behaviours/Behaviour.h"
+#include "game/meta/shop/ShopParts.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korvane::Store {
+class StorePack;
+}
+
+/// A pack card of the store page: the pack's icon and, slot by slot, its coins (slot 0) and boosters.
+class StoreCard : public Korvane::Behaviour {
+public:
+    /// The access key prefix that marks a pack as sold out.
+    static constexpr const char* soldOutPrefix = "soldout_";
+    /// The sprite of the coin slot.
+    static constexpr const char* coinSprite = "ui/coin";
+
+    /// The ID of the catalogue pack the card shows.
+    std::string storeID;
+    /// The pack's icon.
+    Korvane::Store::ShopPart img_icon;
+    /// The item slots' images and count texts; slot 0 is the coin slot.
+    std::vector<Korvane::Store::ShopPart> itemIcons, labelItemCounts;
+    /// The pack, looked up once.
+    std::shared_ptr<Korvane::Store::StorePack> shopPack;
+
+    /// Looks the pack up and fills the slots, the first time only.
+    void SetInfo();
+    /// Whether the store data holds the pack's sold-out key.
+    bool IsSoldOut() const;
+
+    /// Reads "storeID", "img_icon", "itemIcons" and "labelItemCounts" (lists of paths).
+    void SetFields(const Engine::FieldValues& fields) override;
+
+private:
+    void FillSlot(std::size_t slot, const std::string& sprite, const std::string& count) const;
+};

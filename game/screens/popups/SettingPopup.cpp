@@ -1,0 +1,163 @@
+#include "game/screens/popups/SettingPopup.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/DeviceInfo.h"
+#include "framework/serialization/localization/Localization.h"
+#include "framework/serialization/stores/ProjectSettings.h"
+#include "framework/serialization/stores/PropertyStorage.h"
+#include "framework/ui/App.h"
+#include "framework/ui/audio/AudioSettings.h"
+#include "framework/ui/composed/ComposedPage.h"
+#include "framework/ui/composed/pages/AcceptPage.h"
+#include "framework/ui/pages/Page.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/meta/levels/LevelManager.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/profile/UserData.h"
+
+#include <algorithm>
+
+namespace {
+
+using Korvane::Localizations::Localization;
+
+std::string WithoutDots(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return text;
+}
+
+/// Opens a configured page; an empty address is not opened.
+void OpenPage(const std::string& address, const char* what) {
+    if (address.empty()) {
+        Engine::Debug::LogWarning(std::string("No address is configured for the ") + what);
+        return;
+    }
+    Engine::Application::OpenURL(address);
+}
+
+} // namespace
+
+void SettingPopup::OnClickSFX() {
+    if (!audio) return;
+    VolumeMarks::ToggleSounds(*audio);
+    marks.Update(*gameObject(), audio.get());
+}
+
+void SettingPopup::OnClickBGM() {
+    if (!audio) return;
+    VolumeMarks::ToggleMusic(*audio);
+    marks.Update(*gameObject(), audio.get());
+}
+
+void SettingPopup::OnClickSupport() {
+    const auto settings = Korvane::Serialization::PropertyStorage::Load<Korvane::Core::ProjectSettings>();
+    if (!settings || settings->supportEmail.empty()) {
+        Engine::Debug::LogWarning("No support address is configured");
+        return;
+    }
+    Engine::Application::OpenURL(SupportMail(settings->supportEmail));
+}
+
+std::string SettingPopup::SupportMail(const std::string& address) {
+    return "mailto:" + address + "?subject=" + Korvane::Core::App::EscapeDataString(supportSubject) +
+           "&body=" + Korvane::Core::App::EscapeDataString(SupportBody());
+}
+
+std::string SettingPopup::SupportBody() {
+    const auto settings = Korvane::Serialization::PropertyStorage::Load<Korvane::Core::ProjectSettings>();
+    const std::string version = settings ? WithoutDots(settings->versionName) : std::string();
+    const std::string system(Engine::Application::PlatformName(Engine::Application::platform()));
+    std::string body = "Version : " + version + "\n" + "Device Model : " + Engine::DeviceInfo::Model() + "\n" +
+                       "Device OS : " + system + "\n";
+    const auto user = KMatchThree::Meta::PlayerData::userData();
+    if (user && user->userID != "-1") body += "UID : " + user->userID + "\n";
+    body += "___________________________________\n\n\n\nPlease write your questions here.\n";
+    return body;
+}
+
+void SettingPopup::OnClickTermsOrPrivacy(bool bTerm) {
+    const bool korean = Localization::GetCountryCode() == "KOR";
+    if (bTerm)
+        OpenPage(korean ? termsURLKorean : termsURL, "terms of service");
+    else
+        OpenPage(korean ? privacyURLKorean : privacyURL, "privacy policy");
+}
+
+void SettingPopup::OnChangeSet(int index) { ::LevelManager::useWorldKind = index; }
+
+void SettingPopup::OnClicDateClear() {
+    const auto host = Korvane::ComposedPages::ComposedPage::ByID("Popup");
+    if (!host) {
+        // Clearing without the player's yes would destroy the save by a slip of the finger.
+        Engine::Debug::LogError("There is no composed-page host \"Popup\" to confirm clearing the data in");
+        return;
+    }
+    host->Show(std::make_shared<Korvane::ComposedPages::AcceptPage>(
+        Localization::localized(clearTextKey), Localization::localized(clearOkKey), [] { ClearAndRestart(); }));
+}
+
+void SettingPopup::ClearAndRestart() {
+    KMatchThree::Meta::PlayerData::Clear();
+    if (const auto popup = PopupPage::ByID(popupID); popup && popup->IsShown()) popup->Close(true);
+    auto page = Korvane::UI::Page::Get("Launcher");
+    if (!page) page = Korvane::UI::Page::GetDefault();
+    if (page) page->Show();
+}
+
+void SettingPopup::SetFields(const Engine::FieldValues& fields) {
+    PopupPage::SetFields(fields);
+    marks.Read(fields);
+    VolumeMarks::Read(fields, "goUIBlock", goUIBlock);
+    VolumeMarks::Read(fields, "goTestMode", goTestMode);
+    if (const std::string* value = fields.Find("termsURL")) termsURL = *value;
+    if (const std::string* value = fields.Find("termsURLKorean")) termsURLKorean = *value;
+    if (const std::string* value = fields.Find("privacyURL")) privacyURL = *value;
+    if (const std::string* value = fields.Find("privacyURLKorean")) privacyURLKorean = *value;
+}
+
+void SettingPopup::OnEnable() {
+    PopupPage::OnEnable();
+    const auto& self = *gameObject();
+    VolumeMarks::Show(self, goTestMode, false);
+    audio = Korvane::Audio::AudioSettings::Current();
+    marks.Update(self, audio.get());
+    VolumeMarks::Show(self, goUIBlock, false);
+}
+
+void PausePopup::OnClickSFX() {
+    if (!audio) return;
+    VolumeMarks::ToggleSounds(*audio);
+    marks.Update(*gameObject(), audio.get());
+}
+
+void PausePopup::OnClickBGM() {
+    if (!audio) return;
+    VolumeMarks::ToggleMusic(*audio);
+    marks.Update(*gameObject(), audio.get());
+}
+
+void PausePopup::OnClickExit() { KMatchThree::Core::PuzzleSpace::Close(); }
+
+void PausePopup::SetFields(const Engine::FieldValues& fields) {
+    PopupPage::SetFields(fields);
+    marks.Read(fields);
+}
+
+void PausePopup::OnEnable() {
+    PopupPage::OnEnable();
+    if (!audio) audio = Korvane::Audio::AudioSettings::Current();
+    marks.Update(*gameObject(), audio.get());
+}
+
+std::function<void()>& RateUsPopup::skipResumeAdvert() {
+    static std::function<void()> skip;
+    return skip;
+}
+
+void RateUsPopup::OnClickRate() {
+    if (const auto user = KMatchThree::Meta::PlayerData::userData()) user->ClickRateUs();
+    if (const auto& skip = skipResumeAdvert()) skip();
+    Korvane::Core::App::OpenAppStorePage();
+    Close(true);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/ui/popups/PopupPage.h"
+#include "game/screens/popups/PopupMarks.h"
+
+#include <memory>
+#include <string>
+
+namespace Korvane::Audio {
+class AudioSettings;
+}
+
+/// The lobby's settings popup: sound and music switches, the support mail, the terms and privacy
+/// pages, the level-set choice of test builds and clearing the player's data.
+class SettingPopup : public Korvane::PopupPages::PopupPage {
+public:
+    /// The popup's ID.
+    static constexpr const char* popupID = "SettingPopup";
+    /// The support mail's subject.
+    static constexpr const char* supportSubject = "[Orvanta] Feedback / Issues / Questions";
+    /// The clear-data confirmation's texts.
+    static constexpr const char* clearTextKey = "Popups/ClearData/text";
+    static constexpr const char* clearOkKey = "Popups/ClearData/ok";
+
+    /// The player's volumes, taken from the settings store when the popup opens.
+    std::shared_ptr<Korvane::Audio::AudioSettings> audio;
+    /// The sound and music off marks.
+    VolumeMarks marks;
+    /// Blocks input while the popup opens; hidden once it is ready.
+    Engine::ObjectReference goUIBlock;
+    /// The test-build tools, hidden in the popup.
+    Engine::ObjectReference goTestMode;
+    /// The publisher's pages, English and Korean; an empty address is never opened.
+    std::string termsURL, termsURLKorean, privacyURL, privacyURLKorean;
+
+    /// Switches the sounds off or back on.
+    void OnClickSFX();
+    /// Switches the music off or back on.
+    void OnClickBGM();
+    /// Opens a mail to the configured support address; nothing without one.
+    void OnClickSupport();
+    /// The support mail's address: "mailto:" + address + subject and body, escaped.
+    static std::string SupportMail(const std::string& address);
+    /// The support mail's body, each line ended by a line break.
+    static std::string SupportBody();
+    /// Opens the terms of service (true) or the privacy policy, in Korean for a Korean region.
+    void OnClickTermsOrPrivacy(bool bTerm);
+    /// Uses the level set of the index.
+    void OnChangeSet(int index);
+    /// Asks for confirmation, then clears every player datum and starts again at the launcher page.
+    void OnClicDateClear();
+    /// Clears every player datum and shows the launcher page (the default page without one).
+    static void ClearAndRestart();
+    /// Closes the popup.
+    void OnClickClose() { Close(); }
+
+    /// Reads the marks, "goUIBlock", "goTestMode" and the pages' addresses.
+    void SetFields(const Engine::FieldValues& fields) override;
+
+protected:
+    void OnEnable() override;
+};
+
+/// The pause popup of a level: sound and music switches, leaving the level and closing.
+class PausePopup : public Korvane::PopupPages::PopupPage {
+public:
+    /// The player's volumes, taken once.
+    std::shared_ptr<Korvane::Audio::AudioSettings> audio;
+    /// The sound and music off marks.
+    VolumeMarks marks;
+
+    /// Switches the sounds off or back on.
+    void OnClickSFX();
+    /// Switches the music off or back on.
+    void OnClickBGM();
+    /// Leaves the level for the lobby.
+    void OnClickExit();
+    /// Closes the popup.
+    void OnClickClose() { Close(); }
+    /// A press beside the card closes the popup.
+    void OnClickBackground() { Close(); }
+
+    /// Reads the marks besides the popup's own fields.
+    void SetFields(const Engine::FieldValues& fields) override;
+
+protected:
+    void OnEnable() override;
+};
+
+/// The rate-us popup the clear panel opens.
+class RateUsPopup : public Korvane::PopupPages::PopupPage {
+public:
+    /// The popup's ID.
+    static constexpr const char* popupID = "RateUsPopup";
+    /// Told not to show the resume advert when the player comes back from the store page.
+    static std::function<void()>& skipResumeAdvert();
+    /// Records the answer, opens the application's store page and closes at once.
+    void OnClickRate();
+};

@@ -1,0 +1,23 @@
+#include "game/screens/registration/ScreenTypes.h"
+
+#include "framework/core/types/TypeRegistry.h"
+#include "game/screens/popups/SettingPopup.h"
+#include "game/screens/views/AspectUtility.h"
+#include "game/screens/views/GoalContainerSize.h"
+#include "game/screens/views/WarningToast.h"
+
+namespace KMatchThree {
+
+void RegisterScreenTypes() {
+    auto& registry = Korvane::TypeRegistry::Instance();
+    if (registry.Find("SettingPopup")) return;
+    registry.Register<SettingPopup, Korvane::PopupPages::PopupPage>("SettingPopup");
+    registry.Register<PausePopup, Korvane::PopupPages::PopupPage>("PausePopup");
+    registry.Register<RateUsPopup, Korvane::PopupPages::PopupPage>("RateUsPopup");
+    registry.Register<WarningToast, Engine::Behaviour>("WarningToast");
+    registry.Register<AnimatorCallback, Engine::Behaviour>("AnimatorCallback");
+    registry.Register<GoalContainerSize, Engine::Behaviour>("GoalContainerSize");
+    registry.Register<AspectUtility, Engine::Behaviour>("AspectUtility");
+}
+
+} // namespace KMatchThree

@@ -1,0 +1,133 @@
+#include "tests/game/meta/settings/SettingsFixture.h"
+
+#include "engine/platform/DeviceInfo.h"
+#include "framework/ui/composed/elements/ComposedButton.h"
+#include "framework/ui/pages/Page.h"
+#include "game/meta/profile/UserData.h"
+#include "game/meta/store/Inventory.h"
+#include "game/screens/popups/SettingPopup.h"
+#include "game/screens/registration/ScreenTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using KMatchThree::Meta::PlayerData;
+
+/// The settings popup made in code with its two marks, over the shipped host and settings.
+class SettingPopupTest : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        KMatchThree::RegisterScreenTypes();
+        root = Engine::GameObject::CreateWithRectTransform("SettingPopup");
+        for (const char* mark : {"SoundOff", "MusicOff", "Block"}) {
+            const auto object = Engine::GameObject::CreateWithRectTransform(mark);
+            object->transform()->SetParent(root->transform(), false);
+        }
+        root->SetActive(false);
+        popup = root->AddComponent<SettingPopup>();
+        popup->popupPageID = SettingPopup::popupID;
+        popup->marks.goSFXOff.SetPath("SoundOff");
+        popup->marks.goBGMOff.SetPath("MusicOff");
+        popup->goUIBlock.SetPath("Block");
+        Korvane::Behaviour::Register(popup);
+    }
+    void TearDown() override {
+        popup.reset();
+        root.reset();
+        SettingsFixture::TearDown();
+    }
+    bool Shown(const std::string& path) const { return Engine::ObjectReference::Find(*root, path)->activeSelf(); }
+    static std::string Unescaped(const std::string& text) {
+        std::string plain;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            if (text[index] == '%' && index + 2 < text.size()) {
+                plain += static_cast<char>(std::stoi(text.substr(index + 1, 2), nullptr, 16));
+                index += 2;
+            } else {
+                plain += text[index];
+            }
+        }
+        return plain;
+    }
+
+    std::shared_ptr<Engine::GameObject> root;
+    std::shared_ptr<SettingPopup> popup;
+};
+
+TEST_F(SettingPopupTest, TheSwitchesSilenceAndRestoreTheVolumesAndShowTheirMarks) {
+    Audio()->SoundVolume(0.4f);
+    Audio()->MusicVolume(0);
+    popup->Show();
+    Settle();
+    EXPECT_FALSE(Shown("SoundOff"));
+    EXPECT_TRUE(Shown("MusicOff"));
+    EXPECT_FALSE(Shown("Block")) << "the input block goes once the popup is ready";
+    popup->OnClickSFX();
+    popup->OnClickBGM();
+    EXPECT_FLOAT_EQ(Audio()->SoundVolume(), 0);
+    EXPECT_FLOAT_EQ(Audio()->MusicVolume(), 1) << "silent music comes back at full volume";
+    EXPECT_TRUE(Shown("SoundOff"));
+    EXPECT_FALSE(Shown("MusicOff"));
+}
+
+TEST_F(SettingPopupTest, TheSupportMailCarriesTheDeviceAndTheServerIdOnlyWhenThereIsOne) {
+    SupportAddress("help@example.org");
+    popup->OnClickSupport();
+    ASSERT_EQ(Engine::Application::openedURLs().size(), 1u);
+    const std::string url = Engine::Application::openedURLs().front();
+    const std::string prefix = "mailto:help@example.org?subject=";
+    ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
+    EXPECT_EQ(url.find(' '), std::string::npos) << "every space is escaped";
+    const auto body = url.find("&body=");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(Unescaped(url.substr(prefix.size(), body - prefix.size())), "[Orvanta] Feedback / Issues / Questions");
+    const std::string device = "Device Model : " + Engine::DeviceInfo::Model() + "\nDevice OS : LinuxPlayer\n";
+    const std::string tail = "___________________________________\n\n\n\nPlease write your questions here.\n";
+    EXPECT_EQ(Unescaped(url.substr(body + 6)), "Version : 01\n" + device + tail) << "no UID line without a server id";
+
+    PlayerData::userData()->SetUserID("4242");
+    EXPECT_EQ(SettingPopup::SupportBody(), "Version : 01\n" + device + "UID : 4242\n" + tail);
+
+    SupportAddress("");
+    popup->OnClickSupport();
+    EXPECT_EQ(Engine::Application::openedURLs().size(), 1u) << "no address, no mail";
+}
+
+TEST_F(SettingPopupTest, TermsAndPrivacyOpenOnlyConfiguredPages) {
+    popup->termsURL = "https://example.org/terms";
+    popup->privacyURL = "";
+    popup->OnClickTermsOrPrivacy(true);
+    popup->OnClickTermsOrPrivacy(false);
+    EXPECT_EQ(Engine::Application::openedURLs(), std::vector<std::string>{"https://example.org/terms"});
+}
+
+TEST_F(SettingPopupTest, ClearingTheDataAsksFirstThenStartsAgainAtTheLauncherPage) {
+    Catalogue(Record("Menu", {}, 2) + ",\n" + Record("Launcher", {}));
+    Korvane::UI::Page::OnLaunch();
+    Korvane::UI::Page::Get("Menu")->Show(true);
+    Settle();
+    PlayerData::inventory()->EarnItems("Coin", 300);
+    popup->Show();
+    Settle();
+    popup->OnClicDateClear();
+    Settle();
+    Frame();
+    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 300) << "nothing is cleared before the player agrees";
+    std::shared_ptr<Korvane::ComposedPages::ComposedButton> agree;
+    for (const auto& element : UnderContainer(host))
+        if (const auto button = std::dynamic_pointer_cast<Korvane::ComposedPages::ComposedButton>(element))
+            if (Active(button)) agree = button;
+    ASSERT_TRUE(agree) << "the confirmation shows its button";
+    EXPECT_EQ(agree->GetLabel(), SettingPopup::clearOkKey);
+    agree->onClick();
+    Settle();
+    Frame();
+    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 0);
+    EXPECT_FALSE(popup->IsShown());
+    ASSERT_TRUE(Korvane::UI::Page::current());
+    EXPECT_EQ(Korvane::UI::Page::current()->ID(), "Launcher");
+}
+
+} // namespace
