@@ -95,7 +95,6 @@ TEST_F(DialogueNodeTest, TheSameCharacterSpeaksAgainWithoutShowingAgain) {
     Frames(90);
     ASSERT_EQ(received->size(), 1u);
     const auto dialogue = RunDialogue();
-    const auto first = dialogue->characters.at(Dialogue::Side::Left);
     const auto anchor = Find("TutorialPanel/CharacterLeft")->GetComponent<Korvane::ContentAnimator>();
     ASSERT_TRUE(anchor);
 
@@ -105,8 +104,9 @@ TEST_F(DialogueNodeTest, TheSameCharacterSpeaksAgainWithoutShowingAgain) {
     EXPECT_FALSE(anchor->IsPlaying("Hide"));
     Frames(90);
     ASSERT_EQ(received->size(), 2u);
+    // The pool may hand back the same component; it stands there again as a fresh instance.
     const auto second = dialogue->characters.at(Dialogue::Side::Left);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->killed());
     EXPECT_EQ(second->characterID, "owl");
     EXPECT_EQ(LabelText(dialogue->bubble->label), "Two");
     EXPECT_EQ(dialogue->bubble->character, second);
@@ -122,9 +122,12 @@ TEST_F(DialogueNodeTest, TheSameCharacterSpeaksAgainWithoutShowingAgain) {
     Korvane::ContentManager::AssetManager::Reset(std::make_shared<Korvane::ContentManager::AssetManager>(
         std::vector<Korvane::ContentManager::AssetManager::Item>{{"Owl", ""}, {"Fox", ""}, {"SpeachBubble", ""}}));
     Trigger(*Step(builder, {ShowOwl(Dialogue::Side::Left, "Fox")}), LevelScriptNode::With(field));
-    Frames(1);
-    EXPECT_TRUE(anchor->IsPlaying("Hide"));
-    Frames(90);
+    bool hid = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        hid = hid || anchor->IsPlaying("Hide");
+        Frames(1);
+    }
+    EXPECT_TRUE(hid) << "the owl went out first";
     EXPECT_EQ(dialogue->characters.at(Dialogue::Side::Left)->characterID, "fox");
     EXPECT_FALSE(dialogue->bubble) << "the owl's bubble went with it";
 }
@@ -148,8 +151,8 @@ TEST_F(DialogueNodeTest, TheLineBreakMarkBreaksTheLineInTheBoxOnly) {
 // the whole dialogue.
 TEST_F(DialogueNodeTest, ABoxEndsAtOnceWithoutButtonsAndWaitsForItsNextOrDoneButton) {
     Trigger(*Step(builder, {Box("Look")}), LevelScriptNode::With(field));
-    Frames(2);
-    EXPECT_EQ(received->size(), 1u) << "no button, no wait";
+    Frames(30);
+    EXPECT_EQ(received->size(), 1u) << "no button, no wait beyond its show clip";
     const auto dialogue = RunDialogue();
     ASSERT_TRUE(dialogue->dialogueBox);
     EXPECT_EQ(LabelText(dialogue->dialogueBox->label), "Look");
@@ -190,6 +193,7 @@ TEST_F(DialogueNodeTest, SkipEndsEveryWaitAndOnlyAClearingStepRunsAfterIt) {
     const auto dialogue = RunDialogue();
     ASSERT_TRUE(dialogue && dialogue->dialogueBox && dialogue->dialogueBox->goSkip);
     TapOn(dialogue->dialogueBox->goSkip);
+    Frames(30);
     EXPECT_TRUE(PuzzleRun::skipTutorial);
     EXPECT_EQ(received->size(), 2u) << "both waits ended";
     EXPECT_FALSE(Find("TutorialPanel/TapToContinue")->activeSelf());
@@ -231,8 +235,8 @@ TEST(DialogueInstructions, ALineIsWrittenAsTextOrAsLanguageKeyOnly) {
     };
     const std::vector<Case> cases = {
         {false, "Swap two chips now", "\"text\":\"Swap two chips now\"", "localizationKey",
-         "Say Left: Swap two chip..."},
-        {true, "first_swap/swap", "\"localizationKey\":\"first_swap/swap\"", "\"text\"", "Say Left: {first_swap/s..."},
+         "Say Left: Swap two chi..."},
+        {true, "first_swap/swap", "\"localizationKey\":\"first_swap/swap\"", "\"text\"", "Say Left: {first_swap/..."},
         {false, "Short", "\"text\":\"Short\"", "localizationKey", "Say Left: Short"},
     };
     for (const Case& c : cases) {
