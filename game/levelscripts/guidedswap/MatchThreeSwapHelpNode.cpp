@@ -102,7 +102,7 @@ Korvane::Enumerator MatchThreeSwapHelpNode::Logic(Korvane::Nodes::Arguments args
                 if (now->solution)
                     for (const auto& content : now->solution->contents)
                         if (content) content->Flashing();
-                if (!handName.empty()) {
+                if (!handName.empty() && Korvane::ContentManager::AssetManager::IsContains(handName)) {
                     const auto hand = Korvane::ContentManager::AssetManager::Emit<HelperHand>(handName, context);
                     if (hand && field->root) {
                         const auto placed = hand->transform();
@@ -114,8 +114,13 @@ Korvane::Enumerator MatchThreeSwapHelpNode::Logic(Korvane::Nodes::Arguments args
                     }
                 }
             }
+            const std::int32_t turnsBefore = mode->turns;
             loan.Return();
-            while (!IsMatching(mode) && !PuzzleRun::skipTutorial && !PuzzleRun::swapHelpEnd) co_yield nullptr;
+            // The level's own start runs a matching of the board too; only one after a counted move is the
+            // player's swap.
+            while (!(IsMatching(mode) && mode->turns != turnsBefore) && !PuzzleRun::skipTutorial &&
+                   !PuzzleRun::swapHelpEnd)
+                co_yield nullptr;
         }
     }
     if (const auto space = field->levelSpace(); space && space->context())

@@ -28,7 +28,8 @@ SwapHelpDimmedBody::FindOrEmit(const std::shared_ptr<Korvane::ContentManager::Li
     if (!context) return nullptr;
     auto body = std::make_shared<SwapHelpDimmedBody>();
     context->Add(body);
-    body->view = Korvane::ContentManager::AssetManager::Create(templateName);
+    if (Korvane::ContentManager::AssetManager::IsContains(templateName))
+        body->view = Korvane::ContentManager::AssetManager::Create(templateName);
     if (body->view && field && field->root) {
         const auto placed = body->view->transform();
         placed->SetParent(field->root, false);

@@ -135,7 +135,8 @@ Korvane::Enumerator WaitUseBoosterNode::Wait(WaitBooster kind, std::shared_ptr<F
                     first = slot;
                     break;
                 }
-        if (first) hand = Korvane::ContentManager::AssetManager::Emit<HelperHand>(handTemplate, context);
+        if (first && Korvane::ContentManager::AssetManager::IsContains(handTemplate))
+            hand = Korvane::ContentManager::AssetManager::Emit<HelperHand>(handTemplate, context);
         if (hand && field->root) {
             const auto placed = hand->transform();
             placed->SetParent(field->root, false);

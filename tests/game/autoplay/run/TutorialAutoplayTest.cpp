@@ -35,7 +35,8 @@ TEST_F(AutoplayFixture, TheBotFollowsTheGuidedMoveAndWinsEveryTutorialLevel) {
                                     << result.stopReason;
             ASSERT_FALSE(result.played.empty()) << c.id;
             if (c.guided) {
-                EXPECT_EQ(result.played.front(), *c.guided) << "level " << c.id;
+                EXPECT_EQ(MovesFile::Write(c.id, {result.played.front()}), MovesFile::Write(c.id, {*c.guided}))
+                    << "level " << c.id;
             }
         }
     }
