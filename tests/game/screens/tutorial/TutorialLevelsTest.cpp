@@ -93,8 +93,9 @@ TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows)
 // and the later steps show nothing and leave nothing on the screen.
 TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
     OpenFirstLevel();
+    ASSERT_TRUE(screen->Part("TutorialPanel/BoxUp/DialogueBox/SkipDown")->activeInHierarchy());
     Press("TutorialPanel/BoxUp/DialogueBox/SkipDown");
-    EXPECT_TRUE(PuzzleRun::skipTutorial);
+    ASSERT_TRUE(FramesUntil([] { return PuzzleRun::skipTutorial; }, 60)) << "the click runs once its clip has played";
     ASSERT_TRUE(FramesUntil([] { return !Hand(); }, 300));
     EXPECT_FALSE(Run().Board()->interactionLayer);
     const auto gameplay = Run().Gameplay();
