@@ -26,5 +26,8 @@ void DrawBlocks(SpriteSheetWriter& sheet);
 SpriteSheetWriter DrawKinds();
 /// The interface's pictures: panels, buttons, frames, fields, slider and toggle parts, icons.
 SpriteSheetWriter DrawInterface();
+/// The tutorial's pictures: the guiding owl, the speech bubble and its arrow, the dialogue box, the
+/// helper hand and the backdrop veil.
+SpriteSheetWriter DrawTutorial();
 
 } // namespace KMatchThree::Art

@@ -117,6 +117,18 @@ std::optional<SourceRecord> CoordinateMap(const std::vector<std::string>& rows, 
     return SourceRecord{id, {{keys, coordinates}, {values, numbers}}};
 }
 
+Entry Layers(const LevelSource& level) {
+    std::vector<Entry> layers{
+        Typed(std::nullopt, "KMatchThree.Core.AllSlotsLayer", {Scalar("ID", "Main"), Scalar("default", "1")})};
+    for (const SourceLayer& layer : level.layers) {
+        std::vector<Entry> coordinates;
+        for (const std::string& coordinate : layer.coordinates) coordinates.push_back(Item(coordinate));
+        layers.push_back(Typed(std::nullopt, "KMatchThree.Core.SlotLayer",
+                               {Scalar("ID", layer.ID), Block("coordinates", std::move(coordinates))}));
+    }
+    return Block("layers", std::move(layers));
+}
+
 Entry Design(const LevelSource& level) {
     const std::string size = std::to_string(level.rows.front().size()) + "x" + std::to_string(level.rows.size());
     std::vector<SourceRecord> extensions = level.goals;
@@ -130,28 +142,35 @@ Entry Design(const LevelSource& level) {
         extensions.push_back(std::move(*walls));
     return Typed("level", "KMatchThree.Core.Level",
                  {Scalar("size", size), Scalar("gamePlay", level.gamePlay), Scalar("physic", level.physic),
-                  Scalar("seed", level.seed), Scalar("nullSlotBlockingType", level.nullSlotBlockingType),
-                  Block("layers", {Typed(std::nullopt, "KMatchThree.Core.AllSlotsLayer",
-                                         {Scalar("ID", "Main"), Scalar("default", "1")})}),
+                  Scalar("seed", level.seed), Scalar("nullSlotBlockingType", level.nullSlotBlockingType), Layers(level),
                   Slots(level), Block("slotBlockingTypes"), Records("extensions", extensions)});
 }
 
-// The smallest graph that plays a level: start (1) -> build (2) -> complete (3).
+// The smallest graph that plays a level: start (1) -> build (2) -> complete (3). The tutorial's steps
+// follow from 4 on: each starts from the output of the step before it (the build for the first), a
+// "with" step from the same output as the step before it.
 std::vector<Entry> Graph(const LevelSource& level) {
-    Entry nodes =
-        Block("nodes",
-              {Typed(std::nullopt, "KMatchThree.Core.LevelStartNode", {Scalar("ID", "1")}),
-               Typed(std::nullopt, "KMatchThree.Core.BuildLevelNode", {Scalar("ID", "2"), Design(level)}),
-               Typed(std::nullopt, "KMatchThree.Core.LevelCompleteNode",
-                     {Scalar("ID", "3"), Scalar("bonus", level.bonus), Scalar("completeType", level.completeType)})});
-    Entry connections = Block("connections");
-    for (const char* text : {"(1, 0)-(2, 0)", "(2, 1)-(3, 0)"}) {
-        Entry item;
-        item.value = text;
-        item.form = Entry::Form::Scalar;
-        connections.childs.push_back(item);
+    std::vector<Entry> nodes{
+        Typed(std::nullopt, "KMatchThree.Core.LevelStartNode", {Scalar("ID", "1")}),
+        Typed(std::nullopt, "KMatchThree.Core.BuildLevelNode", {Scalar("ID", "2"), Design(level)}),
+        Typed(std::nullopt, "KMatchThree.Core.LevelCompleteNode",
+              {Scalar("ID", "3"), Scalar("bonus", level.bonus), Scalar("completeType", level.completeType)})};
+    std::vector<std::string> links{"(1, 0)-(2, 0)", "(2, 1)-(3, 0)"};
+    int source = 2;
+    int previous = 2;
+    for (std::size_t index = 0; index < level.steps.size(); ++index) {
+        const SourceStep& step = level.steps[index];
+        const int id = static_cast<int>(index) + 4;
+        std::vector<Entry> childs{Scalar("ID", std::to_string(id))};
+        for (const auto& [name, value] : step.node.variables) childs.push_back(Value(name, value));
+        nodes.push_back(Typed(std::nullopt, step.node.ID, std::move(childs)));
+        if (!step.together) source = previous;
+        links.push_back("(" + std::to_string(source) + ", 1)-(" + std::to_string(id) + ", 0)");
+        if (!step.together) previous = id;
     }
-    return {std::move(nodes), std::move(connections)};
+    Entry connections = Block("connections");
+    for (const std::string& text : links) connections.childs.push_back(Item(text));
+    return {Block("nodes", std::move(nodes)), std::move(connections)};
 }
 
 std::string Write(const std::vector<Entry>& entries) {

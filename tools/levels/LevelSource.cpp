@@ -173,6 +173,23 @@ void ReadHeader(LevelSource& level, const std::string& key, const std::string& v
         level.goals.push_back(LevelSourceReader::ReadRecord(value, line));
     } else if (key == "extension") {
         level.scriptExtensions.push_back(LevelSourceReader::ReadRecord(value, line));
+    } else if (key == "layer") {
+        std::istringstream words(value);
+        SourceLayer layer;
+        words >> layer.ID;
+        if (!IsSafeID(layer.ID) || layer.ID == "Main")
+            throw LevelSourceError(line, "a layer needs an ID of letters, digits, \"-\" and \"_\" other than Main");
+        for (std::string word; words >> word;) {
+            const auto cross = word.find('x');
+            if (cross == std::string::npos || !IsWhole(word.substr(0, cross)) || !IsWhole(word.substr(cross + 1)))
+                throw LevelSourceError(line, "a layer's coordinate is XxY, not \"" + word + "\"");
+            layer.coordinates.push_back(word);
+        }
+        if (layer.coordinates.empty()) throw LevelSourceError(line, "the layer " + layer.ID + " holds no coordinate");
+        level.layers.push_back(std::move(layer));
+    } else if (key == "step" || key == "with") {
+        if (key == "with" && level.steps.empty()) throw LevelSourceError(line, "\"with\" needs a step before it");
+        level.steps.push_back({LevelSourceReader::ReadRecord(value, line), key == "with"});
     } else {
         throw LevelSourceError(line, "unknown key \"" + key + "\"");
     }

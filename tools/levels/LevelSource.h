@@ -36,6 +36,20 @@ struct SourceRecord {
     std::vector<std::pair<std::string, SourceValue>> variables;
 };
 
+/// A named layer of slots of the field design: the coordinates it holds ("XxY", x from the left, y from
+/// the bottom row).
+struct SourceLayer {
+    std::string ID;
+    std::vector<std::string> coordinates;
+};
+
+/// A node of the level script's tutorial: its class with its values (a record whose ID is the class),
+/// and whether it starts together with the step before instead of after it.
+struct SourceStep {
+    SourceRecord node;
+    bool together = false;
+};
+
 /// A level in its compact form: the script's header, a legend of board characters and the board.
 struct LevelSource {
     /// The board character of a coordinate without a slot, unless the legend names it.
@@ -61,6 +75,10 @@ struct LevelSource {
     std::vector<SourceRecord> goals;
     /// Extensions of the level script besides the move limit.
     std::vector<SourceRecord> scriptExtensions;
+    /// Slot layers besides the default "Main", which holds every slot.
+    std::vector<SourceLayer> layers;
+    /// The tutorial's nodes in order; the first starts when the board is built.
+    std::vector<SourceStep> steps;
     /// What each board character stands for; an empty list is a slot without content.
     std::map<char, std::vector<SourceRecord>> legend;
     /// The board's rows, the top row first.
@@ -88,7 +106,10 @@ public:
 /// Reads the compact level form:
 ///   key: value            header lines (id, name, world, order, stars, colors, difficulty, chipBody,
 ///                         gameplay, physic, seed, blocking, moves, complete, bonus, goal, design,
-///                         extension); "goal" and "design" records go to the field design's extensions
+///                         extension, layer, step, with); "goal" and "design" records go to the field
+///                         design's extensions; "layer: ID XxY ..." names a slot layer; "step: Class
+///                         key=value ..." adds a tutorial node after the one before (the first after the
+///                         build), "with: Class ..." one that starts together with the step before
 ///   legend:               then lines "C = Record + Record ..." (a record is "ID key=value ..."; a value is
 ///                         a word, a "quoted text", a block {Type key=value ...} or a list [value ...];
 ///                         color=N, color=random and color=universal stand for the colour block "info")

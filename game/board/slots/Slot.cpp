@@ -228,7 +228,9 @@ bool Slot::IsFilled() const { return HasBaseContent<Chip>() || HasBaseContent<Bl
 
 bool Slot::IsInteractable() const {
     if (hasThroughableTopLayer) return false;
-    return Korvane::IsAlive(field());
+    const auto board = field();
+    // A tutorial's interaction layer keeps the player's swaps, and the move search, inside it.
+    return Korvane::IsAlive(board) && board->IsInteractable(*this);
 }
 
 bool Slot::IsActive() const { return IsAlive() && visible() && !HasBaseContent<Block>(); }

@@ -11,6 +11,7 @@
 #include "game/levelscripts/limitations/LimitationTypes.h"
 #include "game/levelscripts/pipeline/PipelineTypes.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/levelscripts/tutorial/TutorialTypes.h"
 
 namespace KMatchThree {
 
@@ -22,6 +23,7 @@ void RegisterLevelScriptTypes() {
     Core::RegisterPipelineTypes();
     Core::RegisterGoalTypes();
     Core::RegisterBinderTypes();
+    Core::RegisterTutorialTypes();
     // The climbing-blocker generators of the board ask the goals, which live here, whether more are wanted.
     Core::ClimbBlockerGenerator::SetGoalQuery([](const Korvane::ContentManager::LiveContext& context) {
         std::int32_t wanting = 0;

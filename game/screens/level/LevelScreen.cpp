@@ -131,7 +131,7 @@ LevelScreen::~LevelScreen() {
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
     static const std::vector<std::string> panels = {"FieldPanel",      "LoadingPanel",      "ShowGoalPanel",
                                                     "ContinuePanel",   "GoalsReachedPanel", "LevelCompletePanel",
-                                                    "LevelFailedPanel"};
+                                                    "LevelFailedPanel", "TutorialPanel"};
     return panels;
 }
 

@@ -1,0 +1,110 @@
+#include "tests/game/screens/ScreenFixture.h"
+
+#include "engine/ui/text/Label.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/localization/Localization.h"
+#include "game/board/slots/Slot.h"
+#include "game/levelscripts/guidedswap/HelperHand.h"
+#include "game/levelscripts/tutorial/Dialogue.h"
+#include "game/levelscripts/tutorial/DialogueViews.h"
+
+#include <cmath>
+
+namespace ScreensTest {
+namespace {
+
+using KMatchThree::Core::HelperHand;
+using KMatchThree::Core::PuzzleRun;
+using Korvane::Dialogues::Dialogue;
+
+// The first level as a player meets it on the level screen: the owl, a box with its line, and a hand
+// sliding between the two chips of the one swap the board takes.
+class TutorialLevelsTest : public ScreenFixture {
+protected:
+    static std::shared_ptr<Dialogue> RunDialogue() { return Run().space->context()->Get<Dialogue>(); }
+    static std::shared_ptr<HelperHand> Hand() {
+        return Run().space->context()->Get<HelperHand>(
+            [](const std::shared_ptr<HelperHand>& hand) { return !hand->killed(); });
+    }
+    void Drag(int ax, int ay, int bx, int by) {
+        finger.Drag(ScreenOf(*SlotAt(ax, ay)), ScreenOf(*SlotAt(bx, by)));
+        Frames(40);
+    }
+    static std::shared_ptr<KMatchThree::Core::SlotContent> ContentAt(int x, int y) {
+        return SlotAt(x, y)->currentContent;
+    }
+    // Open level 1 and wait until the box and the hand are shown.
+    void OpenFirstLevel() {
+        Open("1");
+        ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
+        Frames(30);
+    }
+};
+
+TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows) {
+    OpenFirstLevel();
+    const auto dialogue = RunDialogue();
+    ASSERT_TRUE(dialogue->characters.count(Dialogue::Side::Left));
+    EXPECT_EQ(dialogue->characters[Dialogue::Side::Left]->characterID, "owl");
+    const auto box = dialogue->dialogueBox;
+    EXPECT_EQ(box->transform()->parent(), screen->Part("TutorialPanel/BoxUp")->transform());
+    const std::string line = Korvane::Localizations::Localization::localized("dialogue/first_swap/swap");
+    ASSERT_NE(line.find("[nl]"), std::string::npos);
+    ASSERT_TRUE(box->label);
+    EXPECT_EQ(box->label->text(), line.substr(0, line.find("[nl]")) + "\n" + line.substr(line.find("[nl]") + 4));
+
+    // The hand keeps to the line between the two slots of the guided swap.
+    const auto hand = Hand();
+    const Engine::Vector2 a = KMatchThree::Core::Slot::PositionOf({2, 1});
+    const Engine::Vector2 b = KMatchThree::Core::Slot::PositionOf({3, 1});
+    float leftmost = 1e9f, rightmost = -1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Engine::Vector3 at = hand->transform()->localPosition();
+        EXPECT_NEAR(at.y, a.y, 1e-4f);
+        EXPECT_GE(at.x, a.x - 1e-4f);
+        EXPECT_LE(at.x, b.x + 1e-4f);
+        leftmost = std::min(leftmost, at.x);
+        rightmost = std::max(rightmost, at.x);
+        Frames(1);
+    }
+    EXPECT_GT(rightmost - leftmost, (b.x - a.x) * 0.9f) << "it slides the whole way";
+
+    // Another swap that would match is refused through the pointer: nothing moves, no turn counts.
+    const auto gameplay = Run().Gameplay();
+    const auto before = ContentAt(3, 3);
+    Drag(3, 3, 3, 4);
+    EXPECT_EQ(gameplay->turns, 0);
+    EXPECT_EQ(ContentAt(3, 3), before);
+    EXPECT_TRUE(Hand());
+
+    Drag(3, 1, 2, 1);
+    ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300));
+    ASSERT_TRUE(FramesUntil([] { return !Hand(); }, 300)) << "the hand goes with the swap";
+    EXPECT_FALSE(Run().Board()->interactionLayer);
+    EXPECT_TRUE(PuzzleRun::swapHelpEnd);
+    ASSERT_TRUE(FramesUntil([&] { return !dialogue->dialogueBox; }, 300)) << "the box waited for the swap";
+
+    ASSERT_TRUE(PlayToTheEnd(20000));
+    EXPECT_EQ(CurrentPage(), "LevelComplete") << "the greedy bot wins the first level";
+    EXPECT_FALSE(RunDialogue()) << "the last step clears the dialogue";
+}
+
+// The skip button of the box ends the guided swap at once: the hand goes, every swap is taken again,
+// and the later steps show nothing and leave nothing on the screen.
+TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
+    OpenFirstLevel();
+    ASSERT_TRUE(screen->Part("TutorialPanel/BoxUp/DialogueBox/SkipDown")->activeInHierarchy());
+    Press("TutorialPanel/BoxUp/DialogueBox/SkipDown");
+    ASSERT_TRUE(FramesUntil([] { return PuzzleRun::skipTutorial; }, 60)) << "the click runs once its clip has played";
+    ASSERT_TRUE(FramesUntil([] { return !Hand(); }, 300));
+    EXPECT_FALSE(Run().Board()->interactionLayer);
+    const auto gameplay = Run().Gameplay();
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 300));
+    Drag(3, 3, 3, 4);
+    ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300)) << "a swap away from the guide counts";
+    ASSERT_TRUE(FramesUntil([] { return !RunDialogue(); }, 600)) << "the clearing step still ran";
+    EXPECT_FALSE(screen->Part("TutorialPanel/TapToContinue")->activeSelf());
+}
+
+} // namespace
+} // namespace ScreensTest
