@@ -163,7 +163,7 @@ LeaderboardScene LeaderboardScene::Build(int rows) {
     for (int i = 0; i < rows; ++i)
         popup->leaderboardItems.push_back(
             Row("Row" + std::to_string(i), popup->listView, {0, -70.0f - 138.0f * static_cast<float>(i)}, false));
-    popup->myRank = Row("Mine", popupObject, {0, -1330}, true);
+    popup->myRank = Row("Mine", popupObject, {0, -1390}, true);
     popup->okButton = Rect("OK", popupObject, {0.5f, 0}, {0, 90}, {320, 100});
     Picture(popup->okButton, "fill", Color{1, 1, 1, 1}, true);
     Text(Rect("Label", popup->okButton, {0.5f, 0.5f}, {0, 0}, {300, 80}), "OK", 44, ink, TextAnchor::MiddleCenter);
