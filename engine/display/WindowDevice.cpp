@@ -95,6 +95,8 @@ public:
     void Clear(Color32 color) override { canvas->Clear(color); }
     void Draw(const DrawList& list) override { canvas->Draw(list); }
     void Present() override { SDL_RenderPresent(renderer); }
+    // Every frame is drawn whole here.
+    void Invalidate() override {}
 
     std::vector<Color32> ReadPixels() override {
         std::vector<Color32> pixels(static_cast<std::size_t>(outputWidth) * static_cast<std::size_t>(outputHeight));
