@@ -109,6 +109,19 @@ void BlendRow(const Color32* from, Color32* into, int count, Color32 tint) {
     }
 }
 
+/// Blends untinted, partly clear pixels (alpha neither 0 nor 255) over the target's: BlendRow's
+/// sums without its branches, which the compiler can do several pixels at a time.
+void BlendPartlyClear(const Color32* from, Color32* into, int count) {
+    for (int x = 0; x < count; ++x) {
+        const unsigned alpha = from[x].a, keep = 255u - alpha;
+        const Color32 out = into[x];
+        into[x] = {static_cast<std::uint8_t>((from[x].r * alpha + out.r * keep + 127u) / 255u),
+                   static_cast<std::uint8_t>((from[x].g * alpha + out.g * keep + 127u) / 255u),
+                   static_cast<std::uint8_t>((from[x].b * alpha + out.b * keep + 127u) / 255u),
+                   static_cast<std::uint8_t>(alpha + (out.a * keep + 127u) / 255u)};
+    }
+}
+
 // A run of a row: its kind in the top two bits, its length below.
 constexpr std::uint32_t clearRun = 0u << 30, solidRun = 1u << 30, mixedRun = 2u << 30;
 constexpr std::uint32_t runLength = (1u << 30) - 1;
@@ -176,6 +189,8 @@ void SdlCanvas::DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool 
             if ((run & ~runLength) == solidRun && plain)
                 std::memcpy(into + (first - low), from + (first - low),
                             static_cast<std::size_t>(last - first) * sizeof(Color32));
+            else if (plain && (run & ~runLength) == mixedRun)
+                BlendPartlyClear(from + (first - low), into + (first - low), last - first);
             else
                 BlendRow(from + (first - low), into + (first - low), last - first, tint);
         }
