@@ -157,7 +157,8 @@ void SdlCanvas::DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool 
     const int left = std::max(to.x, clip.x), top = std::max(to.y, clip.y);
     const int right = std::min({to.x + to.w, clip.x + clip.width, direct->w});
     const int bottom = std::min({to.y + to.h, clip.y + clip.height, direct->h});
-    if (left >= right || top >= bottom) return;
+    // Faded out wholly (a chip's hidden overlay), the picture changes no pixel.
+    if (left >= right || top >= bottom || tint.a == 0) return;
     // What SDL queued so far goes first, so the order of drawing stays as listed.
     SDL_RenderFlush(renderer);
     auto* target = static_cast<std::uint8_t*>(direct->pixels);
