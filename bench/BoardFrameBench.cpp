@@ -1,7 +1,7 @@
-// One headless frame of a shipped level's board as the game shows it, at 1080x1920: the board body
+// One frame of a shipped level's board as the game shows it, at 1080x1920: the board body
 // (background mesh and chequer), a chip with its picture in every slot and a see-through layer over
-// a few cells; the frame steps the loop and draws. The argument is the level. And one frame of the
-// rules of a busy board while the greedy bot plays it.
+// a few cells; the frame steps the loop and draws the whole screen, headless or in a window. The
+// argument is the level. And one frame of the rules of a busy board while the greedy bot plays it.
 
 #include "HeadlessFrames.h"
 
@@ -41,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -126,30 +127,55 @@ std::shared_ptr<KMatchThree::Field> ShownBoard(const std::string& id, std::strin
     return field;
 }
 
-void BM_ShippedBoardFrame(benchmark::State& state) {
-    SetUpOnce();
-    Engine::Scene::Clear();
-    Engine::PlayerLoop::Reset();
-    Korvane::Coroutines::GlobalCoroutine::Instance();
+/// Steps and draws the shown board into the device once per iteration, whole each time: a board at
+/// rest would skip drawing, while this is a frame where the board moves everywhere.
+void ShippedBoardFrames(benchmark::State& state, Engine::GraphicsDevice& device, const std::string& level) {
     std::string failure;
-    const auto field = ShownBoard(std::to_string(state.range(0)), failure);
-    if (!field) {
+    if (const auto field = ShownBoard(level, failure); !field) {
         state.SkipWithError(failure.c_str());
-        return;
+    } else {
+        for (auto _ : state) {
+            Engine::PlayerLoop::RunFrame(1.0f / 60);
+            device.Invalidate();
+            Engine::Graphics::RenderScreen(device);
+            device.Present();
+        }
+        state.counters["frames_per_second"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
-    const auto device = Engine::CreateHeadlessDevice(1080, 1920);
-    for (auto _ : state) {
-        Engine::PlayerLoop::RunFrame(1.0f / 60);
-        Engine::Graphics::RenderScreen(*device);
-        device->Present();
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Korvane::Spaces::Space::DestroyAll();
     Korvane::ContentManager::AssetManager::Reset();
     Engine::Templates::Clear();
     Korvane::Coroutines::GlobalCoroutine::Reset();
     Engine::Scene::Clear();
+}
+
+void StartBoardScene() {
+    SetUpOnce();
+    Engine::Scene::Clear();
+    Engine::PlayerLoop::Reset();
+    Korvane::Coroutines::GlobalCoroutine::Instance();
+}
+
+void BM_ShippedBoardFrame(benchmark::State& state) {
+    StartBoardScene();
+    const auto device = Engine::CreateHeadlessDevice(1080, 1920);
+    ShippedBoardFrames(state, *device, std::to_string(state.range(0)));
+}
+
+// The same in a 1080x1920 window (under xvfb-run where there is no display): drawing and showing.
+void BM_ShippedBoardWindowFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    StartBoardScene();
+    const auto device = Engine::CreateWindowDevice("BoardFrameBench", 1080, 1920);
+    if (!device) {
+        state.SkipWithError("no window");
+        return;
+    }
+    ShippedBoardFrames(state, *device, std::to_string(state.range(0)));
 }
 
 // The busy board: 81 slots, where the greedy bot's swaps set off line and radius bombs and cascades.
@@ -202,3 +228,4 @@ void BM_BusyBoardFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BusyBoardFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShippedBoardFrame)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedBoardWindowFrame)->Arg(5)->Unit(benchmark::kMillisecond);

@@ -6,11 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-/// Draws the scene as it stands into a 1080x1920 headless screen once per iteration, reports frames
-/// per second and clears the scene afterwards.
+/// Draws the scene as it stands into a 1080x1920 headless screen once per iteration, whole each
+/// time (the device would otherwise skip a frame that repeats the last), reports frames per second
+/// and clears the scene afterwards.
 inline void RenderHeadlessFrames(benchmark::State& state) {
     const auto device = Engine::CreateHeadlessDevice(1080, 1920);
     for (auto _ : state) {
+        device->Invalidate();
         Engine::Graphics::RenderScreen(*device);
         device->Present();
     }

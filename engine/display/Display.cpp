@@ -69,11 +69,16 @@ bool Display::SaveScreenshot(const std::string& path) {
 void Display::RunFrames(long long frames) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto wake = last;
     for (long long frame = 0; (frames < 0 || frame < frames) && !Application::isQuitting(); ++frame) {
         const float target = FrameSeconds();
         float delta = target;
         if (isWindowed()) {
-            const auto wake = last + std::chrono::duration<float>(target);
+            // Frames keep to a fixed beat, so a late wake-up is made up on the next frame instead of
+            // slowing every later one; after a long stall the beat starts again from now.
+            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(target));
+            wake += period;
+            if (wake + period < Clock::now()) wake = Clock::now();
             std::this_thread::sleep_until(wake);
             const auto now = Clock::now();
             delta = std::chrono::duration<float>(now - last).count();

@@ -1,260 +1,41 @@
-#include "engine/display/SdlCanvas.h"
+#include "engine/display/SoftwareTarget.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/GraphicsDevice.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <optional>
-#include <type_traits>
-#include <vector>
+#include <memory>
 
 namespace Engine {
 namespace {
 
-/// One drawing call of a frame, kept until the frame is finished.
-struct Command {
-    enum class Kind { Viewport, Clear, Draw } kind = Kind::Draw;
-    PixelRect viewport;
-    Color32 color;
-    DrawList list;
-    /// The version of every batch's texture when the call was made, in batch order.
-    std::vector<std::uint64_t> versions;
-
-    bool operator==(const Command& other) const {
-        if (kind != other.kind) return false;
-        switch (kind) {
-        case Kind::Viewport:
-            return viewport.x == other.viewport.x && viewport.y == other.viewport.y &&
-                   viewport.width == other.viewport.width && viewport.height == other.viewport.height;
-        case Kind::Clear:
-            return color == other.color;
-        case Kind::Draw:
-            break;
-        }
-        return SameBytes(list.vertices(), other.list.vertices()) && SameBytes(list.indices(), other.list.indices()) &&
-               versions == other.versions && SameBatches(list.batches(), other.list.batches());
-    }
-
-    template <class T> static bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-        static_assert(std::has_unique_object_representations_v<T> || std::is_same_v<T, DrawVertex>);
-        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-    }
-    static bool SameBatches(const std::vector<DrawBatch>& a, const std::vector<DrawBatch>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t index = 0; index < a.size(); ++index)
-            if (a[index].texture != b[index].texture || a[index].firstIndex != b[index].firstIndex ||
-                a[index].indexCount != b[index].indexCount)
-                return false;
-        return true;
-    }
-};
-
 /// Draws into an off-screen surface with SDL's software renderer: no window, no display needed.
-/// The calls of a frame are kept until it is finished; a frame that repeats the last one drawn call
-/// for call (a board at rest) leaves the surface as it is, since it already holds that picture.
 class HeadlessDevice final : public GraphicsDevice {
 public:
-    HeadlessDevice(SDL_Surface* surface, SDL_Renderer* renderer)
-        : surface(surface), renderer(renderer),
-          canvas(std::make_unique<SdlCanvas>(renderer, surface)), viewport{0, 0, surface->w, surface->h} {}
-    ~HeadlessDevice() override { Release(); }
+    explicit HeadlessDevice(std::unique_ptr<SoftwareTarget> target) : target(std::move(target)) {}
 
-    int width() const override { return surface->w; }
-    int height() const override { return surface->h; }
-    void SetViewport(PixelRect viewport) override {
-        Command& command = pending.emplace_back();
-        command.kind = Command::Kind::Viewport;
-        command.viewport = viewport;
-    }
-    void Clear(Color32 color) override {
-        Command& command = pending.emplace_back();
-        command.kind = Command::Kind::Clear;
-        command.color = color;
-    }
-    void Draw(const DrawList& list) override {
-        Command& command = pending.emplace_back();
-        command.kind = Command::Kind::Draw;
-        command.list = list;
-        for (const DrawBatch& batch : list.batches())
-            command.versions.push_back(batch.texture ? batch.texture->version() : 0);
-    }
-    void Present() override { Finish(); }
-
-    std::vector<Color32> ReadPixels() override {
-        Finish();
-        std::vector<Color32> pixels(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-        SDL_LockSurface(surface);
-        for (int row = 0; row < surface->h; ++row)
-            std::memcpy(pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(surface->w),
-                        static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch,
-                        static_cast<std::size_t>(surface->w) * 4);
-        SDL_UnlockSurface(surface);
-        return pixels;
-    }
+    int width() const override { return target->width(); }
+    int height() const override { return target->height(); }
+    void SetViewport(PixelRect viewport) override { target->SetViewport(viewport); }
+    void Clear(Color32 color) override { target->Clear(color); }
+    void Draw(const DrawList& list) override { target->Draw(list); }
+    void Present() override { target->Finish(); }
+    void Invalidate() override { target->Invalidate(); }
+    std::vector<Color32> ReadPixels() override { return target->ReadPixels(); }
 
     void Resize(int newWidth, int newHeight) override {
-        if (newWidth <= 0 || newHeight <= 0 || (newWidth == surface->w && newHeight == surface->h)) return;
-        SDL_Surface* newSurface = SDL_CreateRGBSurfaceWithFormat(0, newWidth, newHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* newRenderer = newSurface ? SDL_CreateSoftwareRenderer(newSurface) : nullptr;
-        if (!newRenderer) {
-            Debug::LogError(std::string("Cannot resize the off-screen surface: ") + SDL_GetError());
-            if (newSurface) SDL_FreeSurface(newSurface);
-            return;
-        }
-        Release();
-        surface = newSurface;
-        renderer = newRenderer;
-        canvas = std::make_unique<SdlCanvas>(renderer, surface);
-        viewport = {0, 0, surface->w, surface->h};
+        if (newWidth <= 0 || newHeight <= 0 || (newWidth == target->width() && newHeight == target->height())) return;
+        target->Resize(newWidth, newHeight);
     }
 
 private:
-    /// Runs the calls, clipped to a region of the surface when one is given.
-    void Execute(const std::optional<PixelRect>& region) {
-        // A viewport holds until the next one, also from one frame into the next.
-        canvas->SetViewport(region ? Intersect(viewport, *region) : viewport);
-        for (const Command& command : pending) {
-            switch (command.kind) {
-            case Command::Kind::Viewport:
-                viewport = command.viewport;
-                canvas->SetViewport(region ? Intersect(viewport, *region) : viewport);
-                break;
-            case Command::Kind::Clear:
-                canvas->Clear(command.color);
-                break;
-            case Command::Kind::Draw:
-                canvas->Draw(command.list);
-                break;
-            }
-        }
-        SDL_RenderFlush(renderer);
-    }
-
-    static PixelRect Intersect(PixelRect a, PixelRect b) {
-        const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-        const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    }
-
-    /// Whether the whole surface is cleared before anything is drawn, so that any part of it can be
-    /// drawn again from the calls alone.
-    bool ClearsFirst(const std::vector<Command>& commands) const {
-        PixelRect active = viewport;
-        for (const Command& command : commands) {
-            if (command.kind == Command::Kind::Viewport) active = command.viewport;
-            if (command.kind == Command::Kind::Draw) return false;
-            if (command.kind == Command::Kind::Clear)
-                return active.x <= 0 && active.y <= 0 && active.x + active.width >= surface->w &&
-                       active.y + active.height >= surface->h;
-        }
-        return false;
-    }
-
-    /// Where this frame's calls differ from the last frame's: an empty region when they are the
-    /// same; none when they differ in more than where their triangles lie (then all is drawn).
-    std::optional<PixelRect> Changed() const {
-        if (pending.size() != last.size()) return std::nullopt;
-        float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
-        for (std::size_t index = 0; index < pending.size(); ++index) {
-            const Command& now = pending[index];
-            const Command& before = last[index];
-            if (now.kind != Command::Kind::Draw || before.kind != Command::Kind::Draw) {
-                if (!(now == before)) return std::nullopt;
-                continue;
-            }
-            const auto& vertices = now.list.vertices();
-            const auto& previous = before.list.vertices();
-            const auto& indices = now.list.indices();
-            if (vertices.size() != previous.size() || now.versions != before.versions ||
-                indices != before.list.indices() || !Command::SameBatches(now.list.batches(), before.list.batches()))
-                return std::nullopt;
-            for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
-                const int corners[3] = {indices[at], indices[at + 1], indices[at + 2]};
-                bool moved = false;
-                for (const int corner : corners)
-                    moved = moved || std::memcmp(&vertices[static_cast<std::size_t>(corner)],
-                                                 &previous[static_cast<std::size_t>(corner)], sizeof(DrawVertex)) != 0;
-                if (!moved) continue;
-                for (const int corner : corners)
-                    for (const DrawVertex* vertex :
-                         {&vertices[static_cast<std::size_t>(corner)], &previous[static_cast<std::size_t>(corner)]}) {
-                        left = std::min(left, vertex->x);
-                        right = std::max(right, vertex->x);
-                        top = std::min(top, vertex->y);
-                        bottom = std::max(bottom, vertex->y);
-                    }
-            }
-        }
-        if (left > right) return PixelRect{0, 0, 0, 0};
-        // A pixel of room on each side: edges round to the nearest pixel and filtering reaches one more.
-        const PixelRect region{static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
-                               static_cast<int>(std::ceil(right - std::floor(left))) + 5,
-                               static_cast<int>(std::ceil(bottom - std::floor(top))) + 5};
-        return Intersect(region, {0, 0, surface->w, surface->h});
-    }
-
-    void Finish() {
-        if (pending.empty()) return;
-        if (!drawn) {
-            Execute(std::nullopt);
-        } else if (pending == last) {
-            // The surface holds this picture already.
-        } else if (const auto dirty = ClearsFirst(pending) ? Changed() : std::nullopt; !dirty) {
-            Execute(std::nullopt);
-        } else if (dirty->width > 0 && dirty->height > 0) {
-            // Only the calls' changes are drawn again: every call, clipped to where they changed.
-            Execute(dirty);
-        }
-        drawn = true;
-        // The calls are kept for the next frame to compare with; their memory is reused.
-        std::swap(last, pending);
-        pending.clear();
-    }
-
-    void Release() {
-        drawn = false;
-        viewport = {0, 0, 0, 0};
-        pending.clear();
-        last.clear();
-        canvas.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-        renderer = nullptr;
-        surface = nullptr;
-    }
-
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<SdlCanvas> canvas;
-    std::vector<Command> pending;
-    std::vector<Command> last;
-    bool drawn = false;
-    /// The viewport the calls set last.
-    PixelRect viewport{0, 0, 0, 0};
+    std::unique_ptr<SoftwareTarget> target;
 };
 
 } // namespace
 
 std::unique_ptr<GraphicsDevice> CreateHeadlessDevice(int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Debug::LogError("An off-screen surface needs a positive size");
-        return nullptr;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Debug::LogError(std::string("Cannot create an off-screen surface: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        Debug::LogError(std::string("Cannot create the software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::make_unique<HeadlessDevice>(surface, renderer);
+    auto target = SoftwareTarget::Create(width, height);
+    if (!target) return nullptr;
+    return std::make_unique<HeadlessDevice>(std::move(target));
 }
 
 } // namespace Engine

@@ -32,11 +32,18 @@ public:
     void Forget();
 
 private:
+    /// Each row of a picture as runs of clear, solid and partly clear pixels (empty for a wholly
+    /// solid picture), and where each row's runs start.
+    struct PixelRuns {
+        std::vector<std::uint32_t> runs;
+        std::vector<std::uint32_t> rowStarts;
+    };
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false;
+        PixelRuns runs;
     };
     /// One texture region scaled to a pixel size (and mirrored), as drawn.
     struct ScaledKey {
@@ -55,17 +62,33 @@ private:
     struct Scaled {
         SDL_Texture* texture = nullptr;
         std::vector<Color32> pixels;
+        /// The runs of copies into the surface that are not wholly solid.
+        PixelRuns runs;
         std::weak_ptr<Texture> source;
         std::uint64_t lastUsed = 0;
         bool opaque = false;
     };
+    /// Solid-coloured triangles drawn once into a picture of their own, where they lie on the target.
+    struct SolidLayer {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> triangles;
+        int x = 0, y = 0, width = 0, height = 0;
+        Scaled picture;
+    };
     Uploaded* Upload(const std::shared_ptr<Texture>& texture);
+    /// Draws the solid triangles of the rebased indices from their kept picture (made when new);
+    /// false when they cannot be kept, to be filled instead.
+    bool SolidFromLayer(const SDL_Vertex* first, int count);
+    static std::size_t HashOf(const SDL_Vertex* first, int count, const std::vector<int>& triangles);
     void DropExpired();
     void Blit(const Uploaded& entry, const std::shared_ptr<Texture>& source, const DrawVertex* v);
     const Scaled* ScaledCopy(const std::shared_ptr<Texture>& source, const ScaledKey& key);
 
     /// Copies or blends pixels (stride in pixels) into the target surface inside the viewport.
-    void DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool opaque, Color32 tint);
+    /// With the picture's runs, where the pixels start in it, clear runs are skipped and solid ones
+    /// copied a run at a time.
+    void DirectBlit(const Color32* pixels, int stride, SDL_Rect to, bool opaque, Color32 tint,
+                    const PixelRuns* runs = nullptr, int runX = 0, int runY = 0);
 
     SDL_Renderer* renderer;
     SDL_Surface* direct;
@@ -74,6 +97,10 @@ private:
     std::size_t scaledPixels = 0;
     std::unordered_map<std::uint64_t, Uploaded> uploaded;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled;
+    /// Kept pictures of solid-coloured meshes (a board's frame), by the hash of their triangles.
+    std::unordered_map<std::size_t, SolidLayer> layers;
+    /// Solid meshes met since the last sweep and not kept yet, with the draw they were met in.
+    std::unordered_map<std::size_t, std::uint64_t> sightings;
     std::vector<SDL_Vertex> vertices;
     /// Indices of one drawing call, counted from the first vertex it uses.
     std::vector<int> rebased;

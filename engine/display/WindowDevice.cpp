@@ -1,11 +1,14 @@
 #include "engine/display/Screen.h"
-#include "engine/display/SdlCanvas.h"
+#include "engine/display/SoftwareTarget.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -70,18 +73,19 @@ int ToButton(Uint8 button) {
     }
 }
 
-/// Draws into a window with SDL's renderer and turns the window's events into engine input.
+/// Draws a window's frames into a software target and shows the window only the part that changed:
+/// the software renderer's own window path sends every pixel of every frame to the display, which at
+/// 1080x1920 costs more than drawing them.
 class WindowDevice final : public GraphicsDevice {
 public:
-    WindowDevice(SDL_Window* window, SDL_Renderer* renderer)
-        : window(window), renderer(renderer), canvas(std::make_unique<SdlCanvas>(renderer)) {
+    WindowDevice(SDL_Window* window, std::unique_ptr<SoftwareTarget> target)
+        : window(window), target(std::move(target)) {
         SyncScreen();
         pump = Input::AddEventSource([this] { PumpEvents(); });
     }
     ~WindowDevice() override {
         Input::RemoveEventSource(pump);
-        canvas.reset();
-        SDL_DestroyRenderer(renderer);
+        target.reset();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         // SDL_Quit also shuts down what the video system started behind it (the desktop bus
@@ -89,19 +93,33 @@ public:
         if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
-    int width() const override { return outputWidth; }
-    int height() const override { return outputHeight; }
-    void SetViewport(PixelRect viewport) override { canvas->SetViewport(viewport); }
-    void Clear(Color32 color) override { canvas->Clear(color); }
-    void Draw(const DrawList& list) override { canvas->Draw(list); }
-    void Present() override { SDL_RenderPresent(renderer); }
+    int width() const override { return target->width(); }
+    int height() const override { return target->height(); }
+    void SetViewport(PixelRect viewport) override { target->SetViewport(viewport); }
+    void Clear(Color32 color) override { target->Clear(color); }
+    void Draw(const DrawList& list) override { target->Draw(list); }
+    void Invalidate() override { target->Invalidate(); }
+
+    void Present() override {
+        Finish();
+        if (unshown.width <= 0 || unshown.height <= 0) return;
+        SDL_Surface* screen = SDL_GetWindowSurface(window);
+        if (!screen) {
+            Debug::LogError(std::string("Cannot show the window's frame: ") + SDL_GetError());
+            return;
+        }
+        SDL_Rect from{unshown.x, unshown.y, unshown.width, unshown.height};
+        SDL_Rect to = from;
+        // Copied as they are: the target's alpha is no cue to blend over the window's last frame.
+        SDL_SetSurfaceBlendMode(target->pixels(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(target->pixels(), &from, screen, &to);
+        SDL_UpdateWindowSurfaceRects(window, &from, 1);
+        unshown = {0, 0, 0, 0};
+    }
 
     std::vector<Color32> ReadPixels() override {
-        std::vector<Color32> pixels(static_cast<std::size_t>(outputWidth) * static_cast<std::size_t>(outputHeight));
-        SDL_RenderSetClipRect(renderer, nullptr);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), outputWidth * 4) != 0)
-            Debug::LogError(std::string("Cannot read the window's pixels: ") + SDL_GetError());
-        return pixels;
+        Finish();
+        return target->ReadPixels();
     }
 
     void Resize(int newWidth, int newHeight) override {
@@ -111,10 +129,39 @@ public:
     }
 
 private:
+    /// Draws the frame's calls and adds what changed to what the window has yet to be shown.
+    void Finish() {
+        const PixelRect changed = target->Finish();
+        if (changed.width <= 0 || changed.height <= 0) return;
+        if (unshown.width <= 0 || unshown.height <= 0) {
+            unshown = changed;
+            return;
+        }
+        const int left = std::min(unshown.x, changed.x), top = std::min(unshown.y, changed.y);
+        const int right = std::max(unshown.x + unshown.width, changed.x + changed.width);
+        const int bottom = std::max(unshown.y + unshown.height, changed.y + changed.height);
+        unshown = {left, top, right - left, bottom - top};
+    }
+
+    /// The whole target is shown on the next present (the window was uncovered or resized).
+    void ShowWhole() { unshown = {0, 0, target->width(), target->height()}; }
+
     void SyncScreen() {
-        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        // The window's surface is as large as its pixels (a high-density display's included).
+        if (const SDL_Surface* screen = SDL_GetWindowSurface(window)) {
+            outputWidth = screen->w;
+            outputHeight = screen->h;
+        } else {
+            outputWidth = windowWidth;
+            outputHeight = windowHeight;
+        }
+        if (outputWidth > 0 && outputHeight > 0 && (outputWidth != target->width() || outputHeight != target->height()))
+            target->Resize(outputWidth, outputHeight);
+        outputWidth = target->width();
+        outputHeight = target->height();
+        ShowWhole();
         pointScale = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
         float diagonal = 0, horizontal = 0, vertical = 0;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, &horizontal, &vertical) == 0)
@@ -152,6 +199,7 @@ private:
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ShowWhole();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocused(false);
             break;
@@ -193,8 +241,9 @@ private:
     }
 
     SDL_Window* window;
-    SDL_Renderer* renderer;
-    std::unique_ptr<SdlCanvas> canvas;
+    std::unique_ptr<SoftwareTarget> target;
+    /// The part of the target drawn since the window last showed it.
+    PixelRect unshown{0, 0, 0, 0};
     int pump = 0;
     int outputWidth = 0;
     int outputHeight = 0;
@@ -212,6 +261,9 @@ std::unique_ptr<GraphicsDevice> CreateWindowDevice(const std::string& title, int
         Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // The window shows frames drawn in memory; its surface goes to the display directly (shared
+    // memory on X11), not through a texture of yet another renderer that would copy all of it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -219,16 +271,16 @@ std::unique_ptr<GraphicsDevice> CreateWindowDevice(const std::string& title, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        Debug::LogError(std::string("Cannot create the window's renderer: ") + SDL_GetError());
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GetWindowSizeInPixels(window, &drawableWidth, &drawableHeight);
+    auto target =
+        SoftwareTarget::Create(drawableWidth > 0 ? drawableWidth : width, drawableHeight > 0 ? drawableHeight : height);
+    if (!target) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::make_unique<WindowDevice>(window, renderer);
+    return std::make_unique<WindowDevice>(window, std::move(target));
 }
 
 } // namespace Engine

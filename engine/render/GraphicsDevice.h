@@ -75,16 +75,19 @@ public:
     virtual std::vector<Color32> ReadPixels() = 0;
     /// Shows the frame (window) or finishes drawing it (headless).
     virtual void Present() = 0;
+    /// Forgets the picture the target holds, so the next frame is drawn whole even where it
+    /// repeats the last one (a backend that draws only changes otherwise skips a repeated frame).
+    virtual void Invalidate() = 0;
     /// Follows a new screen size (the window after a resize); headless targets are resized.
     virtual void Resize(int width, int height) = 0;
 };
 
-/// A backend that draws into an off-screen surface with SDL2's software renderer; none, with an
-/// engine error, when it cannot be made.
+/// A backend that draws into an off-screen surface with SDL2's software renderer, again only where
+/// a frame differs from the last; none, with an engine error, when it cannot be made.
 std::unique_ptr<GraphicsDevice> CreateHeadlessDevice(int width, int height);
-/// A backend that opens a window and draws with SDL2's renderer; none, with an engine error, when
-/// there is no display. While it lives, window, mouse and touch events feed Screen, Application and
-/// Input at the start of each frame.
+/// A backend that opens a window, draws as the off-screen one does and shows the window only what
+/// changed; none, with an engine error, when there is no display. While it lives, window, mouse and touch events feed
+/// Screen, Application and Input at the start of each frame.
 std::unique_ptr<GraphicsDevice> CreateWindowDevice(const std::string& title, int width, int height);
 
 } // namespace Engine

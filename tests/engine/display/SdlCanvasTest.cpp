@@ -102,3 +102,58 @@ TEST_F(SdlCanvasTest, AFrameThatMovesOneQuadEndsAsTheSameFrameDrawnWhole) {
 }
 
 } // namespace
+
+TEST_F(SdlCanvasTest, AScaledCopyWithClearSolidAndPartlyClearPixelsDrawsAsTheSamePictureUnscaled) {
+    // Point-filtered and doubled, the small texture scales to exactly the large one, which is drawn
+    // pixel for pixel; the two pictures differ only in the path that draws them.
+    const Color32 texels[4] = {{0, 0, 0, 0}, {255, 0, 0, 255}, {0, 255, 0, 100}, {0, 0, 255, 255}};
+    const auto small = std::make_shared<Texture>(4, 2);
+    const auto large = std::make_shared<Texture>(8, 4);
+    small->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const Color32 texel = texels[(x + y) % 4];
+            small->SetPixel(x, y, texel);
+            for (int part = 0; part < 4; ++part) large->SetPixel(2 * x + part % 2, 2 * y + part / 2, texel);
+        }
+    const auto frame = [](const std::shared_ptr<Texture>& texture, PixelRect viewport) {
+        const auto device = CreateHeadlessDevice(16, 8);
+        device->Clear({10, 20, 30, 255});
+        device->SetViewport(viewport);
+        DrawList list;
+        Quad(list, texture, 3, 11, 2, 6, 0, 1, {255, 255, 255, 255});
+        device->Draw(list);
+        return device->ReadPixels();
+    };
+    for (const PixelRect viewport : {PixelRect{0, 0, 16, 8}, PixelRect{4, 0, 6, 8}, PixelRect{6, 3, 1, 2}}) {
+        SCOPED_TRACE(viewport.x);
+        EXPECT_EQ(frame(small, viewport), frame(large, viewport));
+    }
+}
+
+TEST_F(SdlCanvasTest, SolidTrianglesDrawnAgainFromTheirKeptPictureGiveTheSamePicture) {
+    // Overlapping solid triangles of mixed colours at fractional positions, partly outside the
+    // viewport: the first frame fills them, later ones copy the picture kept of them.
+    const auto device = CreateHeadlessDevice(16, 8);
+    ASSERT_TRUE(device);
+    const DrawVertex vertices[6] = {{1.3f, 0.2f, {255, 0, 0, 255}, 0, 0},    {14.7f, 1.6f, {0, 255, 0, 255}, 0, 0},
+                                    {4.5f, 7.9f, {0, 0, 255, 255}, 0, 0},    {6.2f, 0.5f, {200, 200, 0, 255}, 0, 0},
+                                    {15.9f, 7.4f, {200, 200, 0, 255}, 0, 0}, {2.1f, 6.6f, {10, 90, 60, 255}, 0, 0}};
+    static constexpr int indices[6] = {0, 1, 2, 3, 4, 5};
+    std::vector<std::vector<Color32>> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        device->Invalidate();
+        device->SetViewport({0, 0, 16, 8});
+        device->Clear({10, 20, 30, 255});
+        device->SetViewport({2, 1, 12, 6});
+        DrawList list;
+        list.Add(Texture::White(), vertices, 6, indices, 6);
+        device->Draw(list);
+        device->Present();
+        frames.push_back(device->ReadPixels());
+    }
+    EXPECT_NE(At(frames[0], 8, 4), (Color32{10, 20, 30, 255})) << "the triangles are drawn";
+    EXPECT_EQ(At(frames[0], 1, 4), (Color32{10, 20, 30, 255})) << "outside the viewport";
+    EXPECT_EQ(frames[1], frames[0]);
+    EXPECT_EQ(frames[2], frames[0]);
+}

@@ -157,6 +157,13 @@ TEST_F(ShippedBoardPictureTest, ALevelsBoardMatchesTheStoredReferencePicture) {
     const auto pixels = device->ReadPixels();
     Engine::Texture::SavePNG((std::filesystem::path(KMT_BINARY_DIR) / "ShippedBoard.png").string(), width, height,
                              pixels);
+    // Drawn whole again, the board comes from the backend's kept pictures (scaled chips, the filled
+    // frame), which must give the very same picture.
+    for (int frame = 0; frame < 2; ++frame) {
+        device->Invalidate();
+        Engine::Graphics::RenderScreen(*device);
+        EXPECT_TRUE(device->ReadPixels() == pixels) << "drawn again, frame " << frame;
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     const std::string reference = std::string(KMT_SOURCE_DIR) + "/tests/game/render/fixtures/ShippedBoard.png";
