@@ -43,6 +43,7 @@
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/registration/ScreenTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ protected:
         KMatchThree::RegisterGameplayTypes();
         KMatchThree::RegisterLevelScriptTypes();
         KMatchThree::RegisterRenderTypes();
+        KMatchThree::RegisterScreenTypes();
         Korvane::Utilities::OnLaunchAttribute::PreLaunch();
         if (const auto items = Korvane::Serialization::AssetManagerResource::Load())
             for (const auto& item : *items)

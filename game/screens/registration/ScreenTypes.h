@@ -1,0 +1,8 @@
+#pragma once
+
+namespace KMatchThree {
+
+/// Registers the screens' behaviours that templates name.
+void RegisterScreenTypes();
+
+} // namespace KMatchThree
