@@ -50,7 +50,7 @@ std::shared_ptr<Core::Slot> FullestSlot(const Core::LevelGameplay& gameplay) {
         int count = 0;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
-                if (plain({coordinate.x + dx, coordinate.y + dy})) ++count;
+                if (plain({coordinate.X() + dx, coordinate.Y() + dy})) ++count;
         if (count > bestCount) {
             best = slot;
             bestCount = count;

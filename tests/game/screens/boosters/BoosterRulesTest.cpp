@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 #include "framework/core/assets/AssetManager.h"
+#include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/popups/PopupPage.h"
@@ -38,12 +39,21 @@ void ShipAnimation(const std::string& name, const std::vector<std::string>& call
     }
     const std::string text = "{\"name\":\"" + name +
                              "\",\"components\":{{\"type\":\"KMatchThree.Core.BoosterAnimationBody\"},"
-                             "{\"type\":\"Korvane.ContentAnimator\",\"clips\":{{\"name\":\"Redeem\",\"clip\":{"
+                             "{\"type\":\"Korvane.ContentAnimator\",\"clips\":{{\"name\":\"Redeem\","
                              "\"length\":\"0.3\",\"wrapMode\":\"Once\",\"events\":{" +
-                             events + "}}}}}}}";
+                             events + "}}}}}}";
     auto tree = Korvane::Serialization::TemplateReader::Parse(text);
     ASSERT_TRUE(tree) << text;
     Engine::Templates::Register(name, *tree);
+}
+
+// The asset registry of the shipped content with the tests' own animations added.
+void RegisterAnimations(const std::vector<std::string>& names) {
+    using Korvane::ContentManager::AssetManager;
+    auto items = Korvane::Serialization::AssetManagerResource::Load().value_or(std::vector<AssetManager::Item>{});
+    for (const auto& name : names) items.push_back({name, ""});
+    AssetManager::SetResourceSource([items] { return std::optional<std::vector<AssetManager::Item>>(items); });
+    AssetManager::Reset();
 }
 
 class BoosterRulesTest : public ScreenFixture {
@@ -125,6 +135,7 @@ TEST_F(BoosterRulesTest, AHeldZeroBoosterAsksTheBuyPopupAndStaysIdle) {
 TEST_F(BoosterRulesTest, TheAnimationCallsBackOnceUnnamedWhenItsBodyRaisesNothing) {
     ShipAnimation("SilentBoosterUse", {});
     ShipAnimation("DoubleBoosterUse", {"First", "Second"});
+    RegisterAnimations({"SilentBoosterUse", "DoubleBoosterUse"});
     Open("1");
     const auto booster = bar->Find("Ingame_HammerBooster");
     ASSERT_TRUE(booster);
@@ -136,6 +147,7 @@ TEST_F(BoosterRulesTest, TheAnimationCallsBackOnceUnnamedWhenItsBodyRaisesNothin
         {"SilentBoosterUse", {""}},
         {"DoubleBoosterUse", {"First", "Second"}},
         {"NoSuchAnimation", {""}},
+        {"ShuffleBoosterUse", {"Shake", "Open", "Fill"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.animation);
@@ -147,6 +159,8 @@ TEST_F(BoosterRulesTest, TheAnimationCallsBackOnceUnnamedWhenItsBodyRaisesNothin
         Frames(5);
         EXPECT_EQ(heard, entry.heard);
     }
+    Korvane::Serialization::AssetManagerResource::Install();
+    Korvane::ContentManager::AssetManager::Reset();
 }
 
 TEST_F(BoosterRulesTest, ASetOffersExactlyTheBoostersItNames) {

@@ -84,7 +84,7 @@ protected:
             int around = 0;
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy) {
-                    const auto near = gameplay->slots->FindSlot({coordinate.x + dx, coordinate.y + dy});
+                    const auto near = gameplay->slots->FindSlot({coordinate.X() + dx, coordinate.Y() + dy});
                     if (near && std::dynamic_pointer_cast<SimpleChip>(near->GetCurrentContent())) ++around;
                 }
             if (around > bestScore) {
@@ -138,9 +138,9 @@ TEST_P(InLevelBoosterTest, TheLinedBoosterClearsTheRowAndColumnOfTheTarget) {
     const auto booster = Booster("Ingame_PlusBooster");
     const auto target = InnerChipSlot();
     ASSERT_TRUE(booster && target);
-    std::set<int2> line;
+    std::set<int2, KMatchThree::Core::CoordinateOrder> line;
     for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all)
-        if ((coordinate.x == target->coordinate.x || coordinate.y == target->coordinate.y) &&
+        if ((coordinate.X() == target->coordinate.X() || coordinate.Y() == target->coordinate.Y()) &&
             std::dynamic_pointer_cast<SimpleChip>(slot->GetCurrentContent()) && !slot->IsChained())
             line.insert(coordinate);
 
@@ -148,10 +148,11 @@ TEST_P(InLevelBoosterTest, TheLinedBoosterClearsTheRowAndColumnOfTheTarget) {
 
     EXPECT_EQ(ledger.held["Ingame_PlusBooster"], 0);
     EXPECT_EQ(ledger.logged, (std::array<std::int32_t, 3>{0, 1, 0}));
-    const std::set<int2> destroyed(record.destroyed.begin(), record.destroyed.end());
+    const std::set<int2, KMatchThree::Core::CoordinateOrder> destroyed(record.destroyed.begin(),
+                                                                       record.destroyed.end());
     for (const auto& coordinate : line) EXPECT_TRUE(destroyed.count(coordinate)) << "left in the line";
     for (const auto& coordinate : destroyed)
-        EXPECT_TRUE(coordinate.x == target->coordinate.x || coordinate.y == target->coordinate.y)
+        EXPECT_TRUE(coordinate.X() == target->coordinate.X() || coordinate.Y() == target->coordinate.Y())
             << "destroyed off the line";
 }
 
@@ -169,12 +170,13 @@ TEST_P(InLevelBoosterTest, TheWrappedBoosterHitsItsRadiusAndIsNotLogged) {
     EXPECT_EQ(ledger.held["Ingame_BombBooster"], 2);
     EXPECT_EQ(ledger.logged, (std::array<std::int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(boosterHits, 0);
-    const std::set<int2> destroyed(record.destroyed.begin(), record.destroyed.end());
+    const std::set<int2, KMatchThree::Core::CoordinateOrder> destroyed(record.destroyed.begin(),
+                                                                       record.destroyed.end());
     EXPECT_TRUE(destroyed.count(target->coordinate));
     EXPECT_GE(destroyed.size(), 4u);
     for (const auto& coordinate : destroyed)
-        EXPECT_TRUE(std::abs(coordinate.x - target->coordinate.x) <= 1 &&
-                    std::abs(coordinate.y - target->coordinate.y) <= 1)
+        EXPECT_TRUE(std::abs(coordinate.X() - target->coordinate.X()) <= 1 &&
+                    std::abs(coordinate.Y() - target->coordinate.Y()) <= 1)
             << "destroyed outside the radius";
 }
 
@@ -183,9 +185,9 @@ TEST_P(InLevelBoosterTest, TheShuffleMovesOnlyPlainUnchainedChips) {
     OpenLevel("16");
     const auto booster = std::dynamic_pointer_cast<FieldBoosterSlotBased>(Booster("Ingame_SuffleBooster"));
     ASSERT_TRUE(booster);
-    std::map<int2, std::shared_ptr<SlotContent>> fixed;
+    std::map<int2, std::shared_ptr<SlotContent>, KMatchThree::Core::CoordinateOrder> fixed;
     std::multiset<const SlotContent*> plain;
-    std::map<int2, std::shared_ptr<SlotContent>> plainHome;
+    std::map<int2, std::shared_ptr<SlotContent>, KMatchThree::Core::CoordinateOrder> plainHome;
     int chained = 0;
     for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) {
         const auto content = slot->GetCurrentContent();

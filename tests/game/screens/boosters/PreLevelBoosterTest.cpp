@@ -34,8 +34,8 @@ protected:
     }
 
     // The power-ups on the board by coordinate, with their prototype IDs.
-    static std::map<int2, std::shared_ptr<BombChipBase>> PowerUps() {
-        std::map<int2, std::shared_ptr<BombChipBase>> found;
+    static std::map<int2, std::shared_ptr<BombChipBase>, KMatchThree::Core::CoordinateOrder> PowerUps() {
+        std::map<int2, std::shared_ptr<BombChipBase>, KMatchThree::Core::CoordinateOrder> found;
         for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all)
             if (auto bomb = std::dynamic_pointer_cast<BombChipBase>(slot->GetCurrentContent()))
                 found[coordinate] = std::move(bomb);
@@ -46,6 +46,7 @@ protected:
         std::size_t kept = 0;
         for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) {
             if (!std::dynamic_pointer_cast<SimpleChip>(slot->GetCurrentContent()) || slot->IsChained()) continue;
+            slot->hasThroughableTopLayer = false;
             if (kept < count)
                 ++kept;
             else
@@ -105,8 +106,8 @@ TEST_F(PreLevelBoosterTest, EachListedBombTakesItsOwnSlotInTheSlotsColour) {
     ASSERT_TRUE(booster);
     booster->bombIDs = {"RadiusBomb", "NoSuchBomb", "VerticalLineBomb"};
     ledger.held["Pre_BombBooster"] = 2;
-    std::map<int2, ItemColorInfo> colours;
-    std::map<int2, std::shared_ptr<KMatchThree::Core::SlotContent>> chips;
+    std::map<int2, ItemColorInfo, KMatchThree::Core::CoordinateOrder> colours;
+    std::map<int2, std::shared_ptr<KMatchThree::Core::SlotContent>, KMatchThree::Core::CoordinateOrder> chips;
     for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) {
         colours[coordinate] = slot->GetCurrentColor();
         chips[coordinate] = slot->GetCurrentContent();
