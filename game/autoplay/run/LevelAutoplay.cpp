@@ -84,7 +84,7 @@ void LevelAutoplay::Start() {
         Core::LevelBooster::freeBoosterIDs.clear();
         Core::LevelBooster::infiniteBoosterIDs.clear();
         hands = std::make_unique<BoosterHands>();
-        BoosterHands::ChoosePreLevel();
+        result.preLevelBooster = BoosterHands::ChoosePreLevel();
     }
     level = LevelLaunch::Open(script, options.fast);
     result.hash = hash.ToString();
@@ -92,6 +92,7 @@ void LevelAutoplay::Start() {
 
 void LevelAutoplay::Finish(bool won, std::string reason) {
     finished = true;
+    if (hands) result.boosterUses = hands->used;
     result.won = won;
     result.ended = reason.empty();
     result.stopReason = std::move(reason);

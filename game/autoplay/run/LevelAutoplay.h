@@ -66,6 +66,10 @@ struct AutoplayResult {
     std::string hash;
     /// Every move the finger made, the ones the board refused included.
     std::vector<PlayedMove> played;
+    /// The pre-level booster the bot chose; empty without --boosters.
+    std::string preLevelBooster;
+    /// In-level boosters the bot used.
+    std::int32_t boosterUses = 0;
     /// Why the run stopped before the level's end; empty when it ended.
     std::string stopReason;
     /// "level=ID result=won|failed|stopped moves=N score=S stars=K frames=F hash=H"; "stopped" for a

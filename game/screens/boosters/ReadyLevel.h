@@ -69,6 +69,8 @@ public:
     void OnClickDone();
     /// Hides every slot's unlock toast.
     void ClearToastMsg();
+    /// The child object at a path, or none.
+    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
 
 protected:
     /// Builds the panel for the level and mode.
@@ -82,7 +84,6 @@ private:
     void UpdateFreeBoosterLook();
     Korvane::Enumerator UnlockTutorial();
     void SetActive(const std::string& part, bool on) const;
-    std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
 };
 
 } // namespace KMatchThree
