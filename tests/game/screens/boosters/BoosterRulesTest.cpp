@@ -1,4 +1,5 @@
 #include "engine/scene/Template.h"
+#include "engine/ui/sprites/SpriteSheet.h"
 #include "framework/core/assets/AssetManager.h"
 #include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/text/Serializator.h"
@@ -8,6 +9,7 @@
 #include "game/gameplay/boosters/BoosterScreens.h"
 #include "game/gameplay/boosters/BoosterSets.h"
 #include "game/gameplay/boosters/FieldBooster.h"
+#include "game/meta/pass/PassData.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/game/screens/boosters/BoosterTestBar.h"
 
@@ -175,6 +177,22 @@ TEST_F(BoosterRulesTest, ASetOffersExactlyTheBoostersItNames) {
     EXPECT_FALSE(set.Filter(*hammer));
     EXPECT_TRUE(set.Filter(*plus));
     EXPECT_TRUE(KMatchThree::Core::FieldBoosterSetAll().Filter(*hammer));
+}
+
+} // namespace
+} // namespace ScreensTest
+
+namespace ScreensTest {
+namespace {
+
+TEST_F(BoosterRulesTest, ThePassShowsCoinsAndBoostersWithTheirIcons) {
+    Korvane::Store::PassData pass;
+    pass.InitPass();
+    EXPECT_EQ(pass.boosterList.size(), 7u) << "every booster of the catalogue";
+    EXPECT_TRUE(pass.GetItemIcon("Coin"));
+    EXPECT_EQ(pass.GetItemIcon("Pre_RainbowBooster"), Engine::UI::SpriteSheet::FindSprite("boosters/rainbow"));
+    EXPECT_FALSE(pass.GetItemIcon("NoSuchBooster"));
+    EXPECT_FALSE(pass.GetItemIcon(""));
 }
 
 } // namespace
