@@ -6,6 +6,7 @@
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/board/field/Field.h"
+#include "game/gameplay/boosters/BoosterButton.h"
 #include "game/gameplay/boosters/BoosterScreens.h"
 #include "game/gameplay/boosters/BoosterSets.h"
 #include "game/gameplay/boosters/FieldBooster.h"
@@ -163,6 +164,17 @@ TEST_F(BoosterRulesTest, TheAnimationCallsBackOnceUnnamedWhenItsBodyRaisesNothin
     }
     Korvane::Serialization::AssetManagerResource::Install();
     Korvane::ContentManager::AssetManager::Reset();
+}
+
+TEST_F(BoosterRulesTest, AListShowsABoosterHeldZeroTimesAsEmptyAndGrantsNothing) {
+    Open("1");
+    const auto booster = bar->Find("Ingame_HammerBooster");
+    ASSERT_TRUE(booster);
+    auto body = std::make_shared<KMatchThree::Core::BoosterButton>();
+    Engine::GameObject::Create("BoosterButton")->AddComponent(body);
+    booster->SetupBody(body);
+    EXPECT_EQ(body->booster, booster);
+    EXPECT_EQ(ledger.held["Ingame_HammerBooster"], 0);
 }
 
 TEST_F(BoosterRulesTest, ASetOffersExactlyTheBoostersItNames) {

@@ -232,6 +232,21 @@ TEST_P(InLevelBoosterTest, TheShuffleMovesOnlyPlainUnchainedChips) {
     EXPECT_GT(moved, 0) << "no chip changed places";
 }
 
+TEST_P(InLevelBoosterTest, AShuffleWithNothingToMoveIsNotSpentAndNotLogged) {
+    ledger.held["Ingame_SuffleBooster"] = 1;
+    OpenLevel("16");
+    const auto booster = std::dynamic_pointer_cast<FieldBoosterSlotBased>(Booster("Ingame_SuffleBooster"));
+    ASSERT_TRUE(booster);
+    // Every chip held by a chain: no plain chip may move.
+    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) slot->isChained = true;
+    booster->OnClick();
+    Frames(2);
+    booster->OnClickStartShuffle();
+    ASSERT_TRUE(FramesUntil([&] { return !booster->busy; }, 3000));
+    EXPECT_EQ(ledger.held["Ingame_SuffleBooster"], 1);
+    EXPECT_EQ(ledger.logged, (std::array<std::int32_t, 3>{0, 0, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSimulations, InLevelBoosterTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Fast" : "Full"; });
 
