@@ -70,7 +70,7 @@ void PassData::InitPass() {
     if (const auto& hook = onPassPagesInit()) hook();
 }
 
-std::shared_ptr<Engine::UI::Sprite> PassData::GetItemIcon(std::string_view itemID) const {
+std::shared_ptr<Engine::Sprite> PassData::GetItemIcon(std::string_view itemID) const {
     if (itemID.empty()) return nullptr;
     // The game draws its coin as "ui/coin".
     if (itemID == "Coin") return Engine::UI::SpriteSheet::FindSprite("ui/coin");

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine::UI {
+namespace Engine {
 class Sprite;
-} // namespace Engine::UI
+} // namespace Engine
 
 namespace KMatchThree::Core {
 class Booster;
@@ -148,7 +148,7 @@ public:
     std::shared_ptr<StorePack> GetRewardPack(bool bFree, std::int32_t index) const;
     /// The picture of a reward item: "ico_coin" for coins, else the icon of the booster of that ID;
     /// none for an empty ID, an unknown booster or a missing sprite.
-    std::shared_ptr<Engine::UI::Sprite> GetItemIcon(std::string_view itemID) const;
+    std::shared_ptr<Engine::Sprite> GetItemIcon(std::string_view itemID) const;
     /// The counts of every unclaimed reward of the reached tiers, per item id of itemIDs.
     std::array<std::int32_t, 7> GetRemainRewardList() const;
     /// Records what the pass page has shown.

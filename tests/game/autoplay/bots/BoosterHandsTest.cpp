@@ -3,6 +3,7 @@
 #include "game/autoplay/launch/LevelLaunch.h"
 #include "game/autoplay/run/Finger.h"
 #include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slots/Slot.h"
 #include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "tests/game/autoplay/AutoplayFixture.h"
