@@ -24,8 +24,8 @@ void RegisterAppTypes() {
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
     RegisterMetaTypes();
-    RegisterScreenTypes();
     Korvane::Services::RegisterServicesTypes();
+    RegisterScreenTypes();
 }
 
 } // namespace KMatchThree

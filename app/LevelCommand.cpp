@@ -34,6 +34,11 @@ bool LevelCommand::Read(const std::vector<std::string>& arguments, std::size_t& 
         options.fast = true;
         return true;
     }
+    if (argument == "--boosters") {
+        options.boosters = true;
+        autoplay = true;
+        return true;
+    }
     static const std::vector<std::string> valued = {"--level",     "--bot",    "--seed",
                                                     "--moves-out", "--replay", "--continue"};
     if (std::find(valued.begin(), valued.end(), argument) == valued.end()) return false;

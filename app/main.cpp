@@ -16,8 +16,8 @@
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
-#include "game/screens/level/LevelScreen.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/screens/level/LevelScreen.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
 #include "services/network/NetworkMgr.h"
 
@@ -38,7 +38,7 @@ constexpr std::string_view usage =
     "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
     "                   [--content-dir DIR] [--data-dir DIR] [--server URL]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
-    "                    [--replay FILE] [--continue yes|no]]\n";
+    "                    [--replay FILE] [--continue yes|no] [--boosters]]\n";
 
 // Frames a result card takes to come in fully.
 constexpr int resultSettleFrames = 60;
@@ -97,6 +97,10 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
             std::cerr << "unknown option: " << argument << '\n' << usage;
             return std::nullopt;
         }
+    }
+    if (options.level.options.boosters && options.level.options.bot != "greedy") {
+        std::cerr << "--boosters is for the greedy bot\n";
+        return std::nullopt;
     }
     if (options.level.autoplay && !options.level.level) {
         std::cerr << "--bot, --replay and --moves-out play a level: add --level ID\n";

@@ -61,11 +61,12 @@ std::shared_ptr<KMatchThree::Core::LevelScriptBase> Shipped(const std::string& i
 // mixes, blockers, generators and gravity; the tap level 25 and the chain level 26.
 const std::vector<std::string> mix = {"1", "2", "3", "4", "5", "25", "26", "30", "33", "36", "38", "40", "42", "45"};
 
-void PlayMix(benchmark::State& state, bool fast) {
+void PlayMix(benchmark::State& state, bool fast, bool boosters = false) {
     SetUpOnce();
     AutoplayOptions options;
     options.seed = 1;
     options.fast = fast;
+    options.boosters = boosters;
     options.frameLimit = 50000;
     std::int64_t moves = 0;
     std::int64_t frames = 0;
@@ -92,6 +93,10 @@ BENCHMARK(BM_GreedyMovesFast)->Unit(benchmark::kMillisecond);
 
 void BM_GreedyMovesGeneral(benchmark::State& state) { PlayMix(state, false); }
 BENCHMARK(BM_GreedyMovesGeneral)->Unit(benchmark::kMillisecond);
+
+// The same mix with a pre-level booster chosen and in-level boosters used when no move is worth anything.
+void BM_GreedyBoostersFast(benchmark::State& state) { PlayMix(state, true, true); }
+BENCHMARK(BM_GreedyBoostersFast)->Unit(benchmark::kMillisecond);
 
 long PeakKilobytes() {
     std::ifstream status("/proc/self/status");

@@ -3,12 +3,15 @@
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/stores/Storage.h"
+#include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
 #include "services/integrations/Integration.h"
+#include "services/network/NetworkMgr.h"
+#include "services/network/logs/PlayLogData.h"
 #include "services/notify/AndroidPlugin.h"
 #include "services/notify/NotificationManager.h"
 #include "services/notify/NotifySettings.h"
@@ -69,6 +72,10 @@ void RegisterServicesTypes() {
                                                return std::optional<Enumerator>();
                                            });
     Analytics::Analytic::AddStartHook(Analytics::StartPageViews);
+    KMatchThree::Core::BoosterServicesLink::InstallPlayLog([](std::int32_t number) {
+        const auto network = KMatchThree::Services::NetworkMgr::Instance();
+        if (network && network->PlayLog) network->PlayLog->UseIngameBooster(number);
+    });
 }
 
 } // namespace Korvane::Services

@@ -24,6 +24,8 @@ void DrawBlocks(SpriteSheetWriter& sheet);
 /// The chip kinds' and slot modifiers' own pictures: coconut, climber, ingredient, ladybird, teleport
 /// ends, ingredient exit, climber hatch and the mystery mark.
 SpriteSheetWriter DrawKinds();
+/// The boosters' icons: a round badge each, hammer, cross, bomb, shuffle, rocket, start bomb, rainbow.
+SpriteSheetWriter DrawBoosters();
 /// The interface's pictures: panels, buttons, frames, fields, slider and toggle parts, icons.
 SpriteSheetWriter DrawInterface();
 /// The tutorial's pictures: the guiding owl, the speech bubble and its arrow, the dialogue box, the

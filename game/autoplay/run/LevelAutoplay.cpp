@@ -8,6 +8,7 @@
 #include "framework/core/values/KRandom.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/bots/AutoplayBot.h"
+#include "game/autoplay/bots/BoosterHands.h"
 #include "game/autoplay/bots/MoveSearch.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
@@ -16,10 +17,13 @@
 #include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
+
+#include <algorithm>
 
 namespace KMatchThree::Autoplay {
 namespace {
@@ -47,11 +51,14 @@ LevelAutoplay::LevelAutoplay(std::shared_ptr<Core::LevelScriptBase> levelScript,
     if (!options.replay) {
         bot = AutoplayBot::Create(options.bot, options.seed.value_or(1));
         if (!bot) throw std::invalid_argument("unknown bot \"" + options.bot + "\"");
+        if (options.boosters && !dynamic_cast<GreedyBot*>(bot.get()))
+            throw std::invalid_argument("only the greedy bot uses boosters");
     }
 }
 
 LevelAutoplay::~LevelAutoplay() {
     countedBoard.reset();
+    hands.reset();
     // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
 }
@@ -71,12 +78,21 @@ void LevelAutoplay::Start() {
     // this one at once, and a run that starts elsewhere would take another number of frames.
     if (const auto start = Korvane::UI::Page::GetDefault(); start && Korvane::UI::Page::GetCurrent() != start)
         start->Show(true);
+    if (options.boosters && bot) {
+        // A run starts as the level-entry panel leaves it: nothing chosen but the bot's own choice.
+        Core::LevelBooster::useBoosterIDs.clear();
+        Core::LevelBooster::freeBoosterIDs.clear();
+        Core::LevelBooster::infiniteBoosterIDs.clear();
+        hands = std::make_unique<BoosterHands>();
+        result.preLevelBooster = BoosterHands::ChoosePreLevel();
+    }
     level = LevelLaunch::Open(script, options.fast);
     result.hash = hash.ToString();
 }
 
 void LevelAutoplay::Finish(bool won, std::string reason) {
     finished = true;
+    if (hands) result.boosterUses = hands->used;
     result.won = won;
     result.ended = reason.empty();
     result.stopReason = std::move(reason);
@@ -145,6 +161,10 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         const std::vector<CandidateMove> moves = MoveSearch::Find(gameplay);
         std::vector<std::int32_t> ratings;
         for (const CandidateMove& candidate : moves) ratings.push_back(candidate.rating);
+        // No move is worth anything: a player reaches for a booster instead.
+        if (hands && (ratings.empty() || *std::max_element(ratings.begin(), ratings.end()) <= 0) &&
+            hands->Activate(gameplay))
+            return true;
         const auto chosen = bot->Choose(ratings);
         if (!chosen) {
             Finish(false, "the bot found no move");
@@ -159,10 +179,7 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
             Finish(false, "a move names a slot the board does not have");
             return false;
         }
-        const Engine::Vector2 world = level.space->clickables.GetWorldPoint(slot->position());
-        const auto camera = level.Camera();
-        const Engine::Vector3 point = camera ? camera->WorldToScreenPoint({world.x, world.y, 0}) : Engine::Vector3{};
-        stops.emplace_back(point.x, point.y);
+        stops.push_back(ScreenOf(*slot));
     }
     result.played.push_back(move);
     ++refusedInARow;
@@ -177,6 +194,13 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         finger.Follow(stops, Finger::chainFrames);
     finger.Step();
     return true;
+}
+
+Engine::Vector2 LevelAutoplay::ScreenOf(const Core::Slot& slot) const {
+    const Engine::Vector2 world = level.space->clickables.GetWorldPoint(slot.position());
+    const auto camera = level.Camera();
+    const Engine::Vector3 point = camera ? camera->WorldToScreenPoint({world.x, world.y, 0}) : Engine::Vector3{};
+    return {point.x, point.y};
 }
 
 bool LevelAutoplay::BeforeFrame() {
@@ -194,6 +218,14 @@ bool LevelAutoplay::BeforeFrame() {
     if (!gameplay || !gameplay->IsWaitingForPlayerTurn()) return true;
     if (const auto swap = std::dynamic_pointer_cast<Core::MatchThreeGameplay>(gameplay); swap && swap->swapping)
         return true;
+    if (hands) {
+        if (const auto target = hands->PendingTarget(*gameplay)) {
+            finger.Tap(ScreenOf(*target));
+            finger.Step();
+            return true;
+        }
+        if (hands->Busy()) return true;
+    }
     CountWaits();
     if (MoveUnanswered(*gameplay)) return true;
     NoteTurn(*gameplay);

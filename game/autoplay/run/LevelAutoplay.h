@@ -14,11 +14,13 @@
 
 namespace KMatchThree::Core {
 class LevelScriptBase;
+class Slot;
 } // namespace KMatchThree::Core
 
 namespace KMatchThree::Autoplay {
 
 class AutoplayBot;
+class BoosterHands;
 
 /// How a level is played without a person.
 struct AutoplayOptions {
@@ -34,6 +36,9 @@ struct AutoplayOptions {
     std::optional<std::vector<PlayedMove>> replay;
     /// The answer to the continue offer: yes takes the continue (at most maxContinues times), no refuses.
     bool acceptContinue = false;
+    /// The greedy bot chooses a pre-level booster and, when no move is worth anything, uses an in-level
+    /// booster; unused while replaying.
+    bool boosters = false;
     /// Seconds of one frame: the engine clocks and the wall clock that the board build reads move by it.
     float frameStep = 1.0f / 60.0f;
     /// Called once the run has stopped, while its level still stands (to take a picture of its end).
@@ -61,6 +66,10 @@ struct AutoplayResult {
     std::string hash;
     /// Every move the finger made, the ones the board refused included.
     std::vector<PlayedMove> played;
+    /// The pre-level booster the bot chose; empty without --boosters.
+    std::string preLevelBooster;
+    /// In-level boosters the bot used.
+    std::int32_t boosterUses = 0;
     /// Why the run stopped before the level's end; empty when it ended.
     std::string stopReason;
     /// "level=ID result=won|failed|stopped moves=N score=S stars=K frames=F hash=H"; "stopped" for a
@@ -99,10 +108,12 @@ private:
     void CountWaits();
     bool MoveUnanswered(const Core::LevelGameplay& gameplay);
     void Finish(bool won, std::string reason = {});
+    Engine::Vector2 ScreenOf(const Core::Slot& slot) const;
 
     std::shared_ptr<Core::LevelScriptBase> script;
     AutoplayOptions options;
     std::unique_ptr<AutoplayBot> bot;
+    std::unique_ptr<BoosterHands> hands;
     OpenLevel level;
     AutoplayResult result;
     BoardStateHash hash;

@@ -1,4 +1,5 @@
 #include "game/board/field/Field.h"
+#include "game/board/field/FieldBoosterHooks.h"
 
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -368,6 +369,7 @@ void Field::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) 
 
 void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     GameEntity::OnRemoveFromSpace(target);
+    FieldBoosterHooks::ClearBoosterLists();
     fieldContext->Destroy();
     coroutine->Clear();
     if (root) Engine::GameObject::Destroy(root->gameObject());

@@ -1,4 +1,5 @@
 #include "game/board/field/Field.h"
+#include "game/board/field/FieldBoosterHooks.h"
 
 #include "engine/platform/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -106,8 +107,8 @@ Enumerator Field::Showing() {
     if (root) aside.Apply(*root);
     Enumerator move = Move(*target, 0.5f, Easing::InCubic);
     co_yield move;
-    // TODO(in-level boosters): the field boosters fill their lists here.
     const std::weak_ptr<Field> weak = std::static_pointer_cast<Field>(shared_from_this());
+    FieldBoosterHooks::FillBoosterLists(weak.lock());
     if (uiAreaRects)
         for (const auto& area : *uiAreaRects) {
             if (!area) continue;
@@ -126,7 +127,7 @@ Enumerator Field::Showing() {
 Enumerator Field::Hiding() {
     Enumerator settle = Korvane::UI::Page::WaitAnimation();
     co_yield settle;
-    // TODO(in-level boosters): the field boosters clear their lists here.
+    FieldBoosterHooks::ClearBoosterLists();
     std::optional<FieldTransform> target;
     while (!(target = PlacementOrFallback())) co_yield nullptr;
     RectClear();

@@ -7,6 +7,7 @@
 #include "game/board/limiters/GravityTaskLink.h"
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/bonus/BonusTypes.h"
+#include "game/gameplay/boosters/BoosterTypes.h"
 #include "game/gameplay/chain/ChainTypes.h"
 #include "game/gameplay/jumping/JumpingTypes.h"
 #include "game/gameplay/mixes/MixTypes.h"
@@ -73,6 +74,7 @@ void RegisterGameplayTypes() {
     RegisterTapTypes();
     RegisterChainTypes();
     RegisterBonusTypes();
+    RegisterBoosterTypes();
     Core::RegisterReactionTypes(registry);
     RegisterMixTypes();
     RegisterNodeBombTypes();

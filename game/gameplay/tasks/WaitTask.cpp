@@ -7,6 +7,7 @@
 #include "game/board/field/Field.h"
 #include "game/board/reactions/Reactions.h"
 #include "game/board/run/PuzzleRun.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/LevelCompleteTask.h"
@@ -83,7 +84,12 @@ Korvane::Enumerator WaitTask::Logic() {
         co_return;
     }
     owner->stopHint = false;
-    // TODO(pre-level boosters): chosen pre-level boosters are placed into the level space here.
+    if (LevelBooster::enableUseBooster) {
+        if (LevelBooster::useBoosterIDs.empty())
+            LevelBooster::enableUseBooster = false;
+        else if (const auto board = field())
+            LevelBooster::MakeLevelBooster(board->levelSpace());
+    }
 
     if (owner->AreGoalsComplete()) {
         PuzzleRun::IsReachTherGoal = true;

@@ -16,6 +16,7 @@
 #include "game/board/goals/LevelLimitation.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/gameplay/bonus/CompleteBonus.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/ExternalTask.h"
@@ -23,7 +24,6 @@
 #include "game/levelscripts/completion/ILevelClearPanel.h"
 #include "game/levelscripts/field/BoardLoan.h"
 #include "game/levelscripts/field/WaitTaskNode.h"
-#include "game/levelscripts/run/BoosterRun.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 
 namespace KMatchThree::Core {
@@ -96,7 +96,7 @@ Enumerator LevelCompleteNode::Logic(Korvane::Nodes::Arguments args) {
     if (!gameplay) co_return;
     while (!WaitTaskNode::IsWaiting(gameplay)) co_yield nullptr;
 
-    BoosterRun::enableUseBooster = true;
+    LevelBooster::enableUseBooster = true;
     gameplay->NextTask<MatchingTask>();
     // A nested wait costs a frame even when it has nothing to wait for; Force waits for nothing.
     if (completeType != CompleteType::Force) {

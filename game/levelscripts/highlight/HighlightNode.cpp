@@ -16,7 +16,7 @@
 #include "game/levelscripts/guidedswap/MatchThreeSwapHelpNode.h"
 #include "game/levelscripts/guidedswap/SwapHelpDimmedBody.h"
 #include "game/levelscripts/highlight/HighlightPopup.h"
-#include "game/levelscripts/run/BoosterRun.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 
 using KMatchThree::Core::PuzzleRun;
 using KMatchThree::Core::SwapHelpDimmedBody;
@@ -76,7 +76,7 @@ void HighlightNode::Deserialize(const Korvane::Serialization::Reader& reader) {
 Korvane::Enumerator BoosterUnlockNode::Logic(Korvane::Nodes::Arguments args) {
     const auto field = FindLiveField(args);
     if (!field) co_return;
-    KMatchThree::Core::BoosterRun::infiniteBoosterIDs.push_back(boosterID);
+    KMatchThree::Core::LevelBooster::infiniteBoosterIDs.push_back(boosterID);
     Push(outputPort, With(field));
 }
 

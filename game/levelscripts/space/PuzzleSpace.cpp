@@ -18,12 +18,12 @@
 #include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/placement/FieldRectController.h"
 #include "game/board/records/ContentInfo.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/field/ILevelEntryPanel.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
 #include "game/levelscripts/pipeline/LevelScriptPipeline.h"
-#include "game/levelscripts/run/BoosterRun.h"
 #include "game/levelscripts/run/PlayLogLink.h"
 #include "game/levelscripts/space/IDifficultyMarker.h"
 #include "game/levelscripts/space/PuzzleSpaceLink.h"
@@ -70,7 +70,7 @@ void PuzzleSpace::Start(std::shared_ptr<LevelScriptBase> script) {
         return;
     }
     PuzzleRun::Reset();
-    BoosterRun::enableUseBooster = false;
+    LevelBooster::enableUseBooster = false;
     PuzzleSpaceLink::SetPlayingLevel(script->order);
     PlayLogLink::StartLevel(script->order, static_cast<std::int32_t>(script->difficulty));
     Space::KillAll<PuzzleSpace>();

@@ -1,7 +1,10 @@
 #include "game/meta/pass/PassData.h"
 
+#include "engine/ui/sprites/SpriteSheet.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
+#include "game/gameplay/boosters/Booster.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/clock/MetaClock.h"
 #include "game/meta/player/PlayerData.h"
@@ -58,9 +61,23 @@ void PassData::InitPass() {
             needStarCount[n - 1] = std::max(cumulative - previous, 1);
             previous = std::max(cumulative, previous);
         }
+        boosterList.clear();
+        for (const auto& item : KMatchThree::Core::LevelContent::storage().items())
+            if (const auto booster = std::dynamic_pointer_cast<KMatchThree::Core::Booster>(item))
+                if (auto copy = Serialization::ISerializableExtensions::Clone(booster)) boosterList.push_back(copy);
     }
     getStartCount = 0;
     if (const auto& hook = onPassPagesInit()) hook();
+}
+
+std::shared_ptr<Engine::Sprite> PassData::GetItemIcon(std::string_view itemID) const {
+    if (itemID.empty()) return nullptr;
+    // The game draws its coin as "ui/coin".
+    if (itemID == "Coin") return Engine::UI::SpriteSheet::FindSprite("ui/coin");
+    for (const auto& booster : boosterList)
+        if (booster && booster->ID() == itemID && !booster->iconName.empty())
+            return Engine::UI::SpriteSheet::FindSprite(booster->iconName);
+    return nullptr;
 }
 
 void PassData::StartNewPass(bool bGetOneStar) {

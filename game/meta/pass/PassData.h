@@ -10,6 +10,14 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class Sprite;
+} // namespace Engine
+
+namespace KMatchThree::Core {
+class Booster;
+} // namespace KMatchThree::Core
+
 namespace Korvane::Store {
 
 class StorePack;
@@ -66,6 +74,8 @@ public:
     std::array<std::shared_ptr<StorePack>, PASS_COUNT> passPacks{};
     /// Stars each tier takes, at least 1.
     std::array<std::int32_t, PASS_COUNT> needStarCount{};
+    /// Copies of the catalogue's boosters, for their icons; read with the packs.
+    std::vector<std::shared_ptr<KMatchThree::Core::Booster>> boosterList;
     /// Whether the packs and thresholds were read from the catalogue.
     bool IsInit = false;
 
@@ -136,6 +146,9 @@ public:
     bool IsExistRemainReward() const;
     /// The tier's free or premium pack; none outside the tiers or when the catalogue lacks it.
     std::shared_ptr<StorePack> GetRewardPack(bool bFree, std::int32_t index) const;
+    /// The picture of a reward item: "ico_coin" for coins, else the icon of the booster of that ID;
+    /// none for an empty ID, an unknown booster or a missing sprite.
+    std::shared_ptr<Engine::Sprite> GetItemIcon(std::string_view itemID) const;
     /// The counts of every unclaimed reward of the reached tiers, per item id of itemIDs.
     std::array<std::int32_t, 7> GetRemainRewardList() const;
     /// Records what the pass page has shown.

@@ -4,6 +4,7 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/ui/labels/ReferenceValues.h"
+#include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
@@ -83,6 +84,24 @@ void RegisterCatalogueTypes() {
     });
 }
 
+// The boosters below the meta game spend and count through the player's inventory.
+void InstallBoosterInventory() {
+    using Meta::PlayerData;
+    Core::BoosterServicesLink::InstallInventory({
+        [](std::string_view id) {
+            const auto held = PlayerData::inventory();
+            return held ? held->GetItemCount(id) : 0;
+        },
+        [](std::string_view id, std::int32_t count) {
+            if (const auto held = PlayerData::inventory()) held->SpendItems(id, count);
+        },
+        [](std::string_view id, std::int32_t count) {
+            if (const auto held = PlayerData::inventory()) held->EarnItems(id, count);
+        },
+        [] { PlayerData::SetDirty(); },
+    });
+}
+
 } // namespace
 
 void RegisterMetaTypes() {
@@ -107,6 +126,7 @@ void RegisterMetaTypes() {
     LevelManager::InstallSpaceHooks();
     Korvane::Features::LoseLifePopup::InstallWarning();
     registry.Register<Korvane::Features::LifeBarView, Korvane::Behaviour>("Korvane.Features.LifeSystemBar");
+    InstallBoosterInventory();
     RegisterLaunchGlueTypes();
     RegisterCatalogueTypes();
     RegisterShopTypes();

@@ -1,6 +1,11 @@
 #include "game/screens/registration/ScreenTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "game/screens/boosters/BoosterUsePopup.h"
+#include "game/screens/boosters/InGameBoosterContainer.h"
+#include "game/screens/boosters/InGameBoosterIcon.h"
+#include "game/screens/boosters/PreBoosterIcon.h"
+#include "game/screens/boosters/ReadyLevel.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/views/AspectUtility.h"
 #include "game/screens/views/GoalContainerSize.h"
@@ -18,6 +23,12 @@ void RegisterScreenTypes() {
     registry.Register<AnimatorCallback, Engine::Behaviour>("AnimatorCallback");
     registry.Register<GoalContainerSize, Engine::Behaviour>("GoalContainerSize");
     registry.Register<AspectUtility, Engine::Behaviour>("AspectUtility");
+    registry.Register<InGameBoosterContainer, Korvane::Behaviour>("KMatchThree.InGameBoosterContainer");
+    registry.Register<InGameBoosterIcon, Korvane::Behaviour>("KMatchThree.InGameBoosterIcon");
+    registry.Register<BoosterUsePopup, Korvane::PopupPages::PopupPage>("KMatchThree.BoosterUsePopup");
+    registry.Register<PreBoosterIcon, Korvane::Behaviour>("KMatchThree.PreBoosterIcon");
+    registry.Register<ReadyLevel, Korvane::UIPanel>("KMatchThree.ReadyLevel");
+    registry.Register<InGameBoosterUnlockPopup, Korvane::PopupPages::PopupPage>("KMatchThree.InGameBoosterUnlockPopup");
 }
 
 } // namespace KMatchThree

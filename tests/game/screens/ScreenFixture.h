@@ -41,10 +41,15 @@
 #include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/registration/ScreenTypes.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -72,6 +77,12 @@ protected:
     void SetUp() override {
         Engine::MainThread::Record();
         Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
+        // The player's save of a test stays in a folder of its own.
+        dataFolder =
+            std::filesystem::temp_directory_path() / ("kmt-screens-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dataFolder);
+        Engine::ApplicationPaths::SetDataFolder(dataFolder);
         Fresh();
         Korvane::RegisterCoreTypes();
         Korvane::RegisterSerializationTypes();
@@ -81,6 +92,8 @@ protected:
         KMatchThree::RegisterGameplayTypes();
         KMatchThree::RegisterLevelScriptTypes();
         KMatchThree::RegisterRenderTypes();
+        KMatchThree::RegisterMetaTypes();
+        KMatchThree::RegisterScreenTypes();
         Korvane::Utilities::OnLaunchAttribute::PreLaunch();
         if (const auto items = Korvane::Serialization::AssetManagerResource::Load())
             for (const auto& item : *items)
@@ -101,7 +114,11 @@ protected:
         Fresh();
         Korvane::Utilities::OnLaunchAttribute::Reset();
         Engine::Display::Close();
+        Engine::ApplicationPaths::SetDataFolder({});
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
     }
+    std::filesystem::path dataFolder;
     // What a new process starts with.
     static void Fresh() {
         Korvane::Spaces::Space::DestroyAll();
@@ -110,6 +127,7 @@ protected:
         Engine::Input::Reset();
         Korvane::Coroutines::GlobalCoroutine::Reset();
         Korvane::Core::App::Reset();
+        KMatchThree::Meta::PlayerData::Reset();
         Korvane::Serialization::GameSettings::Reset();
         Engine::Scene::Clear();
         Engine::PlayerLoop::Reset();

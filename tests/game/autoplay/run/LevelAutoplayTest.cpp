@@ -3,6 +3,7 @@
 #include "game/autoplay/bots/AutoplayBot.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 
 #include <fstream>
 #include <sstream>
@@ -269,6 +270,29 @@ TEST_F(AutoplayFixture, ReplayingATapOrChainGameGivesTheSameGame) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedLevelTest, ::testing::ValuesIn(ShippedLevelIDs()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return "level_" + info.param; });
+
+} // namespace
+} // namespace AutoplayTest
+
+namespace AutoplayTest {
+namespace {
+
+TEST_F(AutoplayFixture, WithBoostersTheGreedyBotStartsWithAPreLevelBoosterAndPlaysOneGame) {
+    AutoplayOptions options;
+    options.fast = true;
+    options.seed = 3;
+    const auto plain = PlayShipped("26", options);
+    options.boosters = true;
+    const auto first = PlayShipped("26", options);
+    const auto second = PlayShipped("26", options);
+    EXPECT_EQ(first.preLevelBooster, "Pre_RocketBooster");
+    EXPECT_TRUE(KMatchThree::Core::LevelBooster::useBoosterIDs.empty()) << "the chosen booster was placed";
+    EXPECT_NE(first.hash, plain.hash) << "the placed power-up changes the game";
+    EXPECT_EQ(first.FinalLine(), second.FinalLine()) << "one seed, one game, boosters included";
+
+    options.bot = "first";
+    EXPECT_THROW(LevelAutoplay(Shipped("26"), options), std::invalid_argument) << "only the greedy bot uses boosters";
+}
 
 } // namespace
 } // namespace AutoplayTest

@@ -5,10 +5,10 @@
 #include "framework/analytics/Analytic.h"
 #include "framework/ui/buttons/Button.h"
 #include "game/gameplay/bonus/CompleteBonus.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/tasks/MatchingTask.h"
 #include "game/levelscripts/completion/ILevelClearPanel.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
-#include "game/levelscripts/run/BoosterRun.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +67,13 @@ protected:
         Korvane::TypeRegistry::Instance().Register<MoveBonus, CompleteBonus>("Test.MoveBonus");
         MoveBonus::passes = 0;
         MoveBonus::skippedWhenRun.clear();
-        BoosterRun::enableUseBooster = false;
+        LevelBooster::enableUseBooster = false;
         auto bonus = std::make_shared<MoveBonus>();
         bonus->ID("Bombs");
         WriteCatalogue(std::vector<std::shared_ptr<LevelContent>>{bonus});
     }
     void TearDown() override {
-        BoosterRun::enableUseBooster = false;
+        LevelBooster::enableUseBooster = false;
         Korvane::Analytics::Analytic::Reset();
         LevelScriptFixture::TearDown();
     }
@@ -116,7 +116,7 @@ TEST_F(LevelCompleteNodeTest, EachCompleteTypeEndsTheLevelOnItsOwnCondition) {
         field->AddContent(goal);
         trace.clear();
         Trigger(*node);
-        EXPECT_TRUE(BoosterRun::enableUseBooster) << "the board rested: the chosen boosters may come on";
+        EXPECT_TRUE(LevelBooster::enableUseBooster) << "the board rested: the chosen boosters may come on";
         EXPECT_EQ(field->isKilled(), entry.type == Type::Force) << "Force ends the level inside the push";
         if (entry.type != Type::Force) {
             Frames(6);
@@ -225,11 +225,11 @@ TEST_F(LevelCompleteNodeTest, TheTutorialEndIsReportedOnlyWhenATutorialBeganAndN
         Korvane::Analytics::Analytic::RemoveSink(sink);
     }
     auto node = Level(1, LevelCompleteNode::CompleteType::Force);
-    BoosterRun::enableUseBooster = false;
+    LevelBooster::enableUseBooster = false;
     node->OnPortPushed(node->triggerPort, node->triggerPort, {});
     Frames(4);
     EXPECT_FALSE(field->isKilled());
-    EXPECT_FALSE(BoosterRun::enableUseBooster);
+    EXPECT_FALSE(LevelBooster::enableUseBooster);
 }
 
 TEST_F(LevelCompleteNodeTest, TheBonusAndTheTypeAreItsKeysAndANewNodeTakesTheDefaultBonus) {

@@ -14,7 +14,7 @@
 #include "game/levelscripts/guidedswap/MatchThreeSwapHelpNode.h"
 #include "game/levelscripts/guidedswap/SwapHelpDimmedBody.h"
 #include "game/levelscripts/highlight/HighlightNode.h"
-#include "game/levelscripts/run/BoosterRun.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         mode.reset();
-        KMatchThree::Core::BoosterRun::infiniteBoosterIDs.clear();
+        KMatchThree::Core::LevelBooster::infiniteBoosterIDs.clear();
         LevelScriptFixture::TearDown();
     }
     template <class N> std::shared_ptr<N> Node() { return NodeWithOutput<N>(builder); }
@@ -243,7 +243,7 @@ TEST_F(GuidedSwapAndHighlightTest, TheBoosterWaitEndsOnItsOwnEventOrASkip) {
     unlock->boosterID = "Hammer";
     Trigger(*unlock, LevelScriptNode::With(field));
     Trigger(*unlock, LevelScriptNode::With(field));
-    EXPECT_EQ(KMatchThree::Core::BoosterRun::infiniteBoosterIDs, (std::vector<std::string>{"Hammer", "Hammer"}));
+    EXPECT_EQ(KMatchThree::Core::LevelBooster::infiniteBoosterIDs, (std::vector<std::string>{"Hammer", "Hammer"}));
 }
 
 } // namespace

@@ -1,0 +1,230 @@
+#include "engine/display/Display.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/text/Label.h"
+#include "framework/ui/popups/PopupPage.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/profile/UserData.h"
+#include "game/screens/boosters/InGameBoosterContainer.h"
+#include "game/screens/boosters/InGameBoosterIcon.h"
+#include "game/screens/boosters/PreBoosterIcon.h"
+#include "game/screens/boosters/ReadyLevel.h"
+#include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/screens/boosters/BoosterTestBar.h"
+
+namespace ScreensTest {
+namespace {
+
+using KMatchThree::InGameBoosterContainer;
+using KMatchThree::InGameBoosterIcon;
+using KMatchThree::PreBoosterIcon;
+using KMatchThree::ReadyLevel;
+using KMatchThree::Core::LevelBooster;
+
+/// The shop's buy popup as the screens see it: it notes what it was asked to sell.
+class NotingBuyPopup final : public Korvane::PopupPages::PopupPage, public KMatchThree::Core::IBoosterBuyPopup {
+public:
+    std::vector<std::string> asked;
+    void SetBooster(const std::shared_ptr<KMatchThree::Core::Booster>& booster, const std::string&, const std::string&,
+                    std::function<void(bool)>) override {
+        asked.push_back(booster->ID());
+    }
+};
+
+/// The booster bar of the level screen and the level-entry panel, in the game's window, pressed by a
+/// finger; each state is saved as a picture beside the build.
+class BoosterScreensTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        ledger.Install();
+        buy = std::make_shared<NotingBuyPopup>();
+        buy->popupPageID = KMatchThree::Core::BoosterScreens::buyPopupID;
+        Engine::GameObject::Create("BuyBoosterPopup")->AddComponent(buy);
+        Korvane::Behaviour::Register(buy);
+    }
+    void TearDown() override {
+        ReadyLevel::adverts() = {};
+        BoosterLedger::Uninstall();
+        ScreenFixture::TearDown();
+    }
+    static void Picture(const std::string& name) {
+        Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/" + name + ".png");
+    }
+    // Where an object of the interface is on the screen.
+    static Engine::Vector2 ScreenOfObject(const std::shared_ptr<Engine::GameObject>& object) {
+        const auto rect = object ? std::dynamic_pointer_cast<Engine::RectTransform>(object->transform()) : nullptr;
+        const auto camera = Run().Camera();
+        if (!rect || !camera) return {};
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector3 point = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        return {point.x, point.y};
+    }
+    void Tap(const std::shared_ptr<Engine::GameObject>& object) {
+        // A button answers once its press clip has played.
+        finger.Tap(ScreenOfObject(object));
+        Frames(40);
+    }
+    static std::shared_ptr<InGameBoosterIcon> IconOf(const std::string& id) {
+        for (const auto& bar : InGameBoosterContainer::All())
+            for (const auto& icon : bar->items)
+                if (icon->mBooster && icon->mBooster->ID() == id) return icon;
+        return nullptr;
+    }
+    static bool Shown(const std::shared_ptr<Engine::GameObject>& part) { return part && part->activeInHierarchy(); }
+
+    BoosterLedger ledger;
+    std::shared_ptr<NotingBuyPopup> buy;
+};
+
+TEST_F(BoosterScreensTest, TheBarLocksBoostersBelowTheirOpenLevel) {
+    Open("1");
+    Frames(30);
+    const auto hammer = IconOf("Ingame_HammerBooster");
+    const auto plus = IconOf("Ingame_PlusBooster");
+    ASSERT_TRUE(hammer && plus);
+    EXPECT_TRUE(hammer->IsLock);
+    EXPECT_TRUE(Shown(hammer->Part("Lock")));
+    EXPECT_FALSE(Shown(hammer->Part("Count")));
+    Tap(plus->gameObject());
+    Tap(hammer->gameObject());
+    EXPECT_TRUE(Shown(hammer->Part("UnlockToast")));
+    EXPECT_FALSE(Shown(plus->Part("UnlockToast"))) << "a tap hides the other icons' toasts";
+    EXPECT_FALSE(hammer->mBooster->IsWorking()) << "a locked booster is not used";
+    Picture("booster-bar-locked");
+}
+
+TEST_F(BoosterScreensTest, TheBarShowsCountsPlusAndUnlimitedAndOnlyTheBoosterInUse) {
+    ledger.held["Ingame_HammerBooster"] = 3;
+    Open("26");
+    Frames(30);
+    LevelBooster::infiniteBoosterIDs.push_back("Ingame_SuffleBooster");
+    for (const auto& bar : InGameBoosterContainer::All()) bar->Refresh();
+    const auto hammer = IconOf("Ingame_HammerBooster");
+    const auto plus = IconOf("Ingame_PlusBooster");
+    const auto shuffle = IconOf("Ingame_SuffleBooster");
+    ASSERT_TRUE(hammer && plus && shuffle);
+    EXPECT_FALSE(hammer->IsLock);
+    const auto count = hammer->Part("Count/Label");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<Engine::UI::Label>()->text(), "3");
+    EXPECT_TRUE(Shown(count));
+    EXPECT_FALSE(Shown(hammer->Part("Plus")));
+    EXPECT_TRUE(Shown(plus->Part("Plus")));
+    EXPECT_FALSE(Shown(plus->Part("Count/Label")));
+    EXPECT_TRUE(Shown(shuffle->Part("Unlimit")));
+    EXPECT_FALSE(Shown(shuffle->Part("Plus")));
+    Picture("booster-bar-counts");
+
+    Tap(plus->gameObject());
+    EXPECT_EQ(buy->asked, std::vector<std::string>{"Ingame_PlusBooster"}) << "none held: the buy popup is asked";
+    Tap(hammer->gameObject());
+    ASSERT_TRUE(hammer->mBooster->IsActivated());
+    Frames(30);
+    EXPECT_EQ(plus->GetComponent<Engine::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_EQ(hammer->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+    const auto popup = Korvane::PopupPages::PopupPage::ByID(KMatchThree::Core::BoosterScreens::usePopupID);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsShown());
+    Picture("booster-bar-in-use");
+    Tap(hammer->gameObject());
+    EXPECT_FALSE(hammer->mBooster->IsActivated()) << "a second tap cancels";
+}
+
+class ReadyLevelTest : public BoosterScreensTest {
+protected:
+    // The entry panel of the level on the level screen, shown in the mode.
+    std::shared_ptr<ReadyLevel> ShowPanel(const std::string& levelID, bool fail) {
+        if (!panel) {
+            const auto root = screen ? screen->Part("FieldPanel") : nullptr;
+            const auto made =
+                root ? Engine::Templates::Instantiate("ReadyLevelPanel", root->transform()->parent()) : nullptr;
+            panel = made ? made->GetComponent<ReadyLevel>() : nullptr;
+            if (!panel) return nullptr;
+            made->SetActive(false);
+            Korvane::Behaviour::Register(panel);
+            for (const auto& slot : made->GetComponentsInChildren<PreBoosterIcon>(true))
+                Korvane::Behaviour::Register(slot);
+        }
+        panel->gameObject()->SetActive(false);
+        panel->SetLevel(Shipped(levelID), fail, false);
+        panel->gameObject()->SetActive(true);
+        Frames(40);
+        return panel;
+    }
+    std::shared_ptr<ReadyLevel> panel;
+};
+
+TEST_F(ReadyLevelTest, TheSlotsAreReadyChosenLockedOrAskToBuy) {
+    ledger.held["Pre_RocketBooster"] = 2;
+    Open("7");
+    const auto shown = ShowPanel("7", false);
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->boosterItems.size(), 3u);
+    const auto& rocket = shown->boosterItems[0];
+    const auto& bomb = shown->boosterItems[1];
+    const auto& rainbow = shown->boosterItems[2];
+    EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
+    EXPECT_EQ(rainbow->status, PreBoosterIcon::Locked) << "opens at level 10";
+    Tap(rocket->gameObject());
+    Tap(bomb->gameObject());
+    Tap(rainbow->gameObject());
+    EXPECT_EQ(rocket->status, PreBoosterIcon::Chosen);
+    EXPECT_EQ(LevelBooster::useBoosterIDs, std::vector<std::string>{"Pre_RocketBooster"});
+    EXPECT_EQ(bomb->status, PreBoosterIcon::Ready);
+    EXPECT_EQ(buy->asked, std::vector<std::string>{"Pre_BombBooster"}) << "none held: the buy popup is asked";
+    EXPECT_TRUE(Shown(rainbow->Part("UnlockToast")));
+    EXPECT_TRUE(Shown(bomb->Part("Plus")));
+    Picture("entry-panel-slots");
+    Tap(rocket->gameObject());
+    EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
+    EXPECT_TRUE(LevelBooster::useBoosterIDs.empty());
+}
+
+TEST_F(ReadyLevelTest, TheFailPopupOffersAFreeBoosterOnlyWhenEveryGateIsOpen) {
+    Open("26");
+    const auto user = KMatchThree::Meta::PlayerData::userData();
+    ASSERT_TRUE(user);
+    bool advertReady = true;
+    ReadyLevel::adverts().isRewardedReady = [&advertReady] { return advertReady; };
+    ReadyLevel::adverts().showRewardAds = [](std::function<void(bool)> done) { done(true); };
+    struct Case {
+        const char* name;
+        const char* level;
+        bool ready;
+        bool freeContinueUsed;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"every gate open", "26", true, true, true},
+        {"no rewarded advert", "26", false, true, false},
+        {"free continue not used yet", "26", true, false, false},
+        {"below the highest open level", "8", true, true, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        advertReady = entry.ready;
+        user->freeContinue = entry.freeContinueUsed;
+        const auto shown = ShowPanel(entry.level, true);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(Shown(shown->Part("FreeBooster")), entry.offered);
+        EXPECT_EQ(Shown(shown->Part("Play")), !entry.offered);
+    }
+    advertReady = true;
+    user->freeContinue = true;
+    const auto shown = ShowPanel("26", true);
+    ASSERT_TRUE(shown && shown->freeBoosterIndex >= 0);
+    Tap(shown->Part("FreeBooster"));
+    const auto& offered = shown->boosterItems[static_cast<std::size_t>(shown->freeBoosterIndex)];
+    EXPECT_EQ(offered->status, PreBoosterIcon::Free);
+    EXPECT_EQ(LevelBooster::freeBoosterIDs, std::vector<std::string>{offered->mBooster->ID()});
+    EXPECT_TRUE(Shown(shown->Part("FreeBooster/Dimmed")));
+    Picture("fail-panel-free-booster");
+    Tap(shown->Part("FreeBooster"));
+    EXPECT_TRUE(Shown(shown->Part("FreeBooster/AlreadyGot"))) << "a second tap only tells it was taken";
+    EXPECT_EQ(LevelBooster::freeBoosterIDs.size(), 1u);
+}
+
+} // namespace
+} // namespace ScreensTest
