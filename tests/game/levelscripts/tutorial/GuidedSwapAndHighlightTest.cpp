@@ -152,6 +152,27 @@ TEST_F(GuidedSwapAndHighlightTest, TheGuidedSwapEndsOnSkipAndShowsNoHandWhereItC
     }
 }
 
+// When the board changed before it was handed over and the guided swap no longer matches, no hand is
+// shown and the board takes any swap again; the node still ends with the player's swap.
+TEST_F(GuidedSwapAndHighlightTest, AGuideWhoseSwapWentAwayShowsNoHandAndTakesAnySwap) {
+    const auto node = Node<MatchThreeSwapHelpNode>();
+    node->layerID = "Guide";
+    node->handName = "HelperHand";
+    Trigger(*node, LevelScriptNode::With(field));
+    EXPECT_EQ(field->interactionLayer, Layer("Guide"));
+    MatchThreeGameplay::Move change;
+    change.A = int2(0, 0);
+    change.B = int2(0, 1);
+    mode->TemporarySwap(change);
+    Frames(3);
+    EXPECT_FALSE(field->interactionLayer);
+    EXPECT_TRUE(mode->hintLockers.empty()) << "nothing is guided";
+    EXPECT_TRUE(received->empty());
+    EXPECT_TRUE(Swap({3, 3}, {3, 4}));
+    Frames(2);
+    EXPECT_EQ(received->size(), 1u);
+}
+
 // The hand slides a + (b - a) * clamp01(InOutCubic(PingPong(t, 1))): eased out of each end and back.
 TEST(HelperHandPath, TheHandsPlaceFollowsTheEasedPingPong) {
     const Engine::Vector2 a{1, 2}, b{3, 2};
