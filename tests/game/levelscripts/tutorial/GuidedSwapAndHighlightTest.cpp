@@ -106,7 +106,7 @@ TEST_F(GuidedSwapAndHighlightTest, TheGuidedSwapLimitsTheBoardToItsLayerUntilThe
     EXPECT_EQ(moves[0].B, int2(3, 1));
     EXPECT_EQ(mode->hintLockers.size(), 1u);
 
-    EXPECT_FALSE(Swap({3, 3}, {3, 4})) << "a swap outside the layer is refused";
+    EXPECT_FALSE(Swap({3, 2}, {4, 2})) << "a swap outside the layer is refused";
     EXPECT_TRUE(received->empty());
     EXPECT_TRUE(Swap({3, 1}, {2, 1}));
     Frames(2);
@@ -168,7 +168,7 @@ TEST_F(GuidedSwapAndHighlightTest, AGuideWhoseSwapWentAwayShowsNoHandAndTakesAny
     EXPECT_FALSE(field->interactionLayer);
     EXPECT_TRUE(mode->hintLockers.empty()) << "nothing is guided";
     EXPECT_TRUE(received->empty());
-    EXPECT_TRUE(Swap({3, 3}, {3, 4}));
+    EXPECT_TRUE(Swap({3, 2}, {4, 2}));
     Frames(2);
     EXPECT_EQ(received->size(), 1u);
 }
