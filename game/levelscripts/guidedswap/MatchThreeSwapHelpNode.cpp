@@ -113,6 +113,10 @@ Korvane::Enumerator MatchThreeSwapHelpNode::Logic(Korvane::Nodes::Arguments args
                         hand->Animate(*now, field);
                     }
                 }
+            } else {
+                // The board changed while the node waited for it: the layer may hold no swap any more,
+                // and a board that takes no swap would never end the level.
+                field->interactionLayer.reset();
             }
             const std::int32_t turnsBefore = mode->turns;
             loan.Return();

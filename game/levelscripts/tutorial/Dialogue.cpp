@@ -315,7 +315,8 @@ void Dialogue::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
 Enumerator Dialogue::AnimateRects(bool state) {
     while (acting) co_yield nullptr;
     const auto controller = fieldRectController;
-    if (!controller) co_return;
+    // A dialogue that went while it waited has already asked for the areas back.
+    if (!controller || (state && !IsAlive())) co_return;
     Act();
     controller->SetMessageState(this, state);
     while (controller->IsAnimating()) co_yield nullptr;

@@ -226,8 +226,10 @@ TEST_F(DialogueNodeTest, ADialogueActedOnTwiceRefusesTheSecond) {
 
 // A line is written either as its text or as its language key, never both, and comes back the same;
 // the summaries the editing tools show name the key in brackets or the text, cut at 12 characters.
-TEST(DialogueInstructions, ALineIsWrittenAsTextOrAsLanguageKeyOnly) {
-    LevelScriptTest::RegisterLevelScriptTestTypes();
+// The types of the text form and of the level scripts, registered as for every level-script test.
+class DialogueInstructions : public LevelScriptFixture {};
+
+TEST_F(DialogueInstructions, ALineIsWrittenAsTextOrAsLanguageKeyOnly) {
     struct Case {
         bool localized;
         std::string value;

@@ -106,7 +106,7 @@ TEST_F(GuidedSwapAndHighlightTest, TheGuidedSwapLimitsTheBoardToItsLayerUntilThe
     EXPECT_EQ(moves[0].B, int2(3, 1));
     EXPECT_EQ(mode->hintLockers.size(), 1u);
 
-    EXPECT_FALSE(Swap({3, 3}, {3, 4})) << "a swap outside the layer is refused";
+    EXPECT_FALSE(Swap({3, 2}, {4, 2})) << "a swap outside the layer is refused";
     EXPECT_TRUE(received->empty());
     EXPECT_TRUE(Swap({3, 1}, {2, 1}));
     Frames(2);
@@ -150,6 +150,27 @@ TEST_F(GuidedSwapAndHighlightTest, TheGuidedSwapEndsOnSkipAndShowsNoHandWhereItC
         EXPECT_TRUE(mode->hintLockers.empty()) << c.name;
         PuzzleRun::skipTutorial = false;
     }
+}
+
+// When the board changed before it was handed over and the guided swap no longer matches, no hand is
+// shown and the board takes any swap again; the node still ends with the player's swap.
+TEST_F(GuidedSwapAndHighlightTest, AGuideWhoseSwapWentAwayShowsNoHandAndTakesAnySwap) {
+    const auto node = Node<MatchThreeSwapHelpNode>();
+    node->layerID = "Guide";
+    node->handName = "HelperHand";
+    Trigger(*node, LevelScriptNode::With(field));
+    EXPECT_EQ(field->interactionLayer, Layer("Guide"));
+    MatchThreeGameplay::Move change;
+    change.A = int2(0, 0);
+    change.B = int2(0, 1);
+    mode->TemporarySwap(change);
+    Frames(3);
+    EXPECT_FALSE(field->interactionLayer);
+    EXPECT_TRUE(mode->hintLockers.empty()) << "nothing is guided";
+    EXPECT_TRUE(received->empty());
+    EXPECT_TRUE(Swap({3, 2}, {4, 2}));
+    Frames(2);
+    EXPECT_EQ(received->size(), 1u);
 }
 
 // The hand slides a + (b - a) * clamp01(InOutCubic(PingPong(t, 1))): eased out of each end and back.

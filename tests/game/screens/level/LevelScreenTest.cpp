@@ -241,7 +241,8 @@ using KMatchThree::Core::MatchThreeGameplay;
 // A swap that makes no line is refused: the player sees both pictures go
 // all the way over and come back, frame by frame, and the move does not count.
 TEST_F(LevelScreenTest, ARefusedSwapIsSeenGoingThereAndBack) {
-    Open("1");
+    // Level 2: the first level's tutorial holds its board to one guided swap and refuses the rest outright.
+    Open("2");
     const auto mode = std::dynamic_pointer_cast<MatchThreeGameplay>(Run().Gameplay());
     ASSERT_TRUE(mode);
     // Two chips side by side that the swap mode's own search does not offer: their swap makes nothing.

@@ -71,10 +71,10 @@ TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows)
 
     // Another swap that would match is refused through the pointer: nothing moves, no turn counts.
     const auto gameplay = Run().Gameplay();
-    const auto before = ContentAt(3, 3);
-    Drag(3, 3, 3, 4);
+    const auto before = ContentAt(3, 2);
+    Drag(3, 2, 4, 2);
     EXPECT_EQ(gameplay->turns, 0);
-    EXPECT_EQ(ContentAt(3, 3), before);
+    EXPECT_EQ(ContentAt(3, 2), before);
     EXPECT_TRUE(Hand());
 
     Drag(3, 1, 2, 1);
@@ -100,7 +100,7 @@ TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
     EXPECT_FALSE(Run().Board()->interactionLayer);
     const auto gameplay = Run().Gameplay();
     ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 300));
-    Drag(3, 3, 3, 4);
+    Drag(3, 2, 4, 2);
     ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300)) << "a swap away from the guide counts";
     ASSERT_TRUE(FramesUntil([] { return !RunDialogue(); }, 600)) << "the clearing step still ran";
     EXPECT_FALSE(screen->Part("TutorialPanel/TapToContinue")->activeSelf());
