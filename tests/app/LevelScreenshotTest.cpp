@@ -57,7 +57,8 @@ TEST(LevelScreenshotTest, TheBoardStandsCentredWithItsPiecesAndTheTextAboveIt) {
 
 // The picture "kmatchthree --level 1 --bot greedy --screenshot" writes (the test
 // app_writes_the_picture_of_a_bot_game): the white result card in the middle, the board's pieces in
-// their colours below it, not a black screen.
+// their colours below it, not a black screen. The board's lower part is what the card leaves free:
+// the booster bar takes the bottom of the screen.
 TEST(BotGamePictureTest, TheResultCardStandsOverTheBoard) {
     const auto path = std::filesystem::path(KMT_BINARY_DIR) / "app" / "bot-end.png";
     const auto picture = std::filesystem::exists(path) ? Engine::Texture::LoadPNG(path.string()) : nullptr;
@@ -69,7 +70,7 @@ TEST(BotGamePictureTest, TheResultCardStandsOverTheBoard) {
         for (int x = 0; x < width; ++x) {
             const Engine::Color32 p = picture->GetPixel(x, y);
             if (y > height * 2 / 5 && y < height * 3 / 5 && p.r > 235 && p.g > 235 && p.b > 235) ++card;
-            if (y > height * 3 / 4 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++coloured;
+            if (y > height * 3 / 5 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++coloured;
         }
     EXPECT_GT(card, width * height / 20) << "the card";
     EXPECT_GT(coloured, width * height / 50) << "the board's pieces under the card";
