@@ -134,13 +134,14 @@ CommandRoutine SceneResearch::Select(std::vector<std::string> words) {
     }
     for (const std::string& word : words) {
         const auto children = Children();
-        if (children.empty()) {
+        const std::string target = word.starts_with("@") ? Lower(word.substr(1)) : std::string();
+        // Going up needs no children: a leaf would otherwise be a trap that only destroy leaves.
+        if (children.empty() && target != "root" && target != "parent") {
             std::string error = ConsoleMarkup::Error("Current object doesn't have any childs");
             co_yield error;
             co_return;
         }
         if (word.starts_with("@")) {
-            const std::string target = Lower(word.substr(1));
             if (target == "root") {
                 currentObject.reset();
                 std::string line = SelectedLine(rootName);

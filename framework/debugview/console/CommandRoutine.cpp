@@ -2,8 +2,12 @@
 
 namespace Korvane::Console {
 
+// Owns the coroutine frame; copies of a routine share it and the last one destroys it.
 struct CommandRoutine::Frame {
     std::coroutine_handle<promise_type> handle;
+    Frame() = default;
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
     ~Frame() {
         if (handle) handle.destroy();
     }
@@ -13,8 +17,9 @@ CommandRoutine CommandRoutine::promise_type::get_return_object() {
     return CommandRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
 }
 
-CommandRoutine::CommandRoutine(std::coroutine_handle<promise_type> handle)
-    : frame(std::make_shared<Frame>(Frame{handle})) {}
+CommandRoutine::CommandRoutine(std::coroutine_handle<promise_type> handle) : frame(std::make_shared<Frame>()) {
+    frame->handle = handle;
+}
 
 bool CommandRoutine::MoveNext() {
     if (!frame || frame->handle.done()) return false;
