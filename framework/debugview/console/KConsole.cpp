@@ -9,6 +9,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/InputField.h"
+#include "framework/core/assets/AssetManager.h"
 #include "framework/debug/panel/DebugPanel.h"
 #include "framework/debugview/console/Commands.h"
 #include "framework/debugview/console/DebugConsoleUpdater.h"
@@ -29,8 +30,10 @@ std::weak_ptr<DebugConsoleUpdater>& CurrentUpdater() {
 }
 
 template <class C> std::shared_ptr<C> FindInScene() {
+    // The asset registry's template copies wait under its inactive holder; they are not in the scene.
+    const auto templates = ContentManager::AssetManager::TemplatesRoot();
     for (const auto& root : Engine::Scene::RootObjects())
-        if (root && root->IsAlive())
+        if (root && root->IsAlive() && root != templates)
             if (auto found = root->GetComponentInChildren<C>(true)) return found;
     return nullptr;
 }

@@ -5,10 +5,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/InputField.h"
+#include "framework/core/assets/AssetManager.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/core/values/KMath.h"
 #include "framework/debug/variables/DebugVariable.h"
 #include "framework/debugview/builders/MessageUIBuilder.h"
 #include "framework/debugview/panel/DebugPanelEntryUI.h"
@@ -30,8 +33,10 @@ std::weak_ptr<DebugPanelUI>& CurrentView() {
 }
 
 std::shared_ptr<DebugPanelUI> FindInScene() {
+    // The asset registry's template copies wait under its inactive holder; they are not in the scene.
+    const auto templates = ContentManager::AssetManager::TemplatesRoot();
     for (const auto& root : Engine::Scene::RootObjects())
-        if (root && root->IsAlive())
+        if (root && root->IsAlive() && root != templates)
             if (auto found = root->GetComponentInChildren<DebugPanelUI>(true)) return found;
     return nullptr;
 }
@@ -151,6 +156,22 @@ void DebugPanelUI::Awake() {
 }
 
 void DebugPanelUI::LogSettings() {
+    // The canvas's reference resolution is the engine's scaler: a smaller one draws the panel larger.
+    if (const auto canvas = gameObject()->GetComponentInChildren<Engine::Canvas>(true)) {
+        const std::weak_ptr<Engine::Canvas> scaler = canvas;
+        DebugPanel::Log("UI Scale", settingsGroup,
+                        std::make_shared<DebugVariableRange<float>>(
+                            [scaler] {
+                                const auto held = scaler.lock();
+                                return held ? static_cast<float>(KMath::RoundToInt(held->referenceResolution().x, 10))
+                                            : 0.0f;
+                            },
+                            [scaler](float value) {
+                                const auto rounded = static_cast<float>(KMath::RoundToInt(value, 10));
+                                if (const auto held = scaler.lock()) held->SetReferenceResolution({rounded, rounded});
+                            },
+                            500.0f, 1000.0f));
+    }
     // The panel's own sample variables, one of each control, to try the panel with.
     auto flag = std::make_shared<bool>(false);
     auto number = std::make_shared<float>(0.0f);

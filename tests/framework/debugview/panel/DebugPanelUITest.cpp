@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/events/RectTransformUtility.h"
 #include "engine/ui/text/Label.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/debug/variables/DebugVariable.h"
+#include "framework/debug/variables/DebugVariableMessage.h"
 #include "framework/debugview/panel/DebugPanelEntryUI.h"
 #include "framework/debugview/panel/DebugPanelGroupUI.h"
 #include "framework/debugview/panel/MessageUI.h"
@@ -121,7 +123,12 @@ TEST_F(DebugPanelUITest, ANewGroupStartsCollapsedAndItsButtonListsIt) {
     Click(Part("Window/Controls/HideAll"));
     EXPECT_EQ(ShownTitles(), (std::vector<std::string>{}));
     Click(Part("Window/Controls/ShowAll"));
-    EXPECT_EQ(ShownTitles().front(), "Test Bool") << "the panel's own settings group comes first";
+    EXPECT_EQ(ShownTitles().front(), "UI Scale") << "the panel's own settings group comes first";
+    const auto entries = DebugPanel::GetEntries("DebugPanel Settings");
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry->name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"UI Scale", "Test Bool", "Test Float", "Test Int (Slider)", "Test String"}));
 }
 
 TEST_F(DebugPanelUITest, TheIntegerSliderRoundsHalvesToEvenAndTheOtherControlsWriteTheirVariables) {
@@ -163,6 +170,12 @@ TEST_F(DebugPanelUITest, TheIntegerSliderRoundsHalvesToEvenAndTheOtherControlsWr
     EXPECT_EQ(speed, 2.25f) << "text that is no number leaves the variable";
     Control<Engine::UI::InputField>("Name")->SetText("grace");
     EXPECT_EQ(name, "grace");
+    const auto* scale = dynamic_cast<Korvane::DebugTools::DebugVariableMessage*>(
+        DebugPanel::Find("UI Scale", "DebugPanel Settings")->message.get());
+    const auto scaleVariable = std::dynamic_pointer_cast<DebugVariableRange<float>>(scale->variable);
+    EXPECT_EQ(scaleVariable->Get(), 1080.0f);
+    scaleVariable->Set(804.9f);
+    EXPECT_EQ(view->gameObject()->GetComponent<Engine::Canvas>()->referenceResolution(), (Engine::Vector2{800, 800}));
 }
 
 TEST_F(DebugPanelUITest, ClearRemovesEveryEntryAndGroupUntilTheyAreLoggedAgain) {
