@@ -62,6 +62,9 @@ std::shared_ptr<KConsole> KConsole::Instance() {
         return found;
     }
     if (!Engine::Templates::Find("KConsole")) return nullptr;
+    // Typing reaches the console only through an event system; a scene without UI of its own has none.
+    if (!Engine::UI::EventSystem::current())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     const auto object = Engine::Templates::Instantiate("KConsole");
     if (!object) return nullptr;
     const auto transform = object->transform();

@@ -77,6 +77,9 @@ std::shared_ptr<DebugPanelUI> DebugPanelUI::Instance() {
 }
 
 void DebugPanelUI::CreateViewUI() {
+    // Taps reach the view only through an event system; a scene without UI of its own has none.
+    if (!Engine::UI::EventSystem::current())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     if (Instance()) return;
     if (auto found = FindInScene()) {
         CurrentView() = found;

@@ -246,6 +246,18 @@ TEST_F(DebugPanelUITest, ClosingTheViewForgetsItsSettingsGroupAndStopsListening)
     EXPECT_TRUE(DebugPanel::GetEntries("DebugPanel Settings").empty());
 }
 
+TEST_F(DebugPanelUITest, AViewMadeInASceneWithoutAnEventSystemBringsOne) {
+    Engine::GameObject::DestroyImmediate(view->gameObject());
+    Engine::GameObject::DestroyImmediate(Engine::Scene::Find("EventSystem"));
+    Step();
+    ASSERT_FALSE(Engine::UI::EventSystem::current());
+    DebugPanelUI::CreateViewUI();
+    Step();
+    EXPECT_TRUE(Engine::UI::EventSystem::current());
+    ASSERT_TRUE(DebugPanelUI::Instance());
+    EXPECT_NE(DebugPanelUI::Instance(), view);
+}
+
 TEST_F(DebugPanelUITest, F12OrFiveFingersOpenThePanelOnlyInDeveloperMode) {
     view->SetLock(true);
     Engine::Input::InjectKey(Engine::KeyCode::F12, true);
