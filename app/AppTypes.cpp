@@ -1,6 +1,7 @@
 #include "app/AppTypes.h"
 
 #include "framework/core/launch/CoreTypes.h"
+#include "framework/debugview/DebugViewTypes.h"
 #include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/UITypes.h"
@@ -19,6 +20,7 @@ void RegisterAppTypes() {
     Korvane::RegisterSerializationTypes();
     Korvane::RegisterUITypes();
     Korvane::RegisterFlowTypes();
+    Korvane::RegisterDebugViewTypes();
     RegisterBoardTypes();
     RegisterGameplayTypes();
     RegisterLevelScriptTypes();

@@ -12,6 +12,8 @@
 #include "framework/core/diagnostics/Log.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/debugview/console/DebugViewScript.h"
+#include "framework/debugview/panel/DebugPanelOpener.h"
 #include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
@@ -38,7 +40,8 @@ constexpr std::string_view usage =
     "usage: kmatchthree [--headless] [--frames N] [--size WxH] [--screenshot FILE.png]\n"
     "                   [--content-dir DIR] [--data-dir DIR] [--server URL]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
-    "                    [--replay FILE] [--continue yes|no] [--boosters]]\n";
+    "                    [--replay FILE] [--continue yes|no] [--boosters]]\n"
+    "                   [--developer] [--debug-script LINE]...\n";
 
 // Frames a result card takes to come in fully.
 constexpr int resultSettleFrames = 60;
@@ -51,6 +54,9 @@ struct Options {
     int height = 1920;
     std::string screenshot;
     KMatchThree::LevelCommand level;
+    // F12 and five fingers open the debug panel; the script plays a developer's session in it.
+    bool developer = false;
+    std::vector<std::string> debugScript;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -91,6 +97,11 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
+        } else if (argument == "--developer") {
+            options.developer = true;
+        } else if (argument == "--debug-script" && hasValue) {
+            options.developer = true;
+            options.debugScript.push_back(arguments[++index]);
         } else if (options.level.Read(arguments, index, std::cerr)) {
             if (options.level.error) return std::nullopt;
         } else {
@@ -158,6 +169,7 @@ int main(int argc, char** argv) {
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
+    Korvane::DebugTools::DebugPanelOpener::SetDeveloperMode(options->developer);
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
     LoadTemplates();
     Engine::Display::Open({options->headless, options->width, options->height, "KMatchThree"});
@@ -199,6 +211,8 @@ int main(int argc, char** argv) {
         }
     } else {
         KMatchThree::BuildDemoScene();
+        if (!options->debugScript.empty())
+            Korvane::Coroutines::GlobalCoroutine::Run(Korvane::Console::DebugViewScript::Play(options->debugScript));
         Engine::Display::RunFrames(frames);
     }
     if (!options->screenshot.empty() && !pictureTaken && !Engine::Display::SaveScreenshot(options->screenshot))

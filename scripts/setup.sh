@@ -6,7 +6,7 @@ packages=(
   cmake g++ clang ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
   libbox2d-dev libssl-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libmuparser-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libpcre2-dev
   libclang-rt-14-dev openssl locales xvfb xauth
 )
 

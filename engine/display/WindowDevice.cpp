@@ -55,6 +55,8 @@ KeyCode ToKey(SDL_Keycode key) {
         return KeyCode::Home;
     case SDLK_END:
         return KeyCode::End;
+    case SDLK_F12:
+        return KeyCode::F12;
     default:
         return KeyCode::None;
     }

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr int buttonCount = 3;
-constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::End) + 1;
+constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::F12) + 1;
 
 struct TouchEvent {
     int fingerId;

@@ -42,7 +42,8 @@ enum class KeyCode {
     PageDown,
     Delete,
     Home,
-    End
+    End,
+    F12
 };
 
 /// Pointer and key input as of the current frame. Events (from the window, or injected by tests in

@@ -12,6 +12,7 @@ namespace {
 
 struct ApplicationState {
     int targetFrameRate = -1;
+    int vSyncCount = 0;
     bool focused = true;
     bool mobile = false;
     bool quitting = false;
@@ -33,6 +34,8 @@ ApplicationState& ApplicationData() {
 
 int Application::targetFrameRate() { return ApplicationData().targetFrameRate; }
 void Application::SetTargetFrameRate(int value) { ApplicationData().targetFrameRate = value; }
+int Application::vSyncCount() { return ApplicationData().vSyncCount; }
+void Application::SetVSyncCount(int value) { ApplicationData().vSyncCount = value < 0 ? 0 : (value > 2 ? 2 : value); }
 bool Application::isFocused() { return ApplicationData().focused; }
 
 void Application::SetFocused(bool value) {

@@ -17,6 +17,10 @@ public:
     /// Frames per second the frame loop aims for (-1: the platform's default, 60).
     static int targetFrameRate();
     static void SetTargetFrameRate(int value);
+    /// How many display refreshes each frame waits for (0 none, 1 or 2); 0 by default.
+    static int vSyncCount();
+    /// Sets the refresh count, clamped into 0..2.
+    static void SetVSyncCount(int value);
     /// True while the application has the input focus.
     static bool isFocused();
     /// Sets the focus (the window backend); a change raises onFocusChanged.

@@ -173,15 +173,13 @@ std::string Localization::GetCountryCode() {
 Event<>& Localization::OnLanguageLoaded() { return State().languageLoaded; }
 
 std::string Localization::ShowLocalization(std::string_view key) {
-    if (!content()) return Console::KConsole::Error("No language is loaded");
-    return Console::KConsole::Alias((*content())[key]);
+    if (!content()) return Console::ConsoleMarkup::Error("No language is loaded");
+    return Console::ConsoleMarkup::Alias((*content())[key]);
 }
 
 void Localization::RegisterCommands() {
-    Console::QuickCommand::Register(
-        {"localize", "test", "Show localization for 'test' key", [](const std::vector<std::string>& words) {
-             return ShowLocalization(words.empty() ? std::string_view() : words.front());
-         }});
+    Console::QuickCommand::Register(Console::QuickCommand("localize", "test", "Show localization for 'test' key"),
+                                    Console::QuickMethod::Of("ShowLocalization", &Localization::ShowLocalization));
 }
 
 std::vector<std::string> Localization::CollectKeys(const ILocalized& object) { return object.GetLocalizationKeys(); }

@@ -121,7 +121,7 @@ Enumerator TextData::LoadTextProcess(std::string relativePath, std::function<voi
 
 std::string TextData::LoadTextCommand(std::string_view relativePath) {
     if (!IsSafeRelativePath(relativePath))
-        return Console::KConsole::Error("The path leaves the content folder: " + std::string(relativePath));
+        return Console::ConsoleMarkup::Error("The path leaves the content folder: " + std::string(relativePath));
     std::optional<std::string> text;
     const auto routine = Coroutines::CoroutineCore::Routine::Create(
         LoadTextProcess(
@@ -129,16 +129,14 @@ std::string TextData::LoadTextCommand(std::string_view relativePath) {
             TextCatalog::StreamingAssets),
         Coroutines::CoroutineOptions::Default, Coroutines::CoroutineCore::Loop::Update, 0);
     routine->Complete();
-    if (!text || text->empty()) return Console::KConsole::Error("The file is empty or doesn't exist");
-    return Console::KConsole::Alias(*text);
+    if (!text || text->empty()) return Console::ConsoleMarkup::Error("The file is empty or doesn't exist");
+    return Console::ConsoleMarkup::Alias(*text);
 }
 
 void TextData::RegisterCommands() {
-    Console::QuickCommand::Register({"loadtext", "Data/Pages.ks",
-                                     "Load StreamingAssets/Data/Pages.ks file and show text",
-                                     [](const std::vector<std::string>& words) {
-                                         return LoadTextCommand(words.empty() ? std::string_view() : words.front());
-                                     }});
+    Console::QuickCommand::Register(
+        Console::QuickCommand("loadtext", "Data/Pages.ks", "Load StreamingAssets/Data/Pages.ks file and show text"),
+        Console::QuickMethod::Of("LoadTextCommand", &TextData::LoadTextCommand));
 }
 
 void TextData::SaveText(std::string_view relativePath, std::string_view text, TextCatalog catalog) {

@@ -126,7 +126,7 @@ TEST_F(LocalizationTest, AMissingOrEmptyListLoadsNoTable) {
         EXPECT_EQ(Localization::content(), nullptr);
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "names no language"));
         EXPECT_EQ(Korvane::Console::QuickCommand::Execute("localize test"),
-                  Korvane::Console::KConsole::Error("No language is loaded"));
+                  Korvane::Console::ConsoleMarkup::Error("No language is loaded"));
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(LocalizationTest, LocalizedTextIsFixedOrAKey) {
     EXPECT_EQ(Localization::CollectKeys(std::vector<LocalizedText>{fixed, keyed}),
               std::vector<std::string>{"Pages/Settings/title"});
     EXPECT_EQ(Korvane::Console::QuickCommand::Execute("localize Pages/Settings/title"),
-              Korvane::Console::KConsole::Alias("Settings"));
+              Korvane::Console::ConsoleMarkup::Alias("Settings"));
 }
 
 TEST_F(LocalizationTest, TheShippedLanguagesRead) {

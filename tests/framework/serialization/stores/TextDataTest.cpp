@@ -106,8 +106,8 @@ TEST_F(TextDataTest, LoadTextCommandShowsTheFileOrAnError) {
     WriteFile(content / "Data/Empty.ks", "");
     WriteFile(root / "secret.ks", "secret");
     EXPECT_EQ(Korvane::Console::QuickCommand::Execute("loadtext Data/Pages.ks"),
-              Korvane::Console::KConsole::Alias("pages text"));
-    const std::string empty = Korvane::Console::KConsole::Error("The file is empty or doesn't exist");
+              Korvane::Console::ConsoleMarkup::Alias("pages text"));
+    const std::string empty = Korvane::Console::ConsoleMarkup::Error("The file is empty or doesn't exist");
     EXPECT_EQ(Korvane::Console::QuickCommand::Execute("loadtext Data/Empty.ks"), empty);
     EXPECT_EQ(Korvane::Console::QuickCommand::Execute("loadtext Data/Missing.ks"), empty);
     const auto outside = Korvane::Console::QuickCommand::Execute("loadtext ../secret.ks");
