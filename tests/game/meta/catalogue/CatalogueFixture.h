@@ -8,6 +8,7 @@
 #include "framework/serialization/stores/Storage.h"
 #include "framework/ui/labels/ReferenceValues.h"
 #include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/launch/Launcher.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/offers/Offer.h"
 #include "game/meta/player/PlayerData.h"
@@ -41,6 +42,8 @@ protected:
         StorePackRewardedVideo::showRewardAds() = {};
         StorePackRewardedVideo::sendRewardLog() = {};
         Korvane::Localizations::Localization::content(nullptr);
+        // A launch run by a test may finish its post-load step; the next test starts unlaunched.
+        KMatchThree::Launcher::Reset();
     }
     /// Ships a catalogue of that name holding the item blocks, of the given element class.
     void ShipCatalogue(std::string_view name, std::string_view elementClass, std::string_view items) {

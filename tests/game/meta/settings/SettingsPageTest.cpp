@@ -1,5 +1,6 @@
 #include "tests/game/meta/settings/SettingsFixture.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/widgets/Slider.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/ui/audio/SoundController.h"
@@ -14,6 +15,10 @@
 #include "game/meta/settings/SettingsPage.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -106,7 +111,18 @@ TEST_F(SettingsPageTest, TheSlidersSetTheMixersVolumesAndThePrivacyButtonOpensIt
     const auto sounds = Row<Composed::ComposedSlider>(1);
     ASSERT_TRUE(music && sounds);
     EXPECT_FLOAT_EQ(music->slider()->value(), 0.5f) << "the slider starts at the stored volume";
+    // A track plays on a real voice of the audio output, so the slider's change must reach the mixer.
+    Korvane::Sounds::SoundController::PlayMusic(
+        Engine::AudioClip::Create("Track", std::vector<std::int16_t>(4800, 1000)));
+    Frames(2);
+    Engine::Audio::ClearEvents();
     music->slider()->SetValue(0.25f);
+    bool mixed = false;
+    for (const auto& event : Engine::Audio::Events())
+        if (event.kind == Engine::Audio::Event::Kind::Volume)
+            mixed = mixed ||
+                    std::abs(event.volume - 0.25f * Korvane::Sounds::SoundController::MusicVolumeMultiplier()) < 1e-4f;
+    EXPECT_TRUE(mixed) << "the playing voice's volume follows the music slider";
     sounds->slider()->SetValue(0.75f);
     EXPECT_FLOAT_EQ(Audio()->MusicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(Audio()->SoundVolume(), 0.75f);

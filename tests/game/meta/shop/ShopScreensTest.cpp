@@ -1,6 +1,7 @@
 #include "tests/game/meta/catalogue/CatalogueFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
@@ -68,6 +69,8 @@ protected:
         StoreConditions::Reset();
         Korvane::Store::ShopGrant::animated() = {};
         objects.clear();
+        // The screens' objects are scene roots: they go with the scene, not at the program's exit.
+        Engine::Scene::Clear();
         CatalogueFixture::TearDown();
     }
     std::shared_ptr<Engine::GameObject> Root(const std::string& name) {
