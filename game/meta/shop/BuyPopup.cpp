@@ -7,6 +7,7 @@
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
+#include "game/gameplay/boosters/Booster.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/shop/CoinInfo.h"
@@ -26,6 +27,12 @@ bool BuyPopup::Open(const Booster& booster, const std::string& title, const std:
     popup->SetBooster(booster, title, description, std::move(onReturn));
     popup->Show();
     return true;
+}
+
+void BuyPopup::SetBooster(const std::shared_ptr<KMatchThree::Core::Booster>& booster, const std::string& title,
+                          const std::string& description, std::function<void(bool)> onReturn) {
+    if (!booster) return;
+    SetBooster(Booster{booster->ID(), booster->iconName}, title, description, std::move(onReturn));
 }
 
 void BuyPopup::SetBooster(const Booster& booster, const std::string& title, const std::string& description,

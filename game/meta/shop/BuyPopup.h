@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/popups/PopupPage.h"
+#include "game/gameplay/boosters/BoosterScreens.h"
 #include "game/meta/shop/ShopParts.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class StorePackCurrency;
 
 /// The popup that sells one booster for coins from inside the level flow: the coin pack whose ID is
 /// the booster's, its price and count, and a Buy button that spends the coins and grants the pack.
-class BuyPopup : public Korvane::PopupPages::PopupPage {
+class BuyPopup : public Korvane::PopupPages::PopupPage, public KMatchThree::Core::IBoosterBuyPopup {
 public:
     /// The popup's ID.
     static constexpr const char* popupID = "BuyBoosterPopup";
@@ -53,6 +54,9 @@ public:
     /// Prepares the popup for a booster; without a matching coin pack nothing can be bought.
     void SetBooster(const Booster& booster, const std::string& title, const std::string& description,
                     std::function<void(bool)> onReturn);
+    /// The boosters' way in: a held-none booster in the level or on the entry panel opens this popup.
+    void SetBooster(const std::shared_ptr<KMatchThree::Core::Booster>& booster, const std::string& title,
+                    const std::string& description, std::function<void(bool)> onReturn) override;
     /// Buys the pack, or opens the store page when the coins do not suffice (the popup stays open).
     void OnClickBuy();
     /// Whether the player holds the price.
