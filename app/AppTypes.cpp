@@ -9,6 +9,7 @@
 #include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
+#include "game/screens/registration/ScreenTypes.h"
 #include "services/registration/ServicesTypes.h"
 
 namespace KMatchThree {
@@ -23,6 +24,7 @@ void RegisterAppTypes() {
     RegisterLevelScriptTypes();
     RegisterRenderTypes();
     RegisterMetaTypes();
+    RegisterScreenTypes();
     Korvane::Services::RegisterServicesTypes();
 }
 

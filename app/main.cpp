@@ -16,10 +16,12 @@
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
-#include "game/screens/level/LevelScreen.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/screens/level/LevelScreen.h"
+#include "game/screens/rewards/RewardLogSender.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
 #include "services/network/NetworkMgr.h"
+#include "services/network/NetworkRewardLogSender.h"
 
 #include <algorithm>
 #include <charconv>
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     KMatchThree::Services::NetworkMgr::Create(server);
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
+    KMatchThree::Screens::RewardLogs::SetSender(std::make_shared<KMatchThree::Services::NetworkRewardLogSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
     Korvane::Utilities::OnLaunchAttribute::PreLaunch();
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
     Korvane::Coroutines::GlobalCoroutine::Reset();
     Korvane::Core::App::Reset();
     KMatchThree::Meta::PlayerData::SetSender(nullptr);
+    KMatchThree::Screens::RewardLogs::SetSender(nullptr);
     KMatchThree::Services::NetworkMgr::Destroy();
     Korvane::Serialization::GameSettings::Reset();
     Engine::Scene::Clear();

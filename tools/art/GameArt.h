@@ -26,5 +26,8 @@ void DrawBlocks(SpriteSheetWriter& sheet);
 SpriteSheetWriter DrawKinds();
 /// The interface's pictures: panels, buttons, frames, fields, slider and toggle parts, icons.
 SpriteSheetWriter DrawInterface();
+/// The rewards' pictures: the coin, one badge per booster, three chests and the daily gift, closed and opened
+/// (the opened one named + "opened").
+SpriteSheetWriter DrawRewards();
 
 } // namespace KMatchThree::Art

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool written = true;
-    for (const auto& sheet :
-         {KMatchThree::Art::DrawPieces(), KMatchThree::Art::DrawKinds(), KMatchThree::Art::DrawInterface()})
+    for (const auto& sheet : {KMatchThree::Art::DrawPieces(), KMatchThree::Art::DrawKinds(),
+                              KMatchThree::Art::DrawInterface(), KMatchThree::Art::DrawRewards()})
         written = sheet.Write(folder) && written;
     if (!written) {
         std::cerr << "kmt_art: cannot write the sprite sheets into " << folder << '\n';
