@@ -62,6 +62,8 @@ void DailyRewardBox::SetInfo(std::int32_t dayCount, bool bGet, std::int32_t toda
 
 void DailyRewardBox::SetBoxIcon(const std::string& iconName) {
     FindParts();
+    if (imgIconClose) SetShown(imgIconClose->gameObject(), !iconName.empty());
+    if (imgIconOpen) SetShown(imgIconOpen->gameObject(), !iconName.empty());
     if (const auto closed = RewardIcons::Find(iconName); closed && imgIconClose) imgIconClose->SetSprite(closed);
     if (const auto opened = RewardIcons::Find(iconName + "opened"); opened && imgIconOpen)
         imgIconOpen->SetSprite(opened);

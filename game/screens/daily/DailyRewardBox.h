@@ -33,7 +33,7 @@ public:
     /// Shows the box of a 0-based day, opened when got, else closed in the given look.
     void SetInfo(std::int32_t dayCount, bool bGet, std::int32_t todayOrMissed);
     /// The closed picture becomes the sprite of the name, the opened one that of the name + "opened", each only
-    /// when it exists.
+    /// when it exists; an empty name (a day without its pack) shows no picture.
     void SetBoxIcon(const std::string& iconName);
 
     /// Reads the parts' paths: "imgIconClose", "imgIconOpen", "labelDay", "goBoxClose", "goBoxOpen", "goFocus",

@@ -44,6 +44,7 @@ void DailyRewardContainer::SetInfo(std::int32_t dayCount, const std::shared_ptr<
     FindParts();
     if (labelDayCount) labelDayCount->SetText(std::to_string(dayCount + 1));
     std::size_t filled = 0;
+    if (imgChest) SetShown(imgChest->gameObject(), pack != nullptr);
     if (pack) {
         if (const auto chest = RewardIcons::Find(pack->iconName); chest && imgChest) imgChest->SetSprite(chest);
         for (const auto& item : pack->items) {

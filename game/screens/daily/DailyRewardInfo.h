@@ -31,7 +31,7 @@ public:
     std::vector<std::shared_ptr<Engine::UI::Image>> imgRewardIcon;
     std::vector<std::shared_ptr<Engine::UI::Label>> labelCount;
 
-    /// Fills the row of a 0-based day from its pack; exactly the filled slots show.
+    /// Fills the row of a 0-based day from its pack; exactly the filled slots show, and without a pack no chest.
     void SetInfo(std::int32_t dayCount, const std::shared_ptr<Korvane::Store::StorePack>& pack);
 
     /// Reads "labelDayCount", "imgChest" and "goReward" (the object whose children are the slots; a slot shows

@@ -112,9 +112,9 @@ void DailyRewardPopup::SetInfo() {
         rewardPacks[day] = catalogue.GetItemByID<Korvane::Store::StorePackCurrency>(id);
         if (day < rewardBoxes.size() && rewardBoxes[day]) {
             rewardBoxes[day]->SetInfo(static_cast<std::int32_t>(day), static_cast<std::int32_t>(day) < count, state);
-            if (rewardPacks[day]) rewardBoxes[day]->SetBoxIcon(rewardPacks[day]->iconName);
+            rewardBoxes[day]->SetBoxIcon(rewardPacks[day] ? rewardPacks[day]->iconName : std::string());
         }
-        if (rewardPacks[day] && dailyRewardInfo)
+        if (dailyRewardInfo)
             dailyRewardInfo->SetInfo(static_cast<std::int32_t>(day),
                                      std::static_pointer_cast<Korvane::Store::StorePack>(rewardPacks[day]));
     }

@@ -213,5 +213,59 @@ TEST_F(DailyRewardPopupTest, AClaimCutShortByTheEndOfThePopupsIsStillRecordedOnc
     EXPECT_EQ(Coins(), coins + 25);
 }
 
+// A day whose pack the catalogue lacks shows no picture in its box and an empty row in the list; claiming it
+// still attends the day, so the cycle goes on.
+TEST_F(DailyRewardPopupTest, ADayWithoutItsPackShowsNothingAndStillAttends) {
+    SetClock(1, 10);
+    popup->rewardIDs_first7[0] = "no_such_pack";
+    OpenToday();
+    EXPECT_FALSE(popup->rewardPacks[0]);
+    EXPECT_FALSE(Shown(Box(1) + "/BoxClose/Icon"));
+    EXPECT_TRUE(Shown(Box(2) + "/BoxClose/Icon"));
+    popup->OnClickInfo();
+    Frames(30);
+    EXPECT_FALSE(Shown("DailyRewardInfo/Card/Rows/Row1/Chest"));
+    EXPECT_FALSE(Shown("DailyRewardInfo/Card/Rows/Row1/Rewards/Slot0"));
+    EXPECT_TRUE(Shown("DailyRewardInfo/Card/Rows/Row2/Rewards/Slot0"));
+    Press("DailyRewardInfo/Card/Close");
+    Frames(30);
+    EXPECT_FALSE(Shown("DailyRewardInfo"));
+
+    const std::int32_t coins = Coins();
+    Press("DailyRewardPopup/Card/Open/Button");
+    ASSERT_TRUE(FramesUntil([this] { return !popup->IsClaiming(); }, 600));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(PlayerData::userData()->GetAttendCount(), 1);
+}
+
+// The seven days of the first week are claimed one a day with the first week's packs; the next day starts the
+// regular week at day 1 with its own packs.
+TEST_F(DailyRewardPopupTest, AfterTheSeventhDayTheRegularWeekStartsAtDayOne) {
+    const std::vector<std::int32_t> firstWeek = {25, 50, 75, 100, 125, 150, 175};
+    for (int day = 1; day <= 7; ++day) {
+        SetClock(day, 10);
+        OpenToday();
+        ASSERT_TRUE(popup->IsFirstAttend7) << day;
+        EXPECT_EQ(popup->currentRewardIndex, day - 1);
+        const std::int32_t coins = Coins();
+        Press("DailyRewardPopup/Card/Open/Button");
+        ClaimChest();
+        EXPECT_EQ(Coins(), coins + firstWeek[static_cast<std::size_t>(day - 1)]) << day;
+    }
+    EXPECT_EQ(PlayerData::userData()->GetAttendCount(), 7);
+    SetClock(8, 10);
+    OpenToday();
+    EXPECT_FALSE(popup->IsFirstAttend7);
+    EXPECT_FALSE(popup->IsMissied);
+    EXPECT_EQ(popup->currentRewardIndex, 0);
+    EXPECT_TRUE(Shown(Box(1) + "/Today"));
+    EXPECT_TRUE(Shown(Box(7) + "/BoxClose"));
+    const std::int32_t coins = Coins();
+    Press("DailyRewardPopup/Card/Open/Button");
+    ClaimChest();
+    EXPECT_EQ(Coins(), coins + 20);
+    EXPECT_EQ(PlayerData::userData()->GetAttendCount(), 1);
+}
+
 } // namespace
 } // namespace ScreensTest
