@@ -19,6 +19,7 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
 #include "game/screens/rewards/RewardLogSender.h"
+#include "game/screens/rewards/RewardTemplates.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
 #include "services/network/NetworkMgr.h"
 #include "services/network/NetworkRewardLogSender.h"
@@ -115,6 +116,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
 void LoadTemplates() {
     const auto items = Korvane::Serialization::AssetManagerResource::Load();
     if (items) Korvane::Serialization::AssetManagerResource::LoadTemplates(*items);
+    KMatchThree::Screens::RewardTemplates::Load();
 }
 
 /// Runs frames until the launcher's last step has shown the default page (at most the bound), so that a

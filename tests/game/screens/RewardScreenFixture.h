@@ -49,6 +49,7 @@
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/registration/ScreenTypes.h"
 #include "game/screens/rewards/RewardLogSender.h"
+#include "game/screens/rewards/RewardTemplates.h"
 
 #include <algorithm>
 #include <chrono>
@@ -141,6 +142,7 @@ protected:
                 if (!item.path.empty())
                     Korvane::Serialization::TemplateReader::LoadFile(
                         Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
+        ASSERT_GE(KMatchThree::Screens::RewardTemplates::Load(), 7u);
         // KMT_SCREENS_WINDOW=1 shows the popups in a window (under xvfb-run, say) instead of headless.
         Engine::Display::Open({std::getenv("KMT_SCREENS_WINDOW") == nullptr, 540, 960, "KMatchThree"});
         Korvane::Utilities::OnLaunchAttribute::Launch();
