@@ -20,8 +20,11 @@
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/rewards/RewardLogSender.h"
+#include "game/screens/rewards/RewardTemplates.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
 #include "services/network/NetworkMgr.h"
+#include "services/network/NetworkRewardLogSender.h"
 
 #include <algorithm>
 #include <charconv>
@@ -128,6 +131,7 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
 void LoadTemplates() {
     const auto items = Korvane::Serialization::AssetManagerResource::Load();
     if (items) Korvane::Serialization::AssetManagerResource::LoadTemplates(*items);
+    KMatchThree::Screens::RewardTemplates::Load();
 }
 
 /// Runs frames until the launcher's last step has shown the default page (at most the bound), so that a
@@ -167,6 +171,7 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     KMatchThree::Services::NetworkMgr::Create(server);
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
+    KMatchThree::Screens::RewardLogs::SetSender(std::make_shared<KMatchThree::Services::NetworkRewardLogSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
     Korvane::DebugTools::DebugPanelOpener::SetDeveloperMode(options->developer);
@@ -227,6 +232,7 @@ int main(int argc, char** argv) {
     Korvane::Coroutines::GlobalCoroutine::Reset();
     Korvane::Core::App::Reset();
     KMatchThree::Meta::PlayerData::SetSender(nullptr);
+    KMatchThree::Screens::RewardLogs::SetSender(nullptr);
     KMatchThree::Services::NetworkMgr::Destroy();
     Korvane::Serialization::GameSettings::Reset();
     Engine::Scene::Clear();

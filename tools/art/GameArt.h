@@ -31,5 +31,8 @@ SpriteSheetWriter DrawInterface();
 /// The tutorial's pictures: the guiding owl, the speech bubble and its arrow, the dialogue box, the
 /// helper hand and the backdrop veil.
 SpriteSheetWriter DrawTutorial();
+/// The rewards' pictures: the coin, one badge per booster, three chests and the daily gift, closed and opened
+/// (the opened one named + "opened").
+SpriteSheetWriter DrawRewards();
 
 } // namespace KMatchThree::Art

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     bool written = true;
     for (const auto& sheet : {KMatchThree::Art::DrawPieces(), KMatchThree::Art::DrawKinds(),
                               KMatchThree::Art::DrawInterface(), KMatchThree::Art::DrawTutorial(),
-                              KMatchThree::Art::DrawBoosters()})
+                              KMatchThree::Art::DrawBoosters(), KMatchThree::Art::DrawRewards()})
         written = sheet.Write(folder) && written;
     if (!written) {
         std::cerr << "kmt_art: cannot write the sprite sheets into " << folder << '\n';

@@ -25,13 +25,14 @@ void Adverts::ShowAds(std::function<void()> reward, std::function<void(Callback)
     request.force = force;
     request.frame = Engine::Time::FrameCount();
     Recorded().push_back(request);
-    if (!callback) return;
     if (!Fill()) {
-        callback(Callback::NoFill);
+        if (callback) callback(Callback::NoFill);
         return;
     }
-    callback(Callback::Start);
-    callback(Callback::Complete);
+    if (callback) callback(Callback::Start);
+    // A watched rewarded advert hands out its reward before it reports its end, as the networks do.
+    if (reward) reward();
+    if (callback) callback(Callback::Complete);
 }
 
 bool Adverts::IsReady(AdType) { return Fill(); }

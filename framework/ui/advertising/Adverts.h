@@ -35,8 +35,8 @@ public:
     static bool IsReady(AdType type);
     /// Asks for an advert of the kind to be loaded.
     static void Preload(AdType type);
-    /// With a fill every kind is ready and a show reports Start, then Complete; without (the
-    /// default) a show reports NoFill.
+    /// With a fill every kind is ready and a show reports Start, runs the reward of a rewarded advert, then
+    /// reports Complete; without (the default) a show reports NoFill and rewards nothing.
     static void SetFill(bool fill);
     /// The requests since the last Clear.
     static const std::vector<Request>& Requests();

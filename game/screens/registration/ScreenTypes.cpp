@@ -1,12 +1,23 @@
 #include "game/screens/registration/ScreenTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/ui/animation/animator/AnimationEventUtilities.h"
 #include "game/screens/boosters/BoosterUsePopup.h"
 #include "game/screens/boosters/InGameBoosterContainer.h"
 #include "game/screens/boosters/InGameBoosterIcon.h"
 #include "game/screens/boosters/PreBoosterIcon.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/daily/BadgeDailyFree.h"
+#include "game/screens/daily/DailyFreePopup.h"
+#include "game/screens/daily/DailyRewardBox.h"
+#include "game/screens/daily/DailyRewardInfo.h"
+#include "game/screens/daily/DailyRewardPopup.h"
 #include "game/screens/popups/SettingPopup.h"
+#include "game/screens/rewards/BoxRewardItem.h"
+#include "game/screens/rewards/ChestAnimatorCallback.h"
+#include "game/screens/rewards/ChestRewardPopup.h"
+#include "game/screens/rewards/RewardItem.h"
+#include "game/screens/rewards/RewardPopup.h"
 #include "game/screens/views/AspectUtility.h"
 #include "game/screens/views/GoalContainerSize.h"
 #include "game/screens/views/WarningToast.h"
@@ -29,6 +40,19 @@ void RegisterScreenTypes() {
     registry.Register<PreBoosterIcon, Korvane::Behaviour>("KMatchThree.PreBoosterIcon");
     registry.Register<ReadyLevel, Korvane::UIPanel>("KMatchThree.ReadyLevel");
     registry.Register<InGameBoosterUnlockPopup, Korvane::PopupPages::PopupPage>("KMatchThree.InGameBoosterUnlockPopup");
+    registry.Register<ChestRewardPopup, Korvane::PopupPages::PopupPage>("ChestRewardPopup");
+    registry.Register<RewardPopup, ChestRewardPopup>("RewardPopup");
+    registry.Register<RewardItem, Korvane::Behaviour>("RewardItem");
+    registry.Register<BoxRewardItem, Korvane::Behaviour>("BoxRewardItem");
+    registry.Register<Screens::ChestAnimatorCallback, Korvane::Behaviour>("KMatchThree.Screens.ChestAnimatorCallback");
+    registry.Register<DailyRewardPopup, Korvane::PopupPages::PopupPage>("DailyRewardPopup");
+    registry.Register<DailyRewardBox, Korvane::Behaviour>("DailyRewardBox");
+    registry.Register<DailyRewardContainer, Korvane::Behaviour>("DailyRewardContainer");
+    registry.Register<DailyRewardInfo, Korvane::PopupPages::PopupPage>("DailyRewardInfo");
+    registry.Register<DailyFreePopup, Korvane::PopupPages::PopupPage>("DailyFreePopup");
+    registry.Register<BadgeDailyFree, Korvane::Behaviour>("BadgeDailyFree");
+    Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
+        "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }
 
 } // namespace KMatchThree

@@ -2,7 +2,7 @@
 
 namespace KMatchThree {
 
-/// Registers the screens' popups and view components with the type registry, so templates can name them.
+/// Registers the screens' classes that templates name, and the clip events they take.
 void RegisterScreenTypes();
 
 } // namespace KMatchThree
