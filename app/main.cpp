@@ -16,8 +16,9 @@
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
-#include "game/screens/level/LevelScreen.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/screens/level/LevelScreen.h"
+#include "services/ads/AdsControl.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
 #include "services/network/NetworkMgr.h"
 
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     KMatchThree::Services::NetworkMgr::Create(server);
+    // The advert policy lives for the whole run; the title starts it once the game may show adverts.
+    const auto adverts = KMatchThree::AdsControl::Create();
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();

@@ -2,16 +2,20 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "framework/serialization/stores/Storage.h"
+#include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/lives/LifeSystem.h"
+#include "services/ads/AdsControl.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
-#include "services/integrations/Integration.h"
 #include "services/signin/AuthData.h"
 #include "services/signin/SignInIntegrations.h"
 #include "services/time/TrueTime.h"
+#include "services/time/TrueTimeSource.h"
 
 #include <optional>
 
@@ -22,9 +26,6 @@ void RegisterServicesTypes() {
     using Integrations::Integration;
     using Serialization::ISerializable;
     TypeRegistry& types = TypeRegistry::Instance();
-    types.Register<Integration, ISerializable>("Korvane.Integrations.Integration");
-    types.Register<Serialization::Storage<Integration>, Serialization::Storage<>>(
-        "Korvane.Serialization.Storage<Korvane.Integrations.Integration>");
     types.Register<AnalyticIntegration, Integration>("Korvane.Analytics.AnalyticIntegration");
     types.Register<Analytics::AnalyticsLog, AnalyticIntegration>("Korvane.Analytics.AnalyticsLog");
     types.Register<Analytics::FirebaseIntegration, AnalyticIntegration>("Korvane.Analytics.FirebaseIntegration");
@@ -43,13 +44,12 @@ void RegisterServicesTypes() {
     types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
     types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
     PlayfabIntegration::RegisterValues();
-
-    Utilities::OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration",
-                                           "InitializeOnLoad", [] {
-                                               Integration::InitializeOnLoad();
-                                               return std::optional<Enumerator>();
-                                           });
     Analytics::Analytic::AddStartHook(Analytics::StartPageViews);
+    Features::LifeSystem::networkTime() = TrueTimeSource::FromRegistry;
+    Store::StorePackRewardedVideo::isRewardedReady() = [] { return Adverts::IsReady(AdType::Rewarded); };
+    Store::StorePackRewardedVideo::showRewardAds() = [](std::function<void()> onSuccess) {
+        if (const auto control = KMatchThree::AdsControl::Instance()) control->ShowRewardAds(std::move(onSuccess));
+    };
 }
 
 } // namespace Korvane::Services

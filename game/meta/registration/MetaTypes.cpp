@@ -2,10 +2,10 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "game/meta/launch/LaunchGlueTypes.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/ui/labels/ReferenceValues.h"
 #include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
@@ -53,13 +53,9 @@ void RegisterCatalogueTypes() {
     registry.Register<Storage<Offer>, Storage<>>("Korvane.Serialization.Storage<Korvane.Offers.Offer>");
 
     using Korvane::Features::LifeSystem;
-    registry.Register<LifeSystem, ISerializable>("Korvane.Features.LifeSystem");
+    registry.Register<LifeSystem, Korvane::Integrations::Integration>("Korvane.Features.LifeSystem");
 
     using Korvane::Utilities::OnLaunchAttribute;
-    OnLaunchAttribute::Register(LifeSystem::INITIALIZE_ORDER, "Korvane.Features.LifeSystem", "InitializeOnLoad", [] {
-        LifeSystem::InitializeOnLoad();
-        return std::optional<Korvane::Enumerator>{};
-    });
     OnLaunchAttribute::Register(0, "Korvane.Store.StoreItem", "InitializeOnLoad", [] {
         StoreItem::InitializeOnLoad();
         return std::optional<Korvane::Enumerator>{};
