@@ -7,6 +7,7 @@
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "services/ads/AdsControl.h"
+#include "services/ads/UINoAds.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
@@ -41,6 +42,7 @@ void RegisterServicesTypes() {
     types.Register<FacebookIntegration, Integration>("Korvane.Services.FacebookIntegration");
     types.Register<PlayfabIntegration, Integration>("Korvane.Services.PlayfabIntegration");
     types.Register<SignInWithAppleIntegration, Integration>("Korvane.Services.SignInWithAppleIntegration");
+    types.Register<KMatchThree::UINoAds, Engine::Behaviour>("KMatchThree.UINoAds");
     types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
     types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
     PlayfabIntegration::RegisterValues();

@@ -1,5 +1,7 @@
 #include "services/ads/AdsControl.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "framework/ui/App.h"
 #include "framework/ui/advertising/AdClock.h"
 #include "framework/ui/pages/Page.h"
@@ -197,6 +199,32 @@ TEST_F(AdsControlTest, ThePlayTimeGoesOutAfterAMinuteOfPlay) {
     const int seconds = std::stoi(json.substr(at + 11));
     EXPECT_GE(seconds, 60) << "the whole seconds since the count began";
     EXPECT_LE(seconds, 65);
+}
+
+TEST_F(AdsControlTest, ElementsAboveTheBannerMoveWhenTheBannerSpaceIsFree) {
+    const auto object = Engine::GameObject::CreateWithRectTransform("Button");
+    const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object->transform());
+    rect->SetAnchoredPosition({30, 0});
+    auto element = std::make_shared<UINoAds>();
+    element->position_y = 100;
+    element->offset_y = -50;
+    object->AddComponent(element);
+    EXPECT_EQ(rect->anchoredPosition().y, 100.0f) << "applied once when enabled";
+
+    control->AdsEnabled = false;
+    control->InitAds();
+    EXPECT_EQ(rect->anchoredPosition().y, 50.0f) << "adverts off: the banner space is free";
+    EXPECT_EQ(rect->anchoredPosition().x, 30.0f);
+    control->BannerEnabled = true;
+    UINoAds::SetNoAds(false);
+    EXPECT_EQ(rect->anchoredPosition().y, 100.0f);
+
+    element->IsStetch = true;
+    control->RemoveBanner();
+    EXPECT_EQ(rect->offsetMin().y, 50.0f) << "a stretched element moves its bottom edge";
+    object->SetActive(false);
+    UINoAds::SetNoAds(false);
+    EXPECT_EQ(rect->offsetMin().y, 50.0f) << "a disabled element stays where it is";
 }
 
 } // namespace
