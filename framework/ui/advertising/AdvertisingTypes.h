@@ -2,7 +2,7 @@
 
 namespace Korvane::Advertising {
 
-/// Registers the advert networks, their records, the advert settings and the manager's launch step; called by
+/// Registers the advert networks, their records and the advert settings; called by
 /// RegisterUITypes.
 void RegisterAdvertisingTypes();
 
