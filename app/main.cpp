@@ -22,6 +22,7 @@
 #include "game/screens/level/LevelScreen.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
+#include "services/ads/AdsControl.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
 #include "services/network/NetworkMgr.h"
 #include "services/network/NetworkRewardLogSender.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ReadOptions(arguments);
     if (!options) return 2;
     KMatchThree::Services::NetworkMgr::Create(server);
+    // The advert policy lives for the whole run; the title starts it once the game may show adverts.
+    const auto adverts = KMatchThree::AdsControl::Create();
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     KMatchThree::Screens::RewardLogs::SetSender(std::make_shared<KMatchThree::Services::NetworkRewardLogSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());

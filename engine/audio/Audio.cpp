@@ -4,6 +4,8 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Debug.h"
 
+#include <map>
+
 namespace Engine {
 namespace {
 
@@ -14,6 +16,9 @@ struct AudioState {
     std::unique_ptr<AudioDevice> device;
     Audio::Backend backend = Audio::Backend::Silent;
     std::vector<Audio::Event> events;
+    float master = 1;
+    // The volume each voice was asked for, so a change of the master volume can scale it again.
+    std::map<std::int64_t, float> asked;
 };
 
 AudioState& State() {
@@ -59,10 +64,15 @@ Audio::Backend Audio::backend() { return State().backend; }
 void Audio::Close() {
     State().device.reset();
     State().backend = Backend::Silent;
+    State().master = 1;
+    State().asked.clear();
 }
 
 std::int64_t Audio::Start(const std::string& clipName, const VoiceRequest& request) {
-    const std::int64_t voice = Device().Start(request);
+    VoiceRequest scaled = request;
+    scaled.volume = request.volume * State().master;
+    const std::int64_t voice = Device().Start(scaled);
+    if (voice != 0) State().asked[voice] = request.volume;
     Event event;
     event.voice = voice;
     event.clip = clipName;
@@ -75,7 +85,8 @@ std::int64_t Audio::Start(const std::string& clipName, const VoiceRequest& reque
 
 void Audio::SetVolume(std::int64_t voice, float volume) {
     if (voice == 0) return;
-    Device().SetVolume(voice, volume);
+    State().asked[voice] = volume;
+    Device().SetVolume(voice, volume * State().master);
     Event event;
     event.kind = Event::Kind::Volume;
     event.voice = voice;
@@ -85,12 +96,28 @@ void Audio::SetVolume(std::int64_t voice, float volume) {
 
 void Audio::Stop(std::int64_t voice, float fadeOutSeconds) {
     if (voice == 0) return;
+    State().asked.erase(voice);
     Device().Stop(voice, fadeOutSeconds);
     Event event;
     event.kind = Event::Kind::Stop;
     event.voice = voice;
     Record(std::move(event));
 }
+
+void Audio::SetMasterVolume(float volume) {
+    AudioState& state = State();
+    state.master = volume;
+    for (auto voice = state.asked.begin(); voice != state.asked.end();) {
+        if (!Device().IsPlaying(voice->first)) {
+            voice = state.asked.erase(voice);
+            continue;
+        }
+        Device().SetVolume(voice->first, voice->second * volume);
+        ++voice;
+    }
+}
+
+float Audio::MasterVolume() { return State().master; }
 
 bool Audio::IsPlaying(std::int64_t voice) { return voice != 0 && Device().IsPlaying(voice); }
 

@@ -52,6 +52,10 @@ public:
     static void SetVolume(std::int64_t voice, float volume);
     /// Stops a voice, at once or fading out.
     static void Stop(std::int64_t voice, float fadeOutSeconds = 0);
+    /// Scales every voice, those playing and those to come (a full-screen advert mutes the game); 1 at start.
+    static void SetMasterVolume(float volume);
+    /// The scale of every voice.
+    static float MasterVolume();
     /// True while the voice sounds.
     static bool IsPlaying(std::int64_t voice);
     /// Stereo frames mixed since the output opened: where in the output stream "now" is.

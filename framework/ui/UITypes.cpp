@@ -12,6 +12,7 @@
 #include "framework/ui/UIOrientation.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/UISafeArea.h"
+#include "framework/ui/advertising/AdvertisingTypes.h"
 #include "framework/ui/animation/AnimationTypes.h"
 #include "framework/ui/audio/AudioTypes.h"
 #include "framework/ui/colors/ColorTypes.h"
@@ -138,6 +139,7 @@ void RegisterUITypes() {
     RegisterColorTypes();
     RegisterScrollTypes();
     RegisterComposedTypes();
+    Advertising::RegisterAdvertisingTypes();
     UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {

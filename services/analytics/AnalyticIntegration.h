@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/analytics/Analytic.h"
-#include "services/integrations/Integration.h"
+#include "framework/serialization/integrations/Integration.h"
 
 namespace Korvane::Analytics {
 

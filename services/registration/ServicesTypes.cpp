@@ -2,14 +2,18 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "framework/serialization/stores/Storage.h"
 #include "game/gameplay/boosters/BoosterServicesLink.h"
+#include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/lives/LifeSystem.h"
+#include "services/ads/AdsControl.h"
+#include "services/ads/UINoAds.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
 #include "services/analytics/FlurryIntegration.h"
 #include "services/analytics/PageViews.h"
-#include "services/integrations/Integration.h"
 #include "services/network/NetworkMgr.h"
 #include "services/network/logs/PlayLogData.h"
 #include "services/notify/AndroidPlugin.h"
@@ -24,6 +28,7 @@
 #include "services/signin/AuthData.h"
 #include "services/signin/SignInIntegrations.h"
 #include "services/time/TrueTime.h"
+#include "services/time/TrueTimeSource.h"
 
 #include <optional>
 
@@ -34,9 +39,6 @@ void RegisterServicesTypes() {
     using Integrations::Integration;
     using Serialization::ISerializable;
     TypeRegistry& types = TypeRegistry::Instance();
-    types.Register<Integration, ISerializable>("Korvane.Integrations.Integration");
-    types.Register<Serialization::Storage<Integration>, Serialization::Storage<>>(
-        "Korvane.Serialization.Storage<Korvane.Integrations.Integration>");
     types.Register<AnalyticIntegration, Integration>("Korvane.Analytics.AnalyticIntegration");
     types.Register<Analytics::AnalyticsLog, AnalyticIntegration>("Korvane.Analytics.AnalyticsLog");
     types.Register<Analytics::FirebaseIntegration, AnalyticIntegration>("Korvane.Analytics.FirebaseIntegration");
@@ -52,6 +54,7 @@ void RegisterServicesTypes() {
     types.Register<FacebookIntegration, Integration>("Korvane.Services.FacebookIntegration");
     types.Register<PlayfabIntegration, Integration>("Korvane.Services.PlayfabIntegration");
     types.Register<SignInWithAppleIntegration, Integration>("Korvane.Services.SignInWithAppleIntegration");
+    types.Register<KMatchThree::UINoAds, Engine::Behaviour>("KMatchThree.UINoAds");
     types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
     types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
     types.Register<Notify::NotifySettings, Serialization::SettingsModule>("Korvane.Notify.NotifySettings");
@@ -65,17 +68,16 @@ void RegisterServicesTypes() {
         "KMatchThree.Services.LeaderboardPopup");
     types.Register<KMatchThree::Services::NicknamePopup, PopupPages::PopupPage>("KMatchThree.Services.NicknamePopup");
     PlayfabIntegration::RegisterValues();
-
-    Utilities::OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration",
-                                           "InitializeOnLoad", [] {
-                                               Integration::InitializeOnLoad();
-                                               return std::optional<Enumerator>();
-                                           });
     Analytics::Analytic::AddStartHook(Analytics::StartPageViews);
     KMatchThree::Core::BoosterServicesLink::InstallPlayLog([](std::int32_t number) {
         const auto network = KMatchThree::Services::NetworkMgr::Instance();
         if (network && network->PlayLog) network->PlayLog->UseIngameBooster(number);
     });
+    Features::LifeSystem::networkTime() = TrueTimeSource::FromRegistry;
+    Store::StorePackRewardedVideo::isRewardedReady() = [] { return Adverts::IsReady(AdType::Rewarded); };
+    Store::StorePackRewardedVideo::showRewardAds() = [](std::function<void()> onSuccess) {
+        if (const auto control = KMatchThree::AdsControl::Instance()) control->ShowRewardAds(std::move(onSuccess));
+    };
 }
 
 } // namespace Korvane::Services

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/integrations/Integration.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "services/signin/AuthData.h"
 
 #include <functional>

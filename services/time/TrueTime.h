@@ -2,7 +2,7 @@
 
 #include "engine/platform/Signal.h"
 #include "framework/core/routines/Enumerator.h"
-#include "services/integrations/Integration.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "services/time/ITimeProvider.h"
 
 #include <chrono>

@@ -4,10 +4,10 @@
 #include "engine/platform/ApplicationPaths.h"
 #include "framework/analytics/Analytic.h"
 #include "framework/core/launch/CoreTypes.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Serializator.h"
 #include "services/bridge/ThirdPartyAPI.h"
-#include "services/integrations/Integration.h"
 #include "services/registration/ServicesTypes.h"
 
 #include "tests/framework/core/CoreFixture.h"

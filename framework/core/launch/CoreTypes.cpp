@@ -80,6 +80,11 @@ void RegisterBehaviours(TypeRegistry& registry) {
 
 // Order 0, in the launch table's order: the spaces' unload, the physics stepping, then the global job loop.
 void RegisterJobSteps() {
+    // The advert manager's step leads order 0 but has nothing to do: its networks join when the integration
+    // registry starts them. It is held here, ahead of the spaces, because equal orders run in registration order
+    // and the manager's own library registers after this one.
+    Utilities::OnLaunchAttribute::Register(0, "Korvane.Adverts", "Initialize",
+                                           [] { return std::optional<Enumerator>(); });
     Utilities::OnLaunchAttribute::Register(0, "Korvane.Spaces.Space", "InitializeOnLoad", [] {
         Spaces::Space::InitializeOnLoad();
         return std::optional<Enumerator>();

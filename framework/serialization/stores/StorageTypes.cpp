@@ -2,6 +2,7 @@
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/localization/LocalizationSettings.h"
@@ -31,6 +32,9 @@ void RegisterStorageTypes() {
     types.Register<Localizations::LanguageContent, ISerializable>("Korvane.Localizations.LanguageContent");
     types.Register<Localizations::LocalizedText, ISerializable>("Korvane.Localizations.LocalizedText");
     types.Register<Localizations::LocalizationSettings, SettingsModule>("Korvane.Localizations.LocalizationSettings");
+    using Integrations::Integration;
+    types.Register<Integration, ISerializable>("Korvane.Integrations.Integration");
+    types.Register<Storage<Integration>, Storage<>>("Korvane.Serialization.Storage<Korvane.Integrations.Integration>");
 
     // Lowest order, in this order: records, catalogues, then the current language.
     using Utilities::OnLaunchAttribute;
@@ -45,6 +49,12 @@ void RegisterStorageTypes() {
 
     OnLaunchAttribute::Register(OnLaunchAttribute::lowest, "Korvane.Localizations.Localization", "OnLaunch",
                                 [] { return Localizations::Localization::OnLaunch(); });
+
+    OnLaunchAttribute::Register(Integration::INITIALIZE_ORDER, "Korvane.Integrations.Integration", "InitializeOnLoad",
+                                [] {
+                                    Integration::InitializeOnLoad();
+                                    return std::optional<Enumerator>();
+                                });
 
     TextData::RegisterCommands();
     Localizations::Localization::RegisterCommands();

@@ -26,14 +26,6 @@ struct State {
     std::function<std::shared_ptr<TimeSource>()> networkTime;
 };
 
-// The catalogue's file as raw text: its other entries are read by their own owners.
-class IntegrationsFile final : public Serialization::Storage<> {
-public:
-    IntegrationsFile() : Storage<>("Integrations", Serialization::TextCatalog::StreamingAssets, true) {}
-    void Serialize(Serialization::Writer&) const override {}
-    void Deserialize(const Serialization::Reader&) override {}
-};
-
 State& Shared() {
     static State state;
     return state;
@@ -43,27 +35,7 @@ State& Shared() {
 
 std::shared_ptr<LifeSystem> LifeSystem::FromCatalogue() {
     auto& catalogue = Shared().catalogue;
-    if (catalogue) return *catalogue;
-    catalogue = std::shared_ptr<LifeSystem>();
-    // The catalogue's other integrations belong to the services; only the lives entry is taken from it here.
-    const IntegrationsFile file;
-    std::optional<std::string> text;
-    Coroutines::CoroutineCore::Routine::Create(
-        file.GetSource([&text](std::optional<std::string> source) { text = std::move(source); }),
-        Coroutines::CoroutineOptions::Default, Coroutines::CoroutineCore::Loop::Update, 0)
-        ->Complete();
-    if (!text || text->empty()) return nullptr;
-    const auto dropped = Serialization::Storage<>::IsDevelopmentBuild()
-                             ? Serialization::StorageElementFlags::ReleaseOnly
-                             : Serialization::StorageElementFlags::DebugOnly;
-    const Serialization::Reader reader(*text);
-    for (const auto& item : reader.ReadCollection<std::shared_ptr<Serialization::ISerializable>>("items")) {
-        auto lives = std::dynamic_pointer_cast<LifeSystem>(item);
-        if (lives && lives->active && !Serialization::HasFlag(lives->flags, dropped)) {
-            catalogue = lives;
-            break;
-        }
-    }
+    if (!catalogue) catalogue = Integration::Get<LifeSystem>();
     return *catalogue;
 }
 
@@ -71,15 +43,12 @@ std::shared_ptr<LifeSystem> LifeSystem::Get() { return Shared().running; }
 
 void LifeSystem::Install(std::shared_ptr<LifeSystem> lives) { Shared().running = std::move(lives); }
 
-void LifeSystem::InitializeOnLoad() {
-    auto found = FromCatalogue();
-    Install(found);
-    if (found) found->Initialize();
-}
-
 std::function<std::shared_ptr<TimeSource>()>& LifeSystem::networkTime() { return Shared().networkTime; }
 
-void LifeSystem::Reset() { Shared() = State{}; }
+void LifeSystem::Reset() {
+    Shared() = State{};
+    Integration::SetStorage(nullptr);
+}
 
 void LifeSystem::SetTimeSource(std::shared_ptr<TimeSource> source) {
     clock = std::move(source);
@@ -87,6 +56,7 @@ void LifeSystem::SetTimeSource(std::shared_ptr<TimeSource> source) {
 }
 
 void LifeSystem::Initialize() {
+    Install(std::static_pointer_cast<LifeSystem>(shared_from_this()));
     std::shared_ptr<TimeSource> network = networkTime() ? networkTime()() : nullptr;
     if (!clock) SetTimeSource(network ? network : std::make_shared<KMatchThree::Meta::DeviceTimeSource>());
     const auto lives = data();
@@ -256,15 +226,13 @@ Enumerator LifeSystem::Recovery() {
 }
 
 void LifeSystem::Serialize(Serialization::Writer& writer) const {
-    writer.Write("active", active);
-    writer.Write("storageElementFlags", flags);
+    Integration::Serialize(writer);
     writer.Write("lifeCount", lifeCount);
     writer.Write("lifeRecoveryTimeSpan", lifeRecoveryTimeSpan);
 }
 
 void LifeSystem::Deserialize(const Serialization::Reader& reader) {
-    reader.Read("active", active);
-    reader.Read("storageElementFlags", flags);
+    Integration::Deserialize(reader);
     reader.Read("lifeCount", lifeCount);
     reader.Read("lifeRecoveryTimeSpan", lifeRecoveryTimeSpan);
 }

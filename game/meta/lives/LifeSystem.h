@@ -1,10 +1,8 @@
 #pragma once
 
 #include "framework/core/routines/Enumerator.h"
-#include "framework/serialization/stores/Storage.h"
-#include "framework/serialization/stores/StorageElementFlags.h"
+#include "framework/serialization/integrations/Integration.h"
 #include "framework/serialization/text/DateTime.h"
-#include "framework/serialization/text/ISerializable.h"
 #include "game/meta/clock/TimeSource.h"
 
 #include <chrono>
@@ -22,38 +20,30 @@ class LifeSystemData;
 /// interval on a trusted clock, caught up after the game was closed; a window of infinite lives suspends the cost.
 /// Its settings are the "LifeSystem" entry of the "Integrations" catalogue; without an active entry every lives
 /// feature stays inert.
-class LifeSystem final : public Serialization::ISerializable,
-                         public Serialization::IStorageElementExtraData,
-                         public std::enable_shared_from_this<LifeSystem> {
+class LifeSystem final : public Integrations::Integration {
 public:
-    /// The launch order of the integrations.
-    static constexpr std::int32_t INITIALIZE_ORDER = -900;
-
     /// The maximum number of lives.
     std::int32_t lifeCount = 5;
     /// The time one life takes to come back.
     TimeSpan lifeRecoveryTimeSpan = std::chrono::minutes(20);
-    /// Switched on in the catalogue.
-    bool active = true;
 
     /// The first active, shipped lives entry of the "Integrations" catalogue (read-only content folder, encrypted),
     /// read once; none when the catalogue has none.
     static std::shared_ptr<LifeSystem> FromCatalogue();
-    /// The running lives system; none without an active catalogue entry.
+    /// The running lives system; none until the registry started an active catalogue entry.
     static std::shared_ptr<LifeSystem> Get();
     /// Makes a lives system the running one (none switches lives off) without starting it.
     static void Install(std::shared_ptr<LifeSystem> lives);
-    /// Launch step: installs and initialises the first active entry of the catalogue.
-    static void InitializeOnLoad();
     /// The network clock, once one is configured; none (or an empty answer) falls back to the device clock.
     static std::function<std::shared_ptr<KMatchThree::Meta::TimeSource>()>& networkTime();
     /// Forgets the running system, the catalogue and the network clock (a fresh process, for tests).
     static void Reset();
 
     /// "Life System".
-    std::string GetName() const { return "Life System"; }
-    /// Chooses the clock, fills a new player's lives, burns a life left at stake and starts the recovery.
-    void Initialize();
+    std::string GetName() const override { return "Life System"; }
+    /// Started by the integration registry: becomes the running system, chooses the clock, fills a new player's
+    /// lives, burns a life left at stake and starts the recovery.
+    void Initialize() override;
     /// The clock the lives are counted on.
     const std::shared_ptr<KMatchThree::Meta::TimeSource>& timeSource() const { return clock; }
     /// Replaces the clock (a network clock that became available, or a test's).
@@ -93,8 +83,6 @@ public:
     /// "H:" when there are whole hours, then "MM:SS" with the seconds at least 1.
     static std::string TimeSpanToString(TimeSpan span);
 
-    Serialization::StorageElementFlags storageElementFlags() const override { return flags; }
-    void storageElementFlags(Serialization::StorageElementFlags value) override { flags = value; }
     void Serialize(Serialization::Writer& writer) const override;
     void Deserialize(const Serialization::Reader& reader) override;
 
@@ -106,7 +94,6 @@ private:
     // Moves the interval's start by any jump of the device clock, so elapsed time is what really passed.
     void FollowClockJumps();
 
-    Serialization::StorageElementFlags flags = Serialization::StorageElementFlags::None;
     std::shared_ptr<KMatchThree::Meta::TimeSource> clock;
     bool recoveryRunning = false;
     struct Reading {

@@ -57,13 +57,9 @@ void RegisterCatalogueTypes() {
     registry.Register<Storage<Offer>, Storage<>>("Korvane.Serialization.Storage<Korvane.Offers.Offer>");
 
     using Korvane::Features::LifeSystem;
-    registry.Register<LifeSystem, ISerializable>("Korvane.Features.LifeSystem");
+    registry.Register<LifeSystem, Korvane::Integrations::Integration>("Korvane.Features.LifeSystem");
 
     using Korvane::Utilities::OnLaunchAttribute;
-    OnLaunchAttribute::Register(LifeSystem::INITIALIZE_ORDER, "Korvane.Features.LifeSystem", "InitializeOnLoad", [] {
-        LifeSystem::InitializeOnLoad();
-        return std::optional<Korvane::Enumerator>{};
-    });
     OnLaunchAttribute::Register(0, "Korvane.Store.StoreItem", "InitializeOnLoad", [] {
         StoreItem::InitializeOnLoad();
         return std::optional<Korvane::Enumerator>{};

@@ -1,4 +1,4 @@
-#include "services/integrations/Integration.h"
+#include "framework/serialization/integrations/Integration.h"
 
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/types/TypeRegistry.h"

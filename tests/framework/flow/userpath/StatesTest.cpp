@@ -6,7 +6,9 @@
 #include "framework/flow/userpath/WaitNode.h"
 #include "framework/flow/userpath/WaitPageNode.h"
 #include "framework/ui/advertising/Adverts.h"
+#include "framework/ui/pages/Page.h"
 #include "tests/framework/flow/userpath/UserPathFixture.h"
+#include "tests/framework/ui/AdvertFakes.h"
 
 #include <string>
 #include <vector>
@@ -115,42 +117,46 @@ TEST_F(AdvertNodesTest, AShowWithoutAReadyAdvertFailsAndEndsWithinThePush) {
     const auto path = AdvertPath("Korvane.Core.AdShowNode");
     Trigger(*path, 0);
     EXPECT_EQ(trace, (std::vector<std::string>{"3:0", "4:0"}));
-    EXPECT_TRUE(Korvane::Adverts::Requests().empty()) << "nothing is shown";
 }
 
 TEST_F(AdvertNodesTest, AShowOfAReadyAdvertSucceedsAfterItsFinalCallback) {
-    Korvane::Adverts::SetFill(true);
+    // The launch has the pages up before any flow runs; a show waits while they are not.
+    Korvane::UI::Page::Initialize();
+    const auto network = AdvertTesting::FakeAdNetwork::Joined("Fake", 1, {Korvane::AdType::Interstitial});
     const auto path = AdvertPath("Korvane.Core.AdShowNode");
     Trigger(*path, 0);
+    for (int frame = 0; frame < 60 && network->shows.empty(); ++frame) Frame();
+    ASSERT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(network->shows.front().type, Korvane::AdType::Interstitial);
+    EXPECT_TRUE(trace.empty()) << "the start is not the end";
+    network->Close();
+    Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"2:0", "4:0"}));
-    ASSERT_EQ(Korvane::Adverts::Requests().size(), 1u);
-    const auto& request = Korvane::Adverts::Requests().front();
-    EXPECT_EQ(request.type, Korvane::AdType::Interstitial);
-    EXPECT_FALSE(request.hasReward);
-    EXPECT_FALSE(request.force);
 }
 
 TEST_F(AdvertNodesTest, APreloadAsksAtMostOnceASecondUntilAnAdvertIsReady) {
     Engine::ManualWallClock clock;
+    const auto network = AdvertTesting::FakeAdNetwork::Joined("Fake", 1);
     const auto path = AdvertPath("Korvane.Core.AdPreloadNode");
     Trigger(*path, 0);
-    EXPECT_EQ(Korvane::Adverts::Requests().size(), 1u) << "the first check is at once";
+    EXPECT_EQ(network->preloads.size(), 1u) << "the first check is at once";
+    network->loading.clear();
     for (int frame = 0; frame < 9; ++frame) {
         clock.AdvanceSeconds(0.1);
         Frame();
     }
-    EXPECT_EQ(Korvane::Adverts::Requests().size(), 1u);
+    EXPECT_EQ(network->preloads.size(), 1u);
     clock.AdvanceSeconds(0.1);
     Frame();
-    ASSERT_EQ(Korvane::Adverts::Requests().size(), 2u);
-    EXPECT_TRUE(Korvane::Adverts::Requests().back().preload);
+    ASSERT_EQ(network->preloads.size(), 2u) << "a failed load is asked again a second later";
     EXPECT_TRUE(trace.empty());
 
-    Korvane::Adverts::SetFill(true);
+    network->loading.clear();
+    network->ready[Korvane::AdType::Interstitial] = true;
     clock.AdvanceSeconds(1);
     Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"4:0"})) << "ready: the run ends";
-    EXPECT_EQ(Korvane::Adverts::Requests().size(), 2u);
+    EXPECT_EQ(network->preloads.size(), 2u);
 }
 
 // A filter that survives a restart: it waits a quarter of a second.

@@ -4,6 +4,7 @@
 #include "framework/ui/advertising/Adverts.h"
 #include "framework/ui/audio/SoundController.h"
 #include "framework/ui/spaces/SpaceLink.h"
+#include "tests/framework/ui/AdvertFakes.h"
 #include "tests/framework/ui/PageFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,16 +50,17 @@ protected:
 };
 
 TEST_F(PageExtensionTest, AnInterstitialPageAsksForAnAdvertAtEachShow) {
+    const auto network = AdvertTesting::FakeAdNetwork::Joined("Fake", 1, {Korvane::AdType::Interstitial});
+    network->stayReady = true;
     Pages(Extension("Korvane.Advertising.InterstitialAdsPageExtension"));
     Page::Get("Menu")->Show(true);
     Page::Get("Other")->Show(true);
     Page::Get("Menu")->Show(true);
-    ASSERT_EQ(Korvane::Adverts::Requests().size(), 2u);
-    const auto& request = Korvane::Adverts::Requests().front();
-    EXPECT_EQ(request.type, Korvane::AdType::Interstitial);
-    EXPECT_FALSE(request.hasReward);
-    EXPECT_FALSE(request.hasCallback);
-    EXPECT_FALSE(request.force);
+    for (int frame = 0; frame < 3 * clipFrames; ++frame) Frame();
+    ASSERT_EQ(network->shows.size(), 2u);
+    const auto& shown = network->shows.front();
+    EXPECT_EQ(shown.type, Korvane::AdType::Interstitial);
+    EXPECT_FALSE(shown.hasCallback);
 }
 
 TEST_F(PageExtensionTest, APageMusicPlaysAtThePageVolumeAndTheSameMusicDoesNotRestart) {

@@ -259,7 +259,7 @@ TEST_F(LifeSystemTest, TheBarShowsHeartsUpToItsLimitAndTheRestAsACount) {
 TEST_F(LifeSystemTest, TheShippedSettingsStartTheLivesAtLaunch) {
     LifeSystem::Reset();
     Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
-    LifeSystem::InitializeOnLoad();
+    Korvane::Integrations::Integration::InitializeOnLoad();
     const auto shipped = LifeSystem::Get();
     Engine::ApplicationPaths::SetContentFolder(content);
     ASSERT_NE(shipped, nullptr);

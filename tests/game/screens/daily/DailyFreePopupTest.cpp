@@ -8,6 +8,7 @@
 #include "game/screens/daily/BadgeDailyFree.h"
 #include "game/screens/daily/DailyFreePopup.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
+#include "tests/framework/ui/AdvertFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
 // count starts again.
 TEST_F(DailyFreePopupTest, ThreeGiftsADayFillTheGaugeAndTheButtonWaitsForMidnight) {
     SetClock(1, 10);
-    Korvane::Adverts::SetFill(true);
+    AdvertTesting::FakeAdNetwork::SetFill(true);
     popup->Open();
     Frames(30);
     EXPECT_EQ(Text("DailyFreePopup/Card/Remain"), "(3 / 3)");

@@ -6,6 +6,7 @@
 #include "game/meta/store/Inventory.h"
 #include "game/screens/daily/DailyRewardPopup.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
+#include "tests/framework/ui/AdvertFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST_F(DailyRewardPopupTest, AGapOfTwoDaysAfterTheFirstWeekOffersARestartOrAnAdv
     for (const auto& test : cases) {
         AfterTheFirstWeek(10, 3);
         SetClock(12, 10);
-        Korvane::Adverts::SetFill(test.advert);
+        AdvertTesting::FakeAdNetwork::SetFill(test.advert);
         OpenToday();
         ASSERT_TRUE(popup->IsMissied) << test.name;
         EXPECT_TRUE(Shown("DailyRewardPopup/Card/Missed")) << test.name;

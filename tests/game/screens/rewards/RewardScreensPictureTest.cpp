@@ -7,6 +7,7 @@
 #include "game/screens/daily/DailyRewardInfo.h"
 #include "game/screens/daily/DailyRewardPopup.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
+#include "tests/framework/ui/AdvertFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST_F(RewardScreensPictureTest, EachRewardPopupDrawsItsPictures) {
     EXPECT_GT(ColouredShare("daily-reward-info.png", 90, 300, 900, 1100), 0.25);
     info->Close(true);
 
-    Korvane::Adverts::SetFill(true);
+    AdvertTesting::FakeAdNetwork::SetFill(true);
     PlayerData::store()->CanTodayDailyFree();
     PlayerData::store()->SetDailyFree();
     const auto free = DailyFreePopup::Find();

@@ -1,4 +1,4 @@
-#include "services/integrations/Integration.h"
+#include "framework/serialization/integrations/Integration.h"
 
 #include "engine/platform/Debug.h"
 #include "framework/core/guards/OnceAccess.h"
