@@ -3,12 +3,14 @@
 #include "framework/core/extensions/TextFormat.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/player/PlayerData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Korvane::Features {
@@ -223,6 +225,39 @@ Enumerator LifeSystem::Recovery() {
     }
     data()->SetDirty();
     recoveryRunning = false;
+}
+
+Enumerator LifeSystem::DebugLogic() {
+    using DebugTools::DebugPanel;
+    const auto self = std::static_pointer_cast<LifeSystem>(shared_from_this());
+    const std::weak_ptr<LifeSystem> weak = self;
+    DebugPanel::Log("Recover", "Lives", [weak] {
+        if (const auto lives = weak.lock()) lives->SetFull();
+    });
+    DebugPanel::Log("Infinite for 1 min", "Lives", [weak] {
+        if (const auto lives = weak.lock()) lives->AddInfiniteLife(std::chrono::minutes(1));
+    });
+    DebugPanel::Log("Infinite for 1 hour", "Lives", [weak] {
+        if (const auto lives = weak.lock()) lives->AddInfiniteLife(std::chrono::hours(1));
+    });
+    while (true) {
+        std::string recovering = "No";
+        if (!self->clock || !self->clock->HasTime()) {
+            recovering = "Wait";
+        } else if (self->IsRecovering()) {
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(self->GetRecoveringTime()).count();
+            char text[32];
+            std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(left / 3600),
+                          static_cast<long long>(left / 60 % 60), static_cast<long long>(left % 60));
+            recovering = text;
+        }
+        DebugPanel::Log("Life Recovering", "Lives", recovering);
+        DebugPanel::Log("Life Count", "Lives", std::to_string(self->Count()) + "/" + std::to_string(self->lifeCount));
+        DebugPanel::Log("Life Lock", "Lives", self->data()->lifeLock);
+        if (!self->clock) co_return;
+        const auto until = self->clock->Monotonic() + std::chrono::seconds(1);
+        while (self->clock && self->clock->Monotonic() < until) co_yield nullptr;
+    }
 }
 
 void LifeSystem::Serialize(Serialization::Writer& writer) const {

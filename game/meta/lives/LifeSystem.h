@@ -80,6 +80,11 @@ public:
     /// Whether the recovery routine runs.
     bool IsRecoveryRunning() const { return recoveryRunning; }
 
+    /// The developer's routine: actions in the debug panel's "Lives" group (recover, a minute or an hour of
+    /// infinite lives) and, every second, the recovery's time left, the count and the lock. Nothing in the
+    /// game starts it; a developer runs it from the console or a test.
+    Enumerator DebugLogic();
+
     /// "H:" when there are whole hours, then "MM:SS" with the seconds at least 1.
     static std::string TimeSpanToString(TimeSpan span);
 

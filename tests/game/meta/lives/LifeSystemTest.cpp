@@ -1,5 +1,8 @@
 #include "tests/game/meta/catalogue/CatalogueFixture.h"
 
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/debug/panel/DebugPanel.h"
+#include "framework/debug/panel/DebugPanelMessages.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemBar.h"
 #include "game/meta/lives/LifeSystemData.h"
@@ -266,6 +269,57 @@ TEST_F(LifeSystemTest, TheShippedSettingsStartTheLivesAtLaunch) {
     EXPECT_EQ(shipped->lifeCount, 5);
     EXPECT_EQ(shipped->lifeRecoveryTimeSpan, TimeSpan(20min));
     EXPECT_EQ(Count(), 5);
+}
+
+} // namespace
+
+namespace {
+
+std::string Shown(const std::string& name) {
+    const auto entry = Korvane::DebugTools::DebugPanel::Find(name, "Lives");
+    return entry && entry->message ? entry->message->ToString() : "(none)";
+}
+
+void Press(const std::string& name) {
+    const auto entry = Korvane::DebugTools::DebugPanel::Find(name, "Lives");
+    const auto action =
+        entry ? std::dynamic_pointer_cast<Korvane::DebugTools::DebugPanel::ActionMessage>(entry->message) : nullptr;
+    ASSERT_TRUE(action) << name;
+    action->Value();
+}
+
+// The developer's lives group: the entries follow the lives once a second, "Wait" while the clock has no time,
+// and its actions recover and grant infinite lives.
+TEST_F(LifeSystemTest, TheDebugGroupFollowsTheLivesEverySecondAndItsActionsWork) {
+    Korvane::DebugTools::DebugPanel::Clear();
+    Saved(2, 50s, true);
+    lives->Initialize();
+    Korvane::Coroutines::GlobalCoroutine::Run(lives->DebugLogic());
+    Frame();
+    EXPECT_EQ(Shown("Life Count"), "2/5");
+    EXPECT_EQ(Shown("Life Recovering"), "00:19:10");
+    time->Pass(500ms);
+    Frame();
+    EXPECT_EQ(Shown("Life Recovering"), "00:19:10") << "refreshed once a second";
+    time->Pass(500ms);
+    Frame();
+    EXPECT_EQ(Shown("Life Recovering"), "00:19:09");
+    time->known = false;
+    time->Pass(1s);
+    Frame();
+    EXPECT_EQ(Shown("Life Recovering"), "Wait");
+    time->known = true;
+
+    Press("Recover");
+    time->Pass(1s);
+    Frame();
+    EXPECT_EQ(Shown("Life Count"), "5/5");
+    EXPECT_EQ(Shown("Life Recovering"), "No");
+    Press("Infinite for 1 min");
+    EXPECT_EQ(lives->GetInfiniteLifeTime(), TimeSpan(1min));
+    Press("Infinite for 1 hour");
+    EXPECT_EQ(lives->GetInfiniteLifeTime(), TimeSpan(61min));
+    Korvane::DebugTools::DebugPanel::Clear();
 }
 
 } // namespace
