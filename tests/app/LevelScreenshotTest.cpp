@@ -8,7 +8,7 @@
 
 namespace {
 
-// The picture that "kmatchthree --level 1 --frames 600 --screenshot" writes under xvfb-run (the test
+// The picture that "kmatchthree --level 2 --frames 600 --screenshot" writes under xvfb-run (the test
 // app_shows_a_level_under_xvfb): the board sits in the middle of the screen with its pieces in their
 // colours, and the goal and moves stand above it.
 std::shared_ptr<Engine::Texture> LevelPicture() {

@@ -292,7 +292,7 @@ void Press(const std::string& name) {
 // and its actions recover and grant infinite lives.
 TEST_F(LifeSystemTest, TheDebugGroupFollowsTheLivesEverySecondAndItsActionsWork) {
     Korvane::DebugTools::DebugPanel::Clear();
-    Saved(2, 50s, true);
+    Saved(2, 50s);
     lives->Initialize();
     Korvane::Coroutines::GlobalCoroutine::Run(lives->DebugLogic());
     Frame();

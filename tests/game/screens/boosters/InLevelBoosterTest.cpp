@@ -113,7 +113,7 @@ protected:
 
 TEST_P(InLevelBoosterTest, TheLollipopIsSpentFirstAndHitsOnlyTheTappedChip) {
     ledger.held["Ingame_HammerBooster"] = 2;
-    OpenLevel("1");
+    OpenLevel("2");
     const auto booster = Booster("Ingame_HammerBooster");
     const auto target = InnerChipSlot();
     ASSERT_TRUE(booster && target);
@@ -134,7 +134,7 @@ TEST_P(InLevelBoosterTest, TheLollipopIsSpentFirstAndHitsOnlyTheTappedChip) {
 
 TEST_P(InLevelBoosterTest, TheLinedBoosterClearsTheRowAndColumnOfTheTarget) {
     ledger.held["Ingame_PlusBooster"] = 1;
-    OpenLevel("1");
+    OpenLevel("2");
     const auto booster = Booster("Ingame_PlusBooster");
     const auto target = InnerChipSlot();
     ASSERT_TRUE(booster && target);
@@ -158,7 +158,7 @@ TEST_P(InLevelBoosterTest, TheLinedBoosterClearsTheRowAndColumnOfTheTarget) {
 
 TEST_P(InLevelBoosterTest, TheWrappedBoosterHitsItsRadiusAndIsNotLogged) {
     ledger.held["Ingame_BombBooster"] = 3;
-    OpenLevel("1");
+    OpenLevel("2");
     const auto booster = Booster("Ingame_BombBooster");
     const auto target = InnerChipSlot();
     ASSERT_TRUE(booster && target);

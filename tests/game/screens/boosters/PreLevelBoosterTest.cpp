@@ -64,7 +64,7 @@ protected:
 
 TEST_F(PreLevelBoosterTest, FiveEligibleChipsAreNeededAndFourAreNotEnough) {
     ledger.held["Pre_BombBooster"] = 1;
-    Open("1");
+    Open("2");
     for (const std::size_t eligible : {4u, 5u}) {
         SCOPED_TRACE(eligible);
         LevelBooster::useBoosterIDs = {"Pre_BombBooster"};
@@ -86,7 +86,7 @@ TEST_F(PreLevelBoosterTest, ChosenBoostersArePlacedBeforeTheFirstMoveAndFreeOnes
     LevelBooster::SetUseBooster("Pre_BombBooster", true, true);
     EXPECT_EQ(LevelBooster::useBoosterIDs, (std::vector<std::string>{"Pre_RocketBooster", "Pre_BombBooster"}));
     EXPECT_EQ(LevelBooster::freeBoosterIDs, (std::vector<std::string>{"Pre_BombBooster", "Pre_BombBooster"}));
-    Open("1");
+    Open("2");
     Settle();
 
     EXPECT_EQ(Run().Gameplay()->Turns(), 0);
@@ -100,7 +100,7 @@ TEST_F(PreLevelBoosterTest, ChosenBoostersArePlacedBeforeTheFirstMoveAndFreeOnes
 }
 
 TEST_F(PreLevelBoosterTest, EachListedBombTakesItsOwnSlotInTheSlotsColour) {
-    Open("1");
+    Open("2");
     auto booster = Korvane::Serialization::ISerializableExtensions::Clone(
         KMatchThree::Core::LevelContent::GetItem<BombsBooster>("Pre_BombBooster"));
     ASSERT_TRUE(booster);
@@ -134,7 +134,7 @@ TEST_F(PreLevelBoosterTest, EachListedBombTakesItsOwnSlotInTheSlotsColour) {
 TEST_F(PreLevelBoosterTest, AChosenIDWithoutABoosterIsDroppedAndTheRealOneIsPlacedOnce) {
     ledger.held["Pre_BombBooster"] = 3;
     LevelBooster::useBoosterIDs = {"Pre_NoSuchBooster", "Pre_BombBooster"};
-    Open("1");
+    Open("2");
     Settle();
     for (int again = 0; again < 3; ++again) {
         LevelBooster::MakeLevelBooster(Run().space);
