@@ -21,8 +21,11 @@ if [ "${KMT_TSAN:-1}" != 0 ]; then
   tsan_dir=${KMT_TSAN_BUILD_DIR:-build-tsan}
   cmake -S . -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKMT_TSAN=ON -DKMT_WERROR=ON \
     -DKMT_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$tsan_dir" --parallel "${KMT_JOBS:-$(nproc)}" --target engine_log_tsan_test
+  cmake --build "$tsan_dir" --parallel "${KMT_JOBS:-$(nproc)}" --target engine_log_tsan_test advert_thread_tsan_test
   TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan_dir/tests/framework/core/engine_log_tsan_test"
+  # Only the test whose network raises its events on other threads: the rest of the file is single-threaded.
+  TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan_dir/tests/framework/ui/advert_thread_tsan_test" \
+    --gtest_filter='*FromAnotherThread*'
 fi
 
 # The fuzz targets need clang++; a fixed seed and run count keep the pass short and repeatable.

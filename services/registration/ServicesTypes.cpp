@@ -7,6 +7,8 @@
 #include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifeSystem.h"
+#include "game/screens/popups/SettingPopup.h"
+#include "game/screens/views/WarningToast.h"
 #include "services/ads/AdsControl.h"
 #include "services/ads/UINoAds.h"
 #include "services/analytics/AnalyticsLog.h"
@@ -29,6 +31,7 @@
 #include "services/signin/SignInIntegrations.h"
 #include "services/time/TrueTime.h"
 #include "services/time/TrueTimeSource.h"
+#include "services/toast/Toast.h"
 
 #include <optional>
 
@@ -74,6 +77,23 @@ void RegisterServicesTypes() {
         if (network && network->PlayLog) network->PlayLog->UseIngameBooster(number);
     });
     Features::LifeSystem::networkTime() = TrueTimeSource::FromRegistry;
+    // A coins pack the player cannot pay for says so wherever it was pressed, not only in the buy popup.
+    Store::StorePackCurrency::showNotEnough() = [] { KMatchThree::Services::Toast::ShowKey("Store/notEnough"); };
+    KMatchThree::Services::Toast::SetPresenter([](const std::string& text) {
+        if (const auto toast = WarningToast::Instance()) toast->ShowToast(text);
+    });
+    ::SettingPopup::notifications() = {
+        [] {
+            const auto settings = Notify::NotifySettings::Current();
+            return settings && settings->EnabledNotification();
+        },
+        [](bool enabled) {
+            if (const auto settings = Notify::NotifySettings::Current()) settings->EnabledNotification(enabled);
+            if (enabled) return;
+            if (const auto manager = KMatchThree::Services::NotificationManager::Instance())
+                manager->CancelAllNotification();
+        },
+    };
     Store::StorePackRewardedVideo::isRewardedReady() = [] { return Adverts::IsReady(AdType::Rewarded); };
     Store::StorePackRewardedVideo::showRewardAds() = [](std::function<void()> onSuccess) {
         if (const auto control = KMatchThree::AdsControl::Instance()) control->ShowRewardAds(std::move(onSuccess));

@@ -22,8 +22,10 @@ public:
     bool rewardFirst = true;
     /// Whether banners fill.
     bool bannerFill = true;
+    /// The placeholder closes by itself at the end of its countdown (otherwise its close button shows then).
+    bool autoClose = true;
 
-    /// Writes "fillRate", "latency", "failures", "duration", "rewardFirst", "bannerFill".
+    /// Writes "fillRate", "latency", "failures", "duration", "rewardFirst", "bannerFill", "autoClose".
     void Serialize(Serialization::Writer& writer) const override;
     void Deserialize(const Serialization::Reader& reader) override;
 };

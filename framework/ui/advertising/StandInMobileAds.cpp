@@ -1,9 +1,14 @@
 #include "framework/ui/advertising/StandInMobileAds.h"
 
 #include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectReference.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/text/Label.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
+#include "framework/ui/buttons/Button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +22,7 @@ void StandInAdsSettings::Serialize(Serialization::Writer& writer) const {
     writer.Write("duration", duration);
     writer.Write("rewardFirst", rewardFirst);
     writer.Write("bannerFill", bannerFill);
+    writer.Write("autoClose", autoClose);
 }
 
 void StandInAdsSettings::Deserialize(const Serialization::Reader& reader) {
@@ -26,6 +32,7 @@ void StandInAdsSettings::Deserialize(const Serialization::Reader& reader) {
     reader.Read("duration", duration);
     reader.Read("rewardFirst", rewardFirst);
     reader.Read("bannerFill", bannerFill);
+    reader.Read("autoClose", autoClose);
 }
 
 class StandInMobileAds::Ad final : public MobileAd, public std::enable_shared_from_this<Ad> {
@@ -49,6 +56,7 @@ public:
         owner->current = showing;
         owner->currentAd = shared_from_this();
         owner->currentReward = type == AdType::Rewarded ? std::move(onRewarded) : nullptr;
+        owner->OpenPage(*showing);
         Coroutines::GlobalCoroutine::Run(owner->CountDown(showing, shared_from_this(), owner->currentReward));
     }
     void Destroy() override { destroyed = true; }
@@ -77,12 +85,12 @@ public:
                 if (self->onLoadFailed) self->onLoadFailed("The stand-in network has no banner");
                 return;
             }
-            owner->bannerShown = true;
+            owner->ShowBanner(true);
             if (self->onLoaded) self->onLoaded();
         }));
     }
     void Hide() override {
-        if (const auto owner = network.lock()) owner->bannerShown = false;
+        if (const auto owner = network.lock()) owner->ShowBanner(false);
     }
     void Destroy() override {
         destroyed = true;
@@ -144,8 +152,9 @@ Enumerator StandInMobileAds::CountDown(std::shared_ptr<Showing> shown, std::shar
     while (current == shown && shown->countdown > 0) {
         co_yield nullptr;
         shown->countdown = std::max(0.0f, shown->countdown - Engine::Time::UnscaledDeltaTime());
+        if (current == shown) UpdatePage(*shown);
     }
-    if (current == shown) Finish(ad, std::move(onRewarded));
+    if (current == shown && settings.autoClose) Finish(ad, std::move(onRewarded));
 }
 
 void StandInMobileAds::Close() {
@@ -153,7 +162,51 @@ void StandInMobileAds::Close() {
     Finish(currentAd, currentReward);
 }
 
+void StandInMobileAds::OpenPage(const Showing& shown) {
+    if (page && Engine::IsAlive(page)) Engine::GameObject::Destroy(page);
+    page = nullptr;
+    if (!Engine::Templates::Find(pageTemplate)) return;
+    page = Engine::Templates::Instantiate(pageTemplate);
+    if (!page) return;
+    if (const auto title = Engine::ObjectReference::Find(*page, "Card/Title"))
+        if (const auto label = title->GetComponent<Engine::UI::Label>())
+            label->SetText(shown.type == AdType::Rewarded ? "Rewarded advert" : "Advert");
+    if (const auto close = Engine::ObjectReference::Find(*page, "Close"))
+        if (const auto button = close->GetComponent<Button>()) {
+            const std::weak_ptr<StandInMobileAds> self = weak_from_this();
+            button->SetAction([self] {
+                if (const auto network = self.lock()) network->Close();
+            });
+        }
+    UpdatePage(shown);
+}
+
+void StandInMobileAds::UpdatePage(const Showing& shown) const {
+    if (!page) return;
+    const bool counting = shown.countdown > 0;
+    if (const auto countdown = Engine::ObjectReference::Find(*page, "Card/Countdown")) {
+        countdown->SetActive(counting);
+        if (const auto label = countdown->GetComponent<Engine::UI::Label>())
+            label->SetText(std::to_string(static_cast<int>(std::ceil(shown.countdown))));
+    }
+    // The close button comes only once the advert may be closed, as a network's own page does.
+    if (const auto close = Engine::ObjectReference::Find(*page, "Close")) close->SetActive(!counting);
+}
+
+void StandInMobileAds::ShowBanner(bool shown) {
+    bannerShown = shown;
+    if (!shown) {
+        if (banner && Engine::IsAlive(banner)) Engine::GameObject::Destroy(banner);
+        banner = nullptr;
+        return;
+    }
+    if (banner || !Engine::Templates::Find(bannerTemplate)) return;
+    banner = Engine::Templates::Instantiate(bannerTemplate);
+}
+
 void StandInMobileAds::Finish(const std::shared_ptr<Ad>& ad, std::function<void()> onRewarded) {
+    if (page && Engine::IsAlive(page)) Engine::GameObject::Destroy(page);
+    page = nullptr;
     current = nullptr;
     currentAd = nullptr;
     currentReward = nullptr;

@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Korvane::Advertising {
 
 /// The advert network this build ships with: it has no adverts of its own, so it answers as a real network
 /// would, with the fill, delays, failures and reward order of its settings, and keeps a line for everything it
-/// was asked. A shown advert is a placeholder that counts down and then closes.
+/// was asked. A shown advert is a placeholder page that counts down and then closes (or shows its close button);
+/// a loaded banner is a strip at the bottom of the screen.
 class StandInMobileAds final : public MobileAds, public std::enable_shared_from_this<StandInMobileAds> {
 public:
     /// The advert on screen.
@@ -40,6 +45,13 @@ public:
     /// Closes the advert on screen once its countdown is over (its close button).
     void Close();
 
+    /// The templates the placeholder page and the banner strip are drawn from, where they are loaded.
+    static constexpr const char* pageTemplate = "StandInAdvertPage";
+    static constexpr const char* bannerTemplate = "StandInAdvertBanner";
+    /// The drawn page and banner; none while nothing shows or without their templates.
+    const std::shared_ptr<Engine::GameObject>& pageView() const { return page; }
+    const std::shared_ptr<Engine::GameObject>& bannerView() const { return banner; }
+
 private:
     class Ad;
     class Banner;
@@ -51,6 +63,9 @@ private:
     Enumerator AnswerLoad(float delay, std::function<void()> answer);
     Enumerator CountDown(std::shared_ptr<Showing> shown, std::shared_ptr<Ad> ad, std::function<void()> onRewarded);
     void Finish(const std::shared_ptr<Ad>& ad, std::function<void()> onRewarded);
+    void OpenPage(const Showing& shown);
+    void UpdatePage(const Showing& shown) const;
+    void ShowBanner(bool shown);
 
     std::int32_t loads = 0;
     std::int32_t fills = 0;
@@ -58,6 +73,8 @@ private:
     std::shared_ptr<Ad> currentAd;
     std::function<void()> currentReward;
     bool bannerShown = false;
+    std::shared_ptr<Engine::GameObject> page;
+    std::shared_ptr<Engine::GameObject> banner;
 };
 
 } // namespace Korvane::Advertising

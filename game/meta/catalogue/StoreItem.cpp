@@ -213,7 +213,11 @@ std::string StorePackCurrency::BuildPrice() const {
 }
 
 bool StorePackCurrency::Purchase() {
-    if (!IsEnough()) return false;
+    if (!IsEnough()) {
+        // The coins can drop between the row being built and the press (or the conflict page's accept).
+        if (const auto& show = showNotEnough()) show();
+        return false;
+    }
     PlayerData::inventory()->SpendItems(currencyID, currencyCount);
     PlayerData::SetDirty();
     Redeem();
@@ -222,6 +226,11 @@ bool StorePackCurrency::Purchase() {
 
 std::function<void(const std::string&, const std::string&, std::function<void()>)>& StorePackCurrency::showConflict() {
     static std::function<void(const std::string&, const std::string&, std::function<void()>)> show;
+    return show;
+}
+
+std::function<void()>& StorePackCurrency::showNotEnough() {
+    static std::function<void()> show;
     return show;
 }
 
@@ -249,6 +258,7 @@ std::vector<std::string> StorePackCurrency::GetLocalizationKeys() const {
     keys.emplace_back("Store/take");
     keys.emplace_back("Popups/PackConflict/text");
     keys.emplace_back("Popups/PackConflict/ok");
+    keys.emplace_back("Store/notEnough");
     return keys;
 }
 

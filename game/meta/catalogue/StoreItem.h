@@ -177,7 +177,8 @@ public:
     bool IsEnough() const;
     /// The price and the currency's symbol; empty without such a currency.
     std::string BuildPrice() const;
-    /// Spends the price and redeems the pack; reports false and changes nothing when the coins do not suffice.
+    /// Spends the price and redeems the pack; reports false, changes nothing and tells the player when the coins
+    /// do not suffice.
     bool Purchase();
     /// Opens the conflict page when a key is already held (nothing is redeemed until the player accepts), else buys.
     void OnClick() override;
@@ -185,6 +186,8 @@ public:
     /// Shows the conflict page with its text, button label and accept action; installed by the screens.
     static std::function<void(const std::string& text, const std::string& ok, std::function<void()> accept)>&
     showConflict();
+    /// Tells the player that the coins do not suffice; installed by the layer that shows toasts.
+    static std::function<void()>& showNotEnough();
 
     std::vector<std::string> GetLocalizationKeys() const override;
     void Serialize(Serialization::Writer& writer) const override;

@@ -63,7 +63,12 @@ void SettingsPage::SetLanguages(std::vector<Language> supported) {
     std::vector<std::string> values;
     for (const Language language : languages) values.push_back(LanguageChoice(language));
     languageSelector->SetValues(values);
-    const auto current = std::find(languages.begin(), languages.end(), Localization::language());
+    // A language outside the list (a table the build no longer ships) reads in the fallback, so the
+    // selector shows that one rather than nothing; the first entry when even the fallback is missing.
+    auto current = std::find(languages.begin(), languages.end(), Localization::language());
+    if (current == languages.end())
+        current = std::find(languages.begin(), languages.end(), Localization::defaultLanguage());
+    if (current == languages.end()) current = languages.begin();
     if (current != languages.end()) languageSelector->SetValue(static_cast<std::int32_t>(current - languages.begin()));
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/ui/shapes/Shape2DBehaviour.h"
 #include "game/board/slotcontent/PieceView.h"
+#include "game/render/background/DimmedSlotsView.h"
 #include "game/render/background/SlotRenderer.h"
 #include "game/render/body/SlotsBody.h"
 #include "game/render/bombs/BombEffectRecords.h"
@@ -28,6 +29,7 @@ using Korvane::TypeRegistry;
 
 void RegisterBackground(TypeRegistry& registry) {
     registry.Register<SlotRenderer, Korvane::Shapes::Shape2DBehaviour>("KMatchThree.Core.SlotRenderer");
+    registry.Register<DimmedSlotsView, Engine::Behaviour>("KMatchThree.Core.DimmedSlotsView");
 }
 
 void RegisterLegacy(TypeRegistry& registry) {

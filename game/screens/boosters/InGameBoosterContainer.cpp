@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "game/board/content/LevelContent.h"
+#include "game/gameplay/boosters/FieldBooster.h"
 #include "game/screens/boosters/InGameBoosterIcon.h"
 
 namespace KMatchThree {
@@ -40,6 +42,12 @@ void InGameBoosterContainer::SetUseBooster(const std::string& boosterID) {
 
 void InGameBoosterContainer::SetHighlight(const std::string& boosterID) {
     for (const auto& icon : items) icon->SetHighlight(boosterID);
+}
+
+bool InGameBoosterContainer::IsFieldBooster(const std::string& boosterID) const {
+    for (const auto& item : Core::LevelContent::storage().items())
+        if (std::dynamic_pointer_cast<Core::FieldBooster>(item) && item->ID() == boosterID) return true;
+    return false;
 }
 
 std::shared_ptr<Engine::Transform> InGameBoosterContainer::GetBoosterTransform(const std::string& boosterID) const {

@@ -3,6 +3,7 @@
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/ui/UIRefresh.h"
 #include "game/gameplay/boosters/BoosterScreens.h"
+#include "game/levelscripts/highlight/HighlightPopup.h"
 #include "game/levelscripts/limitations/IBoosterBarLight.h"
 
 #include <memory>
@@ -18,7 +19,8 @@ class InGameBoosterIcon;
 class InGameBoosterContainer : public Korvane::Behaviour,
                                public Korvane::UI::IUIRefresh,
                                public Core::IFieldBoosterBar,
-                               public Core::IBoosterBarLight {
+                               public Core::IBoosterBarLight,
+                               public Core::IBoosterBarHighlight {
 public:
     /// The IDs of the boosters the bar offers, in order (the scene's value "boosterIDs", comma separated).
     std::vector<std::string> boosterIDs;
@@ -38,7 +40,9 @@ public:
     /// Every icon's SetUseBooster.
     void SetUseBooster(const std::string& boosterID);
     /// Every icon's SetHighlight.
-    void SetHighlight(const std::string& boosterID);
+    void SetHighlight(const std::string& boosterID) override;
+    /// Whether the level-content catalogue holds an in-level booster of that ID.
+    bool IsFieldBooster(const std::string& boosterID) const override;
     /// The transform of the first icon showing that booster, or none.
     std::shared_ptr<Engine::Transform> GetBoosterTransform(const std::string& boosterID) const;
     /// Hides every icon's unlock toast.

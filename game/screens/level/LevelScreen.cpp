@@ -32,9 +32,11 @@
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/binder/GameBinder.h"
+#include "game/levelscripts/highlight/HighlightPopup.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/levelscripts/views/StarViews.h"
 #include "game/render/marks/BoardMarks.h"
+#include "game/screens/boosters/InGameBoosterContainer.h"
 
 namespace KMatchThree {
 namespace {
@@ -129,8 +131,8 @@ LevelScreen::~LevelScreen() {
 }
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
-    static const std::vector<std::string> panels = {"FieldPanel",      "LoadingPanel",      "ShowGoalPanel",
-                                                    "ContinuePanel",   "GoalsReachedPanel", "LevelCompletePanel",
+    static const std::vector<std::string> panels = {"FieldPanel",       "LoadingPanel",      "ShowGoalPanel",
+                                                    "ContinuePanel",    "GoalsReachedPanel", "LevelCompletePanel",
                                                     "LevelFailedPanel", "TutorialPanel"};
     return panels;
 }
@@ -166,6 +168,11 @@ void LevelScreen::BuildInterface() {
         if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
             Engine::Debug::LogError("The level page panel " + name + " has no template");
     RegisterInterface(interfaceRoot);
+    // The tutorial's highlight points at a booster of the level's own bar, which the player then taps.
+    const auto bars = interfaceRoot->GetComponentsInChildren<InGameBoosterContainer>(true);
+    if (!bars.empty())
+        for (const auto& popup : interfaceRoot->GetComponentsInChildren<HighlightPopup>(true))
+            popup->container = bars.front();
     // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
     // runs after they were made; they would start a second run beside this screen's. Both ways now
     // ask this screen, and asking twice asks once.

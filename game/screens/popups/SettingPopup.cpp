@@ -3,6 +3,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/ProjectSettings.h"
 #include "framework/serialization/stores/PropertyStorage.h"
@@ -48,6 +50,38 @@ void SettingPopup::OnClickBGM() {
     if (!audio) return;
     VolumeMarks::ToggleMusic(*audio);
     marks.Update(*gameObject(), audio.get());
+}
+
+SettingPopup::NotificationSwitch& SettingPopup::notifications() {
+    static NotificationSwitch installed;
+    return installed;
+}
+
+void SettingPopup::OnClickNotification() {
+    const auto& reminders = notifications();
+    if (!reminders.enabled || !reminders.set) return;
+    reminders.set(!reminders.enabled());
+    UpdateNotificationMark();
+}
+
+void SettingPopup::UpdateNotificationMark() const {
+    const auto& reminders = notifications();
+    VolumeMarks::Show(*gameObject(), goNotiOff, reminders.enabled && !reminders.enabled());
+}
+
+void SettingPopup::FillLevelSets() {
+    const auto object = dropdown.Resolve(*gameObject());
+    const auto list = object ? object->GetComponent<Engine::UI::Dropdown>() : nullptr;
+    if (!list) return;
+    list->SetOptions({levelSetNames.begin(), levelSetNames.end()});
+    list->SetValueWithoutNotify(::LevelManager::useWorldKind);
+    if (const auto previous = levelSetList.lock(); previous && levelSetListener)
+        previous->onValueChanged().Remove(levelSetListener);
+    const std::weak_ptr<SettingPopup> self = std::static_pointer_cast<SettingPopup>(shared_from_this());
+    levelSetListener = list->onValueChanged().Add([self](int index) {
+        if (const auto popup = self.lock()) popup->OnChangeSet(index);
+    });
+    levelSetList = list;
 }
 
 void SettingPopup::OnClickSupport() {
@@ -108,8 +142,10 @@ void SettingPopup::ClearAndRestart() {
 void SettingPopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     marks.Read(fields);
+    VolumeMarks::Read(fields, "goNotiOff", goNotiOff);
     VolumeMarks::Read(fields, "goUIBlock", goUIBlock);
     VolumeMarks::Read(fields, "goTestMode", goTestMode);
+    VolumeMarks::Read(fields, "dropdown", dropdown);
     if (const std::string* value = fields.Find("termsURL")) termsURL = *value;
     if (const std::string* value = fields.Find("termsURLKorean")) termsURLKorean = *value;
     if (const std::string* value = fields.Find("privacyURL")) privacyURL = *value;
@@ -122,6 +158,8 @@ void SettingPopup::OnEnable() {
     VolumeMarks::Show(self, goTestMode, false);
     audio = Korvane::Audio::AudioSettings::Current();
     marks.Update(self, audio.get());
+    UpdateNotificationMark();
+    FillLevelSets();
     VolumeMarks::Show(self, goUIBlock, false);
 }
 

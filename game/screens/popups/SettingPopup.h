@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/platform/Signal.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/screens/popups/PopupMarks.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Korvane::Audio {
 class AudioSettings;
+}
+namespace Engine::UI {
+class Dropdown;
 }
 
 /// The lobby's settings popup: sound and music switches, the support mail, the terms and privacy
@@ -30,6 +36,21 @@ public:
     Engine::ObjectReference goUIBlock;
     /// The test-build tools, hidden in the popup.
     Engine::ObjectReference goTestMode;
+    /// The mark shown while reminders are off.
+    Engine::ObjectReference goNotiOff;
+    /// The level-set choice of test builds (a dropdown).
+    Engine::ObjectReference dropdown;
+    /// The level sets the choice offers, in index order.
+    static constexpr std::array<const char*, 4> levelSetNames = {"Levels Set A", "Levels Set B", "Levels Set C",
+                                                                 "Levels Set D"};
+    /// The reminders' switch; the notification service installs it (without one the switch does nothing).
+    struct NotificationSwitch {
+        /// Whether reminders are on.
+        std::function<bool()> enabled;
+        /// Stores the switch; switched off, every scheduled reminder is cancelled.
+        std::function<void(bool)> set;
+    };
+    static NotificationSwitch& notifications();
     /// The publisher's pages, English and Korean; an empty address is never opened.
     std::string termsURL, termsURLKorean, privacyURL, privacyURLKorean;
 
@@ -37,6 +58,8 @@ public:
     void OnClickSFX();
     /// Switches the music off or back on.
     void OnClickBGM();
+    /// Switches the reminders off or back on.
+    void OnClickNotification();
     /// Opens a mail to the configured support address; nothing without one.
     void OnClickSupport();
     /// The support mail's address: "mailto:" + address + subject and body, escaped.
@@ -54,11 +77,18 @@ public:
     /// Closes the popup.
     void OnClickClose() { Close(); }
 
-    /// Reads the marks, "goUIBlock", "goTestMode" and the pages' addresses.
+    /// Reads the marks, "goNotiOff", "goUIBlock", "goTestMode", "dropdown" and the pages' addresses.
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
     void OnEnable() override;
+
+private:
+    void UpdateNotificationMark() const;
+    void FillLevelSets();
+    // The list the choice's listener was added to, so that a reopened popup does not add a second one.
+    std::weak_ptr<Engine::UI::Dropdown> levelSetList;
+    Engine::Signal<int>::Token levelSetListener = 0;
 };
 
 /// The pause popup of a level: sound and music switches, leaving the level and closing.

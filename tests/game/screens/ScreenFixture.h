@@ -215,6 +215,16 @@ protected:
         return {point.x, point.y};
     }
 
+    /// The middle of an object of the interface on the screen.
+    static Engine::Vector2 ScreenOfObject(const std::shared_ptr<Engine::GameObject>& object) {
+        const auto rect = object ? std::dynamic_pointer_cast<Engine::RectTransform>(object->transform()) : nullptr;
+        const auto camera = Run().Camera();
+        if (!rect || !camera) return {};
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector3 point = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+        return {point.x, point.y};
+    }
+
     /// Presses and releases a button of the screen's interface through the pointer, as a person does
     /// once the card has come in.
     void Press(const std::string& path) {
@@ -225,10 +235,18 @@ protected:
 
     /// Plays the board with the greedy choice until the level ends or the frames run out; whether it ended.
     bool PlayToTheEnd(int most) {
+        return PlayUntil(
+            [] {
+                const std::string page = CurrentPage();
+                return page == "LevelComplete" || page == "LevelFailed";
+            },
+            most);
+    }
+    /// Plays the board with the greedy choice until the condition holds or the frames run out; whether it held.
+    bool PlayUntil(const std::function<bool()>& done, int most) {
         int sinceMove = 100;
         for (int frame = 0; frame < most; ++frame) {
-            const std::string page = CurrentPage();
-            if (page == "LevelComplete" || page == "LevelFailed") return true;
+            if (done()) return true;
             ++sinceMove;
             if (!finger.Busy() && sinceMove > 6 && WaitsForMove()) {
                 const auto gameplay = Run().Gameplay();

@@ -153,4 +153,21 @@ TEST_F(SettingsPageTest, TheLanguageChoiceFillsInAfterThePageShowsAndListsEveryK
                                   "Pages/Settings/support", "Pages/Settings/signOut", "Pages/Settings/saveProgress"}));
 }
 
+// A player whose stored language the build no longer ships reads the game in the fallback language; the
+// selector names that one instead of standing empty.
+TEST_F(SettingsPageTest, ALanguageOutsideTheShippedListShowsTheFallbackInTheSelector) {
+    using Korvane::Localizations::Language;
+    using Korvane::Localizations::Localization;
+    Localization::content(Korvane::Localizations::LanguageContent::Create({{"Languages/English", "English!"}}));
+    Localization::language(Language::Danish);
+    ShowRows();
+    const auto selector = Row<Composed::ComposedValueSelector>();
+    ASSERT_TRUE(selector);
+    Frames(3);
+    ASSERT_TRUE(selector->values.has_value());
+    ASSERT_EQ(*selector->values, std::vector<std::string>{"English!<br><size=60%>English</size>"});
+    EXPECT_EQ(selector->GetValueText(), "English!<br><size=60%>English</size>");
+    EXPECT_EQ(Localization::language(), Language::Danish) << "showing the fallback chooses nothing";
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "framework/serialization/crypt/CryptUtils.h"
 #include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
+#include "framework/serialization/stores/AssetManagerResource.h"
+#include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/buttons/Button.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/offers/Offer.h"
@@ -48,6 +50,10 @@ protected:
     void SetUp() override {
         ComposedFixture::SetUp();
         KMatchThree::RegisterMetaTypes();
+        // The shop's own templates sit beside the UI framework's, in the shop's folder.
+        ASSERT_GT(Korvane::Serialization::TemplateReader::LoadFolder(std::filesystem::path(KMT_BINARY_DIR) / "content" /
+                                                                     "Templates" / "Shop"),
+                  0u);
         std::vector<Korvane::ContentManager::AssetManager::Item> items;
         for (const char* name : {"ComposedTitle", "ComposedText", "ComposedButton", "ComposedContainer",
                                  "ComposedHorizontalLayout", "StoreItemComposed"})
@@ -64,6 +70,7 @@ protected:
         host = Host("ComposedPopup");
     }
     void TearDown() override {
+        StorePackCurrency::showNotEnough() = {};
         host.reset();
         Korvane::Localizations::Localization::content(nullptr);
         StoreItem::ResetStorage();
@@ -135,6 +142,39 @@ TEST_F(StoreRowsTest, TheUnlockPageListsTheFirstThreePacksByOfferOrderAndClosesO
     EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 50);
     EXPECT_TRUE(PlayerData::store()->HasAccess("k"));
     EXPECT_FALSE(page->visible()) << "a buy closes the unlock page";
+}
+
+TEST_F(StoreRowsTest, CoinsSpentBeforeThePressBuyNothingAndThePlayerIsTold) {
+    int told = 0;
+    StorePackCurrency::showNotEnough() = [&told] { ++told; };
+    PlayerData::inventory()->EarnItems("Coin", 150);
+    const auto page = std::make_shared<UnlockPackOfferPage>("k", "StoreItemComposed");
+    ShowOn(host, page);
+    const auto rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(Text(rows[0], "Buy/Label"), "100c");
+    // The row was built while 150 coins were held; 51 are spent elsewhere before the press.
+    PlayerData::inventory()->SpendItems("Coin", 51);
+    Engine::ObjectReference::Find(*rows[0]->gameObject(), "Buy")->GetComponent<Korvane::Button>()->onClick.Invoke();
+    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 99);
+    EXPECT_FALSE(PlayerData::store()->HasAccess("k"));
+    EXPECT_EQ(told, 1);
+    PlayerData::inventory()->EarnItems("Coin", 1);
+    EXPECT_TRUE(StoreItem::storage().GetItemByID<StorePackCurrency>("first")->Purchase());
+    EXPECT_EQ(told, 1) << "a purchase that is paid says nothing";
+}
+
+// The game reads the asset registry from the shipped list; its offer page must find its row there.
+TEST_F(StoreRowsTest, TheShippedAssetListGivesTheOfferPageItsRowElement) {
+    const auto items = Korvane::Serialization::AssetManagerResource::Load();
+    ASSERT_TRUE(items);
+    EXPECT_GT(Korvane::Serialization::AssetManagerResource::LoadTemplates(*items), 0u);
+    Korvane::ContentManager::AssetManager::Reset(std::make_shared<Korvane::ContentManager::AssetManager>(*items));
+    ASSERT_TRUE(Korvane::ContentManager::AssetManager::IsContains("StoreItemComposed"));
+    PlayerData::inventory()->EarnItems("Coin", 150);
+    const auto page = std::make_shared<UnlockPackOfferPage>("k", "StoreItemComposed");
+    ShowOn(host, page);
+    EXPECT_EQ(Rows().size(), 3u);
 }
 
 TEST_F(StoreRowsTest, AnOwnedPackShowsItsOwnedTextInsteadOfTheBuyButton) {

@@ -52,15 +52,6 @@ protected:
     static void Picture(const std::string& name) {
         Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/" + name + ".png");
     }
-    // Where an object of the interface is on the screen.
-    static Engine::Vector2 ScreenOfObject(const std::shared_ptr<Engine::GameObject>& object) {
-        const auto rect = object ? std::dynamic_pointer_cast<Engine::RectTransform>(object->transform()) : nullptr;
-        const auto camera = Run().Camera();
-        if (!rect || !camera) return {};
-        const auto corners = rect->GetWorldCorners();
-        const Engine::Vector3 point = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        return {point.x, point.y};
-    }
     void Tap(const std::shared_ptr<Engine::GameObject>& object) {
         // A button answers once its press clip has played.
         finger.Tap(ScreenOfObject(object));

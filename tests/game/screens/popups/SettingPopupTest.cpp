@@ -1,8 +1,10 @@
 #include "tests/game/meta/settings/SettingsFixture.h"
 
 #include "engine/platform/DeviceInfo.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "framework/ui/composed/elements/ComposedButton.h"
 #include "framework/ui/pages/Page.h"
+#include "game/meta/levels/LevelManager.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/store/Inventory.h"
 #include "game/screens/popups/SettingPopup.h"
@@ -21,7 +23,7 @@ protected:
         SettingsFixture::SetUp();
         KMatchThree::RegisterScreenTypes();
         root = Engine::GameObject::CreateWithRectTransform("SettingPopup");
-        for (const char* mark : {"SoundOff", "MusicOff", "Block"}) {
+        for (const char* mark : {"SoundOff", "MusicOff", "NotiOff", "Block", "LevelSets"}) {
             const auto object = Engine::GameObject::CreateWithRectTransform(mark);
             object->transform()->SetParent(root->transform(), false);
         }
@@ -31,9 +33,15 @@ protected:
         popup->marks.goSFXOff.SetPath("SoundOff");
         popup->marks.goBGMOff.SetPath("MusicOff");
         popup->goUIBlock.SetPath("Block");
+        popup->goNotiOff.SetPath("NotiOff");
+        popup->dropdown.SetPath("LevelSets");
+        levelSets = Engine::ObjectReference::Find(*root, "LevelSets")->AddComponent<Engine::UI::Dropdown>();
         Korvane::Behaviour::Register(popup);
     }
     void TearDown() override {
+        SettingPopup::notifications() = {};
+        ::LevelManager::useWorldKind = 0;
+        levelSets.reset();
         popup.reset();
         root.reset();
         SettingsFixture::TearDown();
@@ -54,6 +62,7 @@ protected:
 
     std::shared_ptr<Engine::GameObject> root;
     std::shared_ptr<SettingPopup> popup;
+    std::shared_ptr<Engine::UI::Dropdown> levelSets;
 };
 
 TEST_F(SettingPopupTest, TheSwitchesSilenceAndRestoreTheVolumesAndShowTheirMarks) {
@@ -70,6 +79,44 @@ TEST_F(SettingPopupTest, TheSwitchesSilenceAndRestoreTheVolumesAndShowTheirMarks
     EXPECT_FLOAT_EQ(Audio()->MusicVolume(), 1) << "silent music comes back at full volume";
     EXPECT_TRUE(Shown("SoundOff"));
     EXPECT_FALSE(Shown("MusicOff"));
+}
+
+TEST_F(SettingPopupTest, TheReminderSwitchStoresItsStateAndShowsItsMark) {
+    bool enabled = false;
+    std::vector<bool> stored;
+    SettingPopup::notifications() = {[&enabled] { return enabled; },
+                                     [&](bool value) {
+                                         enabled = value;
+                                         stored.push_back(value);
+                                     }};
+    popup->Show();
+    Settle();
+    EXPECT_TRUE(Shown("NotiOff")) << "reminders that are off show their mark when the popup opens";
+    popup->OnClickNotification();
+    EXPECT_FALSE(Shown("NotiOff"));
+    popup->OnClickNotification();
+    EXPECT_TRUE(Shown("NotiOff"));
+    EXPECT_EQ(stored, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SettingPopupTest, TheLevelSetListOffersFourSetsShowsTheOneInUseAndSwitchesIt) {
+    ::LevelManager::useWorldKind = 1;
+    popup->Show();
+    Settle();
+    EXPECT_EQ(levelSets->options(),
+              (std::vector<std::string>{"Levels Set A", "Levels Set B", "Levels Set C", "Levels Set D"}));
+    EXPECT_EQ(levelSets->value(), 1);
+    levelSets->SetValue(2);
+    EXPECT_EQ(::LevelManager::useWorldKind, 2);
+    // Opened again, the list shows the set now in use and still switches it.
+    popup->Close(true);
+    Settle();
+    ::LevelManager::useWorldKind = 3;
+    popup->Show();
+    Settle();
+    EXPECT_EQ(levelSets->value(), 3);
+    levelSets->SetValue(0);
+    EXPECT_EQ(::LevelManager::useWorldKind, 0);
 }
 
 TEST_F(SettingPopupTest, TheSupportMailCarriesTheDeviceAndTheServerIdOnlyWhenThereIsOne) {

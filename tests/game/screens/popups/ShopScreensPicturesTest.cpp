@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/Label.h"
+#include "framework/serialization/text/TemplateReader.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifePopups.h"
 #include "game/meta/lives/LifeSystem.h"
@@ -31,6 +32,9 @@ protected:
     void SetUp() override {
         SettingsFixture::SetUp();
         KMatchThree::RegisterScreenTypes();
+        ASSERT_GT(Korvane::Serialization::TemplateReader::LoadFolder(std::filesystem::path(KMT_BINARY_DIR) / "content" /
+                                                                     "Templates" / "Shop"),
+                  0u);
         std::vector<Korvane::ContentManager::AssetManager::Item> items;
         for (const char* name :
              {"ComposedTitle", "ComposedText", "ComposedButton", "ComposedButtonCancel", "ComposedImage",

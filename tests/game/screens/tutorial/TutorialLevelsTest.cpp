@@ -1,13 +1,25 @@
 #include "tests/game/screens/ScreenFixture.h"
 
+#include "engine/display/Display.h"
 #include "engine/ui/text/Label.h"
+#include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/serialization/localization/Localization.h"
 #include "game/board/slots/Slot.h"
+#include "game/gameplay/boosters/FieldBooster.h"
+#include "game/gameplay/boosters/LevelBooster.h"
+#include "game/gameplay/score/Score.h"
 #include "game/levelscripts/guidedswap/HelperHand.h"
+#include "game/levelscripts/guidedswap/SwapHelpDimmedBody.h"
 #include "game/levelscripts/tutorial/Dialogue.h"
 #include "game/levelscripts/tutorial/DialogueViews.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/store/Inventory.h"
+#include "game/render/background/SlotRenderer.h"
+#include "game/screens/boosters/InGameBoosterContainer.h"
+#include "game/screens/boosters/InGameBoosterIcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ScreensTest {
@@ -104,6 +116,71 @@ TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
     ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300)) << "a swap away from the guide counts";
     ASSERT_TRUE(FramesUntil([] { return !RunDialogue(); }, 600)) << "the clearing step still ran";
     EXPECT_FALSE(screen->Part("TutorialPanel/TapToContinue")->activeSelf());
+}
+
+// Level 6, where the hammer opens: after the striped chip's lesson the owl gives a free hammer and points at
+// its button; once it is picked up only the chip to hit stays bright, with a tapping hand on it.
+TEST_F(TutorialLevelsTest, TheHammerOpensOnLevelSixWithAFreeOneAndAGuideToItsTarget) {
+    using KMatchThree::Core::SwapHelpDimmedBody;
+    Open("6");
+    ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
+    Frames(30);
+    const auto gameplay = Run().Gameplay();
+    Drag(3, 1, 3, 2);
+    ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300));
+    // Any move ends the striped chip's lesson, and the hammer is given.
+    ASSERT_TRUE(PlayUntil([] { return !KMatchThree::Core::LevelBooster::infiniteBoosterIDs.empty(); }, 6000));
+
+    const auto popup = Korvane::Utilities::ObjectTag::Get("HighlightPopup");
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(FramesUntil([&] { return popup->activeInHierarchy(); }, 600));
+    EXPECT_EQ(KMatchThree::Core::LevelBooster::infiniteBoosterIDs, std::vector<std::string>{"Ingame_HammerBooster"});
+    ASSERT_TRUE(popup->transform()->Find("Boosters")->gameObject()->activeSelf()) << "the popup frames the booster bar";
+    std::shared_ptr<KMatchThree::InGameBoosterIcon> hammer;
+    for (const auto& bar : KMatchThree::InGameBoosterContainer::All())
+        for (const auto& icon : bar->items)
+            if (icon->mBooster && icon->mBooster->ID() == "Ingame_HammerBooster") hammer = icon;
+    ASSERT_TRUE(hammer);
+    EXPECT_FALSE(hammer->IsLock) << "the hammer opens on this level";
+    Frames(40);
+    // The bar answers once the board waits for a move again.
+    ASSERT_TRUE(FramesUntil([&] { return hammer->mBooster->CanClick(); }, 600));
+    finger.Tap(ScreenOfObject(hammer->gameObject()));
+    Frames(40);
+    EXPECT_TRUE(hammer->mBooster->IsWorking()) << "the tap picked the hammer up";
+
+    // Picked up: the popup goes, every slot but the target is dimmed and a hand taps the target.
+    const auto context = Run().space->context();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto dimming = SwapHelpDimmedBody::Find(context);
+            return dimming && dimming->view && Hand();
+        },
+        300));
+    EXPECT_FALSE(popup->activeInHierarchy());
+    const auto veil =
+        SwapHelpDimmedBody::Find(context)->view->GetComponentInChildren<KMatchThree::Core::SlotRenderer>();
+    ASSERT_TRUE(veil) << "the dimming has its view";
+    const auto& dimmed = veil->GetSlots();
+    EXPECT_EQ(dimmed.size(), gameplay->slots->all.size() - 1);
+    EXPECT_EQ(std::count(dimmed.begin(), dimmed.end(), Korvane::Utilities::int2(3, 3)), 0);
+    const Engine::Vector2 target = KMatchThree::Core::Slot::PositionOf({3, 3});
+    Frames(20);
+    const Engine::Vector3 hand = Hand()->transform()->localPosition();
+    EXPECT_NEAR(hand.x, target.x, 0.5f);
+    EXPECT_NEAR(hand.y, target.y, 0.5f);
+    Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/tutorial-hammer-target.png");
+
+    const auto scoreBefore = gameplay->score->value;
+    finger.Tap(ScreenOf(*SlotAt(3, 3)));
+    ASSERT_TRUE(FramesUntil([&] { return !SwapHelpDimmedBody::Find(context); }, 600)) << "the target was taken";
+    ASSERT_TRUE(FramesUntil([] { return !RunDialogue(); }, 600)) << "the guide ends";
+    EXPECT_GT(gameplay->score->value, scoreBefore) << "the hammer hit the target";
+    EXPECT_EQ(KMatchThree::Meta::PlayerData::inventory()->GetItemCount("Ingame_HammerBooster"), 0)
+        << "the tutorial's hammer is free";
+    EXPECT_FALSE(Run().Board()->highlightedLayer);
+    ASSERT_TRUE(PlayToTheEnd(20000));
+    EXPECT_EQ(CurrentPage(), "LevelComplete");
 }
 
 } // namespace
