@@ -123,4 +123,24 @@ TEST_F(LevelCommandTest, ASaveKeptAsideDuringABotRunCarriesTheRealDate) {
     EXPECT_EQ(kept.front().substr(21, 8), today);
 }
 
+// The fast simulation is the general one without waiting: through the real launch, both end a game
+// with one last line but for the frames. Level 25, seed 7: its end-of-level bonus once drew every
+// power-up in one frame in the fast mode and one after another in the general one, and a power-up
+// already caught by an earlier blast was drawn in one mode only (4080 points against 4020).
+TEST_F(LevelCommandTest, BothSimulationsEndTheBonusOfALevelWithOneLastLine) {
+    const auto lastLine = [this](const std::string& arguments) {
+        const Outcome outcome = Run(arguments, fs::path(KMT_BINARY_DIR) / "content");
+        EXPECT_EQ(outcome.code, 0) << arguments << ": " << outcome.err;
+        const auto at = outcome.out.rfind("level=");
+        const std::string line = at == std::string::npos ? "" : outcome.out.substr(at);
+        const auto frames = line.find(" frames=");
+        const auto hash = line.find(" hash=");
+        return frames == std::string::npos || hash == std::string::npos ? line
+                                                                        : line.substr(0, frames) + line.substr(hash);
+    };
+    const std::string fast = lastLine("--level 25 --bot greedy --seed 7 --fast");
+    EXPECT_NE(fast.find("result=won"), std::string::npos) << fast;
+    EXPECT_EQ(lastLine("--level 25 --bot greedy --seed 7"), fast);
+}
+
 } // namespace

@@ -172,6 +172,9 @@ Korvane::Enumerator BombsBonus::Detonation() {
         const auto slot = drawn->slotModule ? drawn->slotModule->Slot() : nullptr;
         drawn->HitAndScore(HitContext::Create(context(), slot, HitReason::Reaction));
         mode->matchDate(mode->matchDate() + 1);
+        // Which power-ups the next draw sees must not follow the frame rate: the one drawn has gone
+        // off, and struck whatever it strikes, before the next is drawn, in both simulations.
+        while (drawn->IsAlive() && !IsSkip) co_yield nullptr;
         if (MayWait()) {
             Korvane::Enumerator wait = time()->Wait(0.05f);
             co_yield wait;
