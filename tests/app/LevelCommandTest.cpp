@@ -124,10 +124,12 @@ TEST_F(LevelCommandTest, ASaveKeptAsideDuringABotRunCarriesTheRealDate) {
 }
 
 // The fast simulation is the general one without waiting: through the real launch, both end a game
-// with one last line but for the frames. Level 25, seed 7: its end-of-level bonus once drew every
-// power-up in one frame in the fast mode and one after another in the general one, and a power-up
-// already caught by an earlier blast was drawn in one mode only (4080 points against 4020).
-TEST_F(LevelCommandTest, BothSimulationsEndTheBonusOfALevelWithOneLastLine) {
+// with one last line but for the frames. Each game once parted where a wait decided the order of a
+// turn's hits: level 25 seed 7, whose end-of-level bonus drew every power-up in one frame in the fast
+// mode and one after another in the general one (4080 points against 4020); level 7 seed 3, whose
+// jumping bomb chose its target a frame after its start in one mode and a tenth of a second after it
+// in the other, before or after a radius bomb of the same turn had gone off (3560 against 3500).
+TEST_F(LevelCommandTest, BothSimulationsEndAGameWithOneLastLine) {
     const auto lastLine = [this](const std::string& arguments) {
         const Outcome outcome = Run(arguments, fs::path(KMT_BINARY_DIR) / "content");
         EXPECT_EQ(outcome.code, 0) << arguments << ": " << outcome.err;
@@ -138,9 +140,11 @@ TEST_F(LevelCommandTest, BothSimulationsEndTheBonusOfALevelWithOneLastLine) {
         return frames == std::string::npos || hash == std::string::npos ? line
                                                                         : line.substr(0, frames) + line.substr(hash);
     };
-    const std::string fast = lastLine("--level 25 --bot greedy --seed 7 --fast");
-    EXPECT_NE(fast.find("result=won"), std::string::npos) << fast;
-    EXPECT_EQ(lastLine("--level 25 --bot greedy --seed 7"), fast);
+    for (const std::string game : {"--level 25 --bot greedy --seed 7", "--level 7 --bot greedy --seed 3"}) {
+        const std::string fast = lastLine(game + " --fast");
+        EXPECT_NE(fast.find("result=won"), std::string::npos) << game << ": " << fast;
+        EXPECT_EQ(lastLine(game), fast) << game;
+    }
 }
 
 } // namespace
