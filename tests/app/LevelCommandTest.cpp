@@ -123,4 +123,28 @@ TEST_F(LevelCommandTest, ASaveKeptAsideDuringABotRunCarriesTheRealDate) {
     EXPECT_EQ(kept.front().substr(21, 8), today);
 }
 
+// The fast simulation is the general one without waiting: through the real launch, both end a game
+// with one last line but for the frames. Each game once parted where a wait decided the order of a
+// turn's hits: level 25 seed 7, whose end-of-level bonus drew every power-up in one frame in the fast
+// mode and one after another in the general one (4080 points against 4020); level 7 seed 3, whose
+// jumping bomb chose its target a frame after its start in one mode and a tenth of a second after it
+// in the other, before or after a radius bomb of the same turn had gone off (3560 against 3500).
+TEST_F(LevelCommandTest, BothSimulationsEndAGameWithOneLastLine) {
+    const auto lastLine = [this](const std::string& arguments) {
+        const Outcome outcome = Run(arguments, fs::path(KMT_BINARY_DIR) / "content");
+        EXPECT_EQ(outcome.code, 0) << arguments << ": " << outcome.err;
+        const auto at = outcome.out.rfind("level=");
+        const std::string line = at == std::string::npos ? "" : outcome.out.substr(at);
+        const auto frames = line.find(" frames=");
+        const auto hash = line.find(" hash=");
+        return frames == std::string::npos || hash == std::string::npos ? line
+                                                                        : line.substr(0, frames) + line.substr(hash);
+    };
+    for (const std::string game : {"--level 25 --bot greedy --seed 7", "--level 7 --bot greedy --seed 3"}) {
+        const std::string fast = lastLine(game + " --fast");
+        EXPECT_NE(fast.find("result=won"), std::string::npos) << game << ": " << fast;
+        EXPECT_EQ(lastLine(game), fast) << game;
+    }
+}
+
 } // namespace

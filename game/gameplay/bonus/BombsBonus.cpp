@@ -33,6 +33,15 @@ using Korvane::Utilities::KRandomExtensions;
 
 namespace {
 
+bool AnyDestroying(const std::shared_ptr<Slots>& registry) {
+    if (!registry) return false;
+    for (const auto& [coordinate, slot] : registry->all)
+        if (slot)
+            for (const auto& content : slot->GetAllContent())
+                if (content && content->destroying) return true;
+    return false;
+}
+
 std::int32_t LevelNumberOf(const std::shared_ptr<Korvane::Spaces::Space>& space) {
     const auto spaceContext = space ? space->context() : nullptr;
     const auto ordered =
@@ -172,6 +181,9 @@ Korvane::Enumerator BombsBonus::Detonation() {
         const auto slot = drawn->slotModule ? drawn->slotModule->Slot() : nullptr;
         drawn->HitAndScore(HitContext::Create(context(), slot, HitReason::Reaction));
         mode->matchDate(mode->matchDate() + 1);
+        // Which power-ups the next draw sees must not follow the frame rate: the one drawn has gone
+        // off, and whatever it struck has gone too, before the next is drawn, in both simulations.
+        while ((drawn->IsAlive() || AnyDestroying(slots.lock())) && !IsSkip) co_yield nullptr;
         if (MayWait()) {
             Korvane::Enumerator wait = time()->Wait(0.05f);
             co_yield wait;

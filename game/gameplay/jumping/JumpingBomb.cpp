@@ -11,9 +11,30 @@
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
 #include "game/gameplay/mixes/BombEffects.h"
+#include "game/gameplay/nodebombs/NodeBombBase.h"
 
 namespace KMatchThree::Core {
+namespace {
+
+// Whether a hit of this turn is still landing on the board. Jumping bombs and colour bombs are left
+// out: a colour bomb may wait for the jumping bombs it made, and jumping bombs aim one after another.
+bool AnotherHitLands(const Field& board, const SlotContent* self) {
+    if (!board.slots) return false;
+    for (const auto& [coordinate, slot] : board.slots->all) {
+        if (!slot) continue;
+        for (const auto& content : slot->GetAllContent()) {
+            if (!content || content.get() == self || !content->destroying) continue;
+            if (dynamic_cast<const JumpingBomb*>(content.get()) || dynamic_cast<const NodeBombBase*>(content.get()))
+                continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 JumpingBomb::JumpingBomb()
     : startExplosion(std::make_shared<ExplosionParameters>()), endExplosion(std::make_shared<ExplosionParameters>()) {}
@@ -35,6 +56,9 @@ Korvane::Enumerator JumpingBomb::Exploding() {
         // must have landed in both simulations before the bomb picks its target.
         co_yield nullptr;
     }
+    // The target is chosen on the board the turn's other hits leave, not on the one the pause
+    // happens to show: the pause is a tenth of a second in one simulation and a frame in the other.
+    while (board && AnotherHitLands(*board, this)) co_yield nullptr;
     Korvane::Enumerator jump = Jump();
     co_yield jump;
     if (board) board->Explode(position(), endExplosion);
