@@ -106,6 +106,11 @@ void LevelAutoplay::Finish(bool won, std::string reason) {
     result.hash = hash.ToString();
 }
 
+void LevelAutoplay::Join(OpenLevel running) {
+    level = std::move(running);
+    result.hash = hash.ToString();
+}
+
 bool LevelAutoplay::Ended() {
     if (finished) return true;
     const std::string page = CurrentPage();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
@@ -37,7 +38,8 @@ void EpisodeContainer::OnInitialize() {
     label = ChildComponent<Korvane::UI::LabelFormat>(root, "Head/Number");
     animator = root ? root->GetComponent<Korvane::ContentAnimator>() : nullptr;
     buttons.clear();
-    if (const auto levels = Child(root, "Levels"))
+    levels = Child(root, "Levels");
+    if (levels)
         for (const auto& button : levels->GetComponentsInChildren<EpisodeButton>(true)) buttons.push_back(button);
     ico_progress.clear();
     for (int icon = 0; icon < 5; ++icon) ico_progress.push_back(Child(root, "Head/Icon" + std::to_string(icon)));
@@ -84,6 +86,7 @@ bool EpisodeContainer::SetInfo(std::int32_t episodeIndex, std::function<void(std
     if (labClearCount) labClearCount->SetText(std::to_string(cleared) + " / " + std::to_string(count));
     if (shownIcon < ico_progress.size() && ico_progress[shownIcon]) ico_progress[shownIcon]->SetActive(true);
     if (animator) animator->Play("Roll_Up");
+    SetUnrolled(false);
     return current;
 }
 
@@ -94,6 +97,8 @@ Korvane::Enumerator EpisodeContainer::PlayClip(const char* clip) {
 }
 
 Korvane::Enumerator EpisodeContainer::RollingOut() {
+    // The buttons find their parts when they first wake, which their shown row lets them do.
+    SetUnrolled(true);
     for (std::size_t button = 0; button < buttons.size(); ++button)
         if (buttons[button]) buttons[button]->SetInfo(startNumber + static_cast<std::int32_t>(button));
     Korvane::Enumerator rolling = PlayClip("Rolling_Out");
@@ -107,11 +112,22 @@ Korvane::Enumerator EpisodeContainer::RollingUp() {
     co_yield rolling;
     Korvane::Enumerator rolled = PlayClip("Roll_Up");
     co_yield rolled;
+    SetUnrolled(false);
 }
 
 Korvane::Enumerator EpisodeContainer::RollUp() {
     Korvane::Enumerator rolled = PlayClip("Roll_Up");
     co_yield rolled;
+}
+
+bool EpisodeContainer::IsUnrolled() const { return levels && levels->activeSelf(); }
+
+// The list lays its rows out one under the other, so an unrolled row grows by its buttons.
+void EpisodeContainer::SetUnrolled(bool unrolled) {
+    if (levels) levels->SetActive(unrolled);
+    const auto root = gameObject();
+    if (const auto element = root ? root->GetComponent<Engine::UI::LayoutElement>() : nullptr)
+        element->SetPreferredHeight(unrolled ? rolledHeight + levelsHeight : rolledHeight);
 }
 
 void EpisodeContainer::OnClick() {

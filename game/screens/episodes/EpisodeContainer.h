@@ -61,12 +61,19 @@ public:
     Korvane::Enumerator RollUp();
     /// The row button: hands the row's index to the callback.
     void OnClick();
+    /// Whether the level buttons show.
+    bool IsUnrolled() const;
+    /// Heights of the row rolled up and of its unrolled level buttons.
+    static constexpr float rolledHeight = 110;
+    static constexpr float levelsHeight = 700;
 
 protected:
     void OnInitialize() override;
 
 private:
     Korvane::Enumerator PlayClip(const char* clip);
+    void SetUnrolled(bool unrolled);
+    std::shared_ptr<Engine::GameObject> levels;
     std::size_t shownIcon = Locked;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/ui/buttons/Button.h"
+#include "framework/ui/pages/Page.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/screens/episodes/EpisodeContainer.h"
 
@@ -18,6 +20,11 @@ void EpisodePopup::OnInitialize() {
     UIPanel::OnInitialize();
     const auto root = gameObject();
     scrollViewContent = root && root->transform() ? root->transform()->Find("Scroll/Content") : nullptr;
+    const auto back = root && root->transform() ? root->transform()->Find("Back") : nullptr;
+    if (const auto button = back ? back->gameObject()->GetComponent<Korvane::Button>() : nullptr)
+        button->onClick.Add([] {
+            if (const auto lobby = Korvane::UI::Page::Get("Lobby")) lobby->Show();
+        });
 }
 
 void EpisodePopup::OnEnable() {
@@ -46,6 +53,7 @@ void EpisodePopup::SetInfo() {
             const auto row = Engine::Templates::Instantiate(rowTemplate, scrollViewContent);
             const auto container = row ? row->GetComponent<EpisodeContainer>() : nullptr;
             if (!container) break;
+            row->SetActive(true);
             row->transform()->SetLocalPosition({});
             row->transform()->SetLocalRotation({});
             row->transform()->SetLocalScale({1, 1, 1});

@@ -117,11 +117,13 @@ void Lobby::OnInitialize() {
     if (const auto stars = Child(root, "PassStars"))
         for (const auto& item : stars->GetComponentsInChildren<RewardItem>(true)) getPassStars.push_back(item);
     FindPassViews();
+    Korvane::UI::UIRefresh::Add(std::static_pointer_cast<Lobby>(shared_from_this()));
     const std::weak_ptr<Lobby> self = std::static_pointer_cast<Lobby>(shared_from_this());
     Bind(goBtnStartLevel, self, &Lobby::OnClickStartLevel);
     Bind(Child(root, "Levels"), self, &Lobby::OnClickLevels);
     Bind(Child(root, "Setting"), self, &Lobby::OnClickSetting);
     Bind(goTestMode, self, &Lobby::OnClickCheat);
+    Bind(Child(root, "CheatWindow/Close"), self, &Lobby::OnClickCheat);
     Bind(Child(root, "CheatWindow/DataClear"), self, &Lobby::OnClickDataClear);
     Bind(Child(root, "CheatWindow/SaveData"), self, &Lobby::OnClickSaveData);
     for (int index = 0; index < 8; ++index)
@@ -180,6 +182,8 @@ void Lobby::SetInfo(bool bCheckEvent) {
     }
     ServerLinks::Call(ServerLinks::Installed().checkRanking);
 }
+
+bool Lobby::visible() const { return isActiveAndEnabled(); }
 
 void Lobby::Refresh() { SetActive(badgeDailyFree, ServerLinks::Ask(ServerLinks::Installed().isDailyFreeOffered)); }
 

@@ -66,6 +66,8 @@ public:
     void OnClickSetting();
     /// Updates the badges.
     void Refresh() override;
+    /// The lobby wants refreshing while it shows.
+    bool visible() const override;
     /// Test window: toggles it.
     void OnClickCheat();
     /// Test window: applies input num (0: levels cleared with three stars, 1..7: items earned).
