@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/Raycaster.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/run/LevelAutoplay.h"
@@ -79,6 +80,15 @@ bool IsShown(const std::string& name) {
         for (const auto& transform : root->GetComponentsInChildren<Engine::Transform>(false))
             if (transform->gameObject() && transform->gameObject()->name() == name) return true;
     }
+    return false;
+}
+
+// Whether the topmost thing under the point is the object or one of its children.
+bool HitsObject(Engine::Vector2 point, const Engine::GameObject& object) {
+    const auto hit = Engine::UI::Raycaster::RaycastTop(point);
+    for (auto transform = hit.gameObject ? hit.gameObject->transform() : nullptr; transform;
+         transform = transform->parent())
+        if (transform->gameObject().get() == &object) return true;
     return false;
 }
 
@@ -211,21 +221,21 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
 }
 
 bool ScreenWalk::Tap(const std::string& name, std::string& why) {
-    // The button may still be coming in, or wait for the page before it to finish animating.
+    // A person waits until the button is there and nothing lies over it (a page coming in, an input
+    // mask while the lobby's events run), then taps its middle.
     std::shared_ptr<Korvane::Button> button;
-    const bool shown = FramesUntil(
-        [&name, &button] {
+    std::optional<Engine::Vector2> point;
+    const bool reachable = FramesUntil(
+        [&name, &button, &point] {
             button = FindButton(name);
-            return button && button->interactable() && !Korvane::UI::Page::IsAnimating();
+            point = button ? ScreenPoint(*button->gameObject()) : std::nullopt;
+            return point && button->interactable() && !Korvane::UI::Page::IsAnimating() &&
+                   HitsObject(*point, *button->gameObject());
         },
         waitFrameBound);
-    if (!shown) {
-        why = "no shown button named " + name + " on the page " + CurrentPage();
-        return false;
-    }
-    const auto point = ScreenPoint(*button->gameObject());
-    if (!point) {
-        why = "the button " + name + " is not on the interface";
+    if (!reachable) {
+        why = button ? "the button " + name + " cannot be reached on the page " + CurrentPage()
+                     : "no shown button named " + name + " on the page " + CurrentPage();
         return false;
     }
     finger.Tap(*point);

@@ -56,7 +56,12 @@ void EpisodeContainer::OnInitialize() {
 bool EpisodeContainer::SetInfo(std::int32_t episodeIndex, std::function<void(std::int32_t)> callback) {
     onClick = std::move(callback);
     index = episodeIndex;
-    if (label) label->Set("value", std::to_string(index + 1));
+    if (label) {
+        label->Set("value", std::to_string(index + 1));
+        // A row made after the launch is not among the labels the UI refresh redraws: it draws its own.
+        if (const auto text = label->gameObject() ? label->gameObject()->GetComponent<Engine::UI::Label>() : nullptr)
+            text->SetText(label->GetText());
+    }
     startNumber = index * levelsPerEpisode + 1;
     lastNumber = std::min(index * levelsPerEpisode + levelsPerEpisode + 1, ::LevelManager::MaxLevel() + 1);
     const std::int32_t count = lastNumber - startNumber;

@@ -53,6 +53,9 @@ void EpisodePopup::SetInfo() {
             const auto row = Engine::Templates::Instantiate(rowTemplate, scrollViewContent);
             const auto container = row ? row->GetComponent<EpisodeContainer>() : nullptr;
             if (!container) break;
+            // A row made after the scene's launch joins the behaviours itself, its buttons with it.
+            for (const auto& behaviour : row->GetComponentsInChildren<Korvane::Behaviour>(true))
+                Korvane::Behaviour::Register(behaviour);
             row->SetActive(true);
             row->transform()->SetLocalPosition({});
             row->transform()->SetLocalRotation({});
