@@ -59,8 +59,8 @@ LevelAutoplay::LevelAutoplay(std::shared_ptr<Core::LevelScriptBase> levelScript,
 LevelAutoplay::~LevelAutoplay() {
     countedBoard.reset();
     hands.reset();
-    // The level space's camera goes with the space.
-    if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
+    // The level space's camera goes with the space; a joined run belongs to the screens that opened it.
+    if (!joined && level.space && !level.space->IsDestroyed()) level.space->Destroy();
 }
 
 void LevelAutoplay::Start() {
@@ -108,6 +108,7 @@ void LevelAutoplay::Finish(bool won, std::string reason) {
 
 void LevelAutoplay::Join(OpenLevel running) {
     level = std::move(running);
+    joined = true;
     result.hash = hash.ToString();
 }
 

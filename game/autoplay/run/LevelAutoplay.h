@@ -103,6 +103,7 @@ public:
     static AutoplayResult Play(std::shared_ptr<Core::LevelScriptBase> script, const AutoplayOptions& options);
 
 private:
+    bool joined = false;
     bool Ended();
     void AnswerContinue();
     void NoteTurn(const Core::LevelGameplay& gameplay);
