@@ -1,6 +1,7 @@
 #include "app/AppTypes.h"
 #include "app/DemoScene.h"
 #include "app/LevelCommand.h"
+#include "app/walk/ScreenWalk.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/loop/PlayerLoop.h"
@@ -19,11 +20,13 @@
 #include "framework/ui/App.h"
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/screens/flow/MenuScreens.h"
 #include "game/screens/level/LevelScreen.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
 #include "services/ads/AdsControl.h"
 #include "services/cloudsave/NetworkCloudSaveSender.h"
+#include "services/links/ScreenLinks.h"
 #include "services/network/NetworkMgr.h"
 #include "services/network/NetworkRewardLogSender.h"
 
@@ -45,7 +48,7 @@ constexpr std::string_view usage =
     "                   [--content-dir DIR] [--data-dir DIR] [--server URL]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
     "                    [--replay FILE] [--continue yes|no] [--boosters]]\n"
-    "                   [--developer] [--debug-script LINE]...\n";
+    "                   [--developer] [--debug-script LINE]... [--walk FILE]\n";
 
 // Frames a result card takes to come in fully.
 constexpr int resultSettleFrames = 60;
@@ -61,6 +64,8 @@ struct Options {
     // F12 and five fingers open the debug panel; the script plays a developer's session in it.
     bool developer = false;
     std::vector<std::string> debugScript;
+    // A walk through the screens, headless, for tests.
+    std::string walk;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -101,6 +106,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
                 std::cerr << "--size takes WxH, e.g. 1080x1920\n";
                 return std::nullopt;
             }
+        } else if (argument == "--walk" && hasValue) {
+            options.walk = arguments[++index];
         } else if (argument == "--developer") {
             options.developer = true;
         } else if (argument == "--debug-script" && hasValue) {
@@ -121,8 +128,12 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
         std::cerr << "--bot, --replay and --moves-out play a level: add --level ID\n";
         return std::nullopt;
     }
-    // A bot plays without a window: its run must not wait for a screen.
-    if (options.level.autoplay) options.headless = true;
+    if (!options.walk.empty() && options.level.level) {
+        std::cerr << "--walk starts at the title: it takes no --level\n";
+        return std::nullopt;
+    }
+    // A bot plays without a window: its run must not wait for a screen; nor does a walk.
+    if (options.level.autoplay || !options.walk.empty()) options.headless = true;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) options.headless = true;
     return options;
 }
@@ -175,6 +186,7 @@ int main(int argc, char** argv) {
     const auto adverts = KMatchThree::AdsControl::Create();
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     KMatchThree::Screens::RewardLogs::SetSender(std::make_shared<KMatchThree::Services::NetworkRewardLogSender>());
+    KMatchThree::Services::ScreenLinks::Install();
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
     KMatchThree::RegisterAppTypes();
     Korvane::DebugTools::DebugPanelOpener::SetDeveloperMode(options->developer);
@@ -192,6 +204,7 @@ int main(int argc, char** argv) {
     int status = launched ? 0 : 1;
     bool pictureTaken = false;
     std::optional<KMatchThree::LevelScreen> screen;
+    std::optional<KMatchThree::MenuScreens> menu;
     if (options->level.level) {
         KMatchThree::Launcher::SetTestScript(*options->level.level);
         const auto script = KMatchThree::Launcher::GetTestScript();
@@ -217,8 +230,14 @@ int main(int argc, char** argv) {
             screen.emplace(script, options->level.options.fast);
             Engine::Display::RunFrames(frames);
         }
+    } else if (!options->walk.empty()) {
+        auto walk = KMatchThree::ScreenWalk::Read(options->walk, std::cerr);
+        menu.emplace();
+        menu->Open();
+        status = walk ? std::max(status, walk->Run(std::cout, std::cerr)) : 2;
     } else {
-        KMatchThree::BuildDemoScene();
+        menu.emplace();
+        menu->Open();
         if (!options->debugScript.empty())
             Korvane::Coroutines::GlobalCoroutine::Run(Korvane::Console::DebugViewScript::Play(options->debugScript));
         Engine::Display::RunFrames(frames);
@@ -226,6 +245,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty() && !pictureTaken && !Engine::Display::SaveScreenshot(options->screenshot))
         status = 1;
     screen.reset();
+    menu.reset();
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();
@@ -236,6 +256,7 @@ int main(int argc, char** argv) {
     Korvane::Core::App::Reset();
     KMatchThree::Meta::PlayerData::SetSender(nullptr);
     KMatchThree::Screens::RewardLogs::SetSender(nullptr);
+    KMatchThree::Services::ScreenLinks::Uninstall();
     KMatchThree::Services::NetworkMgr::Destroy();
     Korvane::Serialization::GameSettings::Reset();
     Engine::Scene::Clear();

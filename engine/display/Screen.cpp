@@ -7,6 +7,7 @@ struct ScreenState {
     int width = 1080;
     int height = 1920;
     float dpi = 96;
+    float fixedDpiFactor = 1;
     Rect safeArea;
     bool safeAreaSet = false;
     bool sleepAllowed = true;
@@ -50,6 +51,10 @@ void Screen::SetResolution(int width, int height) {
 }
 
 void Screen::SetDpi(float value) { ScreenData().dpi = value; }
+
+float Screen::fixedDpiFactor() { return ScreenData().fixedDpiFactor; }
+
+void Screen::SetFixedDpiFactor(float value) { ScreenData().fixedDpiFactor = value; }
 
 void Screen::SetSafeArea(Rect area) {
     ScreenState& state = ScreenData();

@@ -40,6 +40,10 @@ public:
     static void SetResolution(int width, int height);
     /// Sets the density; 0 or less means unknown.
     static void SetDpi(float value);
+    /// The resolution-scaling factor of fixed-DPI rendering (1 unless set): the share of the
+    /// screen's pixels the game renders at.
+    static float fixedDpiFactor();
+    static void SetFixedDpiFactor(float value);
     /// Sets a safe area; an empty rectangle goes back to the whole screen.
     static void SetSafeArea(Rect area);
     /// Raised with the new width and height after the size changed.

@@ -34,5 +34,8 @@ SpriteSheetWriter DrawTutorial();
 /// The rewards' pictures: the coin, one badge per booster, three chests and the daily gift, closed and opened
 /// (the opened one named + "opened").
 SpriteSheetWriter DrawRewards();
+/// The title's and lobby's pictures: the logo, three lobby backgrounds, the episode rows, the level buttons by
+/// difficulty and locked, and the rows' five progress icons.
+SpriteSheetWriter DrawLobby();
 
 } // namespace KMatchThree::Art

@@ -154,6 +154,14 @@ OpenLevel LevelLaunch::Open(std::shared_ptr<Core::LevelScriptBase> script, bool 
     return level;
 }
 
+void LevelLaunch::WatchEveryRun() {
+    // A catch that never accepts stays for every space created later.
+    Korvane::Spaces::Space::CatchSpace([](const std::shared_ptr<Korvane::Spaces::Space>& space) {
+        if (std::dynamic_pointer_cast<Core::PuzzleSpace>(space)) WatchBoards(space, false);
+        return false;
+    });
+}
+
 Engine::Rect LevelLaunch::BoardArea(const Engine::Camera& camera) {
     const Engine::Vector3 centre = camera.transform()->position();
     const float height = camera.orthographicSize() * 2;

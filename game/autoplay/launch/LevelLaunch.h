@@ -54,6 +54,9 @@ public:
     /// sounds or waits). Every slot of the board joins the space's clickables once built. Without a
     /// screen area "FieldRect" on the pages, the board gets one of its own (BoardArea).
     static OpenLevel Open(std::shared_ptr<Core::LevelScriptBase> script, bool fast);
+    /// From now on every level run that starts, whoever starts it (the title, the entry panel), gets
+    /// what Open gives its own run: an engine camera, a board area and the finger's input.
+    static void WatchEveryRun();
     /// The part of the camera's view that a board stands in when no page gives it a screen area:
     /// the full width less a margin, and the middle of the height, leaving room above for the goals,
     /// moves and score and below for the rest of the interface.

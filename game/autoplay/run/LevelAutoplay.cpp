@@ -59,8 +59,8 @@ LevelAutoplay::LevelAutoplay(std::shared_ptr<Core::LevelScriptBase> levelScript,
 LevelAutoplay::~LevelAutoplay() {
     countedBoard.reset();
     hands.reset();
-    // The level space's camera goes with the space.
-    if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
+    // The level space's camera goes with the space; a joined run belongs to the screens that opened it.
+    if (!joined && level.space && !level.space->IsDestroyed()) level.space->Destroy();
 }
 
 void LevelAutoplay::Start() {
@@ -103,6 +103,12 @@ void LevelAutoplay::Finish(bool won, std::string reason) {
     hash.AddNumber(result.score);
     hash.AddNumber(result.moves);
     hash.AddNumber(won ? 1 : 0);
+    result.hash = hash.ToString();
+}
+
+void LevelAutoplay::Join(OpenLevel running) {
+    level = std::move(running);
+    joined = true;
     result.hash = hash.ToString();
 }
 

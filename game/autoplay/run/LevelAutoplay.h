@@ -89,6 +89,8 @@ public:
 
     /// Seeds the generators and opens the run.
     void Start();
+    /// Plays a run that is already open (one the game's screens started) instead of opening one.
+    void Join(OpenLevel running);
     /// This frame's decision and input; false once the level has ended or the run must stop.
     bool BeforeFrame();
     /// The result so far.
@@ -101,6 +103,7 @@ public:
     static AutoplayResult Play(std::shared_ptr<Core::LevelScriptBase> script, const AutoplayOptions& options);
 
 private:
+    bool joined = false;
     bool Ended();
     void AnswerContinue();
     void NoteTurn(const Core::LevelGameplay& gameplay);

@@ -12,12 +12,17 @@
 #include "game/screens/daily/DailyRewardBox.h"
 #include "game/screens/daily/DailyRewardInfo.h"
 #include "game/screens/daily/DailyRewardPopup.h"
+#include "game/screens/episodes/EpisodeButton.h"
+#include "game/screens/episodes/EpisodeContainer.h"
+#include "game/screens/episodes/EpisodePopup.h"
+#include "game/screens/lobby/Lobby.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/rewards/BoxRewardItem.h"
 #include "game/screens/rewards/ChestAnimatorCallback.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
 #include "game/screens/rewards/RewardItem.h"
 #include "game/screens/rewards/RewardPopup.h"
+#include "game/screens/title/Title.h"
 #include "game/screens/views/AspectUtility.h"
 #include "game/screens/views/GoalContainerSize.h"
 #include "game/screens/views/WarningToast.h"
@@ -51,6 +56,14 @@ void RegisterScreenTypes() {
     registry.Register<DailyRewardInfo, Korvane::PopupPages::PopupPage>("DailyRewardInfo");
     registry.Register<DailyFreePopup, Korvane::PopupPages::PopupPage>("DailyFreePopup");
     registry.Register<BadgeDailyFree, Korvane::Behaviour>("BadgeDailyFree");
+    registry.Register<Title, Korvane::UIPanel>("Title");
+    registry.Register<Loading, Korvane::UIPanel>("Loading");
+    registry.Register<InitPage, Korvane::UIPanel>("InitPage");
+    registry.Register<Lobby, Korvane::UIPanel>("Lobby");
+    registry.Register<LobbyLevel, Korvane::Behaviour>("LobbyLevel");
+    registry.Register<EpisodePopup, Korvane::UIPanel>("EpisodePopup");
+    registry.Register<EpisodeContainer, Korvane::Behaviour>("EpisodeContainer");
+    registry.Register<EpisodeButton, Korvane::Behaviour>("EpisodeButton");
     Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
         "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }

@@ -1,0 +1,275 @@
+#include "app/walk/ScreenWalk.h"
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/Raycaster.h"
+#include "framework/ui/buttons/Button.h"
+#include "framework/ui/pages/Page.h"
+#include "game/autoplay/run/LevelAutoplay.h"
+#include "game/board/levels/LevelScriptBase.h"
+#include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/meta/levels/LevelManager.h"
+#include "game/meta/player/PlayerData.h"
+#include "game/meta/store/Inventory.h"
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace KMatchThree {
+namespace {
+
+constexpr float frameStep = 1.0f / 60;
+
+std::string CurrentPage() {
+    const auto page = Korvane::UI::Page::GetCurrent();
+    return page ? page->ID() : std::string();
+}
+
+std::optional<long long> Number(const std::string& text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// "+1d", "+2h", "+30m", "+10s": a forward span of the clock.
+std::optional<std::chrono::seconds> Span(const std::string& text) {
+    if (text.size() < 3 || text.front() != '+') return std::nullopt;
+    const auto count = Number(text.substr(1, text.size() - 2));
+    if (!count || *count < 0) return std::nullopt;
+    switch (text.back()) {
+    case 'd':
+        return std::chrono::seconds(*count * 86400);
+    case 'h':
+        return std::chrono::seconds(*count * 3600);
+    case 'm':
+        return std::chrono::seconds(*count * 60);
+    case 's':
+        return std::chrono::seconds(*count);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The topmost shown button of that name: later objects draw over earlier ones.
+std::shared_ptr<Korvane::Button> FindButton(const std::string& name) {
+    std::shared_ptr<Korvane::Button> found;
+    for (const auto& root : Engine::Scene::RootObjects()) {
+        if (!root) continue;
+        for (const auto& button : root->GetComponentsInChildren<Korvane::Button>(false)) {
+            const auto object = button->gameObject();
+            if (object && object->name() == name && object->activeInHierarchy()) found = button;
+        }
+    }
+    return found;
+}
+
+// Whether an object of that name shows anywhere in the scene.
+bool IsShown(const std::string& name) {
+    for (const auto& root : Engine::Scene::RootObjects()) {
+        if (!root || !root->activeInHierarchy()) continue;
+        if (root->name() == name) return true;
+        for (const auto& transform : root->GetComponentsInChildren<Engine::Transform>(false))
+            if (transform->gameObject() && transform->gameObject()->name() == name) return true;
+    }
+    return false;
+}
+
+// Whether the topmost thing under the point is the object or one of its children.
+bool HitsObject(Engine::Vector2 point, const Engine::GameObject& object) {
+    const auto hit = Engine::UI::Raycaster::RaycastTop(point);
+    for (auto transform = hit.gameObject ? hit.gameObject->transform() : nullptr; transform;
+         transform = transform->parent())
+        if (transform->gameObject().get() == &object) return true;
+    return false;
+}
+
+// Where a part of the interface is on the screen, in pixels from the bottom-left, as the pointer sees it.
+std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object) {
+    const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object.transform());
+    if (!rect) return std::nullopt;
+    const auto corners = rect->GetWorldCorners();
+    const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+    const auto canvas = object.GetComponentInParent<Engine::Canvas>(true);
+    const auto camera =
+        canvas && canvas->renderMode() != Engine::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
+    if (!camera) return Engine::Vector2{middle.x, middle.y};
+    const Engine::Vector3 point = camera->WorldToScreenPoint(middle);
+    return Engine::Vector2{point.x, point.y};
+}
+
+} // namespace
+
+ScreenWalk::ScreenWalk(std::vector<Step> walkSteps) : steps(std::move(walkSteps)) {}
+
+std::optional<std::string> ScreenWalk::Check(const Step& step) {
+    const auto& w = step.words;
+    const auto is = [&w](std::size_t count, const char* first, const char* second = nullptr) {
+        return w.size() == count && w[0] == first && (!second || w[1] == second);
+    };
+    if (is(2, "tap") || is(3, "wait", "page") || is(3, "expect", "page") || is(3, "expect", "shown") ||
+        is(3, "expect", "hidden"))
+        return std::nullopt;
+    if (is(2, "play")) return w[1] == "greedy" ? std::nullopt : std::optional<std::string>("the only bot is greedy");
+    if (is(2, "frames") || is(3, "expect", "coins") || is(3, "expect", "level"))
+        return Number(w.back()) && *Number(w.back()) >= 0 ? std::nullopt
+                                                          : std::optional<std::string>("needs a whole number");
+    if (is(2, "clock")) return Span(w[1]) ? std::nullopt : std::optional<std::string>("takes +Nd, +Nh, +Nm or +Ns");
+    if (is(3, "expect", "result"))
+        return w[2] == "won" || w[2] == "failed" ? std::nullopt : std::optional<std::string>("won or failed");
+    return "not a step";
+}
+
+std::unique_ptr<ScreenWalk> ScreenWalk::Read(const std::filesystem::path& file, std::ostream& errors) {
+    std::ifstream input(file);
+    if (!input) {
+        errors << "the walk " << file.string() << " cannot be read\n";
+        return nullptr;
+    }
+    std::vector<Step> steps;
+    std::string text;
+    for (int line = 1; std::getline(input, text); ++line) {
+        Step step{line, text, {}};
+        std::istringstream words(text);
+        for (std::string word; words >> word;) step.words.push_back(word);
+        if (step.words.empty() || step.words.front().starts_with('#')) continue;
+        if (const auto fault = Check(step)) {
+            errors << file.string() << ":" << line << ": " << text << ": " << *fault << '\n';
+            return nullptr;
+        }
+        steps.push_back(std::move(step));
+    }
+    return std::make_unique<ScreenWalk>(std::move(steps));
+}
+
+int ScreenWalk::Run(std::ostream& out, std::ostream& errors) {
+    for (const auto& step : steps) {
+        std::string why;
+        if (!Do(step, why, out)) {
+            errors << "walk line " << step.line << " failed: " << step.text << ": " << why << '\n';
+            return 1;
+        }
+    }
+    out << "walk: " << steps.size() << " steps held\n";
+    return 0;
+}
+
+void ScreenWalk::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        if (finger.Busy()) finger.Step();
+        Engine::PlayerLoop::RunFrame(frameStep);
+        clock.AdvanceSeconds(frameStep);
+    }
+}
+
+bool ScreenWalk::FramesUntil(const std::function<bool()>& condition, int most) {
+    for (int frame = 0; frame < most; ++frame) {
+        if (condition()) return true;
+        Frames(1);
+    }
+    return condition();
+}
+
+bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
+    const auto& w = step.words;
+    if (w[0] == "tap") return Tap(w[1], why);
+    if (w[0] == "frames") {
+        Frames(static_cast<int>(*Number(w[1])));
+        return true;
+    }
+    if (w[0] == "clock") {
+        clock.Advance(*Span(w[1]));
+        return true;
+    }
+    if (w[0] == "play") return Play(why, out);
+    if (w[0] == "wait") {
+        if (FramesUntil([&w] { return CurrentPage() == w[2]; }, waitFrameBound)) return true;
+        why = "the page is " + CurrentPage() + " after " + std::to_string(waitFrameBound) + " frames";
+        return false;
+    }
+    // expect ...
+    if (w[1] == "page") {
+        why = "the page is " + CurrentPage();
+        return CurrentPage() == w[2];
+    }
+    if (w[1] == "shown" || w[1] == "hidden") {
+        const bool shown = IsShown(w[2]);
+        why = w[2] + (shown ? " shows" : " does not show");
+        return shown == (w[1] == "shown");
+    }
+    if (w[1] == "coins") {
+        const auto inventory = Meta::PlayerData::inventory();
+        const long long coins = inventory ? inventory->GetItemCount("Coin") : 0;
+        why = "the player has " + std::to_string(coins) + " coins";
+        return coins == *Number(w[2]);
+    }
+    if (w[1] == "level") {
+        const long long next = ::LevelManager::lastLevelOrder() + 1;
+        why = "the next level is " + std::to_string(next);
+        return next == *Number(w[2]);
+    }
+    why = lastWon ? (*lastWon ? "the level was won" : "the level was lost") : "no level was played";
+    return lastWon && *lastWon == (w[2] == "won");
+}
+
+bool ScreenWalk::Tap(const std::string& name, std::string& why) {
+    // A person waits until the button is there and nothing lies over it (a page coming in, an input
+    // mask while the lobby's events run), then taps its middle.
+    std::shared_ptr<Korvane::Button> button;
+    std::optional<Engine::Vector2> point;
+    const bool reachable = FramesUntil(
+        [&name, &button, &point] {
+            button = FindButton(name);
+            point = button ? ScreenPoint(*button->gameObject()) : std::nullopt;
+            return point && button->interactable() && !Korvane::UI::Page::IsAnimating() &&
+                   HitsObject(*point, *button->gameObject());
+        },
+        waitFrameBound);
+    if (!reachable) {
+        why = button ? "the button " + name + " cannot be reached on the page " + CurrentPage()
+                     : "no shown button named " + name + " on the page " + CurrentPage();
+        return false;
+    }
+    finger.Tap(*point);
+    FramesUntil([this] { return !finger.Busy(); }, waitFrameBound);
+    Frames(2);
+    return true;
+}
+
+bool ScreenWalk::Play(std::string& why, std::ostream& out) {
+    if (!FramesUntil([] { return CurrentPage() == "Field" && Core::PuzzleSpace::Current(); }, waitFrameBound)) {
+        why = "no level is open (the page is " + CurrentPage() + ")";
+        return false;
+    }
+    const auto space = Core::PuzzleSpace::Current();
+    const auto script = space->context()->GetArgument<Core::LevelScriptBase>();
+    Autoplay::AutoplayOptions options;
+    options.bot = "greedy";
+    Autoplay::LevelAutoplay autoplay(script, options);
+    Autoplay::OpenLevel running;
+    running.script = script;
+    running.space = space;
+    autoplay.Join(running);
+    long long frames = 0;
+    while (frames < playFrameBound && autoplay.BeforeFrame()) {
+        Frames(1);
+        ++frames;
+    }
+    out << autoplay.Result().FinalLine() << '\n';
+    if (!autoplay.Result().ended) {
+        why = autoplay.Result().stopReason.empty() ? "the level did not end" : autoplay.Result().stopReason;
+        return false;
+    }
+    lastWon = autoplay.Result().won;
+    return true;
+}
+
+} // namespace KMatchThree

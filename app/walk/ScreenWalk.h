@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/platform/WallClock.h"
+#include "game/autoplay/run/Finger.h"
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KMatchThree {
+
+/// A headless walk through the game's screens, one step a line: taps on named buttons through the
+/// pointer, waits and checks of the current page, the greedy bot playing the open level to its end, a
+/// fake clock that the meta game reads, and checks of coins and of the next level. The first step
+/// that does not hold ends the walk and names its line.
+class ScreenWalk {
+public:
+    /// One line of a walk file.
+    struct Step {
+        int line = 0;
+        std::string text;
+        std::vector<std::string> words;
+    };
+    /// Frames a wait or a tap may take before it counts as failed.
+    static constexpr int waitFrameBound = 3600;
+    /// Frames the greedy bot may take for one level.
+    static constexpr long long playFrameBound = 60000;
+
+    /// Reads a walk file: blank lines and lines starting with "#" are skipped; none, with the reason
+    /// written, when the file cannot be read or a line is not a step.
+    static std::unique_ptr<ScreenWalk> Read(const std::filesystem::path& file, std::ostream& errors);
+    /// Whether a line is a step the walk knows; the reason when it is not.
+    static std::optional<std::string> Check(const Step& step);
+
+    /// Runs the steps in order; 0 when all held, 1 at the first that did not (named on errors).
+    int Run(std::ostream& out, std::ostream& errors);
+
+    /// A walk of these steps, with its clock installed.
+    explicit ScreenWalk(std::vector<Step> steps);
+
+private:
+    bool Do(const Step& step, std::string& why, std::ostream& out);
+    void Frames(int count);
+    bool FramesUntil(const std::function<bool()>& condition, int most);
+    bool Tap(const std::string& name, std::string& why);
+    bool Play(std::string& why, std::ostream& out);
+
+    std::vector<Step> steps;
+    Engine::ManualWallClock clock = Engine::ManualWallClock::StartingNow();
+    Autoplay::Finger finger;
+    std::optional<bool> lastWon;
+};
+
+} // namespace KMatchThree
