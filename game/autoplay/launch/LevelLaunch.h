@@ -54,6 +54,9 @@ public:
     /// sounds or waits). Every slot of the board joins the space's clickables once built. Without a
     /// screen area "FieldRect" on the pages, the board gets one of its own (BoardArea).
     static OpenLevel Open(std::shared_ptr<Core::LevelScriptBase> script, bool fast);
+    /// The same care for a run that someone else started (the entry panel's play, a retry, the next
+    /// level): its boards play in the chosen simulation, have a screen area and take the run's input.
+    static void Watch(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast);
     /// The part of the camera's view that a board stands in when no page gives it a screen area:
     /// the full width less a margin, and the middle of the height, leaving room above for the goals,
     /// moves and score and below for the rest of the interface.

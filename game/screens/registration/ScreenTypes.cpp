@@ -12,6 +12,9 @@
 #include "game/screens/daily/DailyRewardBox.h"
 #include "game/screens/daily/DailyRewardInfo.h"
 #include "game/screens/daily/DailyRewardPopup.h"
+#include "game/screens/levelend/ClearLevel.h"
+#include "game/screens/levelend/ClearPopupBanner.h"
+#include "game/screens/levelend/ContinueLevel.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/rewards/BoxRewardItem.h"
 #include "game/screens/rewards/ChestAnimatorCallback.h"
@@ -19,6 +22,7 @@
 #include "game/screens/rewards/RewardItem.h"
 #include "game/screens/rewards/RewardPopup.h"
 #include "game/screens/views/AspectUtility.h"
+#include "game/screens/views/DifficultyActive.h"
 #include "game/screens/views/GoalContainerSize.h"
 #include "game/screens/views/WarningToast.h"
 
@@ -51,6 +55,10 @@ void RegisterScreenTypes() {
     registry.Register<DailyRewardInfo, Korvane::PopupPages::PopupPage>("DailyRewardInfo");
     registry.Register<DailyFreePopup, Korvane::PopupPages::PopupPage>("DailyFreePopup");
     registry.Register<BadgeDailyFree, Korvane::Behaviour>("BadgeDailyFree");
+    registry.Register<DifficultyActive, Korvane::Behaviour>("DifficultyActive");
+    registry.Register<ContinueLevel, Korvane::UIPanel>("KMatchThree.ContinueLevel");
+    registry.Register<ClearLevel, Korvane::UIPanel>("KMatchThree.ClearLevel");
+    registry.Register<ClearPopupBanner, Engine::Behaviour>("KMatchThree.ClearPopupBanner");
     Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
         "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }
