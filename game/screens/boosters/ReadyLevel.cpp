@@ -4,11 +4,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/sprites/Image.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/ui/audio/ContentSound.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/bigblocks/BigBlock.h"
+#include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/design/SlotInfo.h"
@@ -40,6 +42,22 @@ namespace {
 void Bind(const std::shared_ptr<Engine::GameObject>& part, std::function<void()> action) {
     const auto button = part ? part->GetComponent<Korvane::Button>() : nullptr;
     if (button) button->onClick.Add(std::move(action));
+}
+
+// The palette colour the board will give a design colour. Settings that draw their colours at random
+// would spend a draw of the game's generator, so they keep the design colour.
+std::int32_t PaletteColor(const Core::LevelScriptBase& script, std::int32_t designColor) {
+    if (!script.colorSettings || std::dynamic_pointer_cast<Core::RandomColorSettings>(script.colorSettings))
+        return designColor;
+    const auto colors = Korvane::Serialization::ISerializableExtensions::Clone(script.colorSettings);
+    if (!colors) return designColor;
+    if (!colors->colorPalette)
+        colors->colorPalette = Korvane::Serialization::ISerializableExtensions::Clone(
+            Core::LevelContent::GetDefault<Core::ItemColorPalette>());
+    if (!colors->colorPalette) return designColor;
+    colors->Initialize();
+    const std::int32_t palette = colors->Convert(designColor);
+    return palette < 0 ? designColor : palette;
 }
 
 } // namespace
@@ -161,8 +179,7 @@ void ReadyLevel::ShowGoalCounters() {
         std::shared_ptr<Engine::Sprite> icon;
         if (std::dynamic_pointer_cast<Core::ColorCollectionGoal>(record->Reference)) {
             const auto colored = record->GetVariable<Core::ColoredVariable>();
-            std::int32_t colorID = colored ? colored->info.ID : 0;
-            if (selectedLevel->colorSettings) colorID = selectedLevel->colorSettings->Convert(colorID);
+            const std::int32_t colorID = PaletteColor(*selectedLevel, colored ? colored->info.ID : 0);
             icon =
                 Core::GoalIcons::Named(Core::GoalIcons::ChipSpriteName(colorID, selectedLevel->chipBody.value_or("")));
         } else if (std::dynamic_pointer_cast<Core::ContentCollectionGoal>(record->Reference)) {
