@@ -43,24 +43,10 @@ protected:
         const auto part = screen->Part(path);
         return part && part->activeInHierarchy();
     }
-    // Where a part is on the screen: through the level's camera, or, between two runs, on the
-    // overlay the canvas falls back to.
-    Engine::Vector2 Where(const std::string& path) const {
-        const auto part = screen->Part(path);
-        const auto rect = part ? std::dynamic_pointer_cast<Engine::RectTransform>(part->transform()) : nullptr;
-        if (!rect) return {};
-        const auto corners = rect->GetWorldCorners();
-        const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        if (const auto camera = Run().Camera()) {
-            const Engine::Vector3 point = camera->WorldToScreenPoint(middle);
-            return {point.x, point.y};
-        }
-        return {middle.x, middle.y};
-    }
     void Tap(const std::string& path) {
         Frames(60);
         ASSERT_TRUE(Shown(path)) << path << " on page " << CurrentPage();
-        finger.Tap(Where(path));
+        finger.Tap(ScreenOf(path));
         Frames(3);
     }
     // The weakest move as the last move of the limitation, so the goals stay open: the wait after it
