@@ -162,6 +162,10 @@ void LevelLaunch::WatchEveryRun() {
     });
 }
 
+void LevelLaunch::Watch(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast) {
+    if (space) WatchBoards(space, fast);
+}
+
 Engine::Rect LevelLaunch::BoardArea(const Engine::Camera& camera) {
     const Engine::Vector3 centre = camera.transform()->position();
     const float height = camera.orthographicSize() * 2;

@@ -57,6 +57,9 @@ public:
     /// From now on every level run that starts, whoever starts it (the title, the entry panel), gets
     /// what Open gives its own run: an engine camera, a board area and the finger's input.
     static void WatchEveryRun();
+    /// The same care for a run that someone else started (the entry panel's play, a retry, the next
+    /// level): its boards play in the chosen simulation, have a screen area and take the run's input.
+    static void Watch(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast);
     /// The part of the camera's view that a board stands in when no page gives it a screen area:
     /// the full width less a margin, and the middle of the height, leaving room above for the goals,
     /// moves and score and below for the rest of the interface.

@@ -4,19 +4,34 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/sprites/Image.h"
 #include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/ui/audio/ContentSound.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "framework/ui/pages/Page.h"
+#include "game/board/bigblocks/BigBlock.h"
+#include "game/board/colors/ItemColorPalette.h"
+#include "game/board/colors/LevelColorSettings.h"
+#include "game/board/content/LevelContent.h"
+#include "game/board/design/SlotInfo.h"
+#include "game/board/levels/Level.h"
 #include "game/board/levels/LevelScriptBase.h"
+#include "game/board/records/ContentInfo.h"
+#include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/SlotContent.h"
 #include "game/gameplay/boosters/LevelBooster.h"
+#include "game/levelscripts/goals/ColorCollectionGoal.h"
+#include "game/levelscripts/goals/ContentCollectionGoal.h"
+#include "game/levelscripts/goals/GoalIcons.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/levelscripts/views/GoalCounter.h"
 #include "game/levelscripts/views/StarViews.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/progress/LevelProgressModule.h"
 #include "game/screens/boosters/PreBoosterIcon.h"
+#include "game/screens/views/DifficultyActive.h"
 
 #include <algorithm>
 #include <random>
@@ -29,12 +44,23 @@ void Bind(const std::shared_ptr<Engine::GameObject>& part, std::function<void()>
     if (button) button->onClick.Add(std::move(action));
 }
 
-} // namespace
-
-ReadyLevel::Adverts& ReadyLevel::adverts() {
-    static Adverts installed;
-    return installed;
+// The palette colour the board will give a design colour. Settings that draw their colours at random
+// would spend a draw of the game's generator, so they keep the design colour.
+std::int32_t PaletteColor(const Core::LevelScriptBase& script, std::int32_t designColor) {
+    if (!script.colorSettings || std::dynamic_pointer_cast<Core::RandomColorSettings>(script.colorSettings))
+        return designColor;
+    const auto colors = Korvane::Serialization::ISerializableExtensions::Clone(script.colorSettings);
+    if (!colors) return designColor;
+    if (!colors->colorPalette)
+        colors->colorPalette = Korvane::Serialization::ISerializableExtensions::Clone(
+            Core::LevelContent::GetDefault<Core::ItemColorPalette>());
+    if (!colors->colorPalette) return designColor;
+    colors->Initialize();
+    const std::int32_t palette = colors->Convert(designColor);
+    return palette < 0 ? designColor : palette;
 }
+
+} // namespace
 
 std::vector<std::shared_ptr<ReadyLevel>> ReadyLevel::All() {
     return Korvane::Behaviour::GetAllByID<ReadyLevel>(behaviourID);
@@ -55,6 +81,7 @@ std::int32_t ReadyLevel::LevelOrder() const { return selectedLevel ? selectedLev
 void ReadyLevel::OnInitialize() {
     UIPanel::OnInitialize();
     boosterItems.clear();
+    if (const auto goals = Part("Goals")) goalContainer = goals->GetComponent<Core::GoalContainer>();
     for (const char* name : {"Slots/Slot1", "Slots/Slot2", "Slots/Slot3"})
         if (const auto part = Part(name))
             if (auto slot = part->GetComponent<PreBoosterIcon>()) boosterItems.push_back(std::move(slot));
@@ -73,8 +100,8 @@ void ReadyLevel::OnInitialize() {
     });
 }
 
-void ReadyLevel::SetLevel(std::shared_ptr<Core::LevelScriptBase> level, bool bFailPopup, bool bEpisodePopup) {
-    selectedLevel = std::move(level);
+void ReadyLevel::SetLevel(const std::shared_ptr<Core::LevelScriptBase>& level, bool bFailPopup, bool bEpisodePopup) {
+    selectedLevel = level;
     IsFailPopup = bFailPopup;
     IsEpisodePopup = bEpisodePopup;
     for (const auto& format : Korvane::Behaviour::GetAllByID<Korvane::UI::LabelFormat>("SelectedNumber"))
@@ -92,6 +119,10 @@ void ReadyLevel::OnEnable() {
     SetActive("UnlockNotice", false);
     SetActive("ReadyGroup", !IsFailPopup);
     SetActive("FailGroup", IsFailPopup);
+    if (IsFailPopup)
+        PlayFailOnRunningCounters();
+    else
+        ShowGoalCounters();
 
     Core::LevelBooster::useBoosterIDs.clear();
     Core::LevelBooster::infiniteBoosterIDs.clear();
@@ -123,6 +154,71 @@ void ReadyLevel::OnEnable() {
         if (const auto object = gameObject())
             if (const auto sound = object->GetComponent<Korvane::ContentSound>()) sound->Play("Fail");
         if (LevelOrder() >= highest && user && !user->CanFreeContinue()) OfferFreeBooster();
+    }
+    const std::int32_t difficulty = selectedLevel ? static_cast<std::int32_t>(selectedLevel->difficulty) : 0;
+    for (const auto& marker : Korvane::Behaviour::GetAllByID<DifficultyActive>(Core::IDifficultyMarker::levelID))
+        marker->SetActive(difficulty);
+}
+
+void ReadyLevel::OnDisable() {
+    UIPanel::OnDisable();
+    for (const auto& counter : counterBodies)
+        if (counter) counter->Hide();
+}
+
+// The goals the level asks to collect, read from its design before any board exists.
+void ReadyLevel::ShowGoalCounters() {
+    const auto designs = selectedLevel ? selectedLevel->GetDesigns() : std::vector<std::shared_ptr<Core::Level>>{};
+    const auto design = designs.empty() ? nullptr : designs.front();
+    if (!design) return;
+    for (const auto& record : design->extensions) {
+        if (!record || !std::dynamic_pointer_cast<Core::CollectionGoal>(record->Reference)) continue;
+        const auto size = record->GetVariable<Core::CollectionSizeVariable>();
+        const bool all = size && size->colall;
+        std::int32_t count = size ? (all ? 0 : size->colcount) : 0;
+        std::shared_ptr<Engine::Sprite> icon;
+        if (std::dynamic_pointer_cast<Core::ColorCollectionGoal>(record->Reference)) {
+            const auto colored = record->GetVariable<Core::ColoredVariable>();
+            const std::int32_t colorID = PaletteColor(*selectedLevel, colored ? colored->info.ID : 0);
+            icon =
+                Core::GoalIcons::Named(Core::GoalIcons::ChipSpriteName(colorID, selectedLevel->chipBody.value_or("")));
+        } else if (std::dynamic_pointer_cast<Core::ContentCollectionGoal>(record->Reference)) {
+            const auto named = record->GetVariable<Core::ContentIDVariable>();
+            const std::string id = named && named->id ? *named->id : std::string();
+            const auto prototype = Core::LevelContent::GetItem<Core::SlotContent>(id);
+            if (all) {
+                for (const auto& slot : design->slots)
+                    if (slot)
+                        for (const auto& piece : slot->Content())
+                            if (piece && piece->ID() == id) ++count;
+            }
+            if (const auto layered = std::dynamic_pointer_cast<Core::ExtendAroundBlocker>(prototype))
+                count *= layered->layersCount;
+            icon = prototype ? Core::GoalIcons::Named(prototype->miniIcon) : nullptr;
+        } else {
+            continue;
+        }
+        const auto counter = goalContainer ? goalContainer->GetNewCounter() : nullptr;
+        if (!counter) continue;
+        counter->SetIcon(icon);
+        counterBodies.push_back(counter);
+        counter->Show();
+        counter->SetCount(std::to_string(count));
+    }
+}
+
+// The counters of the lost level still stand in the head-up display: the goals left open shake.
+void ReadyLevel::PlayFailOnRunningCounters() const {
+    for (const auto& container : Korvane::Behaviour::GetAll<Core::GoalContainer>()) {
+        if (container == goalContainer || !container->gameObject() || !container->gameObject()->activeInHierarchy())
+            continue;
+        const auto parent = container->gameObject()->transform();
+        for (int index = 0; index < parent->childCount(); ++index) {
+            const auto child = parent->GetChild(index);
+            const auto object = child ? child->gameObject() : nullptr;
+            const auto counter = object && object->activeSelf() ? object->GetComponent<Core::GoalCounter>() : nullptr;
+            if (counter && !(counter->ico_check && counter->ico_check->activeSelf())) counter->PlayFail();
+        }
     }
 }
 

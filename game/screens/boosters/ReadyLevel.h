@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/ui/pages/UIPanel.h"
+#include "game/levelscripts/field/ILevelEntryPanel.h"
+#include "game/screens/parts/ScreenAdverts.h"
 
 #include <array>
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace KMatchThree::Core {
+class GoalContainer;
+class GoalCounter;
 class LevelScriptBase;
 } // namespace KMatchThree::Core
 
@@ -19,31 +23,27 @@ class PreBoosterIcon;
 
 /// The panel before a level starts ("LevelSelected") and, in fail mode, after it was lost
 /// ("LevelFailed"): the level number, the best stars, three pre-level booster slots, play or retry,
-/// and in fail mode one free booster for a rewarded advert.
-class ReadyLevel : public Korvane::UIPanel {
+/// one goal counter per collection goal, and in fail mode one free booster for a rewarded advert.
+class ReadyLevel : public Korvane::UIPanel, public Core::ILevelEntryPanel {
 public:
     /// The behaviour id the callers find the panels by.
     static constexpr const char* behaviourID = "ReadyLevel";
     /// The finished-tutorial id of the unlock tutorial.
     static constexpr const char* tutorialID = "pre_booster";
 
-    /// The adverts the panel asks for, which the advert policy installs; none installed: no rewarded
-    /// advert is ever ready and an interstitial ends at once as not shown.
-    struct Adverts {
-        /// Whether a rewarded advert can be shown now.
-        std::function<bool()> isRewardedReady;
-        /// Shows a rewarded advert; the callback hears whether it was watched to the end.
-        std::function<void(std::function<void(bool)>)> showRewardAds;
-        /// Requests an interstitial; the callback hears whether one started.
-        std::function<void(std::function<void(bool)>)> showLevelAds;
-    };
+    /// The adverts the panel asks for: the screens' installed ones.
+    using Adverts = ScreenAdverts;
     /// The installed adverts.
-    static Adverts& adverts();
+    static Adverts& adverts() { return ScreenAdverts::installed(); }
 
     /// The level shown.
     std::shared_ptr<Core::LevelScriptBase> selectedLevel;
     /// The three pre-level booster IDs, in slot order.
     std::array<std::string, 3> boosterIDs{"Pre_RocketBooster", "Pre_BombBooster", "Pre_RainbowBooster"};
+    /// Where the entry mode's goal counters live (the child "Goals").
+    std::shared_ptr<Core::GoalContainer> goalContainer;
+    /// The counters this panel has shown.
+    std::vector<std::shared_ptr<Core::GoalCounter>> counterBodies;
     /// The booster slots, in slot order (the children "Slot1", "Slot2", "Slot3").
     std::vector<std::shared_ptr<PreBoosterIcon>> boosterItems;
     /// The panel is the fail popup.
@@ -58,7 +58,7 @@ public:
     /// Every panel of the scene.
     static std::vector<std::shared_ptr<ReadyLevel>> All();
     /// Stores the level and the modes, shows its number and its best stars; before the page is shown.
-    void SetLevel(std::shared_ptr<Core::LevelScriptBase> level, bool bFailPopup, bool bEpisodePopup);
+    void SetLevel(const std::shared_ptr<Core::LevelScriptBase>& level, bool bFailPopup, bool bEpisodePopup) override;
     /// Play (entry) or retry (fail).
     void OnClickPlay();
     /// Closes the panel: back to the lobby or the episode list, or closes the lost level.
@@ -75,11 +75,15 @@ public:
 protected:
     /// Builds the panel for the level and mode.
     void OnEnable() override;
+    /// Hides the counters it showed.
+    void OnDisable() override;
     /// Binds the buttons and finds the slots.
     void OnInitialize() override;
 
 private:
     std::int32_t LevelOrder() const;
+    void ShowGoalCounters();
+    void PlayFailOnRunningCounters() const;
     void OfferFreeBooster();
     void UpdateFreeBoosterLook();
     Korvane::Enumerator UnlockTutorial();

@@ -43,9 +43,6 @@ namespace {
 
 using Korvane::UI::Page;
 
-// How long the continue offer stands before it is answered; there is no continue to buy yet.
-constexpr float offerAnswerDelay = 2.0f;
-
 std::string CurrentPage() {
     const auto page = Page::GetCurrent();
     return page ? page->ID() : std::string();
@@ -96,6 +93,7 @@ LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fas
     Engine::SortingLayer::Add("Hud");
     BuildInterface();
     Open(std::move(script));
+    WatchLaterRuns();
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
 }
 
@@ -103,6 +101,20 @@ LevelScreen::LevelScreen() : following(true) {
     Engine::SortingLayer::Add("Hud");
     BuildInterface();
     updateToken = Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::LateUpdate, [this] { Update(); });
+}
+
+// The end panels start the next runs themselves (play on the entry panel, retry, the next level):
+// each gets the same care as the first, in the same simulation.
+void LevelScreen::WatchLaterRuns() {
+    const std::weak_ptr<bool> alive = watching;
+    const std::weak_ptr<Korvane::Spaces::Space> first = level.space;
+    const bool fastRun = fast;
+    Korvane::Spaces::Space::CatchSpace([alive, first, fastRun](const std::shared_ptr<Korvane::Spaces::Space>& space) {
+        if (alive.expired()) return true;
+        if (space != first.lock() && std::dynamic_pointer_cast<Core::PuzzleSpace>(space))
+            Autoplay::LevelLaunch::Watch(space, fastRun);
+        return false;
+    });
 }
 
 void LevelScreen::Follow() {
@@ -131,9 +143,9 @@ LevelScreen::~LevelScreen() {
 }
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
-    static const std::vector<std::string> panels = {"FieldPanel",       "LoadingPanel",      "ShowGoalPanel",
-                                                    "ContinuePanel",    "GoalsReachedPanel", "LevelCompletePanel",
-                                                    "LevelFailedPanel", "TutorialPanel"};
+    static const std::vector<std::string> panels = {"FieldPanel",      "LoadingPanel",      "ShowGoalPanel",
+                                                    "ContinuePanel",   "GoalsReachedPanel", "LevelCompletePanel",
+                                                    "ReadyLevelPanel", "TutorialPanel"};
     return panels;
 }
 
@@ -182,7 +194,6 @@ void LevelScreen::BuildInterface() {
     actions.restart = [this] { pendingMove = false; };
     Core::GameBinder::BindButtons("Restart", [this] { pendingMove = false; });
     Core::GameBinder::BindButtons("Next", [this] { pendingMove = true; });
-    Core::GameBinder::BindButtons("ContinueNo", [this] { AnswerContinue(); });
 }
 
 std::shared_ptr<Engine::GameObject> LevelScreen::Part(const std::string& path) const {
@@ -199,22 +210,15 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
     Autoplay::LevelLaunch::InstallLevelPages();
     level = Autoplay::LevelLaunch::Open(std::move(script), fast);
     shownPage.clear();
-    offerShownAt.reset();
     Describe();
 }
 
-// The texts and buttons that depend on the level: its title, its start card's hint, whether a next
-// level waits.
+// The texts that depend on the level: its title and its start card's hint.
 void LevelScreen::Describe() {
     const std::string name = level.script ? level.script->name : std::string();
     const std::string id = level.script ? level.script->ID.value_or("") : std::string();
     SetText("FieldPanel/TopBar/Title", "Level " + id + (name.empty() ? "" : " \u2014 " + name));
     if (level.script) SetText("ShowGoalPanel/Card/Hint", StartHint(*level.script));
-    const bool hasNext = !id.empty() && NextLevelID(id).has_value();
-    if (const auto next = Part("LevelCompletePanel/Card/Next")) next->SetActive(hasNext);
-    if (const auto again = Part("LevelCompletePanel/Card/Restart"))
-        if (const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(again->transform()))
-            rect->SetAnchoredPosition({hasNext ? -200.0f : 0.0f, -250});
 }
 
 void LevelScreen::Close() {
@@ -224,34 +228,6 @@ void LevelScreen::Close() {
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
     if (canvas) canvas->SetWorldCamera(nullptr);
     level = {};
-}
-
-void LevelScreen::ShowResult(bool won) {
-    const auto score = level.space ? level.space->context()->Get<Core::Score>() : nullptr;
-    const std::int32_t points = score ? score->value : 0;
-    if (won) {
-        const std::int32_t stars = score ? score->StarCount() : 0;
-        for (const auto& star : Korvane::Behaviour::GetAllByID<Core::CompleteStar>("Level.ResultStar"))
-            star->SetActive(stars);
-        SetText("LevelCompletePanel/Card/Score", "Score " + std::to_string(points));
-        return;
-    }
-    std::size_t open = 0;
-    if (const auto field = level.Board())
-        for (const auto& goal : field->fieldContext->GetAll<Core::LevelGoal>())
-            if (!goal->IsComplete()) ++open;
-    SetText("LevelFailedPanel/Card/Reason",
-            open == 1 ? "One goal was left open" : std::to_string(open) + " goals were left open");
-    SetText("LevelFailedPanel/Card/Score", "Score " + std::to_string(points));
-}
-
-// No continue can be bought yet: the offer is refused, and the next wait fails the level.
-void LevelScreen::AnswerContinue() {
-    if (CurrentPage() != "LevelContinue") return;
-    offerShownAt.reset();
-    Core::PuzzleRun::continueCount = -1;
-    if (const auto field = Page::Get("Field")) field->Show(false);
-    if (const auto gameplay = level.Gameplay()) gameplay->NextTask<Core::WaitTask>();
 }
 
 void LevelScreen::Go(bool next) {
@@ -266,10 +242,9 @@ void LevelScreen::Go(bool next) {
 }
 
 void LevelScreen::Update() {
-    if (following) {
-        Follow();
-        FollowScript();
-    }
+    // The runs after the first are started by the end panels; the screen shows whichever is current.
+    Follow();
+    FollowScript();
     if (pendingMove && !following) {
         const bool next = *pendingMove;
         pendingMove.reset();
@@ -282,13 +257,9 @@ void LevelScreen::Update() {
     const std::string page = CurrentPage();
     if (page != shownPage) {
         shownPage = page;
-        if (page == "LevelComplete" || page == "LevelFailed") ShowResult(page == "LevelComplete");
         // The language may still be loading when the level opens; by its start card it is there.
         if (page == "ShowGoal") Describe();
-        if (page == "LevelContinue") offerShownAt = Engine::Time::UnscaledTime();
     }
-    if (offerShownAt && !following && Engine::Time::UnscaledTime() - *offerShownAt >= offerAnswerDelay)
-        AnswerContinue();
     if (sketch) sketch->Draw(level);
     const auto board = level.Board();
     if (board && board->IsBuilt() && !marks) marks = std::make_unique<Core::BoardMarks>(board);

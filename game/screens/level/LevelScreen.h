@@ -24,10 +24,11 @@ class BoardMarks;
 namespace KMatchThree {
 
 /// A level on the screen for a person: the level run's pages (loading, the board under its head-up
-/// display of goals, moves and score gauge, the goal card, the continue offer, the result panels),
-/// made from their templates on one interface canvas in front of the level's camera. The result
-/// panels' buttons restart the level or open the next one of the catalogue. The mouse plays: drag a
-/// chip onto a neighbour to swap them.
+/// display of goals, moves and score gauge, the goal card, the continue offer, the level-clear panel
+/// and the entry panel, which a lost level turns into its fail popup), made from their templates on
+/// one interface canvas in front of the level's camera. The end panels go on to the next level or
+/// retry; the screen shows whichever run is current. The mouse plays: drag a chip onto a neighbour to
+/// swap them.
 class LevelScreen {
 public:
     /// Builds the pages' panels and opens the level's run.
@@ -58,8 +59,7 @@ private:
     void Open(std::shared_ptr<Core::LevelScriptBase> script);
     void Close();
     void Update();
-    void ShowResult(bool won);
-    void AnswerContinue();
+    void WatchLaterRuns();
     void Go(bool next);
     void KeepTheBoardInSight();
     void Follow();
@@ -81,8 +81,8 @@ private:
     /// The generators' spouts and the falling arrows of the board shown.
     std::unique_ptr<Core::BoardMarks> marks;
     std::string shownPage;
-    /// When the continue offer showed, in unscaled seconds; it is answered a little later.
-    std::optional<float> offerShownAt;
+    /// Alive as long as the screen: the watch over later runs ends with it.
+    std::shared_ptr<bool> watching = std::make_shared<bool>(true);
     /// A restart (false) or the next level (true) asked for by a button, run on the next update.
     std::optional<bool> pendingMove;
     /// The level actions before this screen took them over, given back when it goes.

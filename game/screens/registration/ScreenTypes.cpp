@@ -16,6 +16,9 @@
 #include "game/screens/episodes/EpisodeContainer.h"
 #include "game/screens/episodes/EpisodePopup.h"
 #include "game/screens/lobby/Lobby.h"
+#include "game/screens/levelend/ClearLevel.h"
+#include "game/screens/levelend/ClearPopupBanner.h"
+#include "game/screens/levelend/ContinueLevel.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/rewards/BoxRewardItem.h"
 #include "game/screens/rewards/ChestAnimatorCallback.h"
@@ -24,6 +27,7 @@
 #include "game/screens/rewards/RewardPopup.h"
 #include "game/screens/title/Title.h"
 #include "game/screens/views/AspectUtility.h"
+#include "game/screens/views/DifficultyActive.h"
 #include "game/screens/views/GoalContainerSize.h"
 #include "game/screens/views/WarningToast.h"
 
@@ -64,6 +68,10 @@ void RegisterScreenTypes() {
     registry.Register<EpisodePopup, Korvane::UIPanel>("EpisodePopup");
     registry.Register<EpisodeContainer, Korvane::Behaviour>("EpisodeContainer");
     registry.Register<EpisodeButton, Korvane::Behaviour>("EpisodeButton");
+    registry.Register<DifficultyActive, Korvane::Behaviour>("DifficultyActive");
+    registry.Register<ContinueLevel, Korvane::UIPanel>("KMatchThree.ContinueLevel");
+    registry.Register<ClearLevel, Korvane::UIPanel>("KMatchThree.ClearLevel");
+    registry.Register<ClearPopupBanner, Engine::Behaviour>("KMatchThree.ClearPopupBanner");
     Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
         "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }

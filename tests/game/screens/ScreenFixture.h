@@ -207,10 +207,13 @@ protected:
     Engine::Vector2 ScreenOf(const std::string& path) const {
         const auto part = screen ? screen->Part(path) : nullptr;
         const auto rect = part ? std::dynamic_pointer_cast<Engine::RectTransform>(part->transform()) : nullptr;
-        const auto camera = Run().Camera();
-        if (!rect || !camera) return {};
+        if (!rect) return {};
         const auto corners = rect->GetWorldCorners();
         const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        // Between two runs there is no level camera: the canvas falls back to the overlay, whose
+        // world is the screen's pixels.
+        const auto camera = Run().Camera();
+        if (!camera) return {middle.x, middle.y};
         const Engine::Vector3 point = camera->WorldToScreenPoint(middle);
         return {point.x, point.y};
     }
@@ -233,12 +236,13 @@ protected:
         Frames(3);
     }
 
-    /// Plays the board with the greedy choice until the level ends or the frames run out; whether it ended.
+    /// Plays the board with the greedy choice until the level ends or offers a continue, or the frames
+    /// run out; whether it ended.
     bool PlayToTheEnd(int most) {
         return PlayUntil(
             [] {
                 const std::string page = CurrentPage();
-                return page == "LevelComplete" || page == "LevelFailed";
+                return page == "LevelComplete" || page == "LevelFailed" || page == "LevelContinue";
             },
             most);
     }

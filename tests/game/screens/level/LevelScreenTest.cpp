@@ -59,41 +59,44 @@ double ColouredBelowTheCard() {
     return all ? static_cast<double>(coloured) / all : 0;
 }
 
-// A person wins, plays again, wins, goes on, and goes on or again after every end: each button brings a
-// whole board that waits for a move, through the pointer as a person presses them.
-TEST_F(LevelScreenTest, NextAndAgainBringAPlayableBoardAnyNumberOfTimes) {
+// A person wins and goes on, or loses, gives up the continue and retries, any number of times: each
+// end panel's button brings a whole board that waits for a move, through the pointer as a person
+// presses them.
+TEST_F(LevelScreenTest, NextAndRetryBringAPlayableBoardAnyNumberOfTimes) {
     Open("1", false);
-    const std::size_t fullBoard = ChipsOnTheBoard();
-    ASSERT_GT(fullBoard, 0u);
+    ASSERT_GT(ChipsOnTheBoard(), 0u);
     std::string expected = "1";
     for (int round = 0; round < 5; ++round) {
         ASSERT_TRUE(PlayToTheEnd(20000)) << "round " << round << " on level " << expected;
         const bool won = CurrentPage() == "LevelComplete";
-        // The first win is played again; later wins go on.
-        const bool next = won && round > 0;
-        const std::string panel = won ? "LevelCompletePanel" : "LevelFailedPanel";
-        if (won && round == 0) {
-            Frames(60);
-            EXPECT_GT(ColouredBelowTheCard(), 0.3) << "the won board stays under its card";
+        if (won) {
+            if (round == 0) {
+                Frames(60);
+                EXPECT_GT(ColouredBelowTheCard(), 0.3) << "the won board stays under its card";
+            }
+            // The panel takes no input until its stars and gauge have played.
+            ASSERT_TRUE(FramesUntil([this] { return !screen->Part("LevelCompletePanel/Mask")->activeSelf(); }, 600));
+            Press("LevelCompletePanel/Card/Next");
+            ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelSelected"; }, 600)) << "page " << CurrentPage();
+            expected = std::to_string(std::stoi(expected) + 1);
+        } else {
+            ASSERT_EQ(CurrentPage(), "LevelContinue");
+            Press("ContinuePanel/Card/Refuse");
+            ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelFailed"; }, 600)) << "page " << CurrentPage();
         }
-        Press(panel + "/Card/" + (next ? "Next" : "Restart"));
-        if (next) expected = std::to_string(std::stoi(expected) + 1);
+        Press("ReadyLevelPanel/Play");
         ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000))
-            << "round " << round << ": the board after " << (next ? "Next" : "Again") << " waits for no move, page "
+            << "round " << round << ": the board after " << (won ? "Next" : "Retry") << " waits for no move, page "
             << CurrentPage();
         EXPECT_EQ(ShownLevel(), expected);
         EXPECT_GT(ChipsOnTheBoard(), 0u);
-        if (expected == "1") {
-            EXPECT_EQ(ChipsOnTheBoard(), fullBoard);
-        }
         ASSERT_TRUE(screen->Part("FieldPanel") && screen->Part("FieldPanel")->activeInHierarchy());
     }
 }
 
 // A next level whose file was damaged after the game started is refused with its faults, naming the
-// file; the won level's card stays, so the player can play again instead of waiting on a run that
-// never starts.
-TEST_F(LevelScreenTest, NextToADamagedLevelFileKeepsTheCardAndNamesTheFile) {
+// file; the run that cannot start closes instead of leaving the player on a loading page.
+TEST_F(LevelScreenTest, NextToADamagedLevelFileNamesTheFileAndClosesTheRun) {
     Open("1", true);
     ASSERT_TRUE(PlayToTheEnd(20000));
     ASSERT_EQ(CurrentPage(), "LevelComplete") << "the greedy bot wins level 1";
@@ -112,16 +115,15 @@ TEST_F(LevelScreenTest, NextToADamagedLevelFileKeepsTheCardAndNamesTheFile) {
     Engine::ApplicationPaths::SetContentFolder(damaged);
 
     Engine::LogCapture log;
+    ASSERT_TRUE(FramesUntil([this] { return !screen->Part("LevelCompletePanel/Mask")->activeSelf(); }, 600));
     Press("LevelCompletePanel/Card/Next");
-    Frames(120);
+    FramesUntil([] { return CurrentPage() == "LevelSelected"; }, 600);
+    if (CurrentPage() == "LevelSelected") Press("ReadyLevelPanel/Play");
+    Frames(240);
     Engine::ApplicationPaths::SetContentFolder(shipped);
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "LevelScriptOrdered/level_2.ks"));
-    EXPECT_EQ(CurrentPage(), "LevelComplete");
-    EXPECT_EQ(ShownLevel(), "1");
-
-    Press("LevelCompletePanel/Card/Restart");
-    EXPECT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "Again still works, page " << CurrentPage();
-    EXPECT_EQ(ShownLevel(), "1");
+    EXPECT_NE(CurrentPage(), "Loading");
+    EXPECT_FALSE(KMatchThree::Core::PuzzleSpace::Current()) << "no run is left waiting for a board";
     std::filesystem::remove_all(damaged);
 }
 

@@ -1,0 +1,163 @@
+#include "tests/game/screens/ScreenFixture.h"
+
+#include "engine/ui/text/Label.h"
+#include "framework/core/contexts/LiveContext.h"
+#include "game/board/levels/LevelScriptOrdered.h"
+#include "game/gameplay/score/Score.h"
+#include "game/levelscripts/limitations/LevelMovements.h"
+#include "game/levelscripts/views/GoalCounter.h"
+#include "engine/ui/sprites/Image.h"
+#include "game/meta/profile/UserData.h"
+#include "game/meta/progress/LevelProgressModule.h"
+#include "game/meta/store/Inventory.h"
+#include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/levelend/ClearLevel.h"
+#include "game/screens/levelend/ContinueLevel.h"
+
+namespace ScreensTest {
+namespace {
+
+using KMatchThree::ClearLevel;
+using KMatchThree::ContinueLevel;
+using KMatchThree::ReadyLevel;
+using KMatchThree::Meta::PlayerData;
+
+std::string ShownLevel() {
+    const auto run = ScreenFixture::Run();
+    const auto script = run.space ? run.space->context()->GetArgument<KMatchThree::Core::LevelScriptBase>() : nullptr;
+    return script && script->ID ? *script->ID : std::string();
+}
+
+std::int32_t Coins() { return PlayerData::inventory()->GetItemCount("Coin"); }
+
+// The level screen with its real end panels, pressed through the pointer: the continue offer, the
+// fail popup, the clear panel and the next level's entry panel.
+class LevelEndPanelsTest : public ScreenFixture {
+protected:
+    std::string Text(const std::string& path) const {
+        const auto part = screen->Part(path);
+        const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
+        return label ? label->text() : std::string("<none>");
+    }
+    bool Shown(const std::string& path) const {
+        const auto part = screen->Part(path);
+        return part && part->activeInHierarchy();
+    }
+    void Tap(const std::string& path) {
+        Frames(60);
+        ASSERT_TRUE(Shown(path)) << path << " on page " << CurrentPage();
+        finger.Tap(ScreenOf(path));
+        Frames(3);
+    }
+    // The weakest move as the last move of the limitation, so the goals stay open: the wait after it
+    // shows the continue offer.
+    void LastMove() {
+        ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+        for (const auto& limitation : Run().space->context()->GetAll<KMatchThree::Core::LevelMovements>())
+            limitation->movesLeft = 1;
+        const auto gameplay = Run().Gameplay();
+        const auto moves = KMatchThree::Autoplay::MoveSearch::Find(*gameplay);
+        ASSERT_FALSE(moves.empty());
+        std::size_t weakest = 0;
+        for (std::size_t index = 0; index < moves.size(); ++index)
+            if (moves[index].rating < moves[weakest].rating) weakest = index;
+        std::vector<Engine::Vector2> stops;
+        for (const auto& coordinate : moves[weakest].move.slots)
+            stops.push_back(ScreenOf(*gameplay->slots->FindSlot(coordinate)));
+        finger.Follow(stops, KMatchThree::Autoplay::Finger::chainFrames);
+        ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelContinue"; }, 3000))
+            << "the last move leads to page " << CurrentPage();
+    }
+    std::int32_t MovesLeft() const {
+        for (const auto& limitation : Run().space->context()->GetAll<KMatchThree::Core::LevelMovements>())
+            return limitation->movesLeft;
+        return -1;
+    }
+};
+
+// A fresh player's first continue is free; then the coin price rises 100 a paid continue up to
+// 1300, every paid one spends its coins and marks the player data for the cloud; too few coins opens
+// the store and the offer stays; refusing opens the fail popup, whose retry plays the level again.
+TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupRetries) {
+    Open("12");
+    LastMove();
+    EXPECT_TRUE(Shown("ContinuePanel/Card/Coin/Free")) << "the first continue is free";
+    EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Price"));
+    Tap("ContinuePanel/Card/Coin");
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(PlayerData::userData()->CanFreeContinue());
+
+    PlayerData::inventory()->EarnItems("Coin", 900 + 1000 + 1100 + 1200 + 1300 + 1300);
+    EXPECT_FALSE(PlayerData::isDirty()) << "nothing paid yet";
+    std::int32_t coins = Coins();
+    for (const std::int32_t price : {900, 1000, 1100, 1200, 1300, 1300}) {
+        LastMove();
+        EXPECT_EQ(Text("ContinuePanel/Card/Coin/Price"), std::to_string(price));
+        EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Free"));
+        Tap("ContinuePanel/Card/Coin");
+        ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+        coins -= price;
+        EXPECT_EQ(Coins(), coins) << "price " << price;
+        EXPECT_TRUE(PlayerData::isDirty()) << "price " << price;
+        EXPECT_EQ(MovesLeft(), 5);
+    }
+    EXPECT_EQ(Coins(), 0);
+
+    LastMove();
+    Tap("ContinuePanel/Card/Coin");
+    EXPECT_TRUE(FramesUntil([] { return CurrentPage() == "Store"; }, 120)) << "too few coins opens the store";
+    Frames(60);
+    Korvane::UI::Page::Back();
+    EXPECT_TRUE(FramesUntil([] { return CurrentPage() == "LevelContinue"; }, 120))
+        << "the player comes back to the same offer";
+    EXPECT_EQ(Text("ContinuePanel/Card/Coin/Price"), "1300");
+
+    Tap("ContinuePanel/Card/Refuse");
+    ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelFailed"; }, 3000)) << "page " << CurrentPage();
+    EXPECT_TRUE(Shown("ReadyLevelPanel/FailGroup"));
+    EXPECT_FALSE(Shown("ReadyLevelPanel/ReadyGroup"));
+    EXPECT_EQ(Text("ReadyLevelPanel/Title"), "Level 12");
+    Tap("ReadyLevelPanel/Play");
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "the retry waits on page " << CurrentPage();
+    EXPECT_EQ(ShownLevel(), "12");
+    EXPECT_GT(MovesLeft(), 5);
+}
+
+// A won level's clear panel shows its number, stars and score, records the stars, and its next
+// button opens the next level's entry panel, with one goal counter per collection goal; play starts it.
+TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryPanel) {
+    Open("1", true);
+    ASSERT_TRUE(PlayToTheEnd(20000));
+    ASSERT_EQ(CurrentPage(), "LevelComplete");
+    const auto score = Run().space->context()->Get<KMatchThree::Core::Score>();
+    ASSERT_TRUE(score);
+    EXPECT_TRUE(FramesUntil([this] { return !Shown("LevelCompletePanel/Mask"); }, 600)) << "the stars end";
+    EXPECT_EQ(Text("LevelCompletePanel/Card/Title"), "Level 1 cleared!");
+    EXPECT_EQ(Text("LevelCompletePanel/Card/Score"), "Score " + std::to_string(score->value));
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_EQ(Shown("LevelCompletePanel/Card/Star" + std::to_string(star) + "/On"), score->StarIsReached(star));
+    EXPECT_EQ(PlayerData::levelProgress()->GetBestStar(1), score->StarCount());
+    EXPECT_EQ(Text("LevelCompletePanel/Card/Chest/Count"), "1 / 8");
+
+    Tap("LevelCompletePanel/Card/Next");
+    ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelSelected"; }, 600)) << "page " << CurrentPage();
+    Frames(30);
+    EXPECT_FALSE(KMatchThree::Core::PuzzleSpace::Current()) << "the won level's space is gone";
+    EXPECT_EQ(Text("ReadyLevelPanel/Title"), "Level 2");
+    EXPECT_TRUE(Shown("ReadyLevelPanel/ReadyGroup"));
+    std::size_t counters = 0;
+    for (const auto& counter :
+         screen->Part("ReadyLevelPanel/Goals")->GetComponentsInChildren<KMatchThree::Core::GoalCounter>(false)) {
+        ++counters;
+        EXPECT_TRUE(counter->icon && counter->icon->sprite()) << "every goal counter has its picture";
+    }
+    EXPECT_GE(counters, 1u);
+    Tap("ReadyLevelPanel/Play");
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "level 2 waits on page " << CurrentPage();
+    EXPECT_EQ(ShownLevel(), "2");
+}
+
+} // namespace
+} // namespace ScreensTest
