@@ -1,6 +1,7 @@
 #include "app/AppTypes.h"
 #include "app/DemoScene.h"
 #include "app/LevelCommand.h"
+#include "app/MapCommand.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/loop/PlayerLoop.h"
@@ -20,6 +21,7 @@
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/map/MapScreen.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
 #include "services/ads/AdsControl.h"
@@ -45,7 +47,8 @@ constexpr std::string_view usage =
     "                   [--content-dir DIR] [--data-dir DIR] [--server URL]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
     "                    [--replay FILE] [--continue yes|no] [--boosters]]\n"
-    "                   [--developer] [--debug-script LINE]...\n";
+    "                   [--developer] [--debug-script LINE]...\n"
+    "                   [--map [--map-progress LEVELS:STARS] [--map-scroll Y,Y,...]]\n";
 
 // Frames a result card takes to come in fully.
 constexpr int resultSettleFrames = 60;
@@ -61,6 +64,11 @@ struct Options {
     // F12 and five fingers open the debug panel; the script plays a developer's session in it.
     bool developer = false;
     std::vector<std::string> debugScript;
+    // The level map instead of the demo; for pictures and tests, a player who has won the first levels
+    // with some stars and camera heights the map is scrolled to in turn.
+    bool map = false;
+    std::optional<KMatchThree::MapCommand::Progress> mapProgress;
+    std::vector<float> mapScroll;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -106,6 +114,21 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--debug-script" && hasValue) {
             options.developer = true;
             options.debugScript.push_back(arguments[++index]);
+        } else if (argument == "--map") {
+            options.map = true;
+        } else if (argument == "--map-progress" && hasValue) {
+            options.mapProgress = KMatchThree::MapCommand::ReadProgress(arguments[++index]);
+            if (!options.mapProgress) {
+                std::cerr << "--map-progress takes LEVELS:STARS, e.g. 7:2\n";
+                return std::nullopt;
+            }
+        } else if (argument == "--map-scroll" && hasValue) {
+            const auto heights = KMatchThree::MapCommand::ReadHeights(arguments[++index]);
+            if (!heights) {
+                std::cerr << "--map-scroll takes camera heights, e.g. 40,8\n";
+                return std::nullopt;
+            }
+            options.mapScroll = *heights;
         } else if (options.level.Read(arguments, index, std::cerr)) {
             if (options.level.error) return std::nullopt;
         } else {
@@ -192,6 +215,7 @@ int main(int argc, char** argv) {
     int status = launched ? 0 : 1;
     bool pictureTaken = false;
     std::optional<KMatchThree::LevelScreen> screen;
+    std::optional<KMatchThree::MapScreen> map;
     if (options->level.level) {
         KMatchThree::Launcher::SetTestScript(*options->level.level);
         const auto script = KMatchThree::Launcher::GetTestScript();
@@ -217,6 +241,14 @@ int main(int argc, char** argv) {
             screen.emplace(script, options->level.options.fast);
             Engine::Display::RunFrames(frames);
         }
+    } else if (options->map) {
+        if (options->mapProgress) KMatchThree::MapCommand::Record(*options->mapProgress);
+        map.emplace();
+        Engine::Display::RunFrames(frames);
+        for (const float height : options->mapScroll) {
+            KMatchThree::MapCommand::ScrollTo(height);
+            Engine::Display::RunFrames(30);
+        }
     } else {
         KMatchThree::BuildDemoScene();
         if (!options->debugScript.empty())
@@ -226,6 +258,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty() && !pictureTaken && !Engine::Display::SaveScreenshot(options->screenshot))
         status = 1;
     screen.reset();
+    map.reset();
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();

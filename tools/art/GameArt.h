@@ -34,5 +34,8 @@ SpriteSheetWriter DrawTutorial();
 /// The rewards' pictures: the coin, one badge per booster, three chests and the daily gift, closed and opened
 /// (the opened one named + "opened").
 SpriteSheetWriter DrawRewards();
+/// The level map's pictures: four night-city locations (street, harbour, park, towers), the moon and a
+/// cloud that drift with the camera, and the level button's badge, halo, stars and padlock.
+SpriteSheetWriter DrawMap();
 
 } // namespace KMatchThree::Art

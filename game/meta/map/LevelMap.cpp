@@ -323,7 +323,7 @@ void LevelMap::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("worldName", worldName);
     reader.Read("levelButton", levelButtonName);
     reader.Read("levelLine", levelLineName);
-    reader.Read("locations", locations);
+    if (reader.FindEntry("locations")) locations = reader.ReadCollection<std::string>("locations").ToVector();
     reader.Read("fieldColor", fieldColor);
 }
 
