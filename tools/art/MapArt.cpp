@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace KMatchThree::Art {
 namespace {
@@ -12,12 +13,15 @@ using Engine::Rect;
 using Engine::Vector2;
 using namespace Shapes;
 
-// A location picture is 10 world units wide and 16 tall: drawn on a 640 x 1024 grid, kept at 480 x 768 so
-// that the four pictures share one sheet row.
+// A location picture is 10 world units wide and 22 tall, taller than a phone's view is for its width, so
+// that a level's background covers the screen. Its scene is drawn on a 640 x 1024 grid and stands on the
+// picture's bottom under a taller sky; the whole is kept at 480 x 1056 so that the four pictures share
+// one sheet row.
 constexpr int pictureWidth = 640;
 constexpr int pictureHeight = 1024;
+constexpr int tallHeight = 1408;
 constexpr int keptWidth = 480;
-constexpr int keptHeight = 768;
+constexpr int keptHeight = 1056;
 constexpr float pictureUnits = 48;
 
 Color Hex(unsigned rgb, float alpha = 1) {
@@ -62,7 +66,7 @@ void Sky(ArtCanvas& picture, unsigned middle) {
 void Stars(ArtCanvas& picture, std::uint32_t seed, int count) {
     Dice dice(seed);
     for (int index = 0; index < count; ++index) {
-        const Vector2 at{dice.Range(8, pictureWidth - 8), dice.Range(8, pictureHeight - 8)};
+        const Vector2 at{dice.Range(8, pictureWidth - 8), dice.Range(8, static_cast<float>(picture.height()) - 8)};
         const float radius = dice.Range(1.0f, 2.6f);
         picture.Fill(Circle(at, radius), Hex(0xFFF6D8, dice.Range(0.35f, 0.9f)), Around(at, {4, 4}));
     }
@@ -141,10 +145,8 @@ void Tower(ArtCanvas& picture, float left, float width, float top, float baselin
 }
 
 // The lower town: a street of houses under a starry sky.
-ArtCanvas Street() {
+ArtCanvas StreetScene() {
     ArtCanvas picture(pictureWidth, pictureHeight);
-    Sky(picture, 0x3B2A86);
-    Stars(picture, 11, 70);
     Skyline(picture, 560, 120, 300, 0x1C1545, 21);
     Skyline(picture, 1000, 140, 320, 0x120E2E, 23);
     for (const float x : {70.0f, 330.0f, 590.0f}) Lamp(picture, {x, 1000}, 110);
@@ -152,10 +154,8 @@ ArtCanvas Street() {
 }
 
 // The harbour: cranes and warehouses over the lit water.
-ArtCanvas Harbour() {
+ArtCanvas HarbourScene() {
     ArtCanvas picture(pictureWidth, pictureHeight);
-    Sky(picture, 0x2E3C8C);
-    Stars(picture, 31, 60);
     Skyline(picture, 420, 90, 220, 0x1C1545, 33);
     Crane(picture, 120, 700);
     Crane(picture, 470, 700);
@@ -165,10 +165,8 @@ ArtCanvas Harbour() {
 }
 
 // The park: trees and lamps along the paths, houses behind.
-ArtCanvas Park() {
+ArtCanvas ParkScene() {
     ArtCanvas picture(pictureWidth, pictureHeight);
-    Sky(picture, 0x2B4A7E);
-    Stars(picture, 41, 50);
     Skyline(picture, 380, 100, 240, 0x1C1545, 43);
     const Rect all = Whole(picture);
     picture.Fill(Box(0, 380, pictureWidth, 620), Paints::Vertical(Hex(0x173B33), Hex(0x0D2421), 380, 1000), all);
@@ -181,10 +179,8 @@ ArtCanvas Park() {
 }
 
 // The towers: tall glass towers with neon edges.
-ArtCanvas Towers() {
+ArtCanvas TowersScene() {
     ArtCanvas picture(pictureWidth, pictureHeight);
-    Sky(picture, 0x4A2A8A);
-    Stars(picture, 51, 60);
     Skyline(picture, 700, 200, 420, 0x1C1545, 53);
     Tower(picture, 40, 90, 200, 1000, 0x4FE3FF);
     Tower(picture, 250, 120, 120, 1000, 0xFF4FD8);
@@ -192,6 +188,33 @@ ArtCanvas Towers() {
     Skyline(picture, 1000, 80, 200, 0x120E2E, 57);
     return picture;
 }
+
+// A scene under its sky: the night from seam to seam over the whole height, the scene on the bottom.
+ArtCanvas UnderSky(const ArtCanvas& scene, unsigned middle, std::uint32_t seed, int stars) {
+    ArtCanvas picture(pictureWidth, tallHeight);
+    Sky(picture, middle);
+    Stars(picture, seed, stars);
+    const std::vector<Engine::Color32> source = scene.Pixels();
+    const int rise = tallHeight - scene.height();
+    const Paint copy = [&](Vector2 p) {
+        const int x = std::clamp(static_cast<int>(p.x), 0, scene.width() - 1);
+        const int y = std::clamp(static_cast<int>(p.y) - rise, 0, scene.height() - 1);
+        const Engine::Color32 pixel =
+            source[static_cast<std::size_t>(y) * static_cast<std::size_t>(scene.width()) + static_cast<std::size_t>(x)];
+        return Color{pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
+    };
+    picture.Fill([](Vector2) { return -1.0f; }, copy,
+                 {0, static_cast<float>(rise), static_cast<float>(scene.width()), static_cast<float>(scene.height())});
+    return picture;
+}
+
+ArtCanvas Street() { return UnderSky(StreetScene(), 0x3B2A86, 11, 98); }
+
+ArtCanvas Harbour() { return UnderSky(HarbourScene(), 0x2E3C8C, 31, 84); }
+
+ArtCanvas Park() { return UnderSky(ParkScene(), 0x2B4A7E, 41, 70); }
+
+ArtCanvas Towers() { return UnderSky(TowersScene(), 0x4A2A8A, 51, 84); }
 
 // The moon, a parallax decoration: a pale disc with a soft halo.
 ArtCanvas Moon() {
