@@ -2,6 +2,7 @@
 #include "app/DemoScene.h"
 #include "app/LevelCommand.h"
 #include "app/walk/ScreenWalk.h"
+#include "app/MapCommand.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/loop/PlayerLoop.h"
@@ -22,6 +23,7 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/flow/MenuScreens.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/map/MapScreen.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
 #include "services/ads/AdsControl.h"
@@ -48,7 +50,8 @@ constexpr std::string_view usage =
     "                   [--content-dir DIR] [--data-dir DIR] [--server URL]\n"
     "                   [--level ID [--bot first|random|greedy] [--seed N] [--fast] [--moves-out FILE]\n"
     "                    [--replay FILE] [--continue yes|no] [--boosters]]\n"
-    "                   [--developer] [--debug-script LINE]... [--walk FILE]\n";
+    "                   [--developer] [--debug-script LINE]... [--walk FILE]\n"
+    "                   [--map [--map-progress LEVELS:STARS] [--map-scroll Y,Y,...]]\n";
 
 // Frames a result card takes to come in fully.
 constexpr int resultSettleFrames = 60;
@@ -66,6 +69,11 @@ struct Options {
     std::vector<std::string> debugScript;
     // A walk through the screens, headless, for tests.
     std::string walk;
+    // The level map instead of the demo; for pictures and tests, a player who has won the first levels
+    // with some stars and camera heights the map is scrolled to in turn.
+    bool map = false;
+    std::optional<KMatchThree::MapCommand::Progress> mapProgress;
+    std::vector<float> mapScroll;
 };
 
 std::optional<long long> ReadCount(std::string_view text) {
@@ -113,6 +121,21 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--debug-script" && hasValue) {
             options.developer = true;
             options.debugScript.push_back(arguments[++index]);
+        } else if (argument == "--map") {
+            options.map = true;
+        } else if (argument == "--map-progress" && hasValue) {
+            options.mapProgress = KMatchThree::MapCommand::ReadProgress(arguments[++index]);
+            if (!options.mapProgress) {
+                std::cerr << "--map-progress takes LEVELS:STARS, e.g. 7:2\n";
+                return std::nullopt;
+            }
+        } else if (argument == "--map-scroll" && hasValue) {
+            const auto heights = KMatchThree::MapCommand::ReadHeights(arguments[++index]);
+            if (!heights) {
+                std::cerr << "--map-scroll takes camera heights, e.g. 40,8\n";
+                return std::nullopt;
+            }
+            options.mapScroll = *heights;
         } else if (options.level.Read(arguments, index, std::cerr)) {
             if (options.level.error) return std::nullopt;
         } else {
@@ -205,6 +228,7 @@ int main(int argc, char** argv) {
     bool pictureTaken = false;
     std::optional<KMatchThree::LevelScreen> screen;
     std::optional<KMatchThree::MenuScreens> menu;
+    std::optional<KMatchThree::MapScreen> map;
     if (options->level.level) {
         KMatchThree::Launcher::SetTestScript(*options->level.level);
         const auto script = KMatchThree::Launcher::GetTestScript();
@@ -235,6 +259,14 @@ int main(int argc, char** argv) {
         menu.emplace();
         menu->Open();
         status = walk ? std::max(status, walk->Run(std::cout, std::cerr)) : 2;
+    } else if (options->map) {
+        if (options->mapProgress) KMatchThree::MapCommand::Record(*options->mapProgress);
+        map.emplace();
+        Engine::Display::RunFrames(frames);
+        for (const float height : options->mapScroll) {
+            KMatchThree::MapCommand::ScrollTo(height);
+            Engine::Display::RunFrames(30);
+        }
     } else {
         menu.emplace();
         menu->Open();
@@ -246,6 +278,7 @@ int main(int argc, char** argv) {
         status = 1;
     screen.reset();
     menu.reset();
+    map.reset();
     // Quitting lets the stores write what they have not written yet.
     Engine::Application::Quit();
     Engine::PlayerPrefs::Save();

@@ -37,5 +37,8 @@ SpriteSheetWriter DrawRewards();
 /// The title's and lobby's pictures: the logo, three lobby backgrounds, the episode rows, the level buttons by
 /// difficulty and locked, and the rows' five progress icons.
 SpriteSheetWriter DrawLobby();
+/// The level map's pictures: four night-city locations (street, harbour, park, towers), the moon and a
+/// cloud that drift with the camera, and the level button's badge, halo, stars and padlock.
+SpriteSheetWriter DrawMap();
 
 } // namespace KMatchThree::Art

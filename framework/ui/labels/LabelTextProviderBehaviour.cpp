@@ -1,5 +1,6 @@
 #include "framework/ui/labels/LabelTextProviderBehaviour.h"
 
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Label.h"
 
@@ -14,6 +15,9 @@ void LabelTextProviderBehaviour::SetText(const std::string& text) {
     if (found) {
         PrepareLabel(*found);
         found->SetText(text);
+    } else if (const auto inWorld = GetComponent<Engine::TextRenderer>()) {
+        // A label in the world, such as a level number on the map, has no canvas to be laid out on.
+        inWorld->SetText(text);
     }
     isDirty = false;
 }

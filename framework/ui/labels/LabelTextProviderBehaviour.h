@@ -20,7 +20,7 @@ public:
     void SetDirty() { isDirty = true; }
     /// Whether a rewrite is pending.
     bool dirty() const { return isDirty; }
-    /// Writes the text into the label and clears the dirty mark.
+    /// Writes the text into the label (or, without one, the object's world text) and clears the dirty mark.
     void SetText(const std::string& text);
     /// Writes GetText.
     void Refresh() override;

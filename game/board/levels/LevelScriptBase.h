@@ -23,10 +23,10 @@ class LevelColorSettings;
 /// How hard a level is.
 enum class LevelDifficulty : std::int32_t { Normal = 0, Hard = 1, SuperHard = 2 };
 
-/// The background shown behind a level's field: a template name and a position.
+/// The background shown behind a level's field: a location picture's template name and a height in it.
 struct LevelBackgroundInfo {
     std::string name;
-    Engine::Vector2 position;
+    float offset = 0;
 };
 
 /// A level: its node graph, which runs the level, with a header (number, ID, name, stars, colours,

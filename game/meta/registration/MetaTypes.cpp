@@ -12,6 +12,7 @@
 #include "game/meta/lives/LifePopups.h"
 #include "game/meta/lives/LifeSystem.h"
 #include "game/meta/lives/LifeSystemData.h"
+#include "game/meta/map/MapTypes.h"
 #include "game/meta/offers/Offer.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
@@ -126,6 +127,7 @@ void RegisterMetaTypes() {
     RegisterLaunchGlueTypes();
     RegisterCatalogueTypes();
     RegisterShopTypes();
+    RegisterMapTypes();
 }
 
 } // namespace KMatchThree

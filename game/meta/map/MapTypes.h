@@ -1,0 +1,9 @@
+#pragma once
+
+namespace KMatchThree {
+
+/// Registers the level map's and the level background's classes and installs the field colours of the
+/// maps' worlds into the level space.
+void RegisterMapTypes();
+
+} // namespace KMatchThree
