@@ -12,6 +12,13 @@
 #include "game/screens/daily/DailyRewardBox.h"
 #include "game/screens/daily/DailyRewardInfo.h"
 #include "game/screens/daily/DailyRewardPopup.h"
+#include "game/screens/pass/OrvantaPassPage.h"
+#include "game/screens/pass/PassBox.h"
+#include "game/screens/pass/PassGauge.h"
+#include "game/screens/pass/PassIcon.h"
+#include "game/screens/pass/PassItem.h"
+#include "game/screens/pass/PassOverPopup.h"
+#include "game/screens/pass/ZirelMapPopup.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/rewards/BoxRewardItem.h"
 #include "game/screens/rewards/ChestAnimatorCallback.h"
@@ -51,6 +58,16 @@ void RegisterScreenTypes() {
     registry.Register<DailyRewardInfo, Korvane::PopupPages::PopupPage>("DailyRewardInfo");
     registry.Register<DailyFreePopup, Korvane::PopupPages::PopupPage>("DailyFreePopup");
     registry.Register<BadgeDailyFree, Korvane::Behaviour>("BadgeDailyFree");
+    registry.Register<OrvantaPassPage, Korvane::UIPanel>("OrvantaPassPage");
+    registry.Register<OrvantaPass, Korvane::Behaviour>("OrvantaPass");
+    registry.Register<PassBonusTreasure, Korvane::Behaviour>("PassBonusTreasure");
+    registry.Register<PassItem, Korvane::Behaviour>("PassItem");
+    registry.Register<PassIcon, Korvane::Behaviour>("PassIcon");
+    registry.Register<PassGauge, Korvane::Behaviour>("PassGauge");
+    registry.Register<PassBox, Korvane::Behaviour>("PassBox");
+    registry.Register<PassOverPopup, Korvane::PopupPages::PopupPage>("PassOverPopup");
+    registry.Register<ZirelMapPopup, Korvane::PopupPages::PopupPage>("ZirelMapPopup");
+    Korvane::AnimationEventUtilities::Register<AnimatorCallback>("Callback", &AnimatorCallback::OnClipEvent);
     Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
         "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }
