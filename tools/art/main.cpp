@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool written = true;
-    for (const auto& sheet : {KMatchThree::Art::DrawPieces(), KMatchThree::Art::DrawKinds(),
-                              KMatchThree::Art::DrawInterface(), KMatchThree::Art::DrawTutorial(),
-                              KMatchThree::Art::DrawBoosters(), KMatchThree::Art::DrawRewards()})
+    for (const auto& sheet :
+         {KMatchThree::Art::DrawPieces(), KMatchThree::Art::DrawKinds(), KMatchThree::Art::DrawInterface(),
+          KMatchThree::Art::DrawTutorial(), KMatchThree::Art::DrawBoosters(), KMatchThree::Art::DrawRewards(),
+          KMatchThree::Art::DrawPass()})
         written = sheet.Write(folder) && written;
     if (!written) {
         std::cerr << "kmt_art: cannot write the sprite sheets into " << folder << '\n';
