@@ -20,6 +20,7 @@
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/pass/PassTemplates.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
 #include "services/ads/AdsControl.h"
@@ -133,6 +134,7 @@ void LoadTemplates() {
     const auto items = Korvane::Serialization::AssetManagerResource::Load();
     if (items) Korvane::Serialization::AssetManagerResource::LoadTemplates(*items);
     KMatchThree::Screens::RewardTemplates::Load();
+    KMatchThree::Screens::PassTemplates::Load();
 }
 
 /// Runs frames until the launcher's last step has shown the default page (at most the bound), so that a

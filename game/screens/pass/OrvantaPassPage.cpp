@@ -18,6 +18,7 @@
 #include "framework/ui/popups/PopupPage.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/screens/parts/PopupClose.h"
 #include "game/screens/parts/ScreenParts.h"
 #include "game/screens/pass/PassCountdown.h"
 #include "game/screens/pass/PassGauge.h"
@@ -82,6 +83,7 @@ void OrvantaPassPage::SetFields(const Engine::FieldValues& fields) {
     toastPath = fields.Text("goToast", toastPath);
     toastMessagePath = fields.Text("ToastMsg", toastMessagePath);
     blockerPath = fields.Text("goUIBlocker", blockerPath);
+    popupClosePath = fields.Text("popupCloseButton", popupClosePath);
     activateButtonPath = fields.Text("btnActivate", activateButtonPath);
     infoButtonPath = fields.Text("btnInfo", infoButtonPath);
     closeButtonPath = fields.Text("btnClose", closeButtonPath);
@@ -120,6 +122,8 @@ void OrvantaPassPage::FindParts() {
     MakeRows();
     if (!restartPopup) restartPopup = PopupAt(*owner, restartPath);
     if (!howToPopup) howToPopup = PopupAt(*owner, howToPath);
+    for (const auto& popup : {restartPopup, howToPopup})
+        if (popup) BindClose(*popup, popupClosePath);
     if (!viewPath.empty())
         if (const auto view = Engine::ObjectReference::Find(*owner, viewPath)) {
             scrollViewRect = std::dynamic_pointer_cast<Engine::RectTransform>(view->transform());
@@ -154,6 +158,7 @@ void OrvantaPassPage::MakeRows() {
     for (; !rowTemplate.empty() && rows < static_cast<std::size_t>(PassData::PASS_COUNT); ++rows) {
         const auto row = Engine::Templates::Instantiate(rowTemplate, list->transform());
         if (!row) break;
+        row->SetName("Tier" + std::to_string(rows + 1));
         if (const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(row->transform()))
             rect->SetAnchoredPosition({0, -rowHeight * (static_cast<float>(rows) + 0.5f)});
     }

@@ -117,8 +117,9 @@ public:
 
     /// Reads the parts' paths: "passGauge", "goActivate", "goActivated", "goBonusTreasure", "passItems" (the object
     /// whose children are the rows) with "rowTemplate" (the template the rows are made from when there are fewer
-    /// than 30), "restartPopup", "howToPopup", "scrollViewRect", "scrollViewContent", "unlockAnimtor", "labelTimer",
-    /// "goToast", "ToastMsg", "goUIBlocker" and the buttons "btnActivate", "btnInfo" and "btnClose".
+    /// than 30), "restartPopup", "howToPopup" with "popupCloseButton" (the path of their close buttons),
+    /// "scrollViewRect", "scrollViewContent", "unlockAnimtor", "labelTimer", "goToast", "ToastMsg", "goUIBlocker" and
+    /// the buttons "btnActivate", "btnInfo" and "btnClose".
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
@@ -139,8 +140,8 @@ private:
     bool closing = false;
     bool partsFound = false;
     std::string gaugePath, activatePath, activatedPath, treasurePath, itemsPath, rowTemplate, restartPath, howToPath,
-        viewPath, contentPath, unlockPath, timerPath, toastPath, toastMessagePath, blockerPath, activateButtonPath,
-        infoButtonPath, closeButtonPath;
+        viewPath, contentPath, unlockPath, timerPath, toastPath, toastMessagePath, blockerPath, popupClosePath,
+        activateButtonPath, infoButtonPath, closeButtonPath;
 };
 
 /// The scene's door to the pass page.

@@ -1,6 +1,7 @@
 #include "game/screens/pass/PassBox.h"
 
 #include "engine/scene/FieldValues.h"
+#include "engine/scene/GameObject.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "game/meta/pass/PassData.h"
@@ -41,6 +42,8 @@ void PassBox::FindParts() {
     FindPart(*owner, unlockLevelPath, labelUnlockLevel);
     FindObject(*owner, lockCompletePath, goLockComplete);
     FindPart(*owner, buttonPath, button);
+    // Without a path the box itself is the button.
+    if (!button && buttonPath.empty()) button = owner->GetComponent<Korvane::Button>();
     if (button) button->SetAction([] { OrvantaPass::OpenPassPage(); });
 }
 

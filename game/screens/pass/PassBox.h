@@ -43,7 +43,7 @@ public:
     void UpdateInfo(std::function<void()> onFinished) override;
 
     /// Reads the parts' paths: "passGauge", "goDot", "goPassFree", "goPassActive", "goLock", "labelUnlockLevel",
-    /// "goLockComplete" and "button".
+    /// "goLockComplete" and "button" (none: the box's own button).
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
