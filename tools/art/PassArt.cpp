@@ -61,12 +61,19 @@ ArtCanvas TrackFrame(bool premium) {
 /// The veil over a reward not to be had yet.
 ArtCanvas LockedVeil() {
     ArtCanvas picture(128, 128);
+    picture.Fill(RoundedBox({64, 64}, {56, 56}, 24), Hex(0x14102E, 0.5f), Whole(picture));
+    return picture;
+}
+
+/// The small padlock in the corner of a veiled reward.
+ArtCanvas Padlock() {
+    ArtCanvas picture(96, 96);
     const Rect all = Whole(picture);
-    picture.Fill(RoundedBox({64, 64}, {56, 56}, 24), Hex(0x14102E, 0.55f), all);
-    const Shape shackle = Ring(RoundedBox({64, 56}, {18, 22}, 18), 7);
-    picture.Fill([shackle](Vector2 p) { return std::max(shackle(p), p.y - 60); }, Hex(0xE8ECF4), all);
-    picture.Fill(RoundedBox({64, 80}, {26, 20}, 7), Paints::Vertical(Hex(0xFFD24A), Hex(0xD08A1A), 60, 100), all);
-    picture.Fill(Circle({64, 78}, 5), Hex(0x4A2A0E), all);
+    const Shape shackle = Ring(RoundedBox({48, 36}, {16, 20}, 16), 7);
+    picture.Shadow(RoundedBox({48, 60}, {26, 20}, 8), {0, 3}, 4, {0, 0, 0, 0.45f}, all);
+    picture.Fill([shackle](Vector2 p) { return std::max(shackle(p), p.y - 44); }, Hex(0xE8ECF4), all);
+    picture.Fill(RoundedBox({48, 60}, {26, 20}, 8), Paints::Vertical(Hex(0xFFD24A), Hex(0xD08A1A), 40, 80), all);
+    picture.Fill(Circle({48, 58}, 6), Hex(0x4A2A0E), all);
     return picture;
 }
 
@@ -230,6 +237,7 @@ SpriteSheetWriter DrawPass() {
     sheet.Add("frame_free", TrackFrame(false), rowBorder);
     sheet.Add("frame_premium", TrackFrame(true), rowBorder);
     sheet.Add("locked", LockedVeil(), rowBorder);
+    sheet.Add("padlock", Padlock());
     sheet.Add("claimed", ClaimedTick());
     sheet.Add("lock_line", LockLine());
     sheet.Add("tier_on", TierStar(true));

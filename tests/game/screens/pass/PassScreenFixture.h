@@ -29,8 +29,9 @@ protected:
         RewardScreenFixture::SetUp();
         ASSERT_GE(KMatchThree::Screens::PassTemplates::Load(), 5u);
         std::vector<std::shared_ptr<Engine::GameObject>> made;
-        // Under the reward popups, so the chest of a claim shows over the page as in the game.
-        for (const char* name : {"ZirelPassPage", "PassOverPopup", "ZirelMapPopup", "PassBox"}) {
+        // The lobby's box under the page, all under the reward popups, so the chest of a claim shows over them as in
+        // the game.
+        for (const char* name : {"PassBox", "ZirelPassPage", "PassOverPopup", "ZirelMapPopup"}) {
             const auto object = Engine::Templates::Instantiate(name, root->transform());
             ASSERT_TRUE(object) << name;
             object->transform()->SetSiblingIndex(static_cast<int>(made.size()));
