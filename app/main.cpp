@@ -20,6 +20,7 @@
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/pass/OrvantaPassPage.h"
 #include "game/screens/pass/PassTemplates.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
@@ -175,6 +176,11 @@ int main(int argc, char** argv) {
     KMatchThree::Services::NetworkMgr::Create(server);
     // The advert policy lives for the whole run; the title starts it once the game may show adverts.
     const auto adverts = KMatchThree::AdsControl::Create();
+    // The pass list leaves room under it while the banner shows.
+    OrvantaPassPage::bannerShown() = [policy = std::weak_ptr<KMatchThree::AdsControl>(adverts)] {
+        const auto live = policy.lock();
+        return live && live->IsEnableBanner();
+    };
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     KMatchThree::Screens::RewardLogs::SetSender(std::make_shared<KMatchThree::Services::NetworkRewardLogSender>());
     Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());

@@ -128,8 +128,10 @@ void PassIcon::OnClickIcon() {
 }
 
 void PassIcon::OnClickClaim() {
-    // A reward already recorded is never granted twice, whatever the screen still shows.
-    if (IsRewardAdni || !mRewardPack || PlayerData::orvantaPassData()->IsGotReward(IsFree, passIndex)) return;
+    // Only a reward reached and not yet recorded is granted, whatever the screen still shows.
+    if (IsRewardAdni || !mRewardPack || status != Claimable ||
+        PlayerData::orvantaPassData()->IsGotReward(IsFree, passIndex))
+        return;
     IsRewardAdni = true;
     Korvane::Coroutines::GlobalCoroutine::Run(ClaimRoutine(mRewardPack));
 }

@@ -1,5 +1,6 @@
 #include "tests/game/screens/pass/PassScreenFixture.h"
 
+#include "engine/ui/widgets/ScrollRect.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
 
@@ -126,6 +127,18 @@ TEST_F(OrvantaPassPageTest, TappingRewardsNotToBeHadShowsTheirToasts) {
     Press(Row(4) + "/Free/Frame");
     EXPECT_EQ(page->showBoxRewarInfoIndex, 0);
     EXPECT_FALSE(Shown(Row(5) + "/Free/Info"));
+
+    // Moving the list hides a shown box.
+    page->ShowBoxRewardInfo(false, 4);
+    ASSERT_TRUE(Shown(Row(5) + "/Premium/Info"));
+    Part("ZirelPassPage/List")->GetComponent<Engine::UI::ScrollRect>()->SetNormalizedPosition({0, 0.5f});
+    Frames(2);
+    EXPECT_EQ(page->showBoxRewarInfoIndex, 0);
+    EXPECT_FALSE(Shown(Row(5) + "/Premium/Info"));
+
+    // The box in the header opens the premium track too.
+    Press("ZirelPassPage/Header/Treasure");
+    EXPECT_TRUE(ZirelMapPopup::Find()->IsShown());
 }
 
 // A claim goes through the chest reward popup with reward index 3 (free) and is recorded with the grant, before the
@@ -162,6 +175,12 @@ TEST_F(OrvantaPassPageTest, TheKeyHeldWhileThePremiumPopupShowsActivatesTheTrack
     UntilOpened();
     EXPECT_TRUE(Shown("ZirelPassPage/Tracks/Activate"));
     EXPECT_TRUE(Shown("ZirelPassPage/Header/Treasure"));
+    const std::int32_t coins = Count("Coin"), plus = Count("Ingame_PlusBooster");
+    RowItem(2)->passIcon_active->OnClickClaim();
+    Frames(60);
+    EXPECT_FALSE(Data()->IsGotReward(false, 2)) << "a premium reward is not to be had with the track off";
+    EXPECT_EQ(Count("Coin"), coins);
+    EXPECT_EQ(Count("Ingame_PlusBooster"), plus);
     Press("ZirelPassPage/Tracks/Activate");
     const auto popup = ZirelMapPopup::Find();
     ASSERT_TRUE(popup && popup->IsShown());
