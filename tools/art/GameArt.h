@@ -34,8 +34,8 @@ SpriteSheetWriter DrawTutorial();
 /// The rewards' pictures: the coin, one badge per booster, three chests and the daily gift, closed and opened
 /// (the opened one named + "opened").
 SpriteSheetWriter DrawRewards();
-/// The season pass's pictures: the tier rows, the tracks' frames, the veil and padlock, claimed tick and lock line, the tier
-/// stars, the six boxes, the unlock burst, the track badges, the reminder dot, the gauge and the ticket.
+/// The season pass's pictures: the tier rows, the tracks' frames, the veil and padlock, claimed tick and lock line, the
+/// tier stars, the six boxes, the unlock burst, the track badges, the reminder dot, the gauge and the ticket.
 SpriteSheetWriter DrawPass();
 
 } // namespace KMatchThree::Art

@@ -403,8 +403,6 @@ void OrvantaPass::OpenPassPage() {
     if (const auto page = Korvane::UI::Page::Get(OrvantaPassPage::pageID)) page->Show();
 }
 
-void OrvantaPass::OnInitialize() { Behaviour::OnInitialize(); }
-
 void PassBonusTreasure::OnClickActivate() {
     if (const auto page = OrvantaPassPage::Find()) page->OnClickActivate();
 }

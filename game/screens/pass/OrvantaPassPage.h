@@ -151,9 +151,6 @@ public:
     static std::shared_ptr<OrvantaPass> Instance();
     /// Shows the page "ZirelPass".
     static void OpenPassPage();
-
-protected:
-    void OnInitialize() override;
 };
 
 /// A button that opens the premium track from anywhere on the pass page.
