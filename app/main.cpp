@@ -24,6 +24,8 @@
 #include "game/screens/flow/MenuScreens.h"
 #include "game/screens/level/LevelScreen.h"
 #include "game/screens/map/MapScreen.h"
+#include "game/screens/pass/OrvantaPassPage.h"
+#include "game/screens/pass/PassTemplates.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
 #include "services/ads/AdsControl.h"
@@ -167,6 +169,7 @@ void LoadTemplates() {
     const auto items = Korvane::Serialization::AssetManagerResource::Load();
     if (items) Korvane::Serialization::AssetManagerResource::LoadTemplates(*items);
     KMatchThree::Screens::RewardTemplates::Load();
+    KMatchThree::Screens::PassTemplates::Load();
 }
 
 /// Runs frames until the launcher's last step has shown the default page (at most the bound), so that a
@@ -207,6 +210,11 @@ int main(int argc, char** argv) {
     KMatchThree::Services::NetworkMgr::Create(server);
     // The advert policy lives for the whole run; the title starts it once the game may show adverts.
     const auto adverts = KMatchThree::AdsControl::Create();
+    // The pass list leaves room under it while the banner shows.
+    OrvantaPassPage::bannerShown() = [policy = std::weak_ptr<KMatchThree::AdsControl>(adverts)] {
+        const auto live = policy.lock();
+        return live && live->IsEnableBanner();
+    };
     KMatchThree::Meta::PlayerData::SetSender(std::make_shared<KMatchThree::Services::NetworkCloudSaveSender>());
     KMatchThree::Screens::RewardLogs::SetSender(std::make_shared<KMatchThree::Services::NetworkRewardLogSender>());
     KMatchThree::Services::ScreenLinks::Install();

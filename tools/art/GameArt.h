@@ -40,5 +40,8 @@ SpriteSheetWriter DrawLobby();
 /// The level map's pictures: four night-city locations (street, harbour, park, towers), the moon and a
 /// cloud that drift with the camera, and the level button's badge, halo, stars and padlock.
 SpriteSheetWriter DrawMap();
+/// The season pass's pictures: the tier rows, the tracks' frames, the veil and padlock, claimed tick and lock line, the
+/// tier stars, the six boxes, the unlock burst, the track badges, the reminder dot, the gauge and the ticket.
+SpriteSheetWriter DrawPass();
 
 } // namespace KMatchThree::Art

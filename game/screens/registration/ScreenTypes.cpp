@@ -19,6 +19,13 @@
 #include "game/screens/levelend/ClearLevel.h"
 #include "game/screens/levelend/ClearPopupBanner.h"
 #include "game/screens/levelend/ContinueLevel.h"
+#include "game/screens/pass/OrvantaPassPage.h"
+#include "game/screens/pass/PassBox.h"
+#include "game/screens/pass/PassGauge.h"
+#include "game/screens/pass/PassIcon.h"
+#include "game/screens/pass/PassItem.h"
+#include "game/screens/pass/PassOverPopup.h"
+#include "game/screens/pass/ZirelMapPopup.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/rewards/BoxRewardItem.h"
 #include "game/screens/rewards/ChestAnimatorCallback.h"
@@ -72,6 +79,16 @@ void RegisterScreenTypes() {
     registry.Register<ContinueLevel, Korvane::UIPanel>("KMatchThree.ContinueLevel");
     registry.Register<ClearLevel, Korvane::UIPanel>("KMatchThree.ClearLevel");
     registry.Register<ClearPopupBanner, Engine::Behaviour>("KMatchThree.ClearPopupBanner");
+    registry.Register<OrvantaPassPage, Korvane::UIPanel>("OrvantaPassPage");
+    registry.Register<OrvantaPass, Korvane::Behaviour>("OrvantaPass");
+    registry.Register<PassBonusTreasure, Korvane::Behaviour>("PassBonusTreasure");
+    registry.Register<PassItem, Korvane::Behaviour>("PassItem");
+    registry.Register<PassIcon, Korvane::Behaviour>("PassIcon");
+    registry.Register<PassGauge, Korvane::Behaviour>("PassGauge");
+    registry.Register<PassBox, Korvane::Behaviour>("PassBox");
+    registry.Register<PassOverPopup, Korvane::PopupPages::PopupPage>("PassOverPopup");
+    registry.Register<ZirelMapPopup, Korvane::PopupPages::PopupPage>("ZirelMapPopup");
+    Korvane::AnimationEventUtilities::Register<AnimatorCallback>("Callback", &AnimatorCallback::OnClipEvent);
     Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
         "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }

@@ -37,6 +37,8 @@ public:
     void Callback(const std::string& callbackName) const {
         if (callback) callback(callbackName);
     }
+    /// The entry point of clip events (function "Callback" with a text).
+    void OnClipEvent(const std::string& callbackName) { Callback(callbackName); }
 
     AnimatorCallback() : Engine::Behaviour(false) {}
 
