@@ -1,5 +1,4 @@
 #include "app/AppTypes.h"
-#include "app/DemoScene.h"
 #include "app/LevelCommand.h"
 #include "app/walk/ScreenWalk.h"
 #include "app/MapCommand.h"

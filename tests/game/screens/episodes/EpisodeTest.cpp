@@ -1,0 +1,119 @@
+#include "tests/game/screens/MenuScreensFixture.h"
+
+#include "engine/ui/sprites/Image.h"
+#include "engine/ui/text/Label.h"
+#include "framework/ui/buttons/Button.h"
+#include "game/meta/profile/UserData.h"
+#include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/episodes/EpisodeButton.h"
+#include "game/screens/episodes/EpisodeContainer.h"
+#include "game/screens/episodes/EpisodePopup.h"
+#include "game/screens/lobby/Lobby.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using KMatchThree::EpisodeButton;
+using KMatchThree::EpisodeContainer;
+using KMatchThree::EpisodePopup;
+using KMatchThree::Meta::PlayerData;
+
+class EpisodeTest : public ScreensTest::MenuScreensFixture {
+protected:
+    /// The lobby of a catalogue of that many levels, then the episode list through its button.
+    std::shared_ptr<EpisodePopup> OpenEpisodes(int levels) {
+        PlayerData::userData()->ReceiveFirstInstall();
+        Catalogue(levels);
+        OpenScreens();
+        if (!WaitPage("Lobby")) return nullptr;
+        Korvane::Behaviour::GetAll<KMatchThree::Lobby>().front()->OnClickLevels();
+        if (!WaitPage("EpisodeSelect")) return nullptr;
+        Frames(30);
+        const auto lists = Korvane::Behaviour::GetAllByID<EpisodePopup>(EpisodePopup::behaviourID);
+        return lists.empty() ? nullptr : lists.front();
+    }
+    static std::string Count(const EpisodeContainer& row) { return row.labClearCount ? row.labClearCount->text() : ""; }
+    static float Gauge(const EpisodeContainer& row) { return row.progressGauge ? row.progressGauge->fillAmount() : -1; }
+};
+
+TEST_F(EpisodeTest, FortyFiveLevelsGiveThreeRowsTheLastOfFiveLevelsAndAFreshProfileStartsInTheFirst) {
+    const auto list = OpenEpisodes(45);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->episodeList.size(), 3u);
+    const auto& first = *list->episodeList[0];
+    EXPECT_EQ(Count(first), "0 / 20");
+    EXPECT_FLOAT_EQ(Gauge(first), 0);
+    EXPECT_EQ(first.ShownIcon(), EpisodeContainer::Current);
+    EXPECT_EQ(list->selectedIndex, 0) << "the current episode unrolls";
+    EXPECT_TRUE(first.IsUnrolled());
+    for (std::size_t index : {1u, 2u}) {
+        EXPECT_EQ(list->episodeList[index]->ShownIcon(), EpisodeContainer::Locked);
+        EXPECT_FALSE(list->episodeList[index]->buttonSelect->interactable());
+    }
+    EXPECT_EQ(Count(*list->episodeList[1]), "0 / 20");
+    EXPECT_EQ(Count(*list->episodeList[2]), "0 / 5");
+}
+
+TEST_F(EpisodeTest, TheLastRowHidesTheButtonsPastTheCatalogue) {
+    Cleared(44, 2);
+    const auto list = OpenEpisodes(45);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->selectedIndex, 2);
+    const auto& last = *list->episodeList[2];
+    EXPECT_EQ(Count(last), "4 / 5");
+    ASSERT_EQ(last.buttons.size(), 20u);
+    for (std::size_t index = 0; index < last.buttons.size(); ++index)
+        EXPECT_EQ(last.buttons[index]->gameObject()->activeSelf(), index < 5) << "button " << index + 1;
+}
+
+TEST_F(EpisodeTest, ACompletedEpisodeShowsItsThreeStarTally) {
+    Cleared(20, 2);
+    Cleared(16, 3);
+    const auto list = OpenEpisodes(45);
+    ASSERT_TRUE(list);
+    const auto& first = *list->episodeList[0];
+    EXPECT_EQ(Count(first), "20 / 20");
+    EXPECT_FLOAT_EQ(Gauge(first), 1);
+    EXPECT_EQ(first.ShownIcon(), EpisodeContainer::ManyThreeStars);
+    EXPECT_EQ(list->episodeList[1]->ShownIcon(), EpisodeContainer::Current);
+    EXPECT_EQ(list->selectedIndex, 1);
+}
+
+TEST_F(EpisodeTest, ALockedLevelButtonIgnoresClicksAnOpenOneOpensTheEntryPanel) {
+    Cleared(2, 3);
+    const auto list = OpenEpisodes(45);
+    ASSERT_TRUE(list);
+    const auto& first = *list->episodeList[0];
+    const auto& locked = first.buttons[5];
+    EXPECT_TRUE(locked->IsLocked());
+    locked->OnClickStart();
+    Frames(60);
+    EXPECT_EQ(CurrentPage(), "EpisodeSelect");
+    const auto& open = first.buttons[1];
+    ASSERT_FALSE(open->IsLocked());
+    EXPECT_TRUE(open->goStarOn[2]->activeSelf()) << "its three stars show";
+    open->OnClickStart();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    const auto panel = KMatchThree::ReadyLevel::All().front();
+    EXPECT_EQ(panel->selectedLevel->order, 2);
+    EXPECT_TRUE(panel->IsEpisodePopup);
+}
+
+TEST_F(EpisodeTest, TappingTheOpenRowRollsItUpAndAnotherRowUnrollsInItsPlace) {
+    Cleared(25, 1);
+    const auto list = OpenEpisodes(45);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->selectedIndex, 1);
+    list->OnClickEpisode(0);
+    Frames(30);
+    EXPECT_EQ(list->selectedIndex, 0);
+    EXPECT_TRUE(list->episodeList[0]->IsUnrolled());
+    EXPECT_FALSE(list->episodeList[1]->IsUnrolled());
+    list->OnClickEpisode(0);
+    Frames(30);
+    EXPECT_EQ(list->selectedIndex, -1);
+    EXPECT_FALSE(list->episodeList[0]->IsUnrolled());
+}
+
+} // namespace
