@@ -1,16 +1,17 @@
 #include "tests/game/screens/ScreenFixture.h"
 
+#include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/gameplay/score/Score.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
 #include "game/levelscripts/views/GoalCounter.h"
-#include "engine/ui/sprites/Image.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/progress/LevelProgressModule.h"
 #include "game/meta/store/Inventory.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/levelend/ClearChestGauge.h"
 #include "game/screens/levelend/ClearLevel.h"
 #include "game/screens/levelend/ContinueLevel.h"
 
@@ -157,6 +158,69 @@ TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryP
     Tap("ReadyLevelPanel/Play");
     ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "level 2 waits on page " << CurrentPage();
     EXPECT_EQ(ShownLevel(), "2");
+}
+
+// The clear panel's chest gauge and banner after a win, by level and by what the player had cleared
+// before: the stage's steps, the gauge growing by one step on a first clear only, the chest of the
+// stage's last level, the open chest outside the current episode, and the banner from level 16.
+TEST_F(LevelEndPanelsTest, TheChestGaugeCountsTheStageAndOpensItsChestOnAFirstClear) {
+    Open("1", true);
+    const auto panel =
+        std::dynamic_pointer_cast<ClearLevel>(screen->Part("LevelCompletePanel")->GetComponent<ClearLevel>());
+    ASSERT_TRUE(panel);
+    struct Case {
+        std::int32_t level, lastCleared;
+        bool replay;
+        const char* count;
+        float start, target;
+        const char* reward;
+        bool banner;
+    };
+    constexpr float full = 524.0f;
+    const Case cases[] = {
+        {8, 7, false, "8 / 8", full * 7 / 8, full, "first_reward", false},
+        {9, 8, false, "1 / 12", 0, full / 12, "", false},
+        {16, 15, false, "8 / 12", full * 7 / 12, full * 8 / 12, "", true},
+        {20, 19, false, "12 / 12", full * 11 / 12, full, "first_episode_clear", true},
+        {21, 20, false, "1 / 20", 0, full / 20, "", true},
+        {40, 39, false, "20 / 20", full * 19 / 20, full, "episdoe_clear_1", true},
+        {9, 12, true, "1 / 12", full / 12, full / 12, "", false},
+        {9, 30, true, "20 / 20", full, full, "", true},
+    };
+    for (const auto& c : cases) {
+        const auto progress = PlayerData::levelProgress();
+        progress->levels.clear();
+        for (std::int32_t level = 1; level <= c.lastCleared; ++level) progress->SetBestStar(level, 1);
+        auto score = std::make_shared<KMatchThree::Core::Score>();
+        score->value = 150;
+        panel->SetInfo(Shipped(std::to_string(c.level)), score);
+        EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.start) << "level " << c.level;
+        Korvane::UI::Page::Get("LevelComplete")->Show();
+        EXPECT_TRUE(FramesUntil([&panel] { return !panel->IsAnimating(); }, 600)) << "level " << c.level;
+        EXPECT_EQ(Text("LevelCompletePanel/Card/Chest/Count"), c.count) << "level " << c.level;
+        EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.target) << "level " << c.level;
+        EXPECT_EQ(panel->rewardID, c.reward) << "level " << c.level;
+        EXPECT_EQ(panel->firstClear, !c.replay) << "level " << c.level;
+        EXPECT_EQ(Shown("LevelCompletePanel/Card/Banner"), c.banner) << "level " << c.level;
+        EXPECT_EQ(progress->GetBestStar(c.level), 2) << "level " << c.level;
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(Shown("LevelCompletePanel/Card/Star" + std::to_string(star) + "/On"), star <= 2);
+    }
+    // A win with no star records nothing: the level stays open and its next clear is a first clear.
+    PlayerData::levelProgress()->levels.clear();
+    panel->SetInfo(Shipped("3"), std::make_shared<KMatchThree::Core::Score>());
+    EXPECT_FALSE(PlayerData::levelProgress()->IsCompletedLevel(3));
+    EXPECT_TRUE(panel->firstClear);
+}
+
+// The later episodes' chests take turns, six of them.
+TEST(ClearChestGaugeTest, TheEpisodeChestsTakeTurnsFromLevelForty) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {40, "episdoe_clear_1"}, {60, "episdoe_clear_2"}, {140, "episdoe_clear_6"}, {160, "episdoe_clear_1"}, {59, ""},
+        {8, "first_reward"}};
+    for (const auto& [level, reward] : cases)
+        EXPECT_EQ(KMatchThree::ClearChestGauge::Of(level, false).rewardID, reward) << level;
+    EXPECT_EQ(KMatchThree::ClearChestGauge::Of(8, true).rewardID, "") << "the first reward is given once";
 }
 
 } // namespace
