@@ -35,6 +35,11 @@ std::int32_t Coins() { return PlayerData::inventory()->GetItemCount("Coin"); }
 // fail popup, the clear panel and the next level's entry panel.
 class LevelEndPanelsTest : public ScreenFixture {
 protected:
+    // A picture of the screen in the build folder, to be looked at.
+    void Picture(const std::string& name) {
+        Frames(40);
+        Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/" + name + ".png");
+    }
     std::string Text(const std::string& path) const {
         const auto part = screen->Part(path);
         const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
@@ -82,6 +87,7 @@ protected:
 TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupRetries) {
     Open("12");
     LastMove();
+    Picture("continue-offer-free");
     EXPECT_TRUE(Shown("ContinuePanel/Card/Coin/Free")) << "the first continue is free";
     EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Price"));
     Tap("ContinuePanel/Card/Coin");
@@ -95,6 +101,7 @@ TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupR
     std::int32_t coins = Coins();
     for (const std::int32_t price : {900, 1000, 1100, 1200, 1300, 1300}) {
         LastMove();
+        if (price == 1300) Picture("continue-offer-coins");
         EXPECT_EQ(Text("ContinuePanel/Card/Coin/Price"), std::to_string(price));
         EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Free"));
         Tap("ContinuePanel/Card/Coin");
@@ -117,6 +124,7 @@ TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupR
 
     Tap("ContinuePanel/Card/Refuse");
     ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelFailed"; }, 3000)) << "page " << CurrentPage();
+    Picture("fail-popup");
     EXPECT_TRUE(Shown("ReadyLevelPanel/FailGroup"));
     EXPECT_FALSE(Shown("ReadyLevelPanel/ReadyGroup"));
     EXPECT_EQ(Text("ReadyLevelPanel/Title"), "Level 12");
@@ -135,6 +143,7 @@ TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryP
     const auto score = Run().space->context()->Get<KMatchThree::Core::Score>();
     ASSERT_TRUE(score);
     EXPECT_TRUE(FramesUntil([this] { return !Shown("LevelCompletePanel/Mask"); }, 600)) << "the stars end";
+    Picture("clear-panel");
     EXPECT_EQ(Text("LevelCompletePanel/Card/Title"), "Level 1 cleared!");
     EXPECT_EQ(Text("LevelCompletePanel/Card/Score"), "Score " + std::to_string(score->value));
     for (int star = 1; star <= 3; ++star)
@@ -147,6 +156,7 @@ TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryP
     Frames(30);
     EXPECT_FALSE(KMatchThree::Core::PuzzleSpace::Current()) << "the won level's space is gone";
     EXPECT_EQ(Text("ReadyLevelPanel/Title"), "Level 2");
+    Picture("entry-panel-next");
     EXPECT_TRUE(Shown("ReadyLevelPanel/ReadyGroup"));
     std::size_t counters = 0;
     for (const auto& counter :
@@ -197,6 +207,7 @@ TEST_F(LevelEndPanelsTest, TheChestGaugeCountsTheStageAndOpensItsChestOnAFirstCl
         EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.start) << "level " << c.level;
         Korvane::UI::Page::Get("LevelComplete")->Show();
         EXPECT_TRUE(FramesUntil([&panel] { return !panel->IsAnimating(); }, 600)) << "level " << c.level;
+        if (c.level == 20 && !c.replay) Picture("clear-panel-level-20");
         EXPECT_EQ(Text("LevelCompletePanel/Card/Chest/Count"), c.count) << "level " << c.level;
         EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.target) << "level " << c.level;
         EXPECT_EQ(panel->rewardID, c.reward) << "level " << c.level;
