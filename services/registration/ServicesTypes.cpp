@@ -7,6 +7,7 @@
 #include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifeSystem.h"
+#include "game/screens/parts/ScreenAdverts.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/views/WarningToast.h"
 #include "services/ads/AdsControl.h"
@@ -97,6 +98,23 @@ void RegisterServicesTypes() {
     Store::StorePackRewardedVideo::isRewardedReady() = [] { return Adverts::IsReady(AdType::Rewarded); };
     Store::StorePackRewardedVideo::showRewardAds() = [](std::function<void()> onSuccess) {
         if (const auto control = KMatchThree::AdsControl::Instance()) control->ShowRewardAds(std::move(onSuccess));
+    };
+    // The end panels' interstitials and the advert continue follow the advert policy; without it an
+    // interstitial reports "not started" at once, so next, retry and close never wait.
+    auto& screenAdverts = KMatchThree::ScreenAdverts::installed();
+    screenAdverts.adsEnabled = [] {
+        const auto control = KMatchThree::AdsControl::Instance();
+        return control && control->AdsEnabled;
+    };
+    screenAdverts.showLevelAds = [](std::function<void(bool)> done) {
+        const auto control = KMatchThree::AdsControl::Instance();
+        if (!control) {
+            if (done) done(false);
+            return;
+        }
+        control->ShowLevelAds([done](Adverts::Callback outcome) {
+            if (done) done(outcome == Adverts::Callback::Start);
+        });
     };
 }
 

@@ -37,8 +37,8 @@ protected:
                   0u);
         canvas = Engine::GameObject::CreateWithRectTransform("Canvas");
         canvas->AddComponent<Engine::Canvas>()->SetReferenceResolution({1080, 1920});
-        for (const char* name : {"FieldPanel", "LoadingPanel", "ShowGoalPanel", "ContinuePanel", "GoalsReachedPanel",
-                                 "LevelCompletePanel", "LevelFailedPanel"})
+        // The end panels (continue offer, clear panel, fail popup) are screens, tested with the level screen.
+        for (const char* name : {"FieldPanel", "LoadingPanel", "ShowGoalPanel", "GoalsReachedPanel"})
             ASSERT_TRUE(Engine::Templates::Instantiate(name, canvas->transform())) << name;
         for (const auto& component : canvas->GetComponentsInChildren<Engine::Component>(true)) {
             if (const auto tag = std::dynamic_pointer_cast<Korvane::Utilities::ObjectTag>(component)) tag->Add();
@@ -58,13 +58,12 @@ protected:
 };
 
 TEST_F(LevelPagesTest, EveryPageOfALevelRunShowsTheHeadUpDisplayAndItsOwnPanel) {
-    const std::map<std::string, std::string> own = {{"Loading", "LoadingPanel"},
-                                                    {"Field", ""},
-                                                    {"ShowGoal", "ShowGoalPanel"},
-                                                    {"LevelContinue", "ContinuePanel"},
-                                                    {"GoalsAreReached", "GoalsReachedPanel"},
-                                                    {"LevelComplete", "LevelCompletePanel"},
-                                                    {"LevelFailed", "LevelFailedPanel"}};
+    const std::map<std::string, std::string> own = {
+        {"Loading", "LoadingPanel"},
+        {"Field", ""},
+        {"ShowGoal", "ShowGoalPanel"},
+        {"GoalsAreReached", "GoalsReachedPanel"},
+    };
     const auto hud = Page::GetPanel("FieldPanel");
     ASSERT_TRUE(hud);
     for (const auto& [id, panelName] : own) {

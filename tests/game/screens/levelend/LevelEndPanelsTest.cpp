@@ -1,16 +1,17 @@
 #include "tests/game/screens/ScreenFixture.h"
 
+#include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/gameplay/score/Score.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
 #include "game/levelscripts/views/GoalCounter.h"
-#include "engine/ui/sprites/Image.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/progress/LevelProgressModule.h"
 #include "game/meta/store/Inventory.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/levelend/ClearChestGauge.h"
 #include "game/screens/levelend/ClearLevel.h"
 #include "game/screens/levelend/ContinueLevel.h"
 
@@ -34,6 +35,11 @@ std::int32_t Coins() { return PlayerData::inventory()->GetItemCount("Coin"); }
 // fail popup, the clear panel and the next level's entry panel.
 class LevelEndPanelsTest : public ScreenFixture {
 protected:
+    // A picture of the screen in the build folder, to be looked at.
+    void Picture(const std::string& name) {
+        Frames(40);
+        Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/" + name + ".png");
+    }
     std::string Text(const std::string& path) const {
         const auto part = screen->Part(path);
         const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
@@ -81,6 +87,7 @@ protected:
 TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupRetries) {
     Open("12");
     LastMove();
+    Picture("continue-offer-free");
     EXPECT_TRUE(Shown("ContinuePanel/Card/Coin/Free")) << "the first continue is free";
     EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Price"));
     Tap("ContinuePanel/Card/Coin");
@@ -94,6 +101,7 @@ TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupR
     std::int32_t coins = Coins();
     for (const std::int32_t price : {900, 1000, 1100, 1200, 1300, 1300}) {
         LastMove();
+        if (price == 1300) Picture("continue-offer-coins");
         EXPECT_EQ(Text("ContinuePanel/Card/Coin/Price"), std::to_string(price));
         EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Free"));
         Tap("ContinuePanel/Card/Coin");
@@ -116,6 +124,7 @@ TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupR
 
     Tap("ContinuePanel/Card/Refuse");
     ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelFailed"; }, 3000)) << "page " << CurrentPage();
+    Picture("fail-popup");
     EXPECT_TRUE(Shown("ReadyLevelPanel/FailGroup"));
     EXPECT_FALSE(Shown("ReadyLevelPanel/ReadyGroup"));
     EXPECT_EQ(Text("ReadyLevelPanel/Title"), "Level 12");
@@ -134,6 +143,7 @@ TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryP
     const auto score = Run().space->context()->Get<KMatchThree::Core::Score>();
     ASSERT_TRUE(score);
     EXPECT_TRUE(FramesUntil([this] { return !Shown("LevelCompletePanel/Mask"); }, 600)) << "the stars end";
+    Picture("clear-panel");
     EXPECT_EQ(Text("LevelCompletePanel/Card/Title"), "Level 1 cleared!");
     EXPECT_EQ(Text("LevelCompletePanel/Card/Score"), "Score " + std::to_string(score->value));
     for (int star = 1; star <= 3; ++star)
@@ -146,6 +156,7 @@ TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryP
     Frames(30);
     EXPECT_FALSE(KMatchThree::Core::PuzzleSpace::Current()) << "the won level's space is gone";
     EXPECT_EQ(Text("ReadyLevelPanel/Title"), "Level 2");
+    Picture("entry-panel-next");
     EXPECT_TRUE(Shown("ReadyLevelPanel/ReadyGroup"));
     std::size_t counters = 0;
     for (const auto& counter :
@@ -157,6 +168,70 @@ TEST_F(LevelEndPanelsTest, AWinShowsTheClearPanelAndNextOpensTheNextLevelsEntryP
     Tap("ReadyLevelPanel/Play");
     ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "level 2 waits on page " << CurrentPage();
     EXPECT_EQ(ShownLevel(), "2");
+}
+
+// The clear panel's chest gauge and banner after a win, by level and by what the player had cleared
+// before: the stage's steps, the gauge growing by one step on a first clear only, the chest of the
+// stage's last level, the open chest outside the current episode, and the banner from level 16.
+TEST_F(LevelEndPanelsTest, TheChestGaugeCountsTheStageAndOpensItsChestOnAFirstClear) {
+    Open("1", true);
+    const auto panel =
+        std::dynamic_pointer_cast<ClearLevel>(screen->Part("LevelCompletePanel")->GetComponent<ClearLevel>());
+    ASSERT_TRUE(panel);
+    struct Case {
+        std::int32_t level, lastCleared;
+        bool replay;
+        const char* count;
+        float start, target;
+        const char* reward;
+        bool banner;
+    };
+    constexpr float full = 524.0f;
+    const Case cases[] = {
+        {8, 7, false, "8 / 8", full * 7 / 8, full, "first_reward", false},
+        {9, 8, false, "1 / 12", 0, full / 12, "", false},
+        {16, 15, false, "8 / 12", full * 7 / 12, full * 8 / 12, "", true},
+        {20, 19, false, "12 / 12", full * 11 / 12, full, "first_episode_clear", true},
+        {21, 20, false, "1 / 20", 0, full / 20, "", true},
+        {40, 39, false, "20 / 20", full * 19 / 20, full, "episdoe_clear_1", true},
+        {9, 12, true, "1 / 12", full / 12, full / 12, "", false},
+        {9, 30, true, "20 / 20", full, full, "", true},
+    };
+    for (const auto& c : cases) {
+        const auto progress = PlayerData::levelProgress();
+        progress->levels.clear();
+        for (std::int32_t level = 1; level <= c.lastCleared; ++level) progress->SetBestStar(level, 1);
+        auto score = std::make_shared<KMatchThree::Core::Score>();
+        score->value = 150;
+        panel->SetInfo(Shipped(std::to_string(c.level)), score);
+        EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.start) << "level " << c.level;
+        Korvane::UI::Page::Get("LevelComplete")->Show();
+        EXPECT_TRUE(FramesUntil([&panel] { return !panel->IsAnimating(); }, 600)) << "level " << c.level;
+        if (c.level == 20 && !c.replay) Picture("clear-panel-level-20");
+        EXPECT_EQ(Text("LevelCompletePanel/Card/Chest/Count"), c.count) << "level " << c.level;
+        EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.target) << "level " << c.level;
+        EXPECT_EQ(panel->rewardID, c.reward) << "level " << c.level;
+        EXPECT_EQ(panel->firstClear, !c.replay) << "level " << c.level;
+        EXPECT_EQ(Shown("LevelCompletePanel/Card/Banner"), c.banner) << "level " << c.level;
+        EXPECT_EQ(progress->GetBestStar(c.level), 2) << "level " << c.level;
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(Shown("LevelCompletePanel/Card/Star" + std::to_string(star) + "/On"), star <= 2);
+    }
+    // A win with no star records nothing: the level stays open and its next clear is a first clear.
+    PlayerData::levelProgress()->levels.clear();
+    panel->SetInfo(Shipped("3"), std::make_shared<KMatchThree::Core::Score>());
+    EXPECT_FALSE(PlayerData::levelProgress()->IsCompletedLevel(3));
+    EXPECT_TRUE(panel->firstClear);
+}
+
+// The later episodes' chests take turns, six of them.
+TEST(ClearChestGaugeTest, TheEpisodeChestsTakeTurnsFromLevelForty) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {40, "episdoe_clear_1"}, {60, "episdoe_clear_2"}, {140, "episdoe_clear_6"}, {160, "episdoe_clear_1"}, {59, ""},
+        {8, "first_reward"}};
+    for (const auto& [level, reward] : cases)
+        EXPECT_EQ(KMatchThree::ClearChestGauge::Of(level, false).rewardID, reward) << level;
+    EXPECT_EQ(KMatchThree::ClearChestGauge::Of(8, true).rewardID, "") << "the first reward is given once";
 }
 
 } // namespace
