@@ -269,11 +269,14 @@ int main(int argc, char** argv) {
     } else if (options->map) {
         if (options->mapProgress) KMatchThree::MapCommand::Record(*options->mapProgress);
         map.emplace();
-        Engine::Display::RunFrames(frames);
+        // The map settles before it is scrolled; the run's frames follow the scrolling.
+        constexpr int settleFrames = 90;
+        if (!options->mapScroll.empty()) Engine::Display::RunFrames(settleFrames);
         for (const float height : options->mapScroll) {
             KMatchThree::MapCommand::ScrollTo(height);
             Engine::Display::RunFrames(30);
         }
+        Engine::Display::RunFrames(frames);
     } else {
         menu.emplace();
         menu->Open();

@@ -61,7 +61,8 @@ Enumerator LevelMapShowButton::Showing(std::string ID) {
     }
     auto created = std::make_shared<bool>(false);
     Korvane::Spaces::Space::Show<LevelMapSpace>([created](const std::shared_ptr<LevelMapSpace>&) { *created = true; });
-    while (!*created) co_yield nullptr;
+    // The space is handed over as soon as it exists; the map is on it once its build has ended.
+    while (!*created || Korvane::Spaces::Space::AnyBusy()) co_yield nullptr;
     if (const auto map = Page::Get("Map")) map->Show();
 }
 

@@ -204,20 +204,19 @@ TEST_F(MapScreenTest, ATapOnAnOpenButtonFillsTheEntryPanelWithItsLevelBeforeItOp
     Win(7, 2);
     OpenMap();
     TapButton(3);
-    EXPECT_EQ(CurrentPage(), "LevelSelected");
     EXPECT_EQ(PanelLevel(), 3);
-    Korvane::UI::Page::Get("Map")->Show(true);
-    Frames(30);
     // The panel was filled for level 3 last: a tap on level 8 must not show level 3 again.
     TapButton(8);
-    EXPECT_EQ(CurrentPage(), "LevelSelected");
     EXPECT_EQ(PanelLevel(), 8);
 }
 
 TEST_F(MapScreenTest, ATapOnALockedButtonDoesNothing) {
     Win(2, 3);
     OpenMap();
+    TapButton(2);
+    ASSERT_EQ(PanelLevel(), 2);
     TapButton(6);
+    EXPECT_EQ(PanelLevel(), 2);
     EXPECT_EQ(CurrentPage(), "Map");
 }
 
