@@ -204,7 +204,7 @@ void StandInMobileAds::ShowBanner(bool shown) {
     banner = Engine::Templates::Instantiate(bannerTemplate);
 }
 
-void StandInMobileAds::Finish(const std::shared_ptr<Ad>& ad, std::function<void()> onRewarded) {
+void StandInMobileAds::Finish(std::shared_ptr<Ad> ad, std::function<void()> onRewarded) {
     if (page && Engine::IsAlive(page)) Engine::GameObject::Destroy(page);
     page = nullptr;
     current = nullptr;

@@ -62,7 +62,8 @@ private:
     bool NextLoadFills();
     Enumerator AnswerLoad(float delay, std::function<void()> answer);
     Enumerator CountDown(std::shared_ptr<Showing> shown, std::shared_ptr<Ad> ad, std::function<void()> onRewarded);
-    void Finish(const std::shared_ptr<Ad>& ad, std::function<void()> onRewarded);
+    // Takes its own copies: the close button passes the members this clears.
+    void Finish(std::shared_ptr<Ad> ad, std::function<void()> onRewarded);
     void OpenPage(const Showing& shown);
     void UpdatePage(const Showing& shown) const;
     void ShowBanner(bool shown);

@@ -20,6 +20,8 @@
 #include "game/levelscripts/tutorial/Dialogue.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace KMatchThree::Core {
 namespace {
@@ -85,6 +87,7 @@ Korvane::Enumerator MatchThreeSwapHelpNode::Logic(Korvane::Nodes::Arguments args
     const auto mode = SwapModeOf(field);
     const void* holder = this;
     bool hintLocked = false;
+    std::vector<std::weak_ptr<SlotContent>> flashed;
     if (interaction && mode) {
         mode->HideHint();
         mode->PauseHint();
@@ -101,7 +104,10 @@ Korvane::Enumerator MatchThreeSwapHelpNode::Logic(Korvane::Nodes::Arguments args
                 hintLocked = true;
                 if (now->solution)
                     for (const auto& content : now->solution->contents)
-                        if (content) content->Flashing();
+                        if (content) {
+                            content->Flashing();
+                            flashed.push_back(content);
+                        }
                 if (!handName.empty() && Korvane::ContentManager::AssetManager::IsContains(handName)) {
                     const auto hand = Korvane::ContentManager::AssetManager::Emit<HelperHand>(handName, context);
                     if (hand && field->root) {
@@ -130,6 +136,9 @@ Korvane::Enumerator MatchThreeSwapHelpNode::Logic(Korvane::Nodes::Arguments args
     if (const auto space = field->levelSpace(); space && space->context())
         for (const auto& dialogue : space->context()->GetAll<Korvane::Dialogues::Dialogue>()) dialogue->HideBySwap();
     field->interactionLayer.reset();
+    // A skip (or a swap that left some of them standing) must not leave the guide's pieces flashing.
+    for (const auto& weak : flashed)
+        if (const auto content = weak.lock()) content->StopFlashing();
     if (const auto body = SwapHelpDimmedBody::Find(context)) body->Kill();
     if (backdropShown) SwapHelpDimmedBody::ShowTutorialBackground(false);
     if (mode) {

@@ -146,6 +146,7 @@ TEST_F(StandInMobileAdsTest, ThePlaceholderPageCountsDownShowsItsCloseButtonAndT
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(network->showing());
     EXPECT_FALSE(network->pageView());
+    Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/stand-in-banner.png");
     banner->Hide();
     EXPECT_FALSE(network->bannerView());
     EXPECT_FALSE(network->IsBannerShown());

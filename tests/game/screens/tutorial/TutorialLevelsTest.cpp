@@ -5,7 +5,9 @@
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/serialization/localization/Localization.h"
+#include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
 #include "game/gameplay/boosters/FieldBooster.h"
 #include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/score/Score.h"
@@ -45,6 +47,14 @@ protected:
     static std::shared_ptr<KMatchThree::Core::SlotContent> ContentAt(int x, int y) {
         return SlotAt(x, y)->currentContent;
     }
+    // The board's slots whose piece plays the guide's flashing, in the registry's order.
+    static std::vector<Korvane::Utilities::int2> Flashing() {
+        std::vector<Korvane::Utilities::int2> found;
+        for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all)
+            if (slot && slot->currentContent && slot->currentContent->flashingAnimationLayer)
+                found.push_back(coordinate);
+        return found;
+    }
     // Open level 1 and wait until the box and the hand are shown.
     void OpenFirstLevel() {
         Open("1");
@@ -80,6 +90,8 @@ TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows)
         Frames(1);
     }
     EXPECT_GT(rightmost - leftmost, (b.x - a.x) * 0.9f) << "it slides the whole way";
+    // The pieces of the coming line flash: the two reds already in the row and the one the swap brings in.
+    EXPECT_EQ(Flashing().size(), 3u);
 
     // Another swap that would match is refused through the pointer: nothing moves, no turn counts.
     const auto gameplay = Run().Gameplay();
@@ -110,6 +122,7 @@ TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
     ASSERT_TRUE(FramesUntil([] { return PuzzleRun::skipTutorial; }, 60)) << "the click runs once its clip has played";
     ASSERT_TRUE(FramesUntil([] { return !Hand(); }, 300));
     EXPECT_FALSE(Run().Board()->interactionLayer);
+    EXPECT_TRUE(Flashing().empty()) << "the guide's pieces stop flashing with the skip";
     const auto gameplay = Run().Gameplay();
     ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 300));
     Drag(3, 2, 4, 2);
