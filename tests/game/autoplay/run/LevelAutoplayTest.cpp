@@ -143,7 +143,7 @@ bool PartingGame(int id, std::int64_t seed) {
         int id;
         std::int64_t seed;
     };
-    static constexpr Game parting[] = {{7, 1}, {7, 3}, {18, 2}, {24, 2}, {24, 5}};
+    static constexpr Game parting[] = {{7, 1}, {18, 2}, {24, 2}, {24, 5}};
     for (const Game& game : parting)
         if (game.id == id && game.seed == seed) return true;
     return false;
@@ -219,12 +219,11 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
         const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
         EXPECT_TRUE(fast.ended) << fast.stopReason;
         EXPECT_TRUE(slow.ended) << slow.stopReason;
-        // TODO(issue-54): the games named in PartingGame still part where waits order the hits of
-        // one turn. In level 7 a cascade of line and colour bombs makes a radius bomb and a jumping
-        // bomb in one turn: the fast mode's jumping bomb, a frame after its start, still sees the
-        // radius bomb and takes it as its only best target, while the general one, after its pause,
-        // finds it gone off and aims at a chip. Levels 18 and 24 parted once the teleports found their
-        // targets and the goals began to rate the slots that jumping bombs aim at; not looked into yet.
+        // TODO(issue-54): the games named in PartingGame still part. Level 7 seed 3 parted where its
+        // jumping bomb aimed a frame after its start in one mode and after a pause in the other, before
+        // or after a radius bomb of the same turn had gone off; it aims on the board the turn's other
+        // hits leave now. Level 7 seed 1 parts in this fixture's general run only (the app's two runs
+        // agree); levels 18 and 24 part in the turn's cascade, not looked into yet.
         if (PartingGame(id, seed)) continue;
         EXPECT_EQ(slow.hash, fast.hash);
         EXPECT_EQ(slow.score, fast.score);
