@@ -179,13 +179,16 @@ Korvane::Enumerator BombsBonus::Detonation() {
             co_return;
         }
         const auto slot = drawn->slotModule ? drawn->slotModule->Slot() : nullptr;
+        const auto clock = MayWait() ? time() : nullptr;
+        const float struck = clock ? clock->AbsoluteTime : 0.0f;
         drawn->HitAndScore(HitContext::Create(context(), slot, HitReason::Reaction));
         mode->matchDate(mode->matchDate() + 1);
         // Which power-ups the next draw sees must not follow the frame rate: the one drawn has gone
         // off, and whatever it struck has gone too, before the next is drawn, in both simulations.
+        // The general one still spaces the set-offs by at least the twentieth of a second.
         while ((drawn->IsAlive() || AnyDestroying(slots.lock())) && !IsSkip) co_yield nullptr;
-        if (MayWait()) {
-            Korvane::Enumerator wait = time()->Wait(0.05f);
+        if (clock && clock->AbsoluteTime - struck < 0.05f) {
+            Korvane::Enumerator wait = clock->Wait(0.05f - (clock->AbsoluteTime - struck));
             co_yield wait;
         }
     }
