@@ -1,7 +1,7 @@
 #include "app/AppTypes.h"
 #include "app/LevelCommand.h"
-#include "app/walk/ScreenWalk.h"
 #include "app/MapCommand.h"
+#include "app/walk/ScreenWalk.h"
 #include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/loop/PlayerLoop.h"

@@ -13,9 +13,7 @@ int main(int argc, char** argv) {
     for (const auto& sheet :
          {KMatchThree::Art::DrawPieces(), KMatchThree::Art::DrawKinds(), KMatchThree::Art::DrawInterface(),
           KMatchThree::Art::DrawTutorial(), KMatchThree::Art::DrawBoosters(), KMatchThree::Art::DrawRewards(),
-          KMatchThree::Art::DrawLobby(),
-          KMatchThree::Art::DrawMap(),
-          KMatchThree::Art::DrawPass()})
+          KMatchThree::Art::DrawLobby(), KMatchThree::Art::DrawMap(), KMatchThree::Art::DrawPass()})
         written = sheet.Write(folder) && written;
     if (!written) {
         std::cerr << "kmt_art: cannot write the sprite sheets into " << folder << '\n';

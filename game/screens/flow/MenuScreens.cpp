@@ -17,8 +17,12 @@
 namespace KMatchThree {
 
 const std::vector<std::string>& MenuScreens::PanelTemplates() {
-    static const std::vector<std::string> panels = {"InitPagePanel", "TitlePanel", "LobbyPanel", "EpisodePanel",
-                                                    "ReadyLevelPanel"};
+    static const std::vector<std::string> panels = {
+        "InitPagePanel",
+        "TitlePanel",
+        "LobbyPanel",
+        "EpisodePanel",
+    };
     return panels;
 }
 
