@@ -37,8 +37,9 @@ protected:
                   0u);
         canvas = Engine::GameObject::CreateWithRectTransform("Canvas");
         canvas->AddComponent<Engine::Canvas>()->SetReferenceResolution({1080, 1920});
-        // The end panels (continue offer, clear panel, fail popup) are screens, tested with the level screen.
-        for (const char* name : {"FieldPanel", "LoadingPanel", "ShowGoalPanel", "GoalsReachedPanel"})
+        // The end panels (continue offer, clear panel, fail popup) and the loading panel with its tips are
+        // screens, tested with the level screen and the title.
+        for (const char* name : {"FieldPanel", "ShowGoalPanel", "GoalsReachedPanel"})
             ASSERT_TRUE(Engine::Templates::Instantiate(name, canvas->transform())) << name;
         for (const auto& component : canvas->GetComponentsInChildren<Engine::Component>(true)) {
             if (const auto tag = std::dynamic_pointer_cast<Korvane::Utilities::ObjectTag>(component)) tag->Add();
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(LevelPagesTest, EveryPageOfALevelRunShowsTheHeadUpDisplayAndItsOwnPanel) {
     const std::map<std::string, std::string> own = {
-        {"Loading", "LoadingPanel"},
+        {"Loading", ""},
         {"Field", ""},
         {"ShowGoal", "ShowGoalPanel"},
         {"GoalsAreReached", "GoalsReachedPanel"},
