@@ -152,6 +152,13 @@ void LevelAutoplay::NoteTurn(const Core::LevelGameplay& gameplay) {
 bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
     const auto swap = dynamic_cast<Core::MatchThreeGameplay*>(&gameplay);
     if (swap && swap->swapping) return true;
+    if (refusedInARow >= refusalLimit && !Core::PuzzleRun::skipTutorial) {
+        // A tutorial step that holds the board for a booster takes no swap; the bot, which uses no
+        // boosters there, presses its Skip as a player would.
+        Core::PuzzleRun::skipTutorial = true;
+        refusedInARow = 0;
+        return true;
+    }
     if (refusedInARow >= refusalLimit) {
         Finish(false, "the board refused the same move " + std::to_string(refusalLimit) + " times");
         return false;
