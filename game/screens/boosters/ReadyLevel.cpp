@@ -73,8 +73,8 @@ void ReadyLevel::OnInitialize() {
     });
 }
 
-void ReadyLevel::SetLevel(const std::shared_ptr<Core::LevelScriptBase>& level, bool bFailPopup, bool bEpisodePopup) {
-    selectedLevel = level;
+void ReadyLevel::SetLevel(std::shared_ptr<Core::LevelScriptBase> level, bool bFailPopup, bool bEpisodePopup) {
+    selectedLevel = std::move(level);
     IsFailPopup = bFailPopup;
     IsEpisodePopup = bEpisodePopup;
     for (const auto& format : Korvane::Behaviour::GetAllByID<Korvane::UI::LabelFormat>("SelectedNumber"))

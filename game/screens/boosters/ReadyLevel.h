@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/ui/pages/UIPanel.h"
-#include "game/levelscripts/field/ILevelEntryPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +20,7 @@ class PreBoosterIcon;
 /// The panel before a level starts ("LevelSelected") and, in fail mode, after it was lost
 /// ("LevelFailed"): the level number, the best stars, three pre-level booster slots, play or retry,
 /// and in fail mode one free booster for a rewarded advert.
-class ReadyLevel : public Korvane::UIPanel, public Core::ILevelEntryPanel {
+class ReadyLevel : public Korvane::UIPanel {
 public:
     /// The behaviour id the callers find the panels by.
     static constexpr const char* behaviourID = "ReadyLevel";
@@ -59,7 +58,7 @@ public:
     /// Every panel of the scene.
     static std::vector<std::shared_ptr<ReadyLevel>> All();
     /// Stores the level and the modes, shows its number and its best stars; before the page is shown.
-    void SetLevel(const std::shared_ptr<Core::LevelScriptBase>& level, bool bFailPopup, bool bEpisodePopup) override;
+    void SetLevel(std::shared_ptr<Core::LevelScriptBase> level, bool bFailPopup, bool bEpisodePopup);
     /// Play (entry) or retry (fail).
     void OnClickPlay();
     /// Closes the panel: back to the lobby or the episode list, or closes the lost level.
