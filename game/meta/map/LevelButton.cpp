@@ -10,7 +10,6 @@
 #include "framework/ui/labels/LabelFormat.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/levels/LevelScriptOrdered.h"
-#include "game/levelscripts/field/ILevelEntryPanel.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/levelscripts/views/StarViews.h"
 #include "game/meta/player/PlayerData.h"
@@ -27,6 +26,11 @@ constexpr const char* entryPage = "LevelSelected";
 constexpr const char* startButtonID = "StartLevel";
 
 } // namespace
+
+std::function<void(const std::shared_ptr<Core::LevelScriptOrdered>&)>& LevelButton::fillEntryPanels() {
+    static std::function<void(const std::shared_ptr<Core::LevelScriptOrdered>&)> fill;
+    return fill;
+}
 
 void LevelButtonBody::SetStars(std::int32_t count) {
     count = std::clamp(count, 0, 3);
@@ -104,10 +108,7 @@ Korvane::Enumerator LevelButton::Select() {
         for (const auto& star : Korvane::Behaviour::GetAll<Core::LevelCompleteStar>())
             if (star->number <= best) awarded.push_back(star);
         // The entry panel shows whatever level it was given last: give it this one before it opens.
-        for (const auto& behaviour :
-             Korvane::Behaviour::GetAllByID<Korvane::Behaviour>(Core::ILevelEntryPanel::behaviourID))
-            if (const auto panel = std::dynamic_pointer_cast<Core::ILevelEntryPanel>(behaviour))
-                panel->SetLevel(level, false, false);
+        if (const auto& fill = fillEntryPanels()) fill(level);
     }
     const std::weak_ptr<GameEntity> self = weak_from_this();
     for (const auto& button : Korvane::Behaviour::GetAllByID<Korvane::Button>(startButtonID))

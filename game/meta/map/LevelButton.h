@@ -7,6 +7,7 @@
 #include "framework/core/spaces/SpacePhysicalItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -59,6 +60,10 @@ public:
     static constexpr const char* unlockClip = "Unlock";
     /// The clip the current level plays.
     static constexpr const char* currentClip = "Current";
+
+    /// Fills every level-entry panel with a level before its page opens; the screens install it, and
+    /// without it no panel is filled.
+    static std::function<void(const std::shared_ptr<Core::LevelScriptOrdered>&)>& fillEntryPanels();
 
     /// The level the button opens.
     std::shared_ptr<Core::LevelScriptOrdered> level;

@@ -2,6 +2,8 @@
 
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/ui/animation/animator/AnimationEventUtilities.h"
+#include "game/board/levels/LevelScriptOrdered.h"
+#include "game/meta/map/LevelButton.h"
 #include "game/screens/boosters/BoosterUsePopup.h"
 #include "game/screens/boosters/InGameBoosterContainer.h"
 #include "game/screens/boosters/InGameBoosterIcon.h"
@@ -41,6 +43,10 @@
 namespace KMatchThree {
 
 void RegisterScreenTypes() {
+    // A map's level button fills the entry panels before it opens their page.
+    Seasons::LevelButton::fillEntryPanels() = [](const std::shared_ptr<Core::LevelScriptOrdered>& level) {
+        for (const auto& panel : ReadyLevel::All()) panel->SetLevel(level, false, false);
+    };
     auto& registry = Korvane::TypeRegistry::Instance();
     if (registry.Find("SettingPopup")) return;
     registry.Register<SettingPopup, Korvane::PopupPages::PopupPage>("SettingPopup");
