@@ -1,5 +1,7 @@
 #include "app/walk/ScreenWalk.h"
 
+#include "framework/ui/advertising/StandInMobileAds.h"
+
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -81,6 +83,13 @@ bool IsShown(const std::string& name) {
             if (transform->gameObject() && transform->gameObject()->name() == name) return true;
     }
     return false;
+}
+
+// Whether a full-screen advert is up: it covers every button until it closes.
+bool AdvertShowing() {
+    const auto ads =
+        std::dynamic_pointer_cast<Korvane::Advertising::StandInMobileAds>(Korvane::Advertising::MobileAds::Current());
+    return ads && ads->showing();
 }
 
 // Whether the topmost thing under the point is the object or one of its children.
@@ -229,7 +238,7 @@ bool ScreenWalk::Tap(const std::string& name, std::string& why) {
         [&name, &button, &point] {
             button = FindButton(name);
             point = button ? ScreenPoint(*button->gameObject()) : std::nullopt;
-            return point && button->interactable() && !Korvane::UI::Page::IsAnimating() &&
+            return point && button->interactable() && !Korvane::UI::Page::IsAnimating() && !AdvertShowing() &&
                    HitsObject(*point, *button->gameObject());
         },
         waitFrameBound);
