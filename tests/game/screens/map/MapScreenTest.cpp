@@ -9,6 +9,7 @@
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
+#include "framework/ui/pages/Page.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/levels/LevelWorld.h"
@@ -115,6 +116,13 @@ protected:
         finger.Tap(ScreenOf(buttons.at(order)->position()));
         Frames(30);
     }
+    // The entry panel's page lies over the map; a person closes it before the next tap.
+    void BackToMap() {
+        const auto page = Korvane::UI::Page::Get("Map");
+        ASSERT_TRUE(page);
+        page->Show();
+        Frames(30);
+    }
     static int PanelLevel() {
         const auto panels = KMatchThree::ReadyLevel::All();
         return panels.empty() || !panels.front()->selectedLevel ? 0 : panels.front()->selectedLevel->order;
@@ -205,6 +213,8 @@ TEST_F(MapScreenTest, ATapOnAnOpenButtonFillsTheEntryPanelWithItsLevelBeforeItOp
     OpenMap();
     TapButton(3);
     EXPECT_EQ(PanelLevel(), 3);
+    EXPECT_EQ(CurrentPage(), "LevelSelected");
+    BackToMap();
     // The panel was filled for level 3 last: a tap on level 8 must not show level 3 again.
     TapButton(8);
     EXPECT_EQ(PanelLevel(), 8);
@@ -215,6 +225,7 @@ TEST_F(MapScreenTest, ATapOnALockedButtonDoesNothing) {
     OpenMap();
     TapButton(2);
     ASSERT_EQ(PanelLevel(), 2);
+    BackToMap();
     TapButton(6);
     EXPECT_EQ(PanelLevel(), 2);
     EXPECT_EQ(CurrentPage(), "Map");
