@@ -37,7 +37,12 @@
 #include "game/screens/title/Title.h"
 #include "game/screens/views/AspectUtility.h"
 #include "game/screens/views/DifficultyActive.h"
+#include "game/screens/views/DropShadow.h"
+#include "game/screens/views/GoalAnimationEvent.h"
 #include "game/screens/views/GoalContainerSize.h"
+#include "game/screens/views/PuzzleBG.h"
+#include "game/screens/views/Rotate.h"
+#include "game/screens/views/TestRotation.h"
 #include "game/screens/views/WarningToast.h"
 
 namespace KMatchThree {
@@ -56,6 +61,11 @@ void RegisterScreenTypes() {
     registry.Register<AnimatorCallback, Engine::Behaviour>("AnimatorCallback");
     registry.Register<GoalContainerSize, Engine::Behaviour>("GoalContainerSize");
     registry.Register<AspectUtility, Engine::Behaviour>("AspectUtility");
+    registry.Register<GoalAnimationEvent, Engine::Behaviour>("GoalAnimationEvent");
+    registry.Register<Rotate, Engine::Behaviour>("Rotate");
+    registry.Register<TestRotation, Engine::Behaviour>("TestRotation");
+    registry.Register<DropShadow, Engine::Behaviour>("DropShadow");
+    registry.Register<PuzzleBG, Korvane::UIPanel>("PuzzleBG");
     registry.Register<InGameBoosterContainer, Korvane::Behaviour>("KMatchThree.InGameBoosterContainer");
     registry.Register<InGameBoosterIcon, Korvane::Behaviour>("KMatchThree.InGameBoosterIcon");
     registry.Register<BoosterUsePopup, Korvane::PopupPages::PopupPage>("KMatchThree.BoosterUsePopup");
@@ -95,6 +105,7 @@ void RegisterScreenTypes() {
     registry.Register<PassOverPopup, Korvane::PopupPages::PopupPage>("PassOverPopup");
     registry.Register<ZirelMapPopup, Korvane::PopupPages::PopupPage>("ZirelMapPopup");
     Korvane::AnimationEventUtilities::Register<AnimatorCallback>("Callback", &AnimatorCallback::OnClipEvent);
+    Korvane::AnimationEventUtilities::Register<GoalAnimationEvent>("OnFinishAni", &GoalAnimationEvent::OnFinishAni);
     Korvane::AnimationEventUtilities::Register<Screens::ChestAnimatorCallback>(
         "AnimationCallback", &Screens::ChestAnimatorCallback::AnimationCallback);
 }
