@@ -129,10 +129,10 @@ void LevelContentAnimator::StopAllImmediate() {
     layers.clear();
     if (animator) animator->Stop();
     const auto core = Core();
-    for (auto* routine : {&logic, &playing}) {
-        if (*routine && core) core->Stop(Korvane::Enumerator(*routine));
-        routine->reset();
-    }
+    if (logic && core) core->Stop(Korvane::Enumerator(logic));
+    logic.reset();
+    if (const auto shown = playing.lock(); shown && core) core->Stop(Korvane::Enumerator(shown));
+    playing.reset();
     running = false;
     ++generation;
     currentlayer.reset();
@@ -219,10 +219,13 @@ Korvane::Enumerator LevelContentAnimator::Logic(std::uint64_t run) {
         }
         breakFlag = false;
         const auto ended = std::make_shared<bool>(false);
-        const auto core = Core();
-        if (!core) break;
-        playing = core->Run(Korvane::Coroutines::CoroutineExtensions::ContinueWith(
-            front->Play(shared_from_this(), breaking), [ended] { *ended = true; }));
+        // Neither the core nor the layer's routine is held across the waits below: the routine holds
+        // this animator, and a space closed mid-layer would otherwise leave the two holding each other.
+        if (const auto core = Core())
+            playing = core->Run(Korvane::Coroutines::CoroutineExtensions::ContinueWith(
+                front->Play(shared_from_this(), breaking), [ended] { *ended = true; }));
+        else
+            break;
         while (!*ended) {
             if (!current()) co_return;
             if (isDirty && (layers.empty() || layers.front() != front)) breakFlag = true;

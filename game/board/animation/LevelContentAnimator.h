@@ -149,7 +149,7 @@ private:
     static Korvane::Enumerator WaitComplete(std::shared_ptr<IAnimationLayer> layer);
 
     std::shared_ptr<Korvane::Coroutines::CoroutineCore::Routine> logic;
-    std::shared_ptr<Korvane::Coroutines::CoroutineCore::Routine> playing;
+    std::weak_ptr<Korvane::Coroutines::CoroutineCore::Routine> playing;
     bool running = false;
     bool breakFlag = false;
     std::uint64_t generation = 0;
