@@ -45,7 +45,9 @@
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/pass/PassTemplates.h"
 #include "game/screens/registration/ScreenTypes.h"
+#include "game/screens/rewards/RewardTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,9 @@ protected:
                 if (!item.path.empty())
                     Korvane::Serialization::TemplateReader::LoadFile(
                         Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
+        // As the executable reads them: the reward popups and the pass screens stay out of the asset list.
+        KMatchThree::Screens::RewardTemplates::Load();
+        KMatchThree::Screens::PassTemplates::Load();
         // One test, one game: the main generator otherwise starts from the clock, and the level's
         // colours and draws with it.
         Korvane::Utilities::KRandom::main()->last(1);
