@@ -2,6 +2,7 @@
 
 #include "framework/ui/advertising/StandInMobileAds.h"
 
+#include "engine/display/Display.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/Raycaster.h"
+#include "framework/core/values/KRandom.h"
+#include "framework/ui/UIRefresh.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/run/LevelAutoplay.h"
@@ -117,17 +120,26 @@ std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object) {
 
 } // namespace
 
-ScreenWalk::ScreenWalk(std::vector<Step> walkSteps) : steps(std::move(walkSteps)) {}
+ScreenWalk::ScreenWalk(std::vector<Step> walkSteps) : steps(std::move(walkSteps)) {
+    // One walk, one game: the boards and the bots' draws start from the same seed every run.
+    Korvane::Utilities::KRandom::main()->last(1);
+}
 
 std::optional<std::string> ScreenWalk::Check(const Step& step) {
     const auto& w = step.words;
     const auto is = [&w](std::size_t count, const char* first, const char* second = nullptr) {
         return w.size() == count && w[0] == first && (!second || w[1] == second);
     };
-    if (is(2, "tap") || is(3, "wait", "page") || is(3, "expect", "page") || is(3, "expect", "shown") ||
-        is(3, "expect", "hidden"))
+    if (is(2, "tap") || is(2, "screenshot") || is(3, "wait", "page") || is(3, "expect", "page") ||
+        is(3, "expect", "shown") || is(3, "expect", "hidden"))
         return std::nullopt;
-    if (is(2, "play")) return w[1] == "greedy" ? std::nullopt : std::optional<std::string>("the only bot is greedy");
+    if (is(2, "play"))
+        return w[1] == "greedy" || w[1] == "first" || w[1] == "random"
+                   ? std::nullopt
+                   : std::optional<std::string>("the bots are greedy, first and random");
+    if (is(3, "give"))
+        return Number(w[2]) && *Number(w[2]) > 0 ? std::nullopt
+                                                 : std::optional<std::string>("gives a positive whole number");
     if (is(2, "frames") || is(3, "expect", "coins") || is(3, "expect", "level"))
         return Number(w.back()) && *Number(w.back()) >= 0 ? std::nullopt
                                                           : std::optional<std::string>("needs a whole number");
@@ -190,6 +202,10 @@ bool ScreenWalk::FramesUntil(const std::function<bool()>& condition, int most) {
 bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
     const auto& w = step.words;
     if (w[0] == "tap") return Tap(w[1], why);
+    if (w[0] == "screenshot") {
+        why = "the picture " + w[1] + " cannot be written";
+        return Engine::Display::SaveScreenshot(w[1]);
+    }
     if (w[0] == "frames") {
         Frames(static_cast<int>(*Number(w[1])));
         return true;
@@ -198,7 +214,18 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         clock.Advance(*Span(w[1]));
         return true;
     }
-    if (w[0] == "play") return Play(why, out);
+    if (w[0] == "play") return Play(w[1], why, out);
+    if (w[0] == "give") {
+        const auto inventory = Meta::PlayerData::inventory();
+        if (!inventory) {
+            why = "there is no inventory";
+            return false;
+        }
+        inventory->EarnItems(w[1], static_cast<std::int32_t>(*Number(w[2])));
+        Meta::PlayerData::SetDirty();
+        Korvane::UI::UIRefresh::Invoke();
+        return true;
+    }
     if (w[0] == "wait") {
         if (FramesUntil([&w] { return CurrentPage() == w[2]; }, waitFrameBound)) return true;
         why = "the page is " + CurrentPage() + " after " + std::to_string(waitFrameBound) + " frames";
@@ -253,7 +280,7 @@ bool ScreenWalk::Tap(const std::string& name, std::string& why) {
     return true;
 }
 
-bool ScreenWalk::Play(std::string& why, std::ostream& out) {
+bool ScreenWalk::Play(const std::string& bot, std::string& why, std::ostream& out) {
     if (!FramesUntil([] { return CurrentPage() == "Field" && Core::PuzzleSpace::Current(); }, waitFrameBound)) {
         why = "no level is open (the page is " + CurrentPage() + ")";
         return false;
@@ -261,16 +288,23 @@ bool ScreenWalk::Play(std::string& why, std::ostream& out) {
     const auto space = Core::PuzzleSpace::Current();
     const auto script = space->context()->GetArgument<Core::LevelScriptBase>();
     Autoplay::AutoplayOptions options;
-    options.bot = "greedy";
+    options.bot = bot;
     Autoplay::LevelAutoplay autoplay(script, options);
     Autoplay::OpenLevel running;
     running.script = script;
     running.space = space;
     autoplay.Join(running);
     long long frames = 0;
-    while (frames < playFrameBound && autoplay.BeforeFrame()) {
+    // The continue offer is the player's to answer: the bot stops there and the walk taps.
+    const auto offered = [] { return CurrentPage() == "LevelContinue"; };
+    while (frames < playFrameBound && !offered() && autoplay.BeforeFrame()) {
         Frames(1);
         ++frames;
+    }
+    if (offered()) {
+        out << "level=" << (script && script->ID ? *script->ID : std::string()) << " continue offered\n";
+        lastWon.reset();
+        return true;
     }
     out << autoplay.Result().FinalLine() << '\n';
     if (!autoplay.Result().ended) {

@@ -14,9 +14,10 @@
 namespace KMatchThree {
 
 /// A headless walk through the game's screens, one step a line: taps on named buttons through the
-/// pointer, waits and checks of the current page, the greedy bot playing the open level to its end, a
-/// fake clock that the meta game reads, and checks of coins and of the next level. The first step
-/// that does not hold ends the walk and names its line.
+/// pointer, waits and checks of the current page, a bot playing the open level to its end or to the
+/// continue offer (which the walk answers with a tap), a fake clock that the meta game reads, items
+/// given as a purchase would, pictures of the screen, and checks of coins and of the next level. The first step that
+/// does not hold ends the walk and names its line. Every walk starts the main generator from one seed.
 class ScreenWalk {
 public:
     /// One line of a walk file.
@@ -47,7 +48,7 @@ private:
     void Frames(int count);
     bool FramesUntil(const std::function<bool()>& condition, int most);
     bool Tap(const std::string& name, std::string& why);
-    bool Play(std::string& why, std::ostream& out);
+    bool Play(const std::string& bot, std::string& why, std::ostream& out);
 
     std::vector<Step> steps;
     Engine::ManualWallClock clock = Engine::ManualWallClock::StartingNow();

@@ -8,22 +8,33 @@
 #include "engine/ui/events/EventSystem.h"
 #include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/ObjectTag.h"
+#include "framework/core/spaces/Space.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/launch/LevelLaunch.h"
 #include "game/levelscripts/binder/GameBinder.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/meta/map/LevelMapSpace.h"
+#include "game/meta/pass/PassData.h"
+#include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+
+#include <algorithm>
 
 namespace KMatchThree {
 
 const std::vector<std::string>& MenuScreens::PanelTemplates() {
     static const std::vector<std::string> panels = {
-        "InitPagePanel",
-        "TitlePanel",
-        "LobbyPanel",
-        "EpisodePanel",
+        "InitPagePanel", "TitlePanel",    "LobbyPanel",    "EpisodePanel", "MapPanel",
+        "ZirelPassPage", "PassOverPopup", "ZirelMapPopup", "SettingPopup",
     };
     return panels;
+}
+
+const std::vector<std::pair<std::string, std::string>>& MenuScreens::PartTemplates() {
+    static const std::vector<std::pair<std::string, std::string>> parts = {
+        {"LobbyPanel/PassBoxSlot", "PassBox"},
+    };
+    return parts;
 }
 
 MenuScreens::MenuScreens() {
@@ -38,10 +49,24 @@ MenuScreens::MenuScreens() {
     for (const auto& name : PanelTemplates())
         if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
             Engine::Debug::LogError("The screen panel " + name + " has no template");
+    for (const auto& [slot, name] : PartTemplates()) {
+        const auto parent = Part(slot);
+        if (!parent || !Engine::Templates::Instantiate(name, parent->transform()))
+            Engine::Debug::LogError("The screen part " + name + " has no template or no place " + slot);
+    }
     // Made after the launch registered the scene: the panels, their tags and behaviour ids join now.
     for (const auto& tag : interfaceRoot->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
     Korvane::RegisterMarkedBehaviours({interfaceRoot});
     Korvane::UI::Page::RegisterPanels();
+    // The pass page fills itself when the pass data initialises; the title initialises it again later.
+    if (const auto pass = Meta::PlayerData::orvantaPassData()) pass->InitPass();
+    // The map stays built while the player goes to a level from it and back, but nothing else shows over
+    // it: once another page has come in it stops drawing and taking the fingers meant for that page.
+    pageShown = Korvane::UI::Page::onShow().Add([](const std::shared_ptr<Korvane::UI::Page>& page) {
+        static const std::vector<std::string> overTheMap = {"Map", "LevelSelected", "Loading"};
+        if (!page || std::find(overTheMap.begin(), overTheMap.end(), page->ID()) != overTheMap.end()) return;
+        Korvane::Spaces::Space::Hide<Core::LevelMapSpace>();
+    });
     Autoplay::LevelLaunch::WatchEveryRun();
     levels = std::make_unique<LevelScreen>();
     // The level screen follows the runs these screens start and leaves their result buttons to them:
@@ -51,6 +76,9 @@ MenuScreens::MenuScreens() {
 }
 
 MenuScreens::~MenuScreens() {
+    Korvane::UI::Page::onShow().Remove(pageShown);
+    // The map's levels and buttons hold one another: only killing its space lets them go.
+    Korvane::Spaces::Space::KillAll<Core::LevelMapSpace>();
     levels.reset();
     if (interfaceRoot) Engine::GameObject::Destroy(interfaceRoot);
     if (events) Engine::GameObject::Destroy(events);

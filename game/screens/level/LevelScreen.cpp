@@ -143,9 +143,12 @@ LevelScreen::~LevelScreen() {
 }
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
-    static const std::vector<std::string> panels = {"FieldPanel",      "LoadingPanel",      "ShowGoalPanel",
-                                                    "ContinuePanel",   "GoalsReachedPanel", "LevelCompletePanel",
-                                                    "ReadyLevelPanel", "TutorialPanel"};
+    // The reward popups come last: the clear panel's chest and the daily reward open over every page, and
+    // over the menu's screens too, whose canvas draws below this one.
+    static const std::vector<std::string> panels = {
+        "FieldPanel",         "LoadingPanel",     "ShowGoalPanel", "ContinuePanel",    "GoalsReachedPanel",
+        "LevelCompletePanel", "ReadyLevelPanel",  "TutorialPanel", "DailyRewardPopup", "DailyRewardInfo",
+        "DailyFreePopup",     "ChestRewardPopup", "RewardPopup"};
     return panels;
 }
 

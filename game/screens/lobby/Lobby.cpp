@@ -135,8 +135,19 @@ void Lobby::OnInitialize() {
 
 void Lobby::FindPassViews() {
     const auto root = gameObject();
+    // The box sits in the lobby; the pass-over popup may stand beside it, over the whole interface.
+    const auto top = root && root->transform() ? root->transform()->root() : nullptr;
+    const auto interfaceRoot = top ? top->gameObject() : nullptr;
     if (!passBox) passBox = FindImplementation<Core::IPassBox>(root);
     if (!passOverPopup) passOverPopup = FindImplementation<Core::IPassOverPopup>(root);
+    if (!passOverPopup) passOverPopup = FindImplementation<Core::IPassOverPopup>(interfaceRoot);
+}
+
+void Lobby::OnDestroy() {
+    // The refresh list outlives the screens: a lobby left on it would hold its pass box and labels past
+    // the end of the run.
+    Korvane::UI::UIRefresh::Remove(std::static_pointer_cast<Lobby>(shared_from_this()));
+    UIPanel::OnDestroy();
 }
 
 void Lobby::OnEnable() {

@@ -84,6 +84,7 @@ public:
 protected:
     void OnInitialize() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     Korvane::Enumerator LobbyEvents();

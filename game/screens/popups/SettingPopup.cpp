@@ -10,6 +10,7 @@
 #include "framework/serialization/stores/PropertyStorage.h"
 #include "framework/ui/App.h"
 #include "framework/ui/audio/AudioSettings.h"
+#include "framework/ui/buttons/Button.h"
 #include "framework/ui/composed/ComposedPage.h"
 #include "framework/ui/composed/pages/AcceptPage.h"
 #include "framework/ui/pages/Page.h"
@@ -17,6 +18,7 @@
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
+#include "game/screens/parts/ScreenParts.h"
 
 #include <algorithm>
 
@@ -150,6 +152,35 @@ void SettingPopup::SetFields(const Engine::FieldValues& fields) {
     if (const std::string* value = fields.Find("termsURLKorean")) termsURLKorean = *value;
     if (const std::string* value = fields.Find("privacyURL")) privacyURL = *value;
     if (const std::string* value = fields.Find("privacyURLKorean")) privacyURLKorean = *value;
+    sfxButtonPath = fields.Text("btnSFX", sfxButtonPath);
+    bgmButtonPath = fields.Text("btnBGM", bgmButtonPath);
+    notificationButtonPath = fields.Text("btnNotification", notificationButtonPath);
+    supportButtonPath = fields.Text("btnSupport", supportButtonPath);
+    termsButtonPath = fields.Text("btnTerms", termsButtonPath);
+    privacyButtonPath = fields.Text("btnPrivacy", privacyButtonPath);
+    closeButtonPath = fields.Text("btnClose", closeButtonPath);
+}
+
+void SettingPopup::Bind(const std::string& path, const std::function<void(SettingPopup&)>& action) {
+    const auto owner = gameObject();
+    std::shared_ptr<Korvane::Button> button;
+    if (owner) KMatchThree::Screens::FindPart(*owner, path, button);
+    if (!button) return;
+    const std::weak_ptr<SettingPopup> self = std::static_pointer_cast<SettingPopup>(shared_from_this());
+    button->SetAction([self, action] {
+        if (const auto popup = self.lock()) action(*popup);
+    });
+}
+
+void SettingPopup::OnInitialize() {
+    PopupPage::OnInitialize();
+    Bind(sfxButtonPath, [](SettingPopup& popup) { popup.OnClickSFX(); });
+    Bind(bgmButtonPath, [](SettingPopup& popup) { popup.OnClickBGM(); });
+    Bind(notificationButtonPath, [](SettingPopup& popup) { popup.OnClickNotification(); });
+    Bind(supportButtonPath, [](SettingPopup& popup) { popup.OnClickSupport(); });
+    Bind(termsButtonPath, [](SettingPopup& popup) { popup.OnClickTermsOrPrivacy(true); });
+    Bind(privacyButtonPath, [](SettingPopup& popup) { popup.OnClickTermsOrPrivacy(false); });
+    Bind(closeButtonPath, [](SettingPopup& popup) { popup.OnClickClose(); });
 }
 
 void SettingPopup::OnEnable() {

@@ -77,15 +77,20 @@ public:
     /// Closes the popup.
     void OnClickClose() { Close(); }
 
-    /// Reads the marks, "goNotiOff", "goUIBlock", "goTestMode", "dropdown" and the pages' addresses.
+    /// Reads the marks, "goNotiOff", "goUIBlock", "goTestMode", "dropdown", the pages' addresses and the buttons'
+    /// paths: "btnSFX", "btnBGM", "btnNotification", "btnSupport", "btnTerms", "btnPrivacy" and "btnClose".
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
+    void OnInitialize() override;
     void OnEnable() override;
 
 private:
     void UpdateNotificationMark() const;
     void FillLevelSets();
+    void Bind(const std::string& path, const std::function<void(SettingPopup&)>& action);
+    std::string sfxButtonPath, bgmButtonPath, notificationButtonPath, supportButtonPath, termsButtonPath,
+        privacyButtonPath, closeButtonPath;
     // The list the choice's listener was added to, so that a reopened popup does not add a second one.
     std::weak_ptr<Engine::UI::Dropdown> levelSetList;
     Engine::Signal<int>::Token levelSetListener = 0;

@@ -48,9 +48,10 @@
 namespace KMatchThree {
 
 void RegisterScreenTypes() {
-    // A map's level button fills the entry panels before it opens their page.
+    // A map's level button fills the entry panels before it opens their page; closed, the panel goes back
+    // to the map it came from, as it goes back to the episode list.
     Seasons::LevelButton::fillEntryPanels() = [](const std::shared_ptr<Core::LevelScriptOrdered>& level) {
-        for (const auto& panel : ReadyLevel::All()) panel->SetLevel(level, false, false);
+        for (const auto& panel : ReadyLevel::All()) panel->SetLevel(level, false, true);
     };
     auto& registry = Korvane::TypeRegistry::Instance();
     if (registry.Find("SettingPopup")) return;

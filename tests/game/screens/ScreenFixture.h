@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/guards/OnceAccess.h"
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
@@ -26,6 +27,7 @@
 #include "framework/ui/App.h"
 #include "framework/ui/UITypes.h"
 #include "framework/ui/pages/Page.h"
+#include "framework/ui/popups/PopupPage.h"
 #include "game/autoplay/bots/MoveSearch.h"
 #include "game/autoplay/launch/LevelLaunch.h"
 #include "game/autoplay/run/Finger.h"
@@ -45,7 +47,9 @@
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/pass/PassTemplates.h"
 #include "game/screens/registration/ScreenTypes.h"
+#include "game/screens/rewards/RewardTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,9 @@ protected:
                 if (!item.path.empty())
                     Korvane::Serialization::TemplateReader::LoadFile(
                         Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
+        // As the executable reads them: the reward popups and the pass screens stay out of the asset list.
+        KMatchThree::Screens::RewardTemplates::Load();
+        KMatchThree::Screens::PassTemplates::Load();
         // One test, one game: the main generator otherwise starts from the clock, and the level's
         // colours and draws with it.
         Korvane::Utilities::KRandom::main()->last(1);
@@ -113,6 +120,8 @@ protected:
         Frames(1);
         Fresh();
         Korvane::Utilities::OnLaunchAttribute::Reset();
+        // The behaviour registry outlives a test: the popups it holds must go while their views still can.
+        Korvane::Behaviour::ResetContext();
         Engine::Display::Close();
         Engine::ApplicationPaths::SetDataFolder({});
         std::error_code ignored;
@@ -124,6 +133,7 @@ protected:
         Korvane::Spaces::Space::DestroyAll();
         KMatchThree::Core::PuzzleRun::Reset();
         Korvane::UI::Page::Reset();
+        Korvane::PopupPages::PopupPage::ResetRegistry();
         Engine::Input::Reset();
         Korvane::Coroutines::GlobalCoroutine::Reset();
         Korvane::Core::App::Reset();

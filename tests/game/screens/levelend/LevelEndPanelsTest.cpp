@@ -49,6 +49,19 @@ protected:
         const auto part = screen->Part(path);
         return part && part->activeInHierarchy();
     }
+    // Frames until the panel's animation has ended, the player claiming the chest it opens on the way.
+    bool UntilSettled(const ClearLevel& panel) {
+        for (int frame = 0; frame < 1800 && panel.IsAnimating(); ++frame) {
+            if (Shown("ChestRewardPopup/Claim")) {
+                finger.Tap(ScreenOf("ChestRewardPopup/Claim"));
+                FramesUntil([this] { return !Shown("ChestRewardPopup/Claim"); }, 120);
+                ++claims;
+            }
+            Frames(1);
+        }
+        return !panel.IsAnimating();
+    }
+    int claims = 0;
     void Tap(const std::string& path) {
         Frames(60);
         ASSERT_TRUE(Shown(path)) << path << " on page " << CurrentPage();
@@ -206,7 +219,13 @@ TEST_F(LevelEndPanelsTest, TheChestGaugeCountsTheStageAndOpensItsChestOnAFirstCl
         panel->SetInfo(Shipped(std::to_string(c.level)), score);
         EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.start) << "level " << c.level;
         Korvane::UI::Page::Get("LevelComplete")->Show();
-        EXPECT_TRUE(FramesUntil([&panel] { return !panel->IsAnimating(); }, 600)) << "level " << c.level;
+        const int claimsBefore = claims;
+        const std::int32_t coinsBefore = PlayerData::inventory()->GetItemCount("Coin");
+        EXPECT_TRUE(UntilSettled(*panel)) << "level " << c.level;
+        // The chest opens its reward popup over the panel, and the player's claim grants the pack.
+        const bool chest = std::string(c.reward) != "";
+        EXPECT_EQ(claims - claimsBefore, chest ? 1 : 0) << "level " << c.level;
+        EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin") > coinsBefore, chest) << "level " << c.level;
         if (c.level == 20 && !c.replay) Picture("clear-panel-level-20");
         EXPECT_EQ(Text("LevelCompletePanel/Card/Chest/Count"), c.count) << "level " << c.level;
         EXPECT_FLOAT_EQ(panel->GaugeWidth(), c.target) << "level " << c.level;

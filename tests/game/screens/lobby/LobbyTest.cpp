@@ -1,10 +1,12 @@
 #include "tests/game/screens/MenuScreensFixture.h"
 
 #include "engine/ui/text/Label.h"
+#include "framework/ui/buttons/Button.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/screens/boosters/ReadyLevel.h"
 #include "game/screens/lobby/Lobby.h"
+#include "game/screens/pass/OrvantaPassPage.h"
 
 #include <gtest/gtest.h>
 
@@ -77,10 +79,43 @@ TEST_F(LobbyTest, TheStartButtonOpensTheEntryPanelOnTheNextLevel) {
     EXPECT_FALSE(panels.front()->IsEpisodePopup);
 }
 
-TEST_F(LobbyTest, ANewPassStartsOnceTenLevelsAreCleared) {
-    OpenLobby(10);
+// The pass box of the lobby, locked until ten levels are cleared; then the lobby's events start a pass
+// and the box opens it. The daily reward of the day was taken, so that its popup does not hold the events.
+TEST_F(LobbyTest, ThePassBoxIsLockedBeforeLevelTen) {
+    PlayerData::userData()->AttendTody();
+    OpenLobby(9);
     Frames(120);
+    EXPECT_FALSE(PlayerData::orvantaPassData()->IsPlayingPass());
+    EXPECT_TRUE(Shown("LobbyPanel/PassBoxSlot/PassBox/Lock"));
+    const auto box = menu->Part("LobbyPanel/PassBoxSlot/PassBox")->GetComponent<Korvane::Button>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->interactable());
+}
+
+TEST_F(LobbyTest, ANewPassStartsOnceTenLevelsAreClearedAndTheBoxShowsIt) {
+    PlayerData::userData()->AttendTody();
+    OpenLobby(10);
+    // The new pass shows its page; left, it shows the lobby again, whose box now holds the pass.
+    ASSERT_TRUE(WaitPage("ZirelPass"));
     EXPECT_TRUE(PlayerData::orvantaPassData()->IsPlayingPass());
+    const auto page = OrvantaPassPage::Find();
+    ASSERT_TRUE(page);
+    page->EndSeason();
+    ASSERT_TRUE(WaitPage("Lobby"));
+    Frames(30);
+    EXPECT_FALSE(Shown("LobbyPanel/PassBoxSlot/PassBox/Lock"));
+    EXPECT_TRUE(Shown("LobbyPanel/PassBoxSlot/PassBox/Free")) << "the free track until the premium one is bought";
+    const auto box = menu->Part("LobbyPanel/PassBoxSlot/PassBox")->GetComponent<Korvane::Button>();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->interactable());
+}
+
+// The lobby's pass-over notice is the menu's popup beside the lobby, not a part of it.
+TEST_F(LobbyTest, TheLobbyFindsThePassViewsOfTheMenu) {
+    OpenLobby(0);
+    const auto lobby = Korvane::Behaviour::GetAll<Lobby>().front();
+    EXPECT_TRUE(lobby->passBox);
+    EXPECT_TRUE(lobby->passOverPopup);
 }
 
 } // namespace
