@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,9 +44,12 @@ protected:
         return RunBare(arguments + " --content-dir " + KMT_BINARY_DIR + "/content");
     }
     // Without a content folder named: the tool looks for one as the game does.
+    // Each run has files of its own, so runs may go on side by side.
     Outcome RunBare(const std::string& arguments) const {
-        const fs::path out = folder / "stdout";
-        const fs::path err = folder / "stderr";
+        static std::atomic<int> runs{0};
+        const std::string run = std::to_string(runs++);
+        const fs::path out = folder / ("stdout-" + run);
+        const fs::path err = folder / ("stderr-" + run);
         const std::string command = "env -u KMATCHTHREE_CONTENT_DIR " + std::string(BOARD_DUMP_PATH) + " " + arguments +
                                     " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
@@ -82,28 +89,42 @@ protected:
 TEST_F(BoardDumpTest, EveryShippedLevelDumpsTheSameBoardForTheSameSeedWithNoLineOfThree) {
     const auto ids = ShippedLevels();
     ASSERT_FALSE(ids.empty());
-    for (const std::string& id : ids) {
-        const Outcome first = Run(id + " --seed 77");
-        ASSERT_EQ(first.code, 0) << id << ": " << first.err;
-        EXPECT_EQ(first.out.rfind("legend:", 0), 0u) << id;
-        EXPECT_NE(first.out.find("level " + id + " seed 77 size "), std::string::npos) << id;
-        EXPECT_EQ(Run(id + " --seed 77").out, first.out) << id;
-        EXPECT_NE(Run(id + " --seed 78").out, first.out) << id;
-        const auto rows = Rows(first.out);
-        ASSERT_FALSE(rows.empty()) << id;
-        // The tap and chain modes fill their colours without that rule.
-        if (!IsSwapLevel(id)) continue;
-        for (std::size_t y = 0; y < rows.size(); ++y)
-            for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                const char c = rows[y][x];
-                if (c < '0' || c > '9') continue;
-                if (x + 2 < rows[y].size()) {
-                    EXPECT_FALSE(rows[y][x + 1] == c && rows[y][x + 2] == c) << id;
+    struct Dumps {
+        Outcome first, again, otherSeed;
+    };
+    // A sanitized dump takes a second or more and there are three per level: a few levels go at once.
+    const std::size_t batch = std::max(2u, std::thread::hardware_concurrency() / 4);
+    for (std::size_t start = 0; start < ids.size(); start += batch) {
+        std::vector<std::future<Dumps>> pending;
+        for (std::size_t index = start; index < std::min(ids.size(), start + batch); ++index)
+            pending.push_back(std::async(std::launch::async, [this, id = ids[index]] {
+                return Dumps{Run(id + " --seed 77"), Run(id + " --seed 77"), Run(id + " --seed 78")};
+            }));
+        for (std::size_t index = start; index < std::min(ids.size(), start + batch); ++index) {
+            const std::string& id = ids[index];
+            const Dumps dumps = pending[index - start].get();
+            const Outcome& first = dumps.first;
+            ASSERT_EQ(first.code, 0) << id << ": " << first.err;
+            EXPECT_EQ(first.out.rfind("legend:", 0), 0u) << id;
+            EXPECT_NE(first.out.find("level " + id + " seed 77 size "), std::string::npos) << id;
+            EXPECT_EQ(dumps.again.out, first.out) << id;
+            EXPECT_NE(dumps.otherSeed.out, first.out) << id;
+            const auto rows = Rows(first.out);
+            ASSERT_FALSE(rows.empty()) << id;
+            // The tap and chain modes fill their colours without that rule.
+            if (!IsSwapLevel(id)) continue;
+            for (std::size_t y = 0; y < rows.size(); ++y)
+                for (std::size_t x = 0; x < rows[y].size(); ++x) {
+                    const char c = rows[y][x];
+                    if (c < '0' || c > '9') continue;
+                    if (x + 2 < rows[y].size()) {
+                        EXPECT_FALSE(rows[y][x + 1] == c && rows[y][x + 2] == c) << id;
+                    }
+                    if (y + 2 < rows.size() && x < rows[y + 1].size() && x < rows[y + 2].size()) {
+                        EXPECT_FALSE(rows[y + 1][x] == c && rows[y + 2][x] == c) << id;
+                    }
                 }
-                if (y + 2 < rows.size() && x < rows[y + 1].size() && x < rows[y + 2].size()) {
-                    EXPECT_FALSE(rows[y + 1][x] == c && rows[y + 2][x] == c) << id;
-                }
-            }
+        }
     }
 }
 
