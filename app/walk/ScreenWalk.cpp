@@ -296,8 +296,7 @@ bool ScreenWalk::TapLevel(int level, std::string& why) {
         },
         waitFrameBound);
     if (!reachable) {
-        why = "no open button of level " + std::to_string(level) + " shows on the map (the page is " + CurrentPage() +
-              ")";
+        why = "no button of level " + std::to_string(level) + " shows on the map (the page is " + CurrentPage() + ")";
         return false;
     }
     Press(*point);
