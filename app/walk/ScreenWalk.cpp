@@ -1,5 +1,7 @@
 #include "app/walk/ScreenWalk.h"
 
+#include "app/walk/LevelSteps.h"
+
 #include "framework/ui/advertising/StandInMobileAds.h"
 
 #include "engine/display/Display.h"
@@ -127,6 +129,7 @@ ScreenWalk::ScreenWalk(std::vector<Step> walkSteps) : steps(std::move(walkSteps)
 
 std::optional<std::string> ScreenWalk::Check(const Step& step) {
     const auto& w = step.words;
+    if (LevelSteps::Knows(w)) return LevelSteps::Check(w);
     const auto is = [&w](std::size_t count, const char* first, const char* second = nullptr) {
         return w.size() == count && w[0] == first && (!second || w[1] == second);
     };
@@ -201,6 +204,12 @@ bool ScreenWalk::FramesUntil(const std::function<bool()>& condition, int most) {
 
 bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
     const auto& w = step.words;
+    if (LevelSteps::Knows(w))
+        return w[0] == "tap"
+                   ? TapLevel(std::stoi(w[2]), why)
+                   : LevelSteps::Do(
+                         w, why, [this](const auto& condition, int most) { return FramesUntil(condition, most); },
+                         waitFrameBound);
     if (w[0] == "tap") return Tap(w[1], why);
     if (w[0] == "screenshot") {
         why = "the picture " + w[1] + " cannot be written";
@@ -274,10 +283,30 @@ bool ScreenWalk::Tap(const std::string& name, std::string& why) {
                      : "no shown button named " + name + " on the page " + CurrentPage();
         return false;
     }
-    finger.Tap(*point);
+    Press(*point);
+    return true;
+}
+
+bool ScreenWalk::TapLevel(int level, std::string& why) {
+    std::optional<Engine::Vector2> point;
+    const bool reachable = FramesUntil(
+        [level, &point] {
+            point = LevelSteps::MapButtonPoint(level);
+            return point && !Korvane::UI::Page::IsAnimating() && !AdvertShowing();
+        },
+        waitFrameBound);
+    if (!reachable) {
+        why = "no button of level " + std::to_string(level) + " shows on the map (the page is " + CurrentPage() + ")";
+        return false;
+    }
+    Press(*point);
+    return true;
+}
+
+void ScreenWalk::Press(Engine::Vector2 point) {
+    finger.Tap(point);
     FramesUntil([this] { return !finger.Busy(); }, waitFrameBound);
     Frames(2);
-    return true;
 }
 
 bool ScreenWalk::Play(const std::string& bot, std::string& why, std::ostream& out) {

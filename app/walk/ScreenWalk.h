@@ -48,6 +48,8 @@ private:
     void Frames(int count);
     bool FramesUntil(const std::function<bool()>& condition, int most);
     bool Tap(const std::string& name, std::string& why);
+    bool TapLevel(int level, std::string& why);
+    void Press(Engine::Vector2 point);
     bool Play(const std::string& bot, std::string& why, std::ostream& out);
 
     std::vector<Step> steps;

@@ -72,6 +72,8 @@ void ContinueLevel::OnEnable() {
     SetActive("Card/Advert", false);
     SetActive("Card/Coin", true);
     SetActive("Card/Coin/Free", canFreeContinue);
+    // The coin belongs to the price: beside the free marking it would peek out from under it.
+    SetActive("Card/Coin/Icon", !canFreeContinue);
     SetActive("Card/Coin/Price", !canFreeContinue);
 }
 

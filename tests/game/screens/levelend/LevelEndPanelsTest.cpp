@@ -103,6 +103,7 @@ TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupR
     Picture("continue-offer-free");
     EXPECT_TRUE(Shown("ContinuePanel/Card/Coin/Free")) << "the first continue is free";
     EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Price"));
+    EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Icon")) << "no coin under the free marking";
     Tap("ContinuePanel/Card/Coin");
     ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
     EXPECT_EQ(MovesLeft(), 5);
@@ -117,6 +118,7 @@ TEST_F(LevelEndPanelsTest, ContinuesCostRisingCoinsUntilRefusedThenTheFailPopupR
         if (price == 1300) Picture("continue-offer-coins");
         EXPECT_EQ(Text("ContinuePanel/Card/Coin/Price"), std::to_string(price));
         EXPECT_FALSE(Shown("ContinuePanel/Card/Coin/Free"));
+        EXPECT_TRUE(Shown("ContinuePanel/Card/Coin/Icon"));
         Tap("ContinuePanel/Card/Coin");
         ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
         coins -= price;
