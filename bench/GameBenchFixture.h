@@ -8,6 +8,8 @@
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/flow/launch/FlowTypes.h"
@@ -74,6 +76,15 @@ inline void LaunchGameOnce(const std::string& dataFolder) {
         return true;
     }();
     (void)launched;
+}
+
+/// Steps one frame and draws the whole screen into the device (whole: the device would otherwise skip a frame that
+/// repeats the last).
+inline void DrawnFrame(Engine::GraphicsDevice& device) {
+    Engine::PlayerLoop::RunFrame(frameStep);
+    device.Invalidate();
+    Engine::Graphics::RenderScreen(device);
+    device.Present();
 }
 
 /// Runs frames until the page of that ID is the current one; false when it is not within that many frames.

@@ -100,10 +100,7 @@ void BM_MapScrollFrameDrawn(benchmark::State& state) {
     Scroller scroller(map);
     for (auto _ : state) {
         scroller.Step(0.75f);
-        Engine::PlayerLoop::RunFrame(frameStep);
-        device->Invalidate();
-        Engine::Graphics::RenderScreen(*device);
-        device->Present();
+        BenchFixture::DrawnFrame(*device);
     }
 }
 BENCHMARK(BM_MapScrollFrameDrawn);

@@ -95,10 +95,7 @@ void BM_PassListScrollFrameDrawn(benchmark::State& state) {
     ListScroller scroller(scroll);
     for (auto _ : state) {
         scroller.Step(0.01f);
-        Engine::PlayerLoop::RunFrame(frameStep);
-        device->Invalidate();
-        Engine::Graphics::RenderScreen(*device);
-        device->Present();
+        BenchFixture::DrawnFrame(*device);
     }
 }
 BENCHMARK(BM_PassListScrollFrameDrawn);
