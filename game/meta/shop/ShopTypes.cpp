@@ -13,7 +13,8 @@
 namespace KMatchThree {
 
 void RegisterShopTypes() {
-    // The pages a press in a store row may open; installed on every call, as tests take them out again.
+    // The pages a press in a store row may open; installed on every call, so a registration after a reset of the
+    // hooks installs them again.
     Korvane::Store::StoreGood::showUnlockOffer() = [](const std::string& key) {
         Korvane::Store::UnlockPackOfferPage::ShowFor(key);
     };
