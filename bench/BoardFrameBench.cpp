@@ -3,6 +3,7 @@
 // a few cells; the frame steps the loop and draws the whole screen, headless or in a window. The
 // argument is the level. And one frame of the rules of a busy board while the greedy bot plays it.
 
+#include "GameBenchFixture.h"
 #include "HeadlessFrames.h"
 
 #include "engine/loop/PlayerLoop.h"
@@ -56,16 +57,7 @@ struct BenchSpace : Korvane::Spaces::Space {
 
 void SetUpOnce() {
     static const bool done = [] {
-        Engine::MainThread::Record();
-        Engine::Debug::SetEchoToStandardError(false);
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        KMatchThree::RegisterRenderTypes();
+        BenchFixture::RegisterLibraries();
         Engine::Templates::SetComponentFactory([](std::string_view className) {
             return Korvane::TypeRegistry::Instance().Create<Engine::Component>(className);
         });

@@ -2,6 +2,8 @@
 // fast-forward simulation and in the general one (with its fixed frame step), and the peak memory of a
 // level run. The busy board's frame is in BoardFrameBench.
 
+#include "GameBenchFixture.h"
+
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
@@ -33,16 +35,7 @@ using namespace KMatchThree::Autoplay;
 
 void SetUpOnce() {
     static const bool done = [] {
-        Engine::MainThread::Record();
-        Engine::Debug::SetEchoToStandardError(false);
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        KMatchThree::RegisterRenderTypes();
+        BenchFixture::RegisterLibraries();
         Korvane::Coroutines::GlobalCoroutine::Instance();
         Korvane::UI::Page::Initialize();
         return true;

@@ -4,80 +4,34 @@
 // whole column; the view zoomed out over the whole column, so every location and button is streamed in;
 // and the phone's view drawn too, at 540x960.
 
-#include "engine/display/Display.h"
+#include "GameBenchFixture.h"
+
 #include "engine/loop/PlayerLoop.h"
-#include "engine/platform/ApplicationPaths.h"
-#include "engine/platform/Debug.h"
-#include "engine/platform/MainThread.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/scene/Scene.h"
 #include "framework/core/camera/CameraOperator.h"
 #include "framework/core/camera/SpaceCamera.h"
-#include "framework/core/launch/CoreTypes.h"
-#include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/spaces/Space.h"
-#include "framework/flow/launch/FlowTypes.h"
-#include "framework/serialization/stores/AssetManagerResource.h"
-#include "framework/serialization/text/SerializationTypes.h"
-#include "framework/serialization/text/TemplateReader.h"
-#include "framework/ui/UITypes.h"
-#include "framework/ui/pages/Page.h"
-#include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/meta/map/LevelMap.h"
 #include "game/meta/map/LevelMapSpace.h"
-#include "game/meta/registration/MetaTypes.h"
-#include "game/render/registration/RenderTypes.h"
 #include "game/screens/map/MapScreen.h"
-#include "game/screens/registration/ScreenTypes.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 
 namespace {
 
-constexpr float frameStep = 1.0f / 60;
+using BenchFixture::frameStep;
 
 std::shared_ptr<KMatchThree::Seasons::LevelMap> OpenMap() {
     static std::optional<KMatchThree::MapScreen> screen;
-    static const bool launched = [] {
-        Engine::MainThread::Record();
-        // The player's save of a run stays out of the player's own data folder.
-        const auto data = std::filesystem::temp_directory_path() / "kmt-map-bench";
-        std::filesystem::create_directories(data);
-        Engine::ApplicationPaths::SetDataFolder(data);
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        KMatchThree::RegisterRenderTypes();
-        KMatchThree::RegisterMetaTypes();
-        KMatchThree::RegisterScreenTypes();
-        Korvane::Utilities::OnLaunchAttribute::PreLaunch();
-        if (const auto items = Korvane::Serialization::AssetManagerResource::Load())
-            for (const auto& item : *items)
-                if (!item.path.empty())
-                    Korvane::Serialization::TemplateReader::LoadFile(
-                        Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
-        Engine::Display::Open({true, 540, 960, "KMatchThree"});
-        Korvane::Utilities::OnLaunchAttribute::Launch();
+    BenchFixture::LaunchGameOnce("kmt-map-bench");
+    if (!screen) {
         screen.emplace();
-        for (int frame = 0; frame < 600; ++frame) {
-            const auto page = Korvane::UI::Page::GetCurrent();
-            if (page && page->ID() == "Map") break;
-            Engine::PlayerLoop::RunFrame(frameStep);
-        }
-        return true;
-    }();
-    (void)launched;
+        BenchFixture::FramesUntilPage("Map");
+    }
     for (const auto& space : Korvane::Spaces::Space::all())
         if (const auto map = std::dynamic_pointer_cast<KMatchThree::Core::LevelMapSpace>(space)) return map->levelMap;
     return nullptr;
@@ -146,10 +100,7 @@ void BM_MapScrollFrameDrawn(benchmark::State& state) {
     Scroller scroller(map);
     for (auto _ : state) {
         scroller.Step(0.75f);
-        Engine::PlayerLoop::RunFrame(frameStep);
-        device->Invalidate();
-        Engine::Graphics::RenderScreen(*device);
-        device->Present();
+        BenchFixture::DrawnFrame(*device);
     }
 }
 BENCHMARK(BM_MapScrollFrameDrawn);

@@ -28,6 +28,10 @@ std::shared_ptr<Serialization::Storage<StoreItem>>& Catalogue() {
 
 std::string Text(std::string_view key) { return Localization::localized(key); }
 
+void Tell(const Purchased& purchased) {
+    if (purchased) purchased();
+}
+
 } // namespace
 
 Serialization::Storage<StoreItem>& StoreItem::storage() {
@@ -158,9 +162,9 @@ bool StorePack::IsOwned() const {
     return keysHeld && itemsHeld;
 }
 
-BuyButton StorePack::SetupButton() {
+BuyButton StorePack::SetupButton(Purchased purchased) {
     if (IsOwned()) return {Text("Store/own"), {}};
-    return SetupBuyButton();
+    return SetupBuyButton(std::move(purchased));
 }
 
 std::int32_t StorePack::SavingsPercent() const {
@@ -234,22 +238,29 @@ std::function<void()>& StorePackCurrency::showNotEnough() {
     return show;
 }
 
-void StorePackCurrency::OnClick() {
+void StorePackCurrency::OnClick(Purchased purchased) {
+    auto buy = [this, purchased = std::move(purchased)] {
+        if (Purchase()) Tell(purchased);
+    };
     const auto store = PlayerData::store();
     const bool conflict =
         std::any_of(unlocks.begin(), unlocks.end(), [&](const std::string& key) { return store->HasAccess(key); });
     if (!conflict) {
-        Purchase();
+        buy();
         return;
     }
     // Redeeming again would replace the chain the player already holds, so the player decides first.
     if (const auto& show = showConflict())
-        show(Text("Popups/PackConflict/text"), Text("Popups/PackConflict/ok"), [this] { Purchase(); });
+        show(Text("Popups/PackConflict/text"), Text("Popups/PackConflict/ok"), std::move(buy));
 }
 
-BuyButton StorePackCurrency::SetupBuyButton() {
-    if (currencyCount <= 0) return {Text("Store/take"), [this] { Redeem(); }};
-    if (IsEnough()) return {BuildPrice(), [this] { OnClick(); }};
+BuyButton StorePackCurrency::SetupBuyButton(Purchased purchased) {
+    if (currencyCount <= 0)
+        return {Text("Store/take"), [this, purchased = std::move(purchased)] {
+                    Redeem();
+                    Tell(purchased);
+                }};
+    if (IsEnough()) return {BuildPrice(), [this, purchased = std::move(purchased)] { OnClick(purchased); }};
     return {BuildPrice(), {}};
 }
 
@@ -322,14 +333,19 @@ bool StorePackRewardedVideo::IsOwned() const {
            std::all_of(unlocks.begin(), unlocks.end(), [&](const std::string& key) { return store->HasAccess(key); });
 }
 
-BuyButton StorePackRewardedVideo::SetupBuyButton() {
-    if (RewardedReady()) return {Text("Store/watchAds"), [this] { OnClick(); }};
+BuyButton StorePackRewardedVideo::SetupBuyButton(Purchased purchased) {
+    if (RewardedReady())
+        return {Text("Store/watchAds"), [this, purchased = std::move(purchased)] { OnClick(purchased); }};
     return {Text("Store/watchAds"), {}};
 }
 
-void StorePackRewardedVideo::OnClick() {
+void StorePackRewardedVideo::OnClick(Purchased purchased) {
     if (!RewardedReady()) return;
-    if (const auto& show = showRewardAds()) show([this] { OnSuccess(); });
+    if (const auto& show = showRewardAds())
+        show([this, purchased = std::move(purchased)] {
+            OnSuccess();
+            Tell(purchased);
+        });
 }
 
 } // namespace Korvane::Store

@@ -58,6 +58,9 @@ public:
     void Deserialize(const Serialization::Reader& reader) override;
 };
 
+/// Told once a purchase has gone through (the pack is redeemed); a press that buys nothing never tells it.
+using Purchased = std::function<void()>;
+
 /// What a store row's buy button shows and does; no action leaves it without effect.
 struct BuyButton {
     /// The text on the button (or on the no-action text).
@@ -149,12 +152,16 @@ public:
     virtual bool IsOwned() const;
     /// The keys the pack grants.
     const std::vector<std::string>& GetAccessKeys() const { return unlocks; }
-    /// The row's button: "Store/own" without action when owned, else the pack's own buy button.
-    BuyButton SetupButton();
+    /// The row's button: "Store/own" without action when owned, else the pack's own buy button, whose press tells
+    /// purchased (when given) once the pack is bought.
+    BuyButton SetupButton(Purchased purchased = {});
     /// The buy button of a pack that is not owned.
-    virtual BuyButton SetupBuyButton() = 0;
-    /// What a press on the buy button does.
-    virtual void OnClick() = 0;
+    virtual BuyButton SetupBuyButton(Purchased purchased) = 0;
+    /// What a press on the buy button does; purchased (when given) is told once the pack is bought, which may be
+    /// later (after an accept page or an advert) or never.
+    virtual void OnClick(Purchased purchased) = 0;
+    /// A press on the buy button that nobody waits on.
+    void OnClick() { OnClick(Purchased{}); }
     /// The nearest whole percentage of the savings, halves to even.
     std::int32_t SavingsPercent() const;
     /// The savings text, or none when the pack has no savings.
@@ -181,8 +188,9 @@ public:
     /// do not suffice.
     bool Purchase();
     /// Opens the conflict page when a key is already held (nothing is redeemed until the player accepts), else buys.
-    void OnClick() override;
-    BuyButton SetupBuyButton() override;
+    void OnClick(Purchased purchased) override;
+    using StorePack::OnClick;
+    BuyButton SetupBuyButton(Purchased purchased) override;
     /// Shows the conflict page with its text, button label and accept action; installed by the screens.
     static std::function<void(const std::string& text, const std::string& ok, std::function<void()> accept)>&
     showConflict();
@@ -211,8 +219,10 @@ public:
     /// Sends the counted items of the pack as the reward log.
     void SendRewardLog() const;
     bool IsOwned() const override;
-    BuyButton SetupBuyButton() override;
-    void OnClick() override;
+    BuyButton SetupBuyButton(Purchased purchased) override;
+    /// Shows a rewarded advert when one is ready; purchased is told after the advert's reward.
+    void OnClick(Purchased purchased) override;
+    using StorePack::OnClick;
 };
 
 } // namespace Korvane::Store

@@ -11,6 +11,7 @@
 #include "game/meta/map/LevelMap.h"
 #include "game/meta/map/LevelMapLocationBody.h"
 #include "game/meta/map/LevelMapSpace.h"
+#include "game/meta/map/LevelSeasonVirtualizedScrollItem.h"
 #include "game/meta/map/ParallaxTweenAnimator.h"
 
 namespace KMatchThree {
@@ -29,6 +30,8 @@ void RegisterMapTypes() {
     registry.Register<Core::LevelMapShowButton, Engine::Behaviour>("KMatchThree.Core.LevelMapShowButton");
     registry.Register<Core::LevelMapSpace, Korvane::Spaces::Space>("KMatchThree.Core.LevelMapSpace");
     registry.Register<Core::LevelBackground, Core::LevelContent>("KMatchThree.Core.LevelBackground");
+    registry.Register<Meta::LevelSeasonVirtualizedScrollItem, Korvane::UI::VirtualizedScrollItem>(
+        "KMatchThree.Meta.LevelSeasonVirtualizedScrollItem");
     Core::LevelMapShowButton::InstallFieldColours();
 }
 

@@ -2,8 +2,8 @@
 
 namespace KMatchThree {
 
-/// Registers the level map's and the level background's classes and installs the field colours of the
-/// maps' worlds into the level space.
+/// Registers the level map's, its season list item's and the level background's classes and installs the field colours
+/// of the maps' worlds into the level space.
 void RegisterMapTypes();
 
 } // namespace KMatchThree

@@ -13,6 +13,15 @@
 namespace KMatchThree {
 
 void RegisterShopTypes() {
+    // The pages a press in a store row may open; installed on every call, so a registration after a reset of the
+    // hooks installs them again.
+    Korvane::Store::StoreGood::showUnlockOffer() = [](const std::string& key) {
+        Korvane::Store::UnlockPackOfferPage::ShowFor(key);
+    };
+    Korvane::Store::StorePackCurrency::showConflict() = [](const std::string& text, const std::string& ok,
+                                                           std::function<void()> accept) {
+        Korvane::Store::ShowConflictPage(text, ok, std::move(accept));
+    };
     auto& registry = Korvane::TypeRegistry::Instance();
     if (registry.Find("CoinInfo")) return;
     registry.Register<CoinInfo, Korvane::Behaviour>("CoinInfo");
@@ -27,10 +36,6 @@ void RegisterShopTypes() {
     registry.Register<Korvane::Store::StoreItemComposed, Korvane::ComposedPages::ComposedElement>(
         "Korvane.Store.StoreItemComposed");
     registry.Register<Korvane::Store::StoreList, Korvane::UI::VirtualizedScroll>("Korvane.Store.StoreList");
-    // A locked good's button lists the packs that grant its key.
-    Korvane::Store::StoreGood::showUnlockOffer() = [](const std::string& key) {
-        Korvane::Store::UnlockPackOfferPage::ShowFor(key);
-    };
 }
 
 } // namespace KMatchThree

@@ -21,7 +21,12 @@ void StoreGoodButton::Setup(StoreGood& good) {
     }
     auto* pack = dynamic_cast<StorePack*>(&good);
     if (!pack) return;
-    SetAction(pack->SetupButton());
+    // Only a purchase that went through runs the row's follow-up: a press with too few coins, or one that opens the
+    // conflict page and is never accepted, leaves an offer page open.
+    const std::weak_ptr<StoreGoodButton> row = std::static_pointer_cast<StoreGoodButton>(shared_from_this());
+    SetAction(pack->SetupButton([row] {
+        if (const auto held = row.lock(); held && held->afterBuy) held->afterBuy();
+    }));
     const std::string badge = pack->SavingsText();
     savings.Show(self, pack->savings > 0);
     if (const auto object = savings.Object(self))
@@ -36,13 +41,7 @@ void StoreGoodButton::SetAction(const BuyButton& button) {
         buy.Show(self, true);
         noAction.Show(self, false);
         SetText(cost, button.label);
-        if (framework) {
-            const std::weak_ptr<StoreGoodButton> row = std::static_pointer_cast<StoreGoodButton>(shared_from_this());
-            framework->SetAction([action = button.action, row] {
-                action();
-                if (const auto held = row.lock(); held && held->afterBuy) held->afterBuy();
-            });
-        }
+        if (framework) framework->SetAction(button.action);
         return;
     }
     if (framework) framework->onClick.Clear();

@@ -21,7 +21,7 @@ class StoreGoodButton : public UI::VirtualizedScrollItemBody {
 public:
     /// The parts, each optional.
     ShopPart icon, title, details, cost, buy, noAction, savings;
-    /// Runs after the row's own buy action (an offer page closes itself there).
+    /// Runs once a purchase made through the row has gone through (an offer page closes itself there).
     std::function<void()> afterBuy;
 
     /// Fills the row from a good: name, details, icon, and for a pack its buy or owned button and savings.

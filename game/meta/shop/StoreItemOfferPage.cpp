@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.h"
 #include "framework/ui/composed/ComposedPage.h"
 #include "framework/ui/composed/elements/ComposedContainer.h"
+#include "framework/ui/composed/pages/AcceptPage.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/offers/Offer.h"
 #include "game/meta/shop/StoreGoodButton.h"
@@ -62,13 +63,22 @@ std::vector<std::shared_ptr<StoreGood>> UnlockPackOfferPage::GetGoods() const {
     return found;
 }
 
+namespace {
+std::shared_ptr<ComposedPages::ComposedPage> PopupHost(const char* what) {
+    auto host = ComposedPages::ComposedPage::ByID("Popup");
+    if (!host) Engine::Debug::LogError(std::string("There is no composed-page host \"Popup\" to show ") + what + " in");
+    return host;
+}
+} // namespace
+
 void UnlockPackOfferPage::ShowFor(const std::string& unlockKey) {
-    const auto host = ComposedPages::ComposedPage::ByID("Popup");
-    if (!host) {
-        Engine::Debug::LogError("There is no composed-page host \"Popup\" to show the unlock offer in");
-        return;
-    }
-    host->Show(std::make_shared<UnlockPackOfferPage>(unlockKey, "StoreItemComposed"));
+    if (const auto host = PopupHost("the unlock offer"))
+        host->Show(std::make_shared<UnlockPackOfferPage>(unlockKey, "StoreItemComposed"));
+}
+
+void ShowConflictPage(const std::string& text, const std::string& ok, std::function<void()> accept) {
+    if (const auto host = PopupHost("the pack conflict"))
+        host->Show(std::make_shared<ComposedPages::AcceptPage>(text, ok, std::move(accept)));
 }
 
 } // namespace Korvane::Store

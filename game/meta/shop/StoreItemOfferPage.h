@@ -3,6 +3,7 @@
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/composed/Page.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,5 +52,9 @@ public:
     /// Shows the unlock page of a key on the composed-page host "Popup" with the "StoreItemComposed" rows.
     static void ShowFor(const std::string& unlockKey);
 };
+
+/// Shows, on the composed-page host "Popup", the page that asks before a pack whose key is already held is bought
+/// again: the text and one button with the ok label, whose press closes the page and runs accept.
+void ShowConflictPage(const std::string& text, const std::string& ok, std::function<void()> accept);
 
 } // namespace Korvane::Store

@@ -8,6 +8,7 @@
 #include "game/meta/clock/MetaClock.h"
 #include "game/screens/daily/DailyFreePopup.h"
 #include "game/screens/parts/ScreenParts.h"
+#include "game/screens/views/CountdownText.h"
 
 using namespace KMatchThree::Screens;
 
@@ -44,10 +45,10 @@ void BadgeDailyFree::UpdateTimer() {
     const Korvane::TimeSpan remaining{nextDay.ticks - KMatchThree::Meta::MetaClock::Now().ticks};
     if (remaining.count() <= 0) {
         nextDay = KMatchThree::Meta::MetaClock::AddDays(nextDay, 1);
-        if (labelTimer) labelTimer->Set("value", DailyFreePopup::TimerText(Korvane::TimeSpan{0}));
+        if (labelTimer) labelTimer->Set("value", CountdownText::Clock(Korvane::TimeSpan{0}));
         return;
     }
-    if (labelTimer) labelTimer->Set("value", DailyFreePopup::TimerText(remaining));
+    if (labelTimer) labelTimer->Set("value", CountdownText::Clock(remaining));
 }
 
 void BadgeDailyFree::OnClickBadge() {

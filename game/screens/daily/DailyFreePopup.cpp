@@ -16,9 +16,9 @@
 #include "game/screens/parts/PopupClose.h"
 #include "game/screens/parts/ScreenParts.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
+#include "game/screens/views/CountdownText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace KMatchThree::Screens;
 namespace {
@@ -46,15 +46,6 @@ std::vector<std::string> SplitIds(const std::string& text) {
 
 std::shared_ptr<DailyFreePopup> DailyFreePopup::Find() {
     return std::dynamic_pointer_cast<DailyFreePopup>(PopupPage::ByID(popupID));
-}
-
-std::string DailyFreePopup::TimerText(Korvane::TimeSpan remaining) {
-    const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
-    if (seconds <= 0) return "00:00:00";
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
 }
 
 void DailyFreePopup::SetFields(const Engine::FieldValues& fields) {
@@ -140,9 +131,9 @@ void DailyFreePopup::UpdateTimer() {
     const Korvane::TimeSpan remaining{nextAdsTime.ticks - KMatchThree::Meta::MetaClock::Now().ticks};
     if (remaining.count() <= 0) {
         RefreshCount();
-        if (labelTimer) labelTimer->Set("value", TimerText(Korvane::TimeSpan{0}));
+        if (labelTimer) labelTimer->Set("value", CountdownText::Clock(Korvane::TimeSpan{0}));
     } else if (labelTimer) {
-        labelTimer->Set("value", TimerText(remaining));
+        labelTimer->Set("value", CountdownText::Clock(remaining));
     }
     CheckButton();
 }

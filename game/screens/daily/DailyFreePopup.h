@@ -58,8 +58,6 @@ public:
 
     /// The popup registered as "DailyFreePopup", when it is one.
     static std::shared_ptr<DailyFreePopup> Find();
-    /// A countdown as two-digit hours (of the day), minutes and seconds: "07:05:09"; "00:00:00" for none left.
-    static std::string TimerText(Korvane::TimeSpan remaining);
 
     /// Refreshes the count, starts the countdown and shows the popup.
     void Open();

@@ -8,16 +8,20 @@
 
 using namespace KMatchThree::Screens;
 
+DailyRewardBox::DailyRewardBox() {
+    parts.Add("imgIconClose", imgIconClose);
+    parts.Add("imgIconOpen", imgIconOpen);
+    parts.Add("labelDay", labelDay);
+    parts.Add("goBoxClose", goBoxClose);
+    parts.Add("goBoxOpen", goBoxOpen);
+    parts.Add("goFocus", goFocus);
+    parts.Add("goToadyLabel", goToadyLabel);
+    parts.Add("goMissed", goMissed);
+}
+
 void DailyRewardBox::SetFields(const Engine::FieldValues& fields) {
     Behaviour::SetFields(fields);
-    closePath = fields.Text("imgIconClose", closePath);
-    openPath = fields.Text("imgIconOpen", openPath);
-    dayPath = fields.Text("labelDay", dayPath);
-    boxClosePath = fields.Text("goBoxClose", boxClosePath);
-    boxOpenPath = fields.Text("goBoxOpen", boxOpenPath);
-    focusPath = fields.Text("goFocus", focusPath);
-    todayPath = fields.Text("goToadyLabel", todayPath);
-    missedPath = fields.Text("goMissed", missedPath);
+    parts.Read(fields);
 }
 
 void DailyRewardBox::OnInitialize() {
@@ -26,16 +30,7 @@ void DailyRewardBox::OnInitialize() {
 }
 
 void DailyRewardBox::FindParts() {
-    const auto owner = gameObject();
-    if (!owner) return;
-    FindPart(*owner, closePath, imgIconClose);
-    FindPart(*owner, openPath, imgIconOpen);
-    FindPart(*owner, dayPath, labelDay);
-    FindObject(*owner, boxClosePath, goBoxClose);
-    FindObject(*owner, boxOpenPath, goBoxOpen);
-    FindObject(*owner, focusPath, goFocus);
-    FindObject(*owner, todayPath, goToadyLabel);
-    FindObject(*owner, missedPath, goMissed);
+    if (const auto owner = gameObject()) parts.Find(*owner);
 }
 
 void DailyRewardBox::SetInfo(std::int32_t dayCount, bool bGet, std::int32_t todayOrMissed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/behaviours/Behaviour.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,8 @@ public:
     /// How a closed box is marked.
     enum TodayOrMissed : std::int32_t { Plain = 0, Today = 1, Missed = 2 };
 
+    DailyRewardBox();
+
     std::shared_ptr<Engine::UI::Image> imgIconClose, imgIconOpen;
     /// The day number, as its "value".
     std::shared_ptr<Korvane::UI::LabelFormat> labelDay;
@@ -45,5 +48,5 @@ protected:
 
 private:
     void FindParts();
-    std::string closePath, openPath, dayPath, boxClosePath, boxOpenPath, focusPath, todayPath, missedPath;
+    KMatchThree::Screens::PartPaths parts;
 };

@@ -12,13 +12,12 @@
 #include "game/meta/store/StoreData.h"
 #include "game/screens/parts/ScreenAdverts.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
-
-#include <chrono>
-#include <cstdio>
+#include "game/screens/views/CountdownText.h"
 
 namespace KMatchThree {
 
 using Korvane::Store::StoreData;
+using Screens::CountdownText;
 
 std::shared_ptr<Engine::GameObject> ClearPopupBanner::Part(const std::string& path) const {
     const auto object = gameObject();
@@ -30,15 +29,6 @@ void ClearPopupBanner::SetValue(const std::string& path, const std::string& valu
     const auto object = Part(path);
     if (const auto format = object ? object->GetComponent<Korvane::UI::LabelFormat>() : nullptr)
         format->Set("value", value);
-}
-
-std::string ClearPopupBanner::TimerText(Korvane::TimeSpan remaining) {
-    const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
-    if (seconds <= 0) return "00:00:00";
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
 }
 
 void ClearPopupBanner::SetFields(const Engine::FieldValues& fields) {
@@ -85,9 +75,9 @@ void ClearPopupBanner::UpdateTimer() {
     const Korvane::TimeSpan remaining{nextAdsTime.ticks - Meta::MetaClock::Now().ticks};
     if (remaining.count() <= 0) {
         RefreshCount();
-        SetValue("Timer", TimerText(Korvane::TimeSpan{0}));
+        SetValue("Timer", CountdownText::Clock(Korvane::TimeSpan{0}));
     } else {
-        SetValue("Timer", TimerText(remaining));
+        SetValue("Timer", CountdownText::Clock(remaining));
     }
     CheckButton();
 }

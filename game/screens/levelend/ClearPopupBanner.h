@@ -36,8 +36,6 @@ public:
     void OnClickGet();
     /// Whether the get button can be pressed now.
     bool IsButtonEnabled() const;
-    /// The remaining time as hours, minutes and seconds of two digits each ("00:00:00" when none is left).
-    static std::string TimerText(Korvane::TimeSpan remaining);
     /// Reads "rewardID" and "limitCount".
     void SetFields(const Engine::FieldValues& fields) override;
 

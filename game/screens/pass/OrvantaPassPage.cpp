@@ -38,12 +38,6 @@ namespace {
 constexpr const char* unlockClip = "Unlock";
 constexpr const char* unlockSound = "Unlock";
 
-std::shared_ptr<Korvane::PopupPages::PopupPage> PopupAt(const Engine::GameObject& from, const std::string& path) {
-    std::shared_ptr<Korvane::PopupPages::PopupPage> popup;
-    FindPart(from, path, popup);
-    return popup;
-}
-
 bool IsOpen(const std::shared_ptr<Korvane::PopupPages::PopupPage>& popup) { return popup && popup->IsShown(); }
 
 void EveryPage(void (OrvantaPassPage::*action)()) {
@@ -66,27 +60,27 @@ Engine::Vector3 OrvantaPassPage::GetContentPoistion(std::int32_t level) {
     return {0, std::max(rowHeight * static_cast<float>(level) - rowHeight, 0.0f), 0};
 }
 
+OrvantaPassPage::OrvantaPassPage() {
+    parts.Add("passGauge", passGauge);
+    parts.Add("goActivate", goActivate);
+    parts.Add("goActivated", goActivated);
+    parts.Add("goBonusTreasure", goBonusTreasure);
+    parts.Add("restartPopup", restartPopup);
+    parts.Add("howToPopup", howToPopup);
+    parts.Add("unlockAnimtor", unlockAnimtor);
+    parts.Add("unlockAnimtor", animator_unlock_callback);
+    parts.Add("labelTimer", labelTimer);
+    parts.Add("goToast", goToast);
+    parts.Add("ToastMsg", ToastMsg);
+    parts.Add("goUIBlocker", goUIBlocker);
+    for (const char* path : {"passItems", "rowTemplate", "popupCloseButton", "scrollViewRect", "scrollViewContent",
+                             "btnActivate", "btnInfo", "btnClose"})
+        parts.Add(path);
+}
+
 void OrvantaPassPage::SetFields(const Engine::FieldValues& fields) {
     UIPanel::SetFields(fields);
-    gaugePath = fields.Text("passGauge", gaugePath);
-    activatePath = fields.Text("goActivate", activatePath);
-    activatedPath = fields.Text("goActivated", activatedPath);
-    treasurePath = fields.Text("goBonusTreasure", treasurePath);
-    itemsPath = fields.Text("passItems", itemsPath);
-    rowTemplate = fields.Text("rowTemplate", rowTemplate);
-    restartPath = fields.Text("restartPopup", restartPath);
-    howToPath = fields.Text("howToPopup", howToPath);
-    viewPath = fields.Text("scrollViewRect", viewPath);
-    contentPath = fields.Text("scrollViewContent", contentPath);
-    unlockPath = fields.Text("unlockAnimtor", unlockPath);
-    timerPath = fields.Text("labelTimer", timerPath);
-    toastPath = fields.Text("goToast", toastPath);
-    toastMessagePath = fields.Text("ToastMsg", toastMessagePath);
-    blockerPath = fields.Text("goUIBlocker", blockerPath);
-    popupClosePath = fields.Text("popupCloseButton", popupClosePath);
-    activateButtonPath = fields.Text("btnActivate", activateButtonPath);
-    infoButtonPath = fields.Text("btnInfo", infoButtonPath);
-    closeButtonPath = fields.Text("btnClose", closeButtonPath);
+    parts.Read(fields);
 }
 
 void OrvantaPassPage::OnInitialize() {
@@ -115,16 +109,11 @@ void OrvantaPassPage::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
-    FindPart(*owner, gaugePath, passGauge);
-    FindObject(*owner, activatePath, goActivate);
-    FindObject(*owner, activatedPath, goActivated);
-    FindObject(*owner, treasurePath, goBonusTreasure);
+    parts.Find(*owner);
     MakeRows();
-    if (!restartPopup) restartPopup = PopupAt(*owner, restartPath);
-    if (!howToPopup) howToPopup = PopupAt(*owner, howToPath);
     for (const auto& popup : {restartPopup, howToPopup})
-        if (popup) BindClose(*popup, popupClosePath);
-    if (!viewPath.empty())
+        if (popup) BindClose(*popup, parts.Path("popupCloseButton"));
+    if (const auto& viewPath = parts.Path("scrollViewRect"); !viewPath.empty())
         if (const auto view = Engine::ObjectReference::Find(*owner, viewPath)) {
             scrollViewRect = std::dynamic_pointer_cast<Engine::RectTransform>(view->transform());
             if (const auto scroll = view->GetComponent<Engine::UI::ScrollRect>()) {
@@ -135,26 +124,22 @@ void OrvantaPassPage::FindParts() {
                 });
             }
         }
-    if (!contentPath.empty())
+    if (const auto& contentPath = parts.Path("scrollViewContent"); !contentPath.empty())
         if (const auto content = Engine::ObjectReference::Find(*owner, contentPath))
             scrollViewContent = std::dynamic_pointer_cast<Engine::RectTransform>(content->transform());
-    FindPart(*owner, unlockPath, unlockAnimtor);
-    FindPart(*owner, unlockPath, animator_unlock_callback);
-    FindPart(*owner, timerPath, labelTimer);
-    FindObject(*owner, toastPath, goToast);
-    FindPart(*owner, toastMessagePath, ToastMsg);
-    FindObject(*owner, blockerPath, goUIBlocker);
-    Bind(activateButtonPath, &OrvantaPassPage::OnClickActivate);
-    Bind(infoButtonPath, &OrvantaPassPage::OnClickInfo);
-    Bind(closeButtonPath, &OrvantaPassPage::EndSeason);
+    Bind(parts.Path("btnActivate"), &OrvantaPassPage::OnClickActivate);
+    Bind(parts.Path("btnInfo"), &OrvantaPassPage::OnClickInfo);
+    Bind(parts.Path("btnClose"), &OrvantaPassPage::EndSeason);
 }
 
 void OrvantaPassPage::MakeRows() {
     const auto owner = gameObject();
     if (!owner || !passItems.empty()) return;
+    const auto& itemsPath = parts.Path("passItems");
     const auto list = itemsPath.empty() ? nullptr : Engine::ObjectReference::Find(*owner, itemsPath);
     if (!list) return;
     std::size_t rows = list->transform()->Children().size();
+    const auto& rowTemplate = parts.Path("rowTemplate");
     for (; !rowTemplate.empty() && rows < static_cast<std::size_t>(PassData::PASS_COUNT); ++rows) {
         const auto row = Engine::Templates::Instantiate(rowTemplate, list->transform());
         if (!row) break;

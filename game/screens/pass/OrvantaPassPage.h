@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "framework/core/routines/Enumerator.h"
 #include "framework/ui/pages/UIPanel.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,7 @@ class ZirelMapPopup;
 /// stars won since it last showed, unlocks the rows reached and scrolls down to them.
 class OrvantaPassPage : public Korvane::UIPanel {
 public:
+    OrvantaPassPage();
     /// The page's ID in the catalogue of pages.
     static constexpr const char* pageID = "ZirelPass";
     /// The behaviour id the pass's parts find the page by.
@@ -139,9 +141,7 @@ private:
     bool opening = false;
     bool closing = false;
     bool partsFound = false;
-    std::string gaugePath, activatePath, activatedPath, treasurePath, itemsPath, rowTemplate, restartPath, howToPath,
-        viewPath, contentPath, unlockPath, timerPath, toastPath, toastMessagePath, blockerPath, popupClosePath,
-        activateButtonPath, infoButtonPath, closeButtonPath;
+    KMatchThree::Screens::PartPaths parts;
 };
 
 /// The scene's door to the pass page.

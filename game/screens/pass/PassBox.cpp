@@ -13,16 +13,20 @@
 using namespace KMatchThree::Screens;
 using KMatchThree::Meta::PlayerData;
 
+PassBox::PassBox() {
+    parts.Add("passGauge", passGauge);
+    parts.Add("goDot", goDot);
+    parts.Add("goPassFree", goPassFree);
+    parts.Add("goPassActive", goPassActive);
+    parts.Add("goLock", goLock);
+    parts.Add("labelUnlockLevel", labelUnlockLevel);
+    parts.Add("goLockComplete", goLockComplete);
+    parts.Add("button", button);
+}
+
 void PassBox::SetFields(const Engine::FieldValues& fields) {
     Behaviour::SetFields(fields);
-    gaugePath = fields.Text("passGauge", gaugePath);
-    dotPath = fields.Text("goDot", dotPath);
-    freePath = fields.Text("goPassFree", freePath);
-    activePath = fields.Text("goPassActive", activePath);
-    lockPath = fields.Text("goLock", lockPath);
-    unlockLevelPath = fields.Text("labelUnlockLevel", unlockLevelPath);
-    lockCompletePath = fields.Text("goLockComplete", lockCompletePath);
-    buttonPath = fields.Text("button", buttonPath);
+    parts.Read(fields);
 }
 
 void PassBox::OnInitialize() {
@@ -34,16 +38,9 @@ void PassBox::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
-    FindPart(*owner, gaugePath, passGauge);
-    FindObject(*owner, dotPath, goDot);
-    FindObject(*owner, freePath, goPassFree);
-    FindObject(*owner, activePath, goPassActive);
-    FindObject(*owner, lockPath, goLock);
-    FindPart(*owner, unlockLevelPath, labelUnlockLevel);
-    FindObject(*owner, lockCompletePath, goLockComplete);
-    FindPart(*owner, buttonPath, button);
+    parts.Find(*owner);
     // Without a path the box itself is the button.
-    if (!button && buttonPath.empty()) button = owner->GetComponent<Korvane::Button>();
+    if (!button && parts.Path("button").empty()) button = owner->GetComponent<Korvane::Button>();
     if (button) button->SetAction([] { OrvantaPass::OpenPassPage(); });
 }
 

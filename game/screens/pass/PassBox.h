@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/behaviours/Behaviour.h"
+#include "game/screens/parts/PartPaths.h"
 #include "game/screens/views/LobbyPassViews.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     /// Runs once an animated update has arrived.
     std::function<void()> OnFinishUpdate;
 
+    PassBox();
+
     void SetInfo() override;
     void UpdateInfo(std::function<void()> onFinished) override;
 
@@ -54,5 +57,5 @@ private:
     void BaseState();
 
     bool partsFound = false;
-    std::string gaugePath, dotPath, freePath, activePath, lockPath, unlockLevelPath, lockCompletePath, buttonPath;
+    KMatchThree::Screens::PartPaths parts;
 };

@@ -3,8 +3,9 @@
 #include "framework/core/routines/Waits.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "game/meta/clock/MetaClock.h"
+#include "game/screens/views/CountdownText.h"
 
-#include <cstdio>
+#include <chrono>
 
 namespace KMatchThree::Screens {
 namespace {
@@ -25,13 +26,6 @@ std::string WithDays(const std::string& daysLeft, std::int64_t days) {
     return text;
 }
 
-std::string Clock(std::int64_t seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return text;
-}
-
 } // namespace
 
 PassCountdown::Step PassCountdown::At(Korvane::DateTime endDate, Korvane::DateTime now, const std::string& daysLeft) {
@@ -39,7 +33,9 @@ PassCountdown::Step PassCountdown::At(Korvane::DateTime endDate, Korvane::DateTi
     if (left <= 0) return {std::string(), std::nullopt};
     const std::int64_t days = left / secondsPerDay;
     if (days >= 1) return {WithDays(daysLeft, days), days >= daysCountedByTheDay ? dayStep : minuteStep};
-    return {Clock(left), secondStep};
+    // Under a day is left here, so the clock's hours of the day are all the hours left.
+    return {CountdownText::Clock(std::chrono::duration_cast<Korvane::TimeSpan>(std::chrono::seconds(left))),
+            secondStep};
 }
 
 Korvane::Enumerator PassCountdown::Run(Korvane::DateTime endDate, std::shared_ptr<Korvane::UI::LabelFormat> label,

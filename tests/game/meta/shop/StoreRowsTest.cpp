@@ -9,6 +9,8 @@
 #include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/composed/elements/ComposedButton.h"
+#include "framework/ui/composed/elements/ComposedText.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/offers/Offer.h"
 #include "game/meta/shop/StoreGoodButton.h"
@@ -40,7 +42,9 @@ constexpr const char* storeText = R"( {
 { "type":"Korvane.Store.StorePackCurrency", "ID":"second", "currencyID":"Coin", "currencyCount":"200", "offerOrder":"2",
   "unlocks":{ "k" } },
 { "type":"Korvane.Store.StorePackCurrency", "ID":"alsoFirst", "currencyID":"Coin", "currencyCount":"5000",
-  "offerOrder":"1", "unlocks":{ "k" } }
+  "offerOrder":"1", "unlocks":{ "k" } },
+{ "type":"Korvane.Store.StorePackCurrency", "ID":"bundle", "currencyID":"Coin", "currencyCount":"100",
+  "offerOrder":"9", "unlocks":{ "k", "extra" } }
 }
 })";
 
@@ -65,8 +69,12 @@ protected:
                                                             Korvane::Coroutines::CoroutineCore::Loop::Update, 0)
             ->Complete();
         ShipStore(storeText);
-        Korvane::Localizations::Localization::content(Korvane::Localizations::LanguageContent::Create(
-            {{"Store/first/title", "Starter"}, {"Store/savings", "-{0}%"}, {"Store/own", "Owned"}}));
+        Korvane::Localizations::Localization::content(
+            Korvane::Localizations::LanguageContent::Create({{"Store/first/title", "Starter"},
+                                                             {"Store/savings", "-{0}%"},
+                                                             {"Store/own", "Owned"},
+                                                             {"Popups/PackConflict/text", "You hold part of this pack"},
+                                                             {"Popups/PackConflict/ok", "Buy anyway"}}));
         host = Host("ComposedPopup");
     }
     void TearDown() override {
@@ -99,6 +107,12 @@ protected:
         std::vector<std::shared_ptr<StoreGoodButton>> rows;
         for (const auto& body : host->gameObject()->GetComponentsInChildren<StoreGoodButton>()) rows.push_back(body);
         return rows;
+    }
+    /// Presses a row's buy button as the player does and lets the pages settle.
+    static void PressBuy(const std::shared_ptr<StoreGoodButton>& row) {
+        Engine::ObjectReference::Find(*row->gameObject(), "Buy")->GetComponent<Korvane::Button>()->onClick.Invoke();
+        Settle();
+        Frame();
     }
     static std::string Text(const std::shared_ptr<StoreGoodButton>& row, const std::string& path) {
         const auto object = Engine::ObjectReference::Find(*row->gameObject(), path);
@@ -155,13 +169,63 @@ TEST_F(StoreRowsTest, CoinsSpentBeforeThePressBuyNothingAndThePlayerIsTold) {
     ASSERT_EQ(Text(rows[0], "Buy/Label"), "100c");
     // The row was built while 150 coins were held; 51 are spent elsewhere before the press.
     PlayerData::inventory()->SpendItems("Coin", 51);
-    Engine::ObjectReference::Find(*rows[0]->gameObject(), "Buy")->GetComponent<Korvane::Button>()->onClick.Invoke();
+    PressBuy(rows[0]);
     EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 99);
     EXPECT_FALSE(PlayerData::store()->HasAccess("k"));
     EXPECT_EQ(told, 1);
+    EXPECT_TRUE(page->visible()) << "a press that bought nothing leaves the unlock page open";
     PlayerData::inventory()->EarnItems("Coin", 1);
     EXPECT_TRUE(StoreItem::storage().GetItemByID<StorePackCurrency>("first")->Purchase());
     EXPECT_EQ(told, 1) << "a purchase that is paid says nothing";
+}
+
+// The shop's registration installs the conflict page: a pack whose key is already held asks on the "Popup" host
+// before it is bought again, and the unlock page it was pressed on closes only once the purchase went through.
+TEST_F(StoreRowsTest, AHeldKeyAsksOnTheConflictPageAndTheOfferPageClosesOnlyAfterTheBuy) {
+    PlayerData::store()->AddKeychain("gift", {"k"});
+    PlayerData::inventory()->EarnItems("Coin", 150);
+    UnlockPackOfferPage::ShowFor("extra");
+    Settle();
+    Frame();
+    const auto page = std::dynamic_pointer_cast<UnlockPackOfferPage>(host->GetCurrentPage());
+    ASSERT_TRUE(page);
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(Text(rows[0], "Buy/Label"), "100c");
+
+    PressBuy(rows[0]);
+    const auto conflict = host->GetCurrentPage();
+    ASSERT_NE(conflict, page) << "the conflict page goes over the unlock page";
+    std::vector<std::string> texts;
+    for (const auto& text : host->gameObject()->GetComponentsInChildren<Korvane::ComposedPages::ComposedText>())
+        texts.push_back(text->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"You hold part of this pack"}));
+    const auto accept = host->gameObject()->GetComponentsInChildren<Korvane::ComposedPages::ComposedButton>();
+    ASSERT_EQ(accept.size(), 1u);
+    EXPECT_EQ(accept[0]->GetLabel(), "Buy anyway");
+    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 150) << "nothing is paid before the player accepts";
+    EXPECT_FALSE(PlayerData::store()->HasKeychain("bundle"));
+
+    // Declined: the unlock page comes back, open.
+    CloseOn(host);
+    EXPECT_EQ(host->GetCurrentPage(), page);
+    EXPECT_TRUE(page->visible());
+    EXPECT_FALSE(PlayerData::store()->HasKeychain("bundle"));
+
+    // Accepted: paid and redeemed, and both pages are gone.
+    const auto again = Rows();
+    ASSERT_EQ(again.size(), 1u);
+    PressBuy(again[0]);
+    const auto buttons = host->gameObject()->GetComponentsInChildren<Korvane::ComposedPages::ComposedButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons[0]->button()->onClick.Invoke();
+    Settle();
+    Frame();
+    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 50);
+    EXPECT_TRUE(PlayerData::store()->HasKeychain("bundle"));
+    EXPECT_TRUE(PlayerData::store()->HasAccess("extra"));
+    EXPECT_FALSE(page->visible());
+    EXPECT_EQ(host->GetCurrentPage(), nullptr);
 }
 
 // The game reads the asset registry from the shipped list; its offer page must find its row there.

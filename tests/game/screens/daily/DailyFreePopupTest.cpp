@@ -105,16 +105,6 @@ TEST_F(DailyFreePopupTest, WithoutAnAdvertTheButtonIsCoveredAndGivesNothing) {
     EXPECT_TRUE(log->logs.empty());
 }
 
-TEST_F(DailyFreePopupTest, TheCountdownShowsHoursOfTheDayMinutesAndSeconds) {
-    using std::chrono::seconds;
-    const std::vector<std::pair<std::int64_t, std::string>> cases = {{0, "00:00:00"},     {-5, "00:00:00"},
-                                                                     {59, "00:00:59"},    {3661, "01:01:01"},
-                                                                     {86399, "23:59:59"}, {90000, "01:00:00"}};
-    for (const auto& [remaining, text] : cases)
-        EXPECT_EQ(DailyFreePopup::TimerText(std::chrono::duration_cast<Korvane::TimeSpan>(seconds(remaining))), text)
-            << remaining;
-}
-
 // The lobby's badge counts down to local midnight, takes the next one when it passes, and opens the gifts.
 TEST_F(DailyFreePopupTest, TheBadgeCountsDownToMidnightAndOpensTheGifts) {
     SetClock(1, 22, 30);
