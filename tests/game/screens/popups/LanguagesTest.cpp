@@ -165,7 +165,7 @@ TEST_F(LanguagesTest, TheShippedLanguagesHoldTheSameKeysAndEveryKeyTheScreensAnd
 // The screens' words come from the language files; what a label still holds literally is a number,
 // a mark or a name.
 TEST_F(LanguagesTest, TheScreensTemplatesHoldNoWordsOfTheirOwn) {
-    const std::set<std::string> names = {"KMatchThree", "Zirel Pass", "Zirel Pass Premium", "Night City", "DPI"};
+    const std::set<std::string> names = {"KMatchThree", "Zirel Pass", "Zirel Pass Premium", "Night City", "DPI", "∞"};
     const auto folder = Engine::ApplicationPaths::ContentFolder() / "Templates";
     for (const std::string file : {"Screens/EpisodePanel.ks",   "Screens/EpisodeRow.ks",
                                    "Screens/InitPagePanel.ks",  "Screens/LobbyPanel.ks",
