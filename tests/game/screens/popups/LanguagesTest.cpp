@@ -10,6 +10,7 @@
 #include "framework/ui/composed/pages/RenamePage.h"
 #include "framework/ui/composed/pages/WaitingPage.h"
 #include "game/board/levels/LevelScriptBase.h"
+#include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifePopups.h"
 #include "game/meta/player/PlayerDataConflictPopup.h"
 #include "game/meta/profile/UserData.h"
@@ -82,6 +83,11 @@ std::set<std::string> CodeKeys(const std::vector<Language>& shipped) {
          KMatchThree::Title::damagedSaveKey, ::OrvantaPassPage::activateToastKey, ::OrvantaPassPage::moreStarsToastKey,
          "txt_days_left", "Store/own", "Store/savings", "Store/take", "Store/watchAds", "Store/notEnough",
          "Pages/Store/locked", "Popups/PackConflict/text", "Popups/PackConflict/ok"});
+    // Every good a store list shows asks for its title and details; goods no list shows have no row to fill.
+    for (const auto& item : Korvane::Store::StoreItem::storage().items())
+        if (const auto good = std::dynamic_pointer_cast<Korvane::Store::StoreGood>(item);
+            good && !good->bodyName.empty())
+            add(good->GetLocalizationKeys());
     for (const char* mode : {"MatchThreeGameplay", "MatchClickGameplay", "MatchChainGameplay"})
         keys.insert(std::string(KMatchThree::LevelScreen::hintKeyFolder) + mode);
     for (int reminder = 0; reminder < 16; ++reminder) keys.insert("noti/msg" + std::to_string(reminder));
