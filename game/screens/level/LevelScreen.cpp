@@ -16,6 +16,7 @@
 #include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/extensions/TextFormat.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
@@ -220,7 +221,9 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 void LevelScreen::Describe() {
     const std::string name = level.script ? level.script->name : std::string();
     const std::string id = level.script ? level.script->ID.value_or("") : std::string();
-    SetText("FieldPanel/TopBar/Title", "Level " + id + (name.empty() ? "" : " \u2014 " + name));
+    const std::string title =
+        Korvane::Extensions::TextFormat::Format(Korvane::Localizations::Localization::localized(levelTitleKey), id);
+    SetText("FieldPanel/TopBar/Title", title + (name.empty() ? "" : " \u2014 " + name));
     if (level.script) SetText("ShowGoalPanel/Card/Hint", StartHint(*level.script));
 }
 

@@ -41,6 +41,8 @@ public:
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
 
+    /// The top bar's title, the level's number in place of "{0}".
+    static constexpr const char* levelTitleKey = "Screens/Field/levelValue";
     /// Where the language file keeps each play mode's line on how to play, by the mode's ID.
     static constexpr const char* hintKeyFolder = "Levels/Hints/";
 

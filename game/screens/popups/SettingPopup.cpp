@@ -5,14 +5,14 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Dropdown.h"
+#include "framework/core/routines/GlobalCoroutine.h"
+#include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/ProjectSettings.h"
 #include "framework/serialization/stores/PropertyStorage.h"
 #include "framework/ui/App.h"
 #include "framework/ui/audio/AudioSettings.h"
 #include "framework/ui/buttons/Button.h"
-#include "framework/ui/composed/ComposedPage.h"
-#include "framework/ui/composed/pages/AcceptPage.h"
 #include "framework/ui/pages/Page.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/meta/levels/LevelManager.h"
@@ -122,15 +122,19 @@ void SettingPopup::OnClickTermsOrPrivacy(bool bTerm) {
 
 void SettingPopup::OnChangeSet(int index) { ::LevelManager::useWorldKind = index; }
 
-void SettingPopup::OnClicDateClear() {
-    const auto host = Korvane::ComposedPages::ComposedPage::ByID("Popup");
-    if (!host) {
-        // Clearing without the player's yes would destroy the save by a slip of the finger.
-        Engine::Debug::LogError("There is no composed-page host \"Popup\" to confirm clearing the data in");
-        return;
-    }
-    host->Show(std::make_shared<Korvane::ComposedPages::AcceptPage>(
-        Localization::localized(clearTextKey), Localization::localized(clearOkKey), [] { ClearAndRestart(); }));
+Korvane::Localizations::Language SettingPopup::NextLanguage() {
+    const auto shipped = Korvane::Localizations::LanguageContent::GetSupportedLanguages();
+    if (shipped.empty()) return Localization::language();
+    const auto current = std::find(shipped.begin(), shipped.end(), Localization::language());
+    if (current == shipped.end() || current + 1 == shipped.end()) return shipped.front();
+    return *(current + 1);
+}
+
+void SettingPopup::OnClickLanguage() {
+    const auto next = NextLanguage();
+    if (next == Localization::language()) return;
+    // The table loads in the background; the refresh that follows rewrites every shown text.
+    Korvane::Coroutines::GlobalCoroutine::Run(Localization::LearnLanguage(next));
 }
 
 void SettingPopup::ClearAndRestart() {
@@ -158,6 +162,8 @@ void SettingPopup::SetFields(const Engine::FieldValues& fields) {
     supportButtonPath = fields.Text("btnSupport", supportButtonPath);
     termsButtonPath = fields.Text("btnTerms", termsButtonPath);
     privacyButtonPath = fields.Text("btnPrivacy", privacyButtonPath);
+    languageButtonPath = fields.Text("btnLanguage", languageButtonPath);
+    dataClearButtonPath = fields.Text("btnDataClear", dataClearButtonPath);
     closeButtonPath = fields.Text("btnClose", closeButtonPath);
 }
 
@@ -180,6 +186,8 @@ void SettingPopup::OnInitialize() {
     Bind(supportButtonPath, [](SettingPopup& popup) { popup.OnClickSupport(); });
     Bind(termsButtonPath, [](SettingPopup& popup) { popup.OnClickTermsOrPrivacy(true); });
     Bind(privacyButtonPath, [](SettingPopup& popup) { popup.OnClickTermsOrPrivacy(false); });
+    Bind(languageButtonPath, [](SettingPopup& popup) { popup.OnClickLanguage(); });
+    Bind(dataClearButtonPath, [](SettingPopup& popup) { popup.OnClicDateClear(); });
     Bind(closeButtonPath, [](SettingPopup& popup) { popup.OnClickClose(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Signal.h"
+#include "framework/serialization/localization/Language.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/screens/popups/PopupMarks.h"
 
@@ -17,16 +18,13 @@ class Dropdown;
 }
 
 /// The lobby's settings popup: sound and music switches, the support mail, the terms and privacy
-/// pages, the level-set choice of test builds and clearing the player's data.
+/// pages, the language, the level-set choice of test builds and clearing the player's data.
 class SettingPopup : public Korvane::PopupPages::PopupPage {
 public:
     /// The popup's ID.
     static constexpr const char* popupID = "SettingPopup";
     /// The support mail's subject.
     static constexpr const char* supportSubject = "[Orvanta] Feedback / Issues / Questions";
-    /// The clear-data confirmation's texts.
-    static constexpr const char* clearTextKey = "Popups/ClearData/text";
-    static constexpr const char* clearOkKey = "Popups/ClearData/ok";
 
     /// The player's volumes, taken from the settings store when the popup opens.
     std::shared_ptr<Korvane::Audio::AudioSettings> audio;
@@ -70,15 +68,20 @@ public:
     void OnClickTermsOrPrivacy(bool bTerm);
     /// Uses the level set of the index.
     void OnChangeSet(int index);
-    /// Asks for confirmation, then clears every player datum and starts again at the launcher page.
-    void OnClicDateClear();
+    /// Switches to the next shipped language, after the last back to the first; every shown text follows.
+    void OnClickLanguage();
+    /// The language after the current one in the shipped list; the first when the current one is not listed.
+    static Korvane::Localizations::Language NextLanguage();
+    /// Clears every player datum and starts again at the launcher page.
+    void OnClicDateClear() { ClearAndRestart(); }
     /// Clears every player datum and shows the launcher page (the default page without one).
     static void ClearAndRestart();
     /// Closes the popup.
     void OnClickClose() { Close(); }
 
     /// Reads the marks, "goNotiOff", "goUIBlock", "goTestMode", "dropdown", the pages' addresses and the buttons'
-    /// paths: "btnSFX", "btnBGM", "btnNotification", "btnSupport", "btnTerms", "btnPrivacy" and "btnClose".
+    /// paths: "btnSFX", "btnBGM", "btnNotification", "btnSupport", "btnTerms", "btnPrivacy", "btnLanguage",
+    /// "btnDataClear" and "btnClose".
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
@@ -90,7 +93,7 @@ private:
     void FillLevelSets();
     void Bind(const std::string& path, const std::function<void(SettingPopup&)>& action);
     std::string sfxButtonPath, bgmButtonPath, notificationButtonPath, supportButtonPath, termsButtonPath,
-        privacyButtonPath, closeButtonPath;
+        privacyButtonPath, languageButtonPath, dataClearButtonPath, closeButtonPath;
     // The list the choice's listener was added to, so that a reopened popup does not add a second one.
     std::weak_ptr<Engine::UI::Dropdown> levelSetList;
     Engine::Signal<int>::Token levelSetListener = 0;

@@ -159,11 +159,13 @@ TEST_F(LocalizationTest, LocalizedTextIsFixedOrAKey) {
 
 TEST_F(LocalizationTest, TheShippedLanguagesRead) {
     Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
-    EXPECT_EQ(LanguageContent::GetSupportedLanguages(), std::vector<Language>{Language::English});
-    const auto english = LanguageContent::LoadFast(Language::English, false);
-    ASSERT_TRUE(english);
-    for (const char* key : {"Pages/Settings/title", "Popups/Error/title", "Popups/Rename/enter"})
-        EXPECT_TRUE(english->HasKey(key)) << key;
+    EXPECT_EQ(LanguageContent::GetSupportedLanguages(), (std::vector<Language>{Language::English, Language::German}));
+    for (const Language language : {Language::English, Language::German}) {
+        const auto table = LanguageContent::LoadFast(language, false);
+        ASSERT_TRUE(table) << ToName(language);
+        for (const char* key : {"Pages/Settings/title", "Popups/Error/title", "Popups/Rename/enter"})
+            EXPECT_TRUE(table->HasKey(key)) << ToName(language) << " " << key;
+    }
 }
 
 TEST_F(LocalizationTest, LanguageNamesCodesAndSystemLanguages) {

@@ -158,14 +158,16 @@ TEST_F(SettingsPageTest, TheLanguageChoiceFillsInAfterThePageShowsAndListsEveryK
 TEST_F(SettingsPageTest, ALanguageOutsideTheShippedListShowsTheFallbackInTheSelector) {
     using Korvane::Localizations::Language;
     using Korvane::Localizations::Localization;
-    Localization::content(Korvane::Localizations::LanguageContent::Create({{"Languages/English", "English!"}}));
+    Localization::content(Korvane::Localizations::LanguageContent::Create(
+        {{"Languages/English", "English!"}, {"Languages/German", "Deutsch!"}}));
     Localization::language(Language::Danish);
     ShowRows();
     const auto selector = Row<Composed::ComposedValueSelector>();
     ASSERT_TRUE(selector);
     Frames(3);
     ASSERT_TRUE(selector->values.has_value());
-    ASSERT_EQ(*selector->values, std::vector<std::string>{"English!<br><size=60%>English</size>"});
+    ASSERT_EQ(*selector->values, (std::vector<std::string>{"English!<br><size=60%>English</size>",
+                                                           "Deutsch!<br><size=60%>German</size>"}));
     EXPECT_EQ(selector->GetValueText(), "English!<br><size=60%>English</size>");
     EXPECT_EQ(Localization::language(), Language::Danish) << "showing the fallback chooses nothing";
 }

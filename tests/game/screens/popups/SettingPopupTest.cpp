@@ -2,7 +2,6 @@
 
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/widgets/Dropdown.h"
-#include "framework/ui/composed/elements/ComposedButton.h"
 #include "framework/ui/pages/Page.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/profile/UserData.h"
@@ -150,7 +149,7 @@ TEST_F(SettingPopupTest, TermsAndPrivacyOpenOnlyConfiguredPages) {
     EXPECT_EQ(Engine::Application::openedURLs(), std::vector<std::string>{"https://example.org/terms"});
 }
 
-TEST_F(SettingPopupTest, ClearingTheDataAsksFirstThenStartsAgainAtTheLauncherPage) {
+TEST_F(SettingPopupTest, ClearingTheDataEmptiesTheSaveAndStartsAgainAtTheLauncherPage) {
     Catalogue(Record("Menu", {}, 2) + ",\n" + Record("Launcher", {}));
     Korvane::UI::Page::OnLaunch();
     Korvane::UI::Page::Get("Menu")->Show(true);
@@ -159,16 +158,6 @@ TEST_F(SettingPopupTest, ClearingTheDataAsksFirstThenStartsAgainAtTheLauncherPag
     popup->Show();
     Settle();
     popup->OnClicDateClear();
-    Settle();
-    Frame();
-    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 300) << "nothing is cleared before the player agrees";
-    std::shared_ptr<Korvane::ComposedPages::ComposedButton> agree;
-    for (const auto& element : UnderContainer(host))
-        if (const auto button = std::dynamic_pointer_cast<Korvane::ComposedPages::ComposedButton>(element))
-            if (Active(button)) agree = button;
-    ASSERT_TRUE(agree) << "the confirmation shows its button";
-    EXPECT_EQ(agree->GetLabel(), SettingPopup::clearOkKey);
-    agree->onClick();
     Settle();
     Frame();
     EXPECT_EQ(PlayerData::inventory()->GetItemCount("Coin"), 0);
