@@ -24,11 +24,13 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/store/Inventory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace KMatchThree {
 namespace {
@@ -106,18 +108,42 @@ bool HitsObject(Engine::Vector2 point, const Engine::GameObject& object) {
     return false;
 }
 
-// Where a part of the interface is on the screen, in pixels from the bottom-left, as the pointer sees it.
+// A point of an object's canvas on the screen, in pixels from the bottom-left, as the pointer sees it.
+Engine::Vector2 OnScreen(const Engine::GameObject& object, Engine::Vector3 world) {
+    const auto canvas = object.GetComponentInParent<Engine::Canvas>(true);
+    const auto camera =
+        canvas && canvas->renderMode() != Engine::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
+    if (!camera) return {world.x, world.y};
+    const Engine::Vector3 point = camera->WorldToScreenPoint(world);
+    return {point.x, point.y};
+}
+
+// Where a part of the interface is on the screen: the middle of its rectangle.
 std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object) {
     const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object.transform());
     if (!rect) return std::nullopt;
     const auto corners = rect->GetWorldCorners();
-    const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    const auto canvas = object.GetComponentInParent<Engine::Canvas>(true);
-    const auto camera =
-        canvas && canvas->renderMode() != Engine::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
-    if (!camera) return Engine::Vector2{middle.x, middle.y};
-    const Engine::Vector3 point = camera->WorldToScreenPoint(middle);
-    return Engine::Vector2{point.x, point.y};
+    return OnScreen(object, (corners[0] + corners[2]) * 0.5f);
+}
+
+// What a shown object of that name covers on the screen, its shown parts included (the last such object:
+// later objects draw over earlier ones); none when nothing of that name shows.
+std::optional<Engine::Rect> ScreenArea(const std::string& name) {
+    std::shared_ptr<Engine::GameObject> found;
+    for (const auto& root : Engine::Scene::RootObjects())
+        if (root && root->activeInHierarchy())
+            for (const auto& transform : root->GetComponentsInChildren<Engine::Transform>(false))
+                if (transform->gameObject() && transform->gameObject()->name() == name) found = transform->gameObject();
+    if (!found) return std::nullopt;
+    std::vector<Engine::Vector3> points;
+    for (const auto& transform : found->GetComponentsInChildren<Engine::Transform>(false))
+        if (const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(transform))
+            for (const Engine::Vector3& corner : rect->GetWorldCorners()) {
+                const Engine::Vector2 point = OnScreen(*found, corner);
+                points.push_back({point.x, point.y, 0});
+            }
+    if (points.empty()) return std::nullopt;
+    return Engine::Rect::Enclosing(points);
 }
 
 } // namespace
@@ -134,7 +160,7 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
         return w.size() == count && w[0] == first && (!second || w[1] == second);
     };
     if (is(2, "tap") || is(2, "screenshot") || is(3, "wait", "page") || is(3, "expect", "page") ||
-        is(3, "expect", "shown") || is(3, "expect", "hidden"))
+        is(3, "expect", "shown") || is(3, "expect", "hidden") || is(4, "expect", "apart"))
         return std::nullopt;
     if (is(2, "play"))
         return w[1] == "greedy" || w[1] == "first" || w[1] == "random"
@@ -249,6 +275,20 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         const bool shown = IsShown(w[2]);
         why = w[2] + (shown ? " shows" : " does not show");
         return shown == (w[1] == "shown");
+    }
+    if (w[1] == "apart") {
+        const auto first = ScreenArea(w[2]);
+        const auto second = ScreenArea(w[3]);
+        if (!first || !second) {
+            why = (first ? w[3] : w[2]) + " does not show";
+            return false;
+        }
+        // Rectangles that only touch along an edge leave each other whole.
+        const float across = std::min(first->xMax(), second->xMax()) - std::max(first->xMin(), second->xMin());
+        const float up = std::min(first->yMax(), second->yMax()) - std::max(first->yMin(), second->yMin());
+        why = w[2] + " and " + w[3] + " overlap by " + std::to_string(static_cast<int>(std::max(0.0f, up))) +
+              " pixels of height";
+        return across <= 0.5f || up <= 0.5f;
     }
     if (w[1] == "coins") {
         const auto inventory = Meta::PlayerData::inventory();

@@ -1,6 +1,8 @@
 #include "framework/ui/RectTransformLerp.h"
 
 #include "engine/math/Quaternion.h"
+#include "engine/scene/FieldValues.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +41,29 @@ std::shared_ptr<Engine::RectTransform> RectTransformLerp::OwnRect() {
     return ownRect.lock();
 }
 
+void RectTransformLerp::SetFields(const Engine::FieldValues& fields) {
+    Behaviour::SetFields(fields);
+    startPath.SetPath(fields.Text("rectStart", startPath.path()));
+    endPath.SetPath(fields.Text("rectEnd", endPath.path()));
+    easing = static_cast<Utilities::EasingFunctions::Easing>(fields.Int("easing", static_cast<int>(easing)));
+    time = std::clamp(fields.Float("time", time), 0.0f, 1.0f);
+}
+
+// Layouts named by a template are found once the whole tree exists; layouts set by code stay.
+void RectTransformLerp::ResolveLayouts() {
+    const auto object = gameObject();
+    if (!object) return;
+    const auto layout = [&](const Engine::ObjectReference& path) -> std::shared_ptr<Engine::RectTransform> {
+        const auto found = path.path().empty() ? nullptr : path.Resolve(*object);
+        return found ? std::dynamic_pointer_cast<Engine::RectTransform>(found->transform()) : nullptr;
+    };
+    if (rectStart.expired()) rectStart = layout(startPath);
+    if (rectEnd.expired()) rectEnd = layout(endPath);
+}
+
 void RectTransformLerp::Refresh() {
     if (!isActiveAndEnabled()) return;
+    ResolveLayouts();
     const float eased = Utilities::EasingFunctions::Evaluate(easing, std::clamp(time, 0.0f, 1.0f));
     const float k = std::clamp(eased, 0.0f, 1.0f);
     const auto start = rectStart.lock();

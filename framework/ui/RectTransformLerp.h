@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectReference.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/core/values/EasingFunctions.h"
 
@@ -29,6 +30,8 @@ public:
     void Refresh();
     /// The animation system applied animated values (the time among them).
     void OnDidApplyAnimationProperties() { Refresh(); }
+    /// Reads "rectStart" and "rectEnd" (paths from the object to the two layouts), "easing" and "time".
+    void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
     void OnEnable() override { Refresh(); }
@@ -36,6 +39,10 @@ protected:
 private:
     std::shared_ptr<Engine::RectTransform> OwnRect();
 
+    void ResolveLayouts();
+
+    Engine::ObjectReference startPath;
+    Engine::ObjectReference endPath;
     std::weak_ptr<Engine::RectTransform> ownRect;
     bool ownLooked = false;
     float time = 0;

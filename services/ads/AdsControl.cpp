@@ -9,7 +9,7 @@
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/store/StoreData.h"
-#include "services/ads/UINoAds.h"
+#include "game/screens/parts/UINoAds.h"
 #include "services/network/NetworkMgr.h"
 
 #include <chrono>

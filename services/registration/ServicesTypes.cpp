@@ -11,7 +11,6 @@
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/views/WarningToast.h"
 #include "services/ads/AdsControl.h"
-#include "services/ads/UINoAds.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/DebugAnalyticsIntegration.h"
 #include "services/analytics/FirebaseIntegration.h"
@@ -58,7 +57,6 @@ void RegisterServicesTypes() {
     types.Register<FacebookIntegration, Integration>("Korvane.Services.FacebookIntegration");
     types.Register<PlayfabIntegration, Integration>("Korvane.Services.PlayfabIntegration");
     types.Register<SignInWithAppleIntegration, Integration>("Korvane.Services.SignInWithAppleIntegration");
-    types.Register<KMatchThree::UINoAds, Engine::Behaviour>("KMatchThree.UINoAds");
     types.Register<AuthData, Serialization::GameData::Module>("Korvane.Services.AuthData");
     types.Register<AuthApple, Serialization::GameData::Module>("Korvane.Services.AuthApple");
     types.Register<Notify::NotifySettings, Serialization::SettingsModule>("Korvane.Notify.NotifySettings");

@@ -9,6 +9,8 @@ namespace Korvane {
 class UIBehaviour : public Behaviour {
 public:
     UIBehaviour() : Behaviour(false) {}
+    /// A UI component that follows something every frame (receivesUpdates true) or not.
+    explicit UIBehaviour(bool receivesUpdates) : Behaviour(receivesUpdates) {}
 };
 
 } // namespace Korvane

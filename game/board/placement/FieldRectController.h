@@ -20,8 +20,9 @@ public:
     /// How far a swing moves per second of real time, in layout units.
     static constexpr float swingSpeed = 3.0f;
 
-    /// The areas' time between the layouts, 0 (first) to 1 (second).
-    float currentRectTime = 1.0f;
+    /// The areas' time between the layouts, 0 (first) to 1 (second). The areas are made in the first layout:
+    /// a level without a message starts with nothing to swing, and so no later than without areas.
+    float currentRectTime = 0.0f;
     /// The holders that want the second layout.
     std::vector<const void*> messages;
 

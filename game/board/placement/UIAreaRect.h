@@ -18,6 +18,9 @@ public:
     /// The behaviour id the board looks its areas up by.
     static constexpr const char* behaviourID = "FieldRect";
 
+    /// Watches its rectangle every frame: the engine tells no one when a rectangle changes size.
+    UIAreaRect() : Korvane::UIBehaviour(true) {}
+
     /// Hide the area's own image at registration: it only helps authors see the area.
     bool hideImage = true;
     /// The range into which the board's scale is clamped for this area.

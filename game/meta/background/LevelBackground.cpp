@@ -5,10 +5,24 @@
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/ui/App.h"
+#include "game/meta/map/LevelMap.h"
 #include "game/meta/map/LevelMapLocationBody.h"
+#include "game/meta/map/LevelMapSpace.h"
 
 namespace KMatchThree::Core {
+
+LevelBackground::Info LevelBackground::For(const LevelScriptBase& script) {
+    if (!script.background.name.empty()) return script.background;
+    // A level started before the map was ever shown (the title's first level, the lobby's start) has no
+    // record yet: it gets the one its button on the map would give it.
+    const std::string mapID = LevelMapShowButton::nightCity;
+    const auto entry =
+        Seasons::LevelMap::storage().GetItem<Seasons::LevelMap>([&](const auto& map) { return map.ID() == mapID; });
+    const auto map = entry ? Korvane::Serialization::ISerializableExtensions::Clone(entry) : nullptr;
+    return map ? map->BackgroundOf(script.order) : Info{};
+}
 
 std::type_index LevelBackground::BodyType() const { return std::type_index(typeid(Seasons::LevelMapLocationBody)); }
 

@@ -25,6 +25,10 @@ public:
     /// Which picture and at which height of it.
     using Info = LevelBackgroundInfo;
 
+    /// The picture a level shows: the record the level carries (the map's or the test hook's), else the place
+    /// the game's map gives a level of its number; empty when neither names one.
+    static Info For(const LevelScriptBase& script);
+
     Info info;
     /// The vertical distance kept between the camera and the picture.
     float offset = 0;

@@ -2,11 +2,14 @@
 
 #include "engine/platform/Debug.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/assets/AssetManager.h"
 #include "framework/serialization/crypt/SecretSettings.h"
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/levels/LevelScriptBase.h"
+#include "game/meta/map/LevelMapLocationBody.h"
 
 #include <charconv>
 #include <cstdint>
@@ -56,7 +59,13 @@ std::shared_ptr<Core::LevelScriptBase> Launcher::GetTestScript() {
         Engine::Debug::LogError("The test level ID \"" + id + "\" is not an integer; no level file is read for it");
         return nullptr;
     }
-    return Core::LevelScriptBase::GetTestScript();
+    const auto script = Core::LevelScriptBase::GetTestScript();
+    // A test level has no button on a map: it stands in the middle of the first location picture.
+    const auto picture = Korvane::ContentManager::AssetManager::GetPrefab<Seasons::LevelMapLocationBody>();
+    if (script && picture)
+        if (const auto object = picture->gameObject())
+            script->background = {object->name(), (picture->top + picture->bottom) / 2};
+    return script;
 }
 
 void Launcher::TestScript(const std::shared_ptr<Core::LevelScriptBase>&) {}

@@ -251,6 +251,24 @@ void LevelMap::FillButtons(LocationInfo& info) {
     ApplyButtonStates(info.location->buttons);
 }
 
+Core::LevelBackgroundInfo LevelMap::BackgroundOf(std::int32_t order) {
+    const auto levels = world();
+    if (!levels) return {};
+    const auto found = std::find_if(levels->levels.begin(), levels->levels.end(),
+                                    [order](const auto& level) { return level && level->order == order; });
+    if (found == levels->levels.end()) return {};
+    // The buttons go in world order over the locations' points, bottom location first, as FillButtons places them.
+    auto index = static_cast<std::int32_t>(found - levels->levels.begin());
+    for (const auto& name : locations) {
+        const auto prefab = AssetManager::GetPrefab<LevelMapLocationBody>(name);
+        const auto provider = prefab ? prefab->pointsProvider() : nullptr;
+        const auto count = provider ? static_cast<std::int32_t>(provider->points.size()) : 0;
+        if (index < count) return {TemplateName(*prefab), provider->points[static_cast<std::size_t>(index)].y};
+        index -= count;
+    }
+    return {};
+}
+
 void LevelMap::BuildLine() {
     if (!line) return;
     line->Clear();

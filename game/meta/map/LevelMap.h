@@ -7,6 +7,7 @@
 #include "framework/serialization/stores/Storage.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/ui/UIRefresh.h"
+#include "game/board/levels/LevelScriptBase.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -128,6 +129,9 @@ public:
     void OnScreenResize();
     /// Fills a slot's location with its buttons.
     void FillButtons(LocationInfo& info);
+    /// The background the map gives the world's level of that order when it places its button: the location
+    /// the button sits on and its height there. Empty when the map has no place for the level.
+    Core::LevelBackgroundInfo BackgroundOf(std::int32_t order);
     /// Redraws the line through every button of the visible slots.
     void BuildLine();
     /// Applies the locked, open and current states to buttons.

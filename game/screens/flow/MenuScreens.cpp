@@ -1,13 +1,5 @@
 #include "game/screens/flow/MenuScreens.h"
 
-#include "engine/platform/Debug.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectReference.h"
-#include "engine/scene/Template.h"
-#include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/events/EventSystem.h"
-#include "framework/core/behaviours/MarkedBehaviours.h"
-#include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/launch/LevelLaunch.h"
@@ -38,26 +30,7 @@ const std::vector<std::pair<std::string, std::string>>& MenuScreens::PartTemplat
 }
 
 MenuScreens::MenuScreens() {
-    interfaceRoot = Engine::GameObject::CreateWithRectTransform("MenuInterface");
-    const auto canvas = interfaceRoot->AddComponent<Engine::Canvas>();
-    canvas->SetReferenceResolution({1080, 1920});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    if (!Engine::UI::EventSystem::current()) {
-        events = Engine::GameObject::Create("EventSystem");
-        events->AddComponent<Engine::UI::EventSystem>();
-    }
-    for (const auto& name : PanelTemplates())
-        if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
-            Engine::Debug::LogError("The screen panel " + name + " has no template");
-    for (const auto& [slot, name] : PartTemplates()) {
-        const auto parent = Part(slot);
-        if (!parent || !Engine::Templates::Instantiate(name, parent->transform()))
-            Engine::Debug::LogError("The screen part " + name + " has no template or no place " + slot);
-    }
-    // Made after the launch registered the scene: the panels, their tags and behaviour ids join now.
-    for (const auto& tag : interfaceRoot->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
-    Korvane::RegisterMarkedBehaviours({interfaceRoot});
-    Korvane::UI::Page::RegisterPanels();
+    screen = Screens::ScreenCanvas::Build("MenuInterface", PanelTemplates(), PartTemplates());
     // The pass page fills itself when the pass data initialises; the title initialises it again later.
     if (const auto pass = Meta::PlayerData::orvantaPassData()) pass->InitPass();
     // The map stays built while the player goes to a level from it and back, but nothing else shows over
@@ -80,16 +53,13 @@ MenuScreens::~MenuScreens() {
     // The map's levels and buttons hold one another: only killing its space lets them go.
     Korvane::Spaces::Space::KillAll<Core::LevelMapSpace>();
     levels.reset();
-    if (interfaceRoot) Engine::GameObject::Destroy(interfaceRoot);
-    if (events) Engine::GameObject::Destroy(events);
+    screen.Destroy();
 }
 
 void MenuScreens::Open() {
     if (const auto page = Korvane::UI::Page::Get("Launcher")) page->Show();
 }
 
-std::shared_ptr<Engine::GameObject> MenuScreens::Part(const std::string& path) const {
-    return interfaceRoot ? Engine::ObjectReference::Find(*interfaceRoot, path) : nullptr;
-}
+std::shared_ptr<Engine::GameObject> MenuScreens::Part(const std::string& path) const { return screen.Part(path); }
 
 } // namespace KMatchThree

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "game/screens/parts/ScreenCanvas.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace Engine {
-class Canvas;
-class GameObject;
-} // namespace Engine
 
 namespace KMatchThree {
 
@@ -38,8 +35,7 @@ public:
     std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
 
 private:
-    std::shared_ptr<Engine::GameObject> interfaceRoot;
-    std::shared_ptr<Engine::GameObject> events;
+    Screens::ScreenCanvas screen;
     std::unique_ptr<LevelScreen> levels;
     std::uint64_t pageShown = 0;
 };

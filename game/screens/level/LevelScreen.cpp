@@ -6,15 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectReference.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/behaviours/Behaviour.h"
-#include "framework/core/behaviours/MarkedBehaviours.h"
-#include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/extensions/TextFormat.h"
 #include "framework/serialization/localization/Localization.h"
@@ -36,6 +31,7 @@
 #include "game/levelscripts/highlight/HighlightPopup.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/levelscripts/views/StarViews.h"
+#include "game/meta/background/LevelBackground.h"
 #include "game/render/marks/BoardMarks.h"
 #include "game/screens/boosters/InGameBoosterContainer.h"
 
@@ -61,14 +57,6 @@ std::shared_ptr<Core::LevelScriptBase> LoadLevel(const std::string& id) {
     // The same checks as every other way into a level: a damaged file would open a run that never
     // starts, so it is refused with its faults and the result card stays.
     return Core::LevelFileCheck::Read(*file, *text);
-}
-
-// The panels are made after the launch registered the scene: what the launch would have registered
-// (panels, buttons, goal containers, the board's area, the places of the move counter) joins now.
-void RegisterInterface(const std::shared_ptr<Engine::GameObject>& root) {
-    for (const auto& tag : root->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
-    Korvane::RegisterMarkedBehaviours({root});
-    Page::RegisterPanels();
 }
 
 // The start card's line on how to play: the level's own text when its language file has one, else
@@ -123,7 +111,7 @@ void LevelScreen::Follow() {
     if (current == level.space) return;
     still.Clear();
     marks.reset();
-    if (canvas) canvas->SetWorldCamera(nullptr);
+    if (screen.canvas) screen.canvas->SetWorldCamera(nullptr);
     level = {};
     level.space = current;
     shownPage.clear();
@@ -140,7 +128,7 @@ LevelScreen::~LevelScreen() {
     Core::GameBinder::levelActions() = previousActions;
     sketch.reset();
     Close();
-    for (const auto& object : objects) Engine::GameObject::Destroy(object);
+    screen.Destroy();
 }
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
@@ -166,28 +154,14 @@ std::optional<std::string> LevelScreen::NextLevelID(const std::string& id) {
 }
 
 void LevelScreen::BuildInterface() {
-    interfaceRoot = Engine::GameObject::CreateWithRectTransform("LevelInterface");
-    objects.push_back(interfaceRoot);
-    canvas = interfaceRoot->AddComponent<Engine::Canvas>();
-    canvas->SetReferenceResolution({1080, 1920});
-    canvas->SetMatchWidthOrHeight(0.5f);
+    screen = Screens::ScreenCanvas::Build("LevelInterface", PanelTemplates(), {}, "Hud");
     // In front of the level's camera, so the board's area is a rectangle of the board's world.
-    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetPlaneDistance(5);
-    canvas->SetSortingLayerName("Hud");
-    if (!Engine::UI::EventSystem::current()) {
-        const auto events = Engine::GameObject::Create("EventSystem");
-        events->AddComponent<Engine::UI::EventSystem>();
-        objects.push_back(events);
-    }
-    for (const auto& name : PanelTemplates())
-        if (!Engine::Templates::Instantiate(name, interfaceRoot->transform()))
-            Engine::Debug::LogError("The level page panel " + name + " has no template");
-    RegisterInterface(interfaceRoot);
+    screen.canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    screen.canvas->SetPlaneDistance(5);
     // The tutorial's highlight points at a booster of the level's own bar, which the player then taps.
-    const auto bars = interfaceRoot->GetComponentsInChildren<InGameBoosterContainer>(true);
+    const auto bars = screen.root->GetComponentsInChildren<InGameBoosterContainer>(true);
     if (!bars.empty())
-        for (const auto& popup : interfaceRoot->GetComponentsInChildren<HighlightPopup>(true))
+        for (const auto& popup : screen.root->GetComponentsInChildren<HighlightPopup>(true))
             popup->container = bars.front();
     // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
     // runs after they were made; they would start a second run beside this screen's. Both ways now
@@ -200,9 +174,7 @@ void LevelScreen::BuildInterface() {
     Core::GameBinder::BindButtons("Next", [this] { pendingMove = true; });
 }
 
-std::shared_ptr<Engine::GameObject> LevelScreen::Part(const std::string& path) const {
-    return interfaceRoot ? Engine::ObjectReference::Find(*interfaceRoot, path) : nullptr;
-}
+std::shared_ptr<Engine::GameObject> LevelScreen::Part(const std::string& path) const { return screen.Part(path); }
 
 void LevelScreen::SetText(const std::string& path, const std::string& text) const {
     if (const auto object = Part(path))
@@ -232,7 +204,7 @@ void LevelScreen::Close() {
     marks.reset();
     // The level space's camera goes with the space.
     if (level.space && !level.space->IsDestroyed()) level.space->Destroy();
-    if (canvas) canvas->SetWorldCamera(nullptr);
+    if (screen.canvas) screen.canvas->SetWorldCamera(nullptr);
     level = {};
 }
 
@@ -258,8 +230,9 @@ void LevelScreen::Update() {
     }
     if (!level.space) return;
     // The level space makes its camera once its launch has run, a frame after the level opens.
-    if (canvas && !canvas->worldCamera())
-        if (const auto camera = level.Camera()) canvas->SetWorldCamera(camera);
+    if (screen.canvas && !screen.canvas->worldCamera())
+        if (const auto camera = level.Camera()) screen.canvas->SetWorldCamera(camera);
+    ShowBackground();
     const std::string page = CurrentPage();
     if (page != shownPage) {
         shownPage = page;
@@ -271,6 +244,19 @@ void LevelScreen::Update() {
     if (board && board->IsBuilt() && !marks) marks = std::make_unique<Core::BoardMarks>(board);
     chosen.Draw(level);
     KeepTheBoardInSight();
+}
+
+// Behind the board, the map's picture of the place the level stands on. The space takes it along when it goes.
+void LevelScreen::ShowBackground() {
+    // Sized by the level's engine camera: the space's camera has no view of its own before that one exists.
+    if (!level.script || !level.Camera() || backgroundShown.lock() == level.space) return;
+    backgroundShown = level.space;
+    auto background = std::make_shared<Core::LevelBackground>();
+    background->info = Core::LevelBackground::For(*level.script);
+    // Lowered by the level's height on the picture: the view shows about where its button stands, as far as
+    // the picture still covers the view there.
+    background->offset = background->info.offset;
+    if (!background->info.name.empty()) level.space->AddItem(background);
 }
 
 // A won board is removed before its card comes in: its last picture stays in its place.

@@ -5,6 +5,7 @@
 #include "game/screens/level/BoardSketch.h"
 #include "game/screens/level/BoardStill.h"
 #include "game/screens/level/ChosenChips.h"
+#include "game/screens/parts/ScreenCanvas.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,6 +65,7 @@ private:
     void WatchLaterRuns();
     void Go(bool next);
     void KeepTheBoardInSight();
+    void ShowBackground();
     void Follow();
     void FollowScript();
     void Describe();
@@ -74,15 +76,15 @@ private:
     bool following = false;
     Autoplay::OpenLevel level;
     std::uint64_t updateToken = 0;
-    std::shared_ptr<Engine::GameObject> interfaceRoot;
-    std::shared_ptr<Engine::Canvas> canvas;
-    std::vector<std::shared_ptr<Engine::GameObject>> objects;
+    Screens::ScreenCanvas screen;
     std::unique_ptr<BoardSketch> sketch;
     BoardStill still;
     ChosenChips chosen;
     /// The generators' spouts and the falling arrows of the board shown.
     std::unique_ptr<Core::BoardMarks> marks;
     std::string shownPage;
+    /// The run whose space was given its background.
+    std::weak_ptr<Korvane::Spaces::Space> backgroundShown;
     /// Alive as long as the screen: the watch over later runs ends with it.
     std::shared_ptr<bool> watching = std::make_shared<bool>(true);
     /// A restart (false) or the next level (true) asked for by a button, run on the next update.

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "game/screens/parts/ScreenCanvas.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Engine {
-class Canvas;
-class GameObject;
-} // namespace Engine
 
 namespace KMatchThree {
 
@@ -29,8 +26,7 @@ public:
     std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
 
 private:
-    std::shared_ptr<Engine::GameObject> interfaceRoot;
-    std::vector<std::shared_ptr<Engine::GameObject>> objects;
+    Screens::ScreenCanvas screen;
 };
 
 } // namespace KMatchThree

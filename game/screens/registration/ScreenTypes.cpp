@@ -21,6 +21,7 @@
 #include "game/screens/levelend/ClearPopupBanner.h"
 #include "game/screens/levelend/ContinueLevel.h"
 #include "game/screens/lobby/Lobby.h"
+#include "game/screens/parts/UINoAds.h"
 #include "game/screens/pass/OrvantaPassPage.h"
 #include "game/screens/pass/PassBox.h"
 #include "game/screens/pass/PassGauge.h"
@@ -67,6 +68,7 @@ void RegisterScreenTypes() {
     registry.Register<TestRotation, Engine::Behaviour>("TestRotation");
     registry.Register<DropShadow, Engine::Behaviour>("DropShadow");
     registry.Register<PuzzleBG, Korvane::UIPanel>("PuzzleBG");
+    registry.Register<UINoAds, Engine::Behaviour>("KMatchThree.UINoAds");
     registry.Register<InGameBoosterContainer, Korvane::Behaviour>("KMatchThree.InGameBoosterContainer");
     registry.Register<InGameBoosterIcon, Korvane::Behaviour>("KMatchThree.InGameBoosterIcon");
     registry.Register<BoosterUsePopup, Korvane::PopupPages::PopupPage>("KMatchThree.BoosterUsePopup");

@@ -57,14 +57,15 @@ protected:
         Engine::SortingLayer::Add("Background");
         Engine::SortingLayer::Add("Pieces");
         // Every shipped template of the board, as the game reads them, so that each piece wears its
-        // own body. The screens', the map's, the shop's and the debug tools' templates name classes this
-        // library cannot know.
+        // own body. The screens', the map's, the shop's and the debug tools' templates, and the tutorial's panel,
+        // whose parts keep above the banner, name classes this library cannot know.
         const auto assets = Korvane::Serialization::AssetManagerResource::Load();
         ASSERT_TRUE(assets);
         for (const auto& item : *assets) {
             if (item.path.empty() || item.path.rfind("Templates/UI/", 0) == 0 ||
                 item.path.rfind("Templates/Shop/", 0) == 0 || item.path.rfind("Templates/Debug/", 0) == 0 ||
-                item.path.rfind("Templates/Screens/", 0) == 0 || item.path.rfind("Templates/Map/", 0) == 0)
+                item.path.rfind("Templates/Screens/", 0) == 0 || item.path.rfind("Templates/Map/", 0) == 0 ||
+                item.item == "TutorialPanel")
                 continue;
             ASSERT_TRUE(Korvane::Serialization::TemplateReader::LoadFile(content / item.path, item.item)) << item.item;
         }

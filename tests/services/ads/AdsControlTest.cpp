@@ -8,7 +8,7 @@
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/store/StoreData.h"
-#include "services/ads/UINoAds.h"
+#include "game/screens/parts/UINoAds.h"
 #include "tests/framework/ui/AdvertFakes.h"
 #include "tests/game/meta/MetaFixture.h"
 #include "tests/services/network/ServerFixture.h"

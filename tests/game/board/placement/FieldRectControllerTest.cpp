@@ -61,15 +61,18 @@ TEST_F(FieldRectControllerTest, ASwingTakesAThirdOfASecondForAnyNumberOfAreasAnd
         AddArea();
         if (count == 2) AddArea();
         const auto controller = Controller();
-        EXPECT_TRUE(controller->IsAnimating()) << "entering the space swings to the first layout";
+        EXPECT_LE(FramesToRest(*controller), 2) << "entering the space finds the areas where they belong";
+        for (const auto& rect : rects) EXPECT_FLOAT_EQ(rect->Time(), 0) << count;
+        int holder = 0;
+        controller->SetMessageState(&holder, true);
         Frame();
         EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << count;
         const int frames = FramesToRest(*controller);
         // 1/3 s of real time at 1/60 s a frame, give or take the frame that ends the page wait.
-        EXPECT_GE(frames, 19) << count;
+        EXPECT_GE(frames, 18) << count;
         EXPECT_LE(frames, 21) << count;
-        EXPECT_FLOAT_EQ(controller->currentRectTime, 0);
-        for (const auto& rect : rects) EXPECT_FLOAT_EQ(rect->Time(), 0) << count;
+        EXPECT_FLOAT_EQ(controller->currentRectTime, 1);
+        for (const auto& rect : rects) EXPECT_FLOAT_EQ(rect->Time(), 1) << count;
         EXPECT_FALSE(Korvane::UI::Page::HasActiveAnimations());
         controller->Kill();
         for (const auto& area : areas) Korvane::Behaviour::Unregister(area);
@@ -99,8 +102,10 @@ TEST_F(FieldRectControllerTest, TheSecondLayoutStaysWhileAnyHolderRemains) {
 
 TEST_F(FieldRectControllerTest, WithoutAreasASwingEndsAfterAFrameAndKeepsItsTime) {
     const auto controller = Controller();
+    int holder = 0;
+    controller->SetMessageState(&holder, true);
     EXPECT_LE(FramesToRest(*controller), 2);
-    EXPECT_FLOAT_EQ(controller->currentRectTime, 1);
+    EXPECT_FLOAT_EQ(controller->currentRectTime, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/spaces/SpaceObject.h"
 
 #include "engine/render/MeshRenderer.h"
@@ -44,19 +45,25 @@ std::size_t ChipsOnTheBoard() {
 
 using LevelScreenTest = ScreenFixture;
 
-// The share of the screen's lowest fifth, below the result card, drawn in strong colours (pieces).
-double ColouredBelowTheCard() {
-    const std::string path = std::string(KMT_BINARY_DIR) + "/level-result.png";
-    if (!Engine::Display::SaveScreenshot(path)) return 0;
-    const auto picture = Engine::Texture::LoadPNG(path);
-    if (!picture) return 0;
-    int coloured = 0, all = 0;
-    for (int y = picture->height() * 4 / 5; y < picture->height() * 9 / 10; ++y)
-        for (int x = 0; x < picture->width(); ++x, ++all) {
-            const Engine::Color32 p = picture->GetPixel(x, y);
-            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 40) ++coloured;
-        }
-    return all ? static_cast<double>(coloured) / all : 0;
+// The share of the won board's last picture, which stands where the board stood, under the result card, drawn in
+// the pieces' strong bright colours; 0 while no picture shows.
+double PiecesInTheStill() {
+    for (const auto& root : Engine::Scene::RootObjects()) {
+        if (!root || root->name() != "Board Still" || !root->activeInHierarchy()) continue;
+        const auto renderer = root->GetComponent<Engine::SpriteRenderer>();
+        const auto sprite = renderer ? renderer->sprite() : nullptr;
+        const auto picture = sprite ? sprite->texture() : nullptr;
+        if (!picture) return 0;
+        int coloured = 0, all = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x, ++all) {
+                const Engine::Color32 p = picture->GetPixel(x, y);
+                if (std::max({p.r, p.g, p.b}) > 150 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 100)
+                    ++coloured;
+            }
+        return all ? static_cast<double>(coloured) / all : 0;
+    }
+    return 0;
 }
 
 // A person wins and goes on, or loses, gives up the continue and retries, any number of times: each
@@ -72,7 +79,7 @@ TEST_F(LevelScreenTest, NextAndRetryBringAPlayableBoardAnyNumberOfTimes) {
         if (won) {
             if (round == 0) {
                 Frames(60);
-                EXPECT_GT(ColouredBelowTheCard(), 0.3) << "the won board stays under its card";
+                EXPECT_GT(PiecesInTheStill(), 0.05) << "the won board stays under its card";
             }
             // The panel takes no input until its stars and gauge have played.
             ASSERT_TRUE(FramesUntil([this] { return !screen->Part("LevelCompletePanel/Mask")->activeSelf(); }, 600));

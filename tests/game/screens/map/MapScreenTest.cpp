@@ -262,6 +262,14 @@ TEST_F(MapScreenTest, EveryLevelOfTheCatalogueGetsAButtonWithItsLocationAsBackgr
     EXPECT_EQ(last->background.name, holder->prefab->gameObject()->name());
     EXPECT_NEAR(Buttons().at(last->order)->position().y, holder->location->position().y + last->background.offset,
                 1e-4f);
+    // A level started before its button was ever placed learns the same place from the map.
+    for (const auto& level : {world->levels.front(), last}) {
+        const auto place = Map()->BackgroundOf(level->order);
+        EXPECT_EQ(place.name, level == last ? last->background.name : "NightStreet");
+        EXPECT_FLOAT_EQ(place.offset, level == last
+                                          ? last->background.offset
+                                          : Map()->locationTemplates().front()->pointsProvider()->points[0].y);
+    }
 }
 
 // The level background, in a space of its own with the game's camera.

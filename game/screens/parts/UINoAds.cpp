@@ -1,4 +1,4 @@
-#include "services/ads/UINoAds.h"
+#include "game/screens/parts/UINoAds.h"
 
 #include "engine/scene/FieldValues.h"
 #include "engine/scene/RectTransform.h"
