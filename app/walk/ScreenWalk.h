@@ -3,6 +3,7 @@
 #include "engine/platform/WallClock.h"
 #include "game/autoplay/run/Finger.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -10,6 +11,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Korvane {
+class Button;
+} // namespace Korvane
 
 namespace KMatchThree {
 
@@ -47,11 +52,15 @@ private:
     bool Do(const Step& step, std::string& why, std::ostream& out);
     void Frames(int count);
     bool FramesUntil(const std::function<bool()>& condition, int most);
-    bool Tap(const std::string& name, std::string& why);
+    bool Tap(const std::function<std::shared_ptr<Korvane::Button>()>& find, const std::string& name, std::string& why);
     bool Play(const std::string& bot, std::string& why, std::ostream& out);
 
     std::vector<Step> steps;
-    Engine::ManualWallClock clock = Engine::ManualWallClock::StartingNow();
+    /// The walk's first moment: 2027-03-01 09:00 UTC, a Monday morning at the start of a month, so that a week
+    /// walked on any day plays the same season and the same days.
+    static constexpr std::chrono::seconds start{1803891600};
+
+    Engine::ManualWallClock clock{Engine::WallClock::TimePoint(start)};
     Autoplay::Finger finger;
     std::optional<bool> lastWon;
 };
