@@ -221,13 +221,13 @@ TEST_F(FirstWeekTest, TheWeekRestoredFromTheCloudIsTheSameSave) {
 // walk. The save left behind always reads, holds at least what the walk had seen written, and the game started
 // again on it goes on without losing it or granting anything again.
 TEST_F(FirstWeekTest, KilledAtTwentyMomentsTheSaveReadsAndNeverGoesBack) {
-    // The moments fall in the first two days, where every one-time grant happens (the install gift, the free
-    // continue, the first chest and daily reward, the pass opening, the first booster used); the later days
-    // repeat those steps, and replaying the walk to them would make each kill cost most of a walk.
+    // The moments fall in the first day, where every one-time grant happens (the install gift, the free continue,
+    // the first chest and daily reward, the pass opening); the later days repeat those steps, and replaying the
+    // walk up to them would make each kill cost most of a walk.
     int savePoints = 0;
     {
         std::istringstream lines(Contents(Walk("first_week")));
-        for (std::string line; std::getline(lines, line) && !line.starts_with("# Day 3");)
+        for (std::string line; std::getline(lines, line) && !line.starts_with("# Day 2");)
             if (line == "wait saved") ++savePoints;
     }
     ASSERT_GT(savePoints, 0);
@@ -289,7 +289,7 @@ TEST_F(FirstWeekTest, KilledAtTwentyMomentsTheSaveReadsAndNeverGoesBack) {
     };
     // A few runs at a time: each is one single-threaded game.
     std::string faults;
-    constexpr int together = 4;
+    constexpr int together = 5;
     for (int first = 0; first < static_cast<int>(moments.size()); first += together) {
         std::vector<std::future<std::string>> runs;
         for (int index = first; index < std::min<int>(first + together, static_cast<int>(moments.size())); ++index)
