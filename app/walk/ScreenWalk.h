@@ -21,7 +21,8 @@ namespace KMatchThree {
 /// A headless walk through the game's screens, one step a line: taps on named buttons through the
 /// pointer, waits and checks of the current page, a bot playing the open level to its end or to the
 /// continue offer (which the walk answers with a tap), a fake clock that the meta game reads, items
-/// given as a purchase would, pictures of the screen, and checks of coins and of the next level. The first step that
+/// given as a purchase would, pictures of the screen, checks of coins, of the next level and of
+/// the save's fields, dumps of the save, and waits for the save's writing and upload. The first step that
 /// does not hold ends the walk and names its line. Every walk starts the main generator from one seed.
 class ScreenWalk {
 public:
