@@ -1,11 +1,13 @@
 #include "app/walk/ScreenWalk.h"
 
 #include "app/walk/LevelSteps.h"
+#include "app/walk/SaveDump.h"
 
 #include "framework/ui/advertising/StandInMobileAds.h"
 
 #include "engine/display/Display.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/platform/ApplicationPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/Raycaster.h"
 #include "framework/core/values/KRandom.h"
+#include "framework/ui/App.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/pages/Page.h"
@@ -23,6 +26,8 @@
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/store/Inventory.h"
+#include "game/screens/boosters/InGameBoosterIcon.h"
+#include "services/network/NetworkMgr.h"
 
 #include <algorithm>
 #include <charconv>
@@ -81,6 +86,38 @@ std::shared_ptr<Korvane::Button> FindButton(const std::string& name) {
     return found;
 }
 
+// The booster bar's shown icon of that booster.
+std::shared_ptr<Korvane::Button> FindBoosterButton(const std::string& boosterID) {
+    std::shared_ptr<Korvane::Button> found;
+    for (const auto& root : Engine::Scene::RootObjects()) {
+        if (!root) continue;
+        for (const auto& icon : root->GetComponentsInChildren<InGameBoosterIcon>(false)) {
+            const auto object = icon->gameObject();
+            if (object && object->activeInHierarchy() && icon->GetTransform(boosterID))
+                if (const auto button = object->GetComponent<Korvane::Button>()) found = button;
+        }
+    }
+    return found;
+}
+
+// Whether the save store has written every change it was told of.
+bool SaveWritten() {
+    const auto store = Korvane::Core::App::data();
+    return store && !store->IsDirty();
+}
+
+// Whether the save loop has looked at the last marked change and the game server has answered every request.
+bool Uploaded() {
+    const auto network = Services::NetworkMgr::Instance();
+    return !Meta::PlayerData::isDirty() && (!network || network->InFlight() == 0);
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from) {
+    std::string text;
+    for (std::size_t index = from; index < words.size(); ++index) text += (text.empty() ? "" : " ") + words[index];
+    return text;
+}
+
 // Whether an object of that name shows anywhere in the scene.
 bool IsShown(const std::string& name) {
     for (const auto& root : Engine::Scene::RootObjects()) {
@@ -118,12 +155,15 @@ Engine::Vector2 OnScreen(const Engine::GameObject& object, Engine::Vector3 world
     return {point.x, point.y};
 }
 
-// Where a part of the interface is on the screen: the middle of its rectangle.
-std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object) {
+// Where a part of the interface is on the screen, as the pointer sees it: the place is a fraction of the
+// width and of the height from the bottom-left corner of its rectangle.
+std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object, Engine::Vector2 place) {
     const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object.transform());
     if (!rect) return std::nullopt;
     const auto corners = rect->GetWorldCorners();
-    return OnScreen(object, (corners[0] + corners[2]) * 0.5f);
+    return OnScreen(object, corners[0] + Engine::Vector3{(corners[2].x - corners[0].x) * place.x,
+                                                         (corners[2].y - corners[0].y) * place.y,
+                                                         (corners[2].z - corners[0].z) * 0.5f});
 }
 
 // What a shown object of that name covers on the screen, its shown parts included (the last such object:
@@ -159,9 +199,11 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
     const auto is = [&w](std::size_t count, const char* first, const char* second = nullptr) {
         return w.size() == count && w[0] == first && (!second || w[1] == second);
     };
-    if (is(2, "tap") || is(2, "screenshot") || is(3, "wait", "page") || is(3, "expect", "page") ||
-        is(3, "expect", "shown") || is(3, "expect", "hidden") || is(4, "expect", "apart"))
+    if (is(2, "tap") || is(3, "tap", "booster") || is(2, "screenshot") || is(3, "wait", "page") ||
+        is(3, "expect", "page") || is(3, "expect", "shown") || is(3, "expect", "hidden") || is(4, "expect", "apart") ||
+        is(2, "wait", "saved") || is(2, "wait", "uploaded") || is(3, "save", "dump"))
         return std::nullopt;
+    if (w.size() >= 3 && w[0] == "expect" && w[1] == "save") return std::nullopt;
     if (is(2, "play"))
         return w[1] == "greedy" || w[1] == "first" || w[1] == "random"
                    ? std::nullopt
@@ -236,7 +278,14 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
                    : LevelSteps::Do(
                          w, why, [this](const auto& condition, int most) { return FramesUntil(condition, most); },
                          waitFrameBound);
-    if (w[0] == "tap") return Tap(w[1], why);
+    if (w[0] == "tap" && w.size() == 3) return Tap([&w] { return FindBoosterButton(w[2]); }, "booster " + w[2], why);
+    if (w[0] == "tap") return Tap([&w] { return FindButton(w[1]); }, w[1], why);
+    if (w[0] == "save") {
+        // Dumps sit beside the save they show.
+        const auto file = Engine::ApplicationPaths::DataFolder() / w[2];
+        why = "the save cannot be written to " + file.string();
+        return SaveDump::Write(file);
+    }
     if (w[0] == "screenshot") {
         why = "the picture " + w[1] + " cannot be written";
         return Engine::Display::SaveScreenshot(w[1]);
@@ -260,6 +309,24 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         Meta::PlayerData::SetDirty();
         Korvane::UI::UIRefresh::Invoke();
         return true;
+    }
+    if (w[0] == "wait" && w[1] == "saved") {
+        if (!FramesUntil(SaveWritten, waitFrameBound)) {
+            why = "the save store still has unwritten changes after " + std::to_string(waitFrameBound) + " frames";
+            return false;
+        }
+        // What the disk holds from here on: a run killed later must find at least this much.
+        const auto inventory = Meta::PlayerData::inventory();
+        out << "walk: saved at line " << step.line << " coins " << (inventory ? inventory->GetItemCount("Coin") : 0)
+            << " level " << ::LevelManager::lastLevelOrder() << std::endl;
+        return true;
+    }
+    if (w[0] == "wait" && w[1] == "uploaded") {
+        // The save loop looks once a minute of game time; the server's answer takes real time.
+        constexpr int uploadFrameBound = 3 * waitFrameBound;
+        if (FramesUntil(Uploaded, uploadFrameBound)) return true;
+        why = "the save was not sent and answered within " + std::to_string(uploadFrameBound) + " frames";
+        return false;
     }
     if (w[0] == "wait") {
         if (FramesUntil([&w] { return CurrentPage() == w[2]; }, waitFrameBound)) return true;
@@ -290,6 +357,13 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
               " pixels of height";
         return across <= 0.5f || up <= 0.5f;
     }
+    if (w[1] == "save") {
+        const auto fields = SaveDump::Live();
+        const auto found = fields.find(w[2]);
+        const std::string wanted = Joined(w, 3);
+        why = found == fields.end() ? "the save has no field " + w[2] : w[2] + " is \"" + found->second + "\"";
+        return found != fields.end() && found->second == wanted;
+    }
     if (w[1] == "coins") {
         const auto inventory = Meta::PlayerData::inventory();
         const long long coins = inventory ? inventory->GetItemCount("Coin") : 0;
@@ -305,17 +379,25 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
     return lastWon && *lastWon == (w[2] == "won");
 }
 
-bool ScreenWalk::Tap(const std::string& name, std::string& why) {
+bool ScreenWalk::Tap(const std::function<std::shared_ptr<Korvane::Button>()>& find, const std::string& name,
+                     std::string& why) {
     // A person waits until the button is there and nothing lies over it (a page coming in, an input
     // mask while the lobby's events run), then taps its middle.
     std::shared_ptr<Korvane::Button> button;
     std::optional<Engine::Vector2> point;
     const bool reachable = FramesUntil(
-        [&name, &button, &point] {
-            button = FindButton(name);
-            point = button ? ScreenPoint(*button->gameObject()) : std::nullopt;
-            return point && button->interactable() && !Korvane::UI::Page::IsAnimating() && !AdvertShowing() &&
-                   HitsObject(*point, *button->gameObject());
+        [&find, &button, &point] {
+            button = find();
+            if (!button || !button->interactable() || Korvane::UI::Page::IsAnimating() || AdvertShowing()) return false;
+            // The middle, else the first other part of the button that nothing covers, as a person taps
+            // what shows of a button half under a banner.
+            for (const Engine::Vector2 place :
+                 {Engine::Vector2{0.5f, 0.5f}, Engine::Vector2{0.5f, 0.8f}, Engine::Vector2{0.5f, 0.2f},
+                  Engine::Vector2{0.2f, 0.5f}, Engine::Vector2{0.8f, 0.5f}}) {
+                point = ScreenPoint(*button->gameObject(), place);
+                if (point && HitsObject(*point, *button->gameObject())) return true;
+            }
+            return false;
         },
         waitFrameBound);
     if (!reachable) {

@@ -3,6 +3,7 @@
 #include "engine/platform/WallClock.h"
 #include "game/autoplay/run/Finger.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -11,13 +12,18 @@
 #include <string>
 #include <vector>
 
+namespace Korvane {
+class Button;
+} // namespace Korvane
+
 namespace KMatchThree {
 
 /// A headless walk through the game's screens, one step a line: taps on named buttons through the
 /// pointer, waits and checks of the current page, a bot playing the open level to its end or to the
 /// continue offer (which the walk answers with a tap), a fake clock that the meta game reads, items
-/// given as a purchase would, pictures of the screen, checks of coins and of the next level, and checks that two
-/// shown parts of the screen ("expect apart BoosterBar Strip") lie clear of each other. The first step that
+/// given as a purchase would, pictures of the screen, checks of coins, of the next level and of the save's
+/// fields, dumps of the save, waits for the save's writing and upload, and checks that two shown parts of the
+/// screen ("expect apart BoosterBar Strip") lie clear of each other. The first step that
 /// does not hold ends the walk and names its line. Every walk starts the main generator from one seed.
 class ScreenWalk {
 public:
@@ -48,13 +54,17 @@ private:
     bool Do(const Step& step, std::string& why, std::ostream& out);
     void Frames(int count);
     bool FramesUntil(const std::function<bool()>& condition, int most);
-    bool Tap(const std::string& name, std::string& why);
+    bool Tap(const std::function<std::shared_ptr<Korvane::Button>()>& find, const std::string& name, std::string& why);
     bool TapLevel(int level, std::string& why);
     void Press(Engine::Vector2 point);
     bool Play(const std::string& bot, std::string& why, std::ostream& out);
 
     std::vector<Step> steps;
-    Engine::ManualWallClock clock = Engine::ManualWallClock::StartingNow();
+    /// The walk's first moment: 2027-03-01 09:00 UTC, a Monday morning at the start of a month, so that a week
+    /// walked on any day plays the same season and the same days.
+    static constexpr std::chrono::seconds start{1803891600};
+
+    Engine::ManualWallClock clock{Engine::WallClock::TimePoint(start)};
     Autoplay::Finger finger;
     std::optional<bool> lastWon;
 };
