@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,37 @@ BENCHMARK(BM_GreedyMovesGeneral)->Unit(benchmark::kMillisecond);
 // The same mix with a pre-level booster chosen and in-level boosters used when no move is worth anything.
 void BM_GreedyBoostersFast(benchmark::State& state) { PlayMix(state, true, true); }
 BENCHMARK(BM_GreedyBoostersFast)->Unit(benchmark::kMillisecond);
+
+// Every shipped level played to its end once in the fast simulation: the slowest level's time and id.
+void BM_SlowestShippedLevelFast(benchmark::State& state) {
+    SetUpOnce();
+    AutoplayOptions options;
+    options.seed = 1;
+    options.fast = true;
+    options.frameLimit = 50000;
+    double slowest = 0;
+    int slowestLevel = 0;
+    for (auto _ : state) {
+        for (int level = 1;; ++level) {
+            state.PauseTiming();
+            auto script = Shipped(std::to_string(level));
+            state.ResumeTiming();
+            if (!script) break;
+            const auto start = std::chrono::steady_clock::now();
+            const AutoplayResult result = LevelAutoplay::Play(script, options);
+            benchmark::DoNotOptimize(result.moves);
+            const double taken =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (taken > slowest) {
+                slowest = taken;
+                slowestLevel = level;
+            }
+        }
+    }
+    state.counters["slowest_level_ms"] = slowest;
+    state.counters["slowest_level"] = slowestLevel;
+}
+BENCHMARK(BM_SlowestShippedLevelFast)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 long PeakKilobytes() {
     std::ifstream status("/proc/self/status");

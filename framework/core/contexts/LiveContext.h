@@ -5,6 +5,7 @@
 #include "framework/core/diagnostics/InvalidCastException.h"
 #include "framework/core/events/Event.h"
 #include "framework/core/routines/Enumerator.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 
 #include <functional>
@@ -215,7 +216,7 @@ private:
     template <class T>
     static std::shared_ptr<T> Match(const Item& item, const Condition<T>& condition, const Item& original) {
         if (original && !original->EqualContent(item)) return nullptr;
-        auto typed = std::dynamic_pointer_cast<T>(item);
+        auto typed = KindPointerCast<T>(item);
         if (!typed || (condition && !condition(typed))) return nullptr;
         return typed;
     }

@@ -193,7 +193,7 @@ public:
     template <class J> std::vector<std::shared_ptr<J>> GetJobs() const {
         std::vector<std::shared_ptr<J>> found;
         for (const auto& job : jobs)
-            if (auto typed = std::dynamic_pointer_cast<J>(job)) found.push_back(std::move(typed));
+            if (auto typed = KindPointerCast<J>(job)) found.push_back(std::move(typed));
         return found;
     }
 

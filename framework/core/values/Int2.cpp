@@ -14,9 +14,6 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
-std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
 
 // The body of "(x, y)" starting at an opening parenthesis: an optional minus and digits, a comma, any
 // white space, an optional minus and digits, a closing parenthesis. Returns the two number texts.
@@ -32,13 +29,8 @@ bool MatchCoordinate(std::string_view text, std::size_t start, std::string_view&
 
 } // namespace
 
-void int2::ThrowIfNull() const {
-    if (isNull) throw NullReferenceException();
-}
+void int2::ThrowNull() { throw NullReferenceException(); }
 
-int2 int2::operator+(const int2& other) const { return {WrapAdd(X(), other.X()), WrapAdd(Y(), other.Y())}; }
-int2 int2::operator-(const int2& other) const { return {WrapSub(X(), other.X()), WrapSub(Y(), other.Y())}; }
-int2 int2::operator*(std::int32_t k) const { return {WrapMul(X(), k), WrapMul(Y(), k)}; }
 int2 int2::operator+(Side side) const { return *this + Sides::ToInt2(side); }
 int2 int2::operator-(Side side) const { return *this - Sides::ToInt2(side); }
 

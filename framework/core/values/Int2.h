@@ -84,11 +84,20 @@ public:
     }
 
     /// Component-wise sum; never null.
-    int2 operator+(const int2& other) const;
+    int2 operator+(const int2& other) const {
+        return {Wrap(static_cast<std::uint32_t>(X()) + static_cast<std::uint32_t>(other.X())),
+                Wrap(static_cast<std::uint32_t>(Y()) + static_cast<std::uint32_t>(other.Y()))};
+    }
     /// Component-wise difference; never null.
-    int2 operator-(const int2& other) const;
+    int2 operator-(const int2& other) const {
+        return {Wrap(static_cast<std::uint32_t>(X()) - static_cast<std::uint32_t>(other.X())),
+                Wrap(static_cast<std::uint32_t>(Y()) - static_cast<std::uint32_t>(other.Y()))};
+    }
     /// Both components times k.
-    int2 operator*(std::int32_t k) const;
+    int2 operator*(std::int32_t k) const {
+        return {Wrap(static_cast<std::uint32_t>(X()) * static_cast<std::uint32_t>(k)),
+                Wrap(static_cast<std::uint32_t>(Y()) * static_cast<std::uint32_t>(k))};
+    }
     /// Moved by the side's step; a value that is not a single side raises NullReferenceException.
     int2 operator+(Side side) const;
     /// Moved against the side's step; a value that is not a single side raises NullReferenceException.
@@ -127,7 +136,14 @@ public:
     static int2 Parse(std::string_view text);
 
 private:
-    void ThrowIfNull() const;
+    // The board reads coordinates millions of times a game: the check stays inline and only the throw
+    // is out of line.
+    void ThrowIfNull() const {
+        if (isNull) [[unlikely]]
+            ThrowNull();
+    }
+    [[noreturn]] static void ThrowNull();
+    static constexpr std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value); }
     constexpr int2 Moved(std::int32_t dx, std::int32_t dy) const {
         if (isNull) return *this;
         return {static_cast<std::int32_t>(static_cast<std::uint32_t>(_x) + static_cast<std::uint32_t>(dx)),

@@ -53,49 +53,6 @@ Side Sides::Mirror(Side side) {
     }
 }
 
-bool Sides::IsStraight(Side side) {
-    return side == Side::Right || side == Side::Left || side == Side::Top || side == Side::Bottom;
-}
-
-bool Sides::IsSlanted(Side side) {
-    return side == Side::TopRight || side == Side::TopLeft || side == Side::BottomRight || side == Side::BottomLeft;
-}
-
-std::int32_t Sides::X(Side side) {
-    switch (side) {
-    case Side::Right:
-    case Side::TopRight:
-    case Side::BottomRight:
-        return 1;
-    case Side::Left:
-    case Side::TopLeft:
-    case Side::BottomLeft:
-        return -1;
-    default:
-        return 0;
-    }
-}
-
-std::int32_t Sides::Y(Side side) {
-    switch (side) {
-    case Side::Top:
-    case Side::TopRight:
-    case Side::TopLeft:
-        return 1;
-    case Side::Bottom:
-    case Side::BottomRight:
-    case Side::BottomLeft:
-        return -1;
-    default:
-        return 0;
-    }
-}
-
-int2 Sides::ToInt2(Side side) {
-    if (!IsStraight(side) && !IsSlanted(side)) return int2::Null;
-    return int2(X(side), Y(side));
-}
-
 Engine::Vector2 Sides::ToVector2(Side side) { return {static_cast<float>(X(side)), static_cast<float>(Y(side))}; }
 
 float Sides::Cos(Side side) {

@@ -77,19 +77,52 @@ public:
     /// True when any flag is set.
     static bool IsNotNull(Side side) { return side != Side::Null; }
     /// True for Right, Left, Top and Bottom.
-    static bool IsStraight(Side side);
+    static constexpr bool IsStraight(Side side) {
+        return side == Side::Right || side == Side::Left || side == Side::Top || side == Side::Bottom;
+    }
     /// True for the four diagonal sides.
-    static bool IsSlanted(Side side);
+    static constexpr bool IsSlanted(Side side) {
+        return side == Side::TopRight || side == Side::TopLeft || side == Side::BottomRight || side == Side::BottomLeft;
+    }
     /// True for Right and Left.
     static bool IsHorizontal(Side side) { return side == Side::Right || side == Side::Left; }
     /// True for Top and Bottom.
     static bool IsVertical(Side side) { return side == Side::Top || side == Side::Bottom; }
     /// The x component of the side's step: 1, -1 or 0.
-    static std::int32_t X(Side side);
+    static constexpr std::int32_t X(Side side) {
+        switch (side) {
+        case Side::Right:
+        case Side::TopRight:
+        case Side::BottomRight:
+            return 1;
+        case Side::Left:
+        case Side::TopLeft:
+        case Side::BottomLeft:
+            return -1;
+        default:
+            return 0;
+        }
+    }
     /// The y component of the side's step: 1, -1 or 0.
-    static std::int32_t Y(Side side);
+    static constexpr std::int32_t Y(Side side) {
+        switch (side) {
+        case Side::Top:
+        case Side::TopRight:
+        case Side::TopLeft:
+            return 1;
+        case Side::Bottom:
+        case Side::BottomRight:
+        case Side::BottomLeft:
+            return -1;
+        default:
+            return 0;
+        }
+    }
     /// The side's grid step; the null coordinate for anything that is not a single side.
-    static int2 ToInt2(Side side);
+    static constexpr int2 ToInt2(Side side) {
+        if (!IsStraight(side) && !IsSlanted(side)) return int2::Null;
+        return int2(X(side), Y(side));
+    }
     /// The side's step as floats, diagonals not normalised; zero for anything else.
     static Engine::Vector2 ToVector2(Side side);
     /// The cosine of the side's angle.

@@ -1,6 +1,7 @@
 #include "game/autoplay/hash/BoardStateHash.h"
 
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/Slot.h"
@@ -41,7 +42,7 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
                 AddText(content->ID());
                 AddNumber(static_cast<std::int64_t>(content->colorInfo.type));
                 AddNumber(content->colorInfo.ID);
-                const auto* layered = dynamic_cast<const Core::ILayered*>(content.get());
+                const auto* layered = Korvane::KindCast<const Core::ILayered>(content.get());
                 AddNumber(layered ? layered->layer : -1);
             }
         }

@@ -39,6 +39,15 @@ bool Same(const std::weak_ptr<Slot>& a, const std::shared_ptr<Slot>& b) {
 
 float Step(float value) { return value <= 0.1f ? value : 1.0f; }
 
+// Whether the slot has a falling target, as GetFallingSlots would list it, without making the list:
+// every resting chip asks this every frame.
+bool HasFallingTarget(const Slot& slot) {
+    if (!slot.IsActive()) return false;
+    for (const auto& [side, target] : slot.falling)
+        if (const auto reached = target.lock(); reached && reached->IsActive()) return true;
+    return false;
+}
+
 // Whether the falling targets lead from the slot back to itself. A ring with a free slot never
 // brings a chain back within one call: each call moves one chip into the gap, so the chips would
 // go round for ever.
@@ -134,7 +143,7 @@ std::shared_ptr<Slot> Chip::GetNextSlot() const {
     if (!IsAlive() || !slotModule) return nullptr;
     const auto slot = slotModule->Slot();
     if (!slot || !slot->IsAlive() || slot->HasBaseContent<Block>() || !physic) return nullptr;
-    if (slot->GetFallingSlots().empty()) return nullptr;
+    if (!HasFallingTarget(*slot)) return nullptr;
     return physic->GetFallingSlot(slot);
 }
 

@@ -39,6 +39,12 @@ std::map<std::type_index, std::type_index>& KindCache() {
     return cache;
 }
 
+// Starts at 1, so a class asked for the first time never takes its kept answer for valid.
+std::uint64_t& KindGeneration() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
+
 template <class I> bool Is(const SlotContent& piece) { return Korvane::KindCast<const I>(&piece) != nullptr; }
 
 } // namespace
@@ -67,7 +73,10 @@ const std::vector<std::type_index>& Slot::baseContentTypeOrder() {
 void Slot::ResetBaseKinds() {
     KindOrder().reset();
     KindCache().clear();
+    ++KindGeneration();
 }
+
+std::uint64_t Slot::BaseKindsGeneration() { return KindGeneration(); }
 
 std::type_index Slot::CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf) {
     auto& cache = KindCache();
@@ -81,10 +90,6 @@ std::type_index Slot::CachedBaseKind(std::type_index type, const std::function<b
     cache.emplace(type, kind);
     return kind;
 }
-
-std::type_index Slot::BlockKind() { return typeid(Block); }
-std::type_index Slot::ChipKind() { return typeid(Chip); }
-std::type_index Slot::GeneratorKind() { return typeid(ChipGenerator); }
 
 std::shared_ptr<Slot> Slot::operator[](Side side) const {
     for (const auto& [key, slot] : nearSlot)
@@ -103,12 +108,18 @@ void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
 
 Slot::Stack& Slot::StackOf(std::type_index kind) {
     for (auto& stack : content)
+        if (stack.first.name() == kind.name()) return stack;
+    for (auto& stack : content)
         if (stack.first == kind) return stack;
     content.emplace_back(kind, std::vector<std::shared_ptr<SlotContent>>{});
     return content.back();
 }
 
 const std::vector<std::shared_ptr<SlotContent>>* Slot::FindStack(std::type_index kind) const {
+    // One class has one name object in a program, so the names' addresses find the stack without
+    // comparing the names' texts, which every stack that is not the one asked for would cost.
+    for (const auto& stack : content)
+        if (stack.first.name() == kind.name()) return &stack.second;
     for (const auto& stack : content)
         if (stack.first == kind) return &stack.second;
     return nullptr;

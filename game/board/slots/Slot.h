@@ -2,6 +2,7 @@
 
 #include "framework/core/events/Event.h"
 #include "framework/core/input/ICastable.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/Area.h"
 #include "framework/core/values/Int2.h"
 #include "framework/core/values/Side.h"
@@ -13,13 +14,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace KMatchThree::Core {
 
+class Block;
 class Chip;
+class ChipGenerator;
 class HitContext;
 class Slots;
 
@@ -171,9 +175,6 @@ public:
     Korvane::Enumerator HidingAndKill() override;
 
 private:
-    static std::type_index BlockKind();
-    static std::type_index ChipKind();
-    static std::type_index GeneratorKind();
     Stack& StackOf(std::type_index kind);
     const std::vector<std::shared_ptr<SlotContent>>* FindStack(std::type_index kind) const;
     std::vector<std::shared_ptr<SlotContent>> Modifiers() const;
@@ -183,43 +184,53 @@ private:
     std::shared_ptr<Slot> SlotAt(Korvane::Utilities::int2 point) const;
     BlockingType EmptyBlocking(Korvane::Utilities::int2 point) const;
     Korvane::Enumerator ModifiersAtMatching(std::shared_ptr<HitContext> context);
+    static std::uint64_t BaseKindsGeneration();
     static std::type_index CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf);
 
     std::shared_ptr<TempSlotModule> slotModule;
 };
 
 template <class C> std::type_index Slot::BaseKindOf() {
-    return CachedBaseKind(typeid(C), [](const LevelContent& item) { return dynamic_cast<const C*>(&item) != nullptr; });
+    // The answer is kept per class until the base kinds are forgotten; the shared cache behind it
+    // is keyed by class names, which is slow to ask at every lookup.
+    thread_local std::uint64_t askedIn = 0;
+    thread_local std::type_index kind = typeid(SlotContent);
+    if (askedIn != BaseKindsGeneration()) {
+        kind = CachedBaseKind(typeid(C),
+                              [](const LevelContent& item) { return Korvane::KindCast<const C>(&item) != nullptr; });
+        askedIn = BaseKindsGeneration();
+    }
+    return kind;
 }
 
 template <class C> std::vector<std::shared_ptr<C>> Slot::GetAllContent() const {
     std::vector<std::shared_ptr<C>> found;
     if (const auto* stack = FindStack(typeid(C)))
         for (const auto& item : *stack)
-            if (auto typed = std::dynamic_pointer_cast<C>(item)) found.push_back(std::move(typed));
+            if (auto typed = Korvane::KindPointerCast<C>(item)) found.push_back(std::move(typed));
     return found;
 }
 
 template <class C> std::shared_ptr<C> Slot::GetContent() const {
     const auto* stack = FindStack(BaseKindOf<C>());
     if (!stack || stack->empty()) return nullptr;
-    return std::dynamic_pointer_cast<C>(stack->front());
+    return Korvane::KindPointerCast<C>(stack->front());
 }
 
 template <class C> std::vector<std::shared_ptr<C>> Slot::GetContents() const {
     std::vector<std::shared_ptr<C>> found;
     if (const auto* stack = FindStack(BaseKindOf<C>()))
         for (const auto& item : *stack)
-            if (auto typed = std::dynamic_pointer_cast<C>(item)) found.push_back(std::move(typed));
+            if (auto typed = Korvane::KindPointerCast<C>(item)) found.push_back(std::move(typed));
     return found;
 }
 
 template <class T> bool Slot::HasBaseContent() const {
-    const std::type_index kind = typeid(T);
-    if (kind == BlockKind()) return hasBlock && blockingKind != BlockingType::Top;
-    if (kind == ChipKind()) return hasChip;
-    if (kind == GeneratorKind()) return hasChipGenerator;
-    const auto* stack = FindStack(kind);
+    using Kind = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Kind, Block>) return hasBlock && blockingKind != BlockingType::Top;
+    if constexpr (std::is_same_v<Kind, Chip>) return hasChip;
+    if constexpr (std::is_same_v<Kind, ChipGenerator>) return hasChipGenerator;
+    const auto* stack = FindStack(typeid(T));
     return stack && !stack->empty();
 }
 
@@ -227,7 +238,7 @@ template <class T> bool Slot::HasContent(bool bCheckblockingType) const {
     if (bCheckblockingType && IsBlckedTop()) return false;
     if (const auto* stack = FindStack(BaseKindOf<T>()))
         for (const auto& item : *stack)
-            if (std::dynamic_pointer_cast<T>(item)) return true;
+            if (Korvane::KindCast<const T>(item.get())) return true;
     return false;
 }
 

@@ -14,10 +14,7 @@ namespace KMatchThree::Core {
 using Korvane::Utilities::Side;
 using Korvane::Utilities::Sides;
 
-std::shared_ptr<Slot> Slots::FindSlot(Korvane::Utilities::int2 coordinate) const {
-    const auto found = all.find(coordinate);
-    return found == all.end() ? nullptr : found->second;
-}
+std::shared_ptr<Slot> Slots::FindSlot(Korvane::Utilities::int2 coordinate) const { return all.Find(coordinate); }
 
 void Slots::FirstBake() {
     Bake(true);

@@ -6,6 +6,7 @@
 #include "framework/core/values/Int2.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/content/LevelContent.h"
+#include "game/board/slots/SlotMap.h"
 
 #include <cstdint>
 #include <map>
@@ -17,22 +18,13 @@ namespace KMatchThree::Core {
 class ISlotsBody;
 class Slot;
 
-/// Orders coordinates column by column, each from the bottom up, so every walk over a board's
-/// slots is the same on every run.
-struct CoordinateOrder {
-    /// Whether a comes before b.
-    bool operator()(const Korvane::Utilities::int2& a, const Korvane::Utilities::int2& b) const {
-        return a.X() != b.X() ? a.X() < b.X() : a.Y() < b.Y();
-    }
-};
-
 /// The registry of one field's slots: visible and hidden slots by coordinate, the blocking types of
 /// coordinates without a slot, the bake of neighbours and falling targets, the board bounds and the
 /// selection.
 class Slots : public LevelContent {
 public:
     /// Slots by coordinate.
-    using SlotMap = std::map<Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder>;
+    using SlotMap = Core::SlotMap;
 
     /// The slots of the board.
     SlotMap all;

@@ -66,9 +66,8 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::MatchAnaliz(const std::shared
 }
 
 std::shared_ptr<SlotContent> MatchAnalysis::MatchingAt(int2 coordinate, const ItemColorInfo& color) const {
-    auto found = registry->all.find(coordinate);
-    if (found == registry->all.end() || !found->second) return nullptr;
-    const auto& slot = found->second;
+    const auto& slot = registry->all.Find(coordinate);
+    if (!slot) return nullptr;
     if (slot->hasThroughableTopLayer) return nullptr;
     const auto& content = slot->currentContent;
     if (!IsAlive(content) || IsBlock(content) || !IsColoured(content)) return nullptr;

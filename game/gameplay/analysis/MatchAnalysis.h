@@ -45,6 +45,9 @@ public:
     /// Whether a new power-up chip may take the place of the content.
     static bool CanMakeBomb(const std::shared_ptr<SlotContent>& content);
 
+    /// The content at a coordinate that a match of the colour may take in: alive, coloured, no block
+    /// and under no see-through top layer; none otherwise.
+    std::shared_ptr<SlotContent> MatchingAt(Korvane::Utilities::int2 coordinate, const ItemColorInfo& color) const;
     /// The registry analysed.
     const std::shared_ptr<Slots>& slots() const { return registry; }
     /// Whether squares count.
@@ -54,7 +57,6 @@ public:
 
 private:
     std::shared_ptr<MatchThreeSolution> Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const;
-    std::shared_ptr<SlotContent> MatchingAt(Korvane::Utilities::int2 coordinate, const ItemColorInfo& color) const;
 
     std::shared_ptr<Slots> registry;
     std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext;

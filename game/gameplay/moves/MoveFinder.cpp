@@ -31,6 +31,22 @@ bool IsColoured(const std::shared_ptr<SlotContent>& content) {
     return Korvane::KindCast<const IColored>(content.get()) != nullptr;
 }
 
+// Whether the chip that moves into a slot may make a match there: a match needs a straight neighbour
+// of its colour, and every neighbour but the slot it comes from keeps its content. A chip without a
+// plain colour, or one the chip it swaps with may match, is left to the full analysis, which this
+// only spares where it would find nothing.
+bool MayMatchAt(const MatchAnalysis& rules, const Slot& target, const Slot& source, const SlotContent& moving,
+                const SlotContent& leaving) {
+    const ItemColorInfo& colour = moving.colorInfo;
+    if (!Korvane::IsKind<IColored>(&moving) || colour.type == ItemColor::Universal) return true;
+    if (!Korvane::IsKind<IColored>(&leaving) || leaving.colorInfo.IsMatchWith(colour)) return true;
+    for (const Side side : Korvane::Utilities::Sides::straight) {
+        const auto at = target.coordinate + side;
+        if (at != source.coordinate && rules.MatchingAt(at, colour)) return true;
+    }
+    return false;
+}
+
 /// Swaps back when the analysis between the two exchanges throws.
 class SwapBack {
 public:
@@ -94,6 +110,9 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
                     // colour and may have no other move.
                     if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
                         first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
+                        continue;
+                    if (!MayMatchAt(rules, *slot, *near, *second, *first) &&
+                        !MayMatchAt(rules, *near, *slot, *first, *second))
                         continue;
                     std::shared_ptr<MatchThreeSolution> atSlot, atNear;
                     {

@@ -1,0 +1,66 @@
+#include "game/board/slots/SlotMap.h"
+
+#include <algorithm>
+
+namespace KMatchThree::Core {
+
+using Korvane::Utilities::int2;
+
+namespace {
+
+const std::shared_ptr<Slot>& NoSlot() {
+    static const std::shared_ptr<Slot> none;
+    return none;
+}
+
+} // namespace
+
+const std::shared_ptr<Slot>& SlotMap::Find(int2 coordinate) const {
+    const std::int32_t x = coordinate.X();
+    const std::int32_t y = coordinate.Y();
+    if (!gridReady) BuildGrid();
+    if (!gridUsed) {
+        const auto found = Tree::find(coordinate);
+        return found == end() ? NoSlot() : found->second;
+    }
+    const std::int64_t column = static_cast<std::int64_t>(x) - left;
+    const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
+    if (column < 0 || row < 0 || column >= width || row >= height) return NoSlot();
+    const auto* entry = grid[static_cast<std::size_t>(row * width + column)];
+    return entry ? *entry : NoSlot();
+}
+
+void SlotMap::BuildGrid() const {
+    gridReady = true;
+    gridUsed = false;
+    grid.clear();
+    if (empty()) {
+        width = height = 0;
+        gridUsed = true;
+        return;
+    }
+    std::int32_t right = begin()->first.X();
+    std::int32_t top = begin()->first.Y();
+    left = right;
+    bottom = top;
+    for (const auto& [coordinate, slot] : *this) {
+        left = std::min(left, coordinate.X());
+        right = std::max(right, coordinate.X());
+        bottom = std::min(bottom, coordinate.Y());
+        top = std::max(top, coordinate.Y());
+    }
+    const std::int64_t columns = static_cast<std::int64_t>(right) - left + 1;
+    const std::int64_t rows = static_cast<std::int64_t>(top) - bottom + 1;
+    if (columns * rows > largestGrid) return;
+    width = static_cast<std::int32_t>(columns);
+    height = static_cast<std::int32_t>(rows);
+    grid.assign(static_cast<std::size_t>(columns * rows), nullptr);
+    for (const auto& entry : *this) {
+        const std::int64_t column = static_cast<std::int64_t>(entry.first.X()) - left;
+        const std::int64_t row = static_cast<std::int64_t>(entry.first.Y()) - bottom;
+        grid[static_cast<std::size_t>(row * width + column)] = &entry.second;
+    }
+    gridUsed = true;
+}
+
+} // namespace KMatchThree::Core
