@@ -18,22 +18,6 @@
 namespace KMatchThree::Core {
 namespace {
 
-// Whether a hit of this turn is still landing on the board. Jumping bombs and colour bombs are left
-// out: a colour bomb may wait for the jumping bombs it made, and jumping bombs aim one after another.
-bool AnotherHitLands(const Field& board, const SlotContent* self) {
-    if (!board.slots) return false;
-    for (const auto& [coordinate, slot] : board.slots->all) {
-        if (!slot) continue;
-        for (const auto& content : slot->GetAllContent()) {
-            if (!content || content.get() == self || !content->destroying) continue;
-            if (dynamic_cast<const JumpingBomb*>(content.get()) || dynamic_cast<const NodeBombBase*>(content.get()))
-                continue;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Frees a jump's target when the routine that struck it ends, however it ends.
 struct HeldTarget {
     explicit HeldTarget(std::shared_ptr<JumpTarget> target) : aim(std::move(target)) {}
@@ -69,7 +53,7 @@ Korvane::Enumerator JumpingBomb::Exploding() {
     }
     // The target is chosen on the board the turn's other hits leave, not on the one the pause
     // happens to show: the pause is a tenth of a second in one simulation and a frame in the other.
-    while (board && AnotherHitLands(*board, this)) co_yield nullptr;
+    while (board && NodeBombBase::AnotherHitLands(*board, this)) co_yield nullptr;
     Korvane::Enumerator jump = Jump();
     co_yield jump;
     // The jump chose when it started: its target is freed once this routine has struck it.
