@@ -33,6 +33,11 @@ const std::shared_ptr<KRandom>& KRandom::main() {
     return generator;
 }
 
+const std::shared_ptr<KRandom>& KRandom::display() {
+    static const std::shared_ptr<KRandom> generator = std::make_shared<KRandom>();
+    return generator;
+}
+
 KRandom::KRandom(std::int64_t seed, std::int64_t last) : seed_(seed == 0 ? 1 : seed), last_(last) {}
 KRandom::KRandom(std::int64_t seed) : KRandom(seed, seed) {}
 KRandom::KRandom() : KRandom(ClockTicks()) {}

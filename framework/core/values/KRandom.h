@@ -24,6 +24,10 @@ public:
 
     /// The application-wide generator, seeded from the clock at its first use.
     static const std::shared_ptr<KRandom>& main();
+    /// The generator of what is only shown or heard (particles, blinks, flights, sound pitches),
+    /// seeded from the clock at its first use. No rule draws from it: a simulation that shows
+    /// nothing leaves the main generator where one that shows everything leaves it.
+    static const std::shared_ptr<KRandom>& display();
 
     /// A generator with the given seed (0 becomes 1) and stream state.
     KRandom(std::int64_t seed, std::int64_t last);

@@ -20,7 +20,7 @@ void SoundPitchModifier::Deserialize(const Serialization::Reader& reader) {
 }
 
 void SoundPitchModifier::Apply(Engine::AudioSource& source) {
-    source.SetPitch(Utilities::KRandom::main()->Range(min, max));
+    source.SetPitch(Utilities::KRandom::display()->Range(min, max));
 }
 
 void SoundVolumeModifier::Serialize(Serialization::Writer& writer) const {
@@ -36,7 +36,7 @@ void SoundVolumeModifier::Deserialize(const Serialization::Reader& reader) {
 }
 
 void SoundVolumeModifier::Apply(Engine::AudioSource& source) {
-    source.SetVolume(source.volume() * Utilities::KRandom::main()->Range(min, max));
+    source.SetVolume(source.volume() * Utilities::KRandom::display()->Range(min, max));
 }
 
 } // namespace Korvane::Sounds

@@ -73,6 +73,9 @@ void LevelAutoplay::Start() {
     }
     // The palette shuffle of random colour settings and every new space draw from the main generator.
     Korvane::Utilities::KRandom::main()->last(seed == 0 ? 1 : seed);
+    // What only the general simulation shows draws from its own stream; seeded too, so that two
+    // shown runs of one game also look the same.
+    Korvane::Utilities::KRandom::display()->last(seed == 0 ? 1 : seed);
     LevelLaunch::InstallLevelPages();
     // Every run starts from the default page, as the first does: an earlier run's end page would end
     // this one at once, and a run that starts elsewhere would take another number of frames.

@@ -163,7 +163,7 @@ Korvane::Enumerator LevelContent::Blink() {
         if (!simulation || !simulation->AllowAnimations()) co_return;
         if (!lcAnimator->IsPlaying())
             if (Korvane::Enumerator blink = lcAnimator->PlayClipAndWait("Blink")) co_yield blink;
-        const float pause = Korvane::Utilities::KRandom::main()->Range(blinkPauseMin, blinkPauseMax);
+        const float pause = Korvane::Utilities::KRandom::display()->Range(blinkPauseMin, blinkPauseMax);
         const auto clock = time();
         if (!clock) co_return;
         Korvane::Enumerator wait = clock->Wait(pause);

@@ -18,21 +18,16 @@
 namespace KMatchThree::Core {
 namespace {
 
-// Whether a hit of this turn is still landing on the board. Jumping bombs and colour bombs are left
-// out: a colour bomb may wait for the jumping bombs it made, and jumping bombs aim one after another.
-bool AnotherHitLands(const Field& board, const SlotContent* self) {
-    if (!board.slots) return false;
-    for (const auto& [coordinate, slot] : board.slots->all) {
-        if (!slot) continue;
-        for (const auto& content : slot->GetAllContent()) {
-            if (!content || content.get() == self || !content->destroying) continue;
-            if (dynamic_cast<const JumpingBomb*>(content.get()) || dynamic_cast<const NodeBombBase*>(content.get()))
-                continue;
-            return true;
-        }
+// Frees a jump's target when the routine that struck it ends, however it ends.
+struct HeldTarget {
+    explicit HeldTarget(std::shared_ptr<JumpTarget> target) : aim(std::move(target)) {}
+    HeldTarget(const HeldTarget&) = delete;
+    HeldTarget& operator=(const HeldTarget&) = delete;
+    ~HeldTarget() {
+        if (aim) aim->Release();
     }
-    return false;
-}
+    std::shared_ptr<JumpTarget> aim;
+};
 
 } // namespace
 
@@ -58,9 +53,11 @@ Korvane::Enumerator JumpingBomb::Exploding() {
     }
     // The target is chosen on the board the turn's other hits leave, not on the one the pause
     // happens to show: the pause is a tenth of a second in one simulation and a frame in the other.
-    while (board && AnotherHitLands(*board, this)) co_yield nullptr;
+    while (board && NodeBombBase::AnotherHitLands(*board, this)) co_yield nullptr;
     Korvane::Enumerator jump = Jump();
     co_yield jump;
+    // The jump chose when it started: its target is freed once this routine has struck it.
+    const HeldTarget held{choice};
     if (board) board->Explode(position(), endExplosion);
     if (const auto struck = target(); struck && board) {
         board->Highlight({struck}, struck);
@@ -77,15 +74,16 @@ Korvane::Enumerator JumpingBomb::Jump() {
     BreakParent();
     const auto aim = choice;
     // The flight only shows the jump: without animations the bomb is at its target at once, and
-    // strikes the same slot as a bomb that flew there.
+    // strikes the same slot as a bomb that flew there. The target stays busy until the strike (the
+    // caller's HeldTarget frees it), or bombs that choose in the frame the flight ends, or in the one
+    // frame the fast simulation gives all of them, would all choose the same slot.
     if (simulation && !simulation->AllowAnimations()) {
-        aim->Release();
         if (body) body->Kill();
         co_return;
     }
     auto flight = std::make_shared<HomingFlightRecord>();
     flight->accuracy = flightAccuracy;
-    flight->onComplete = [aim] { aim->Release(); };
+    flight->onComplete = [] {};
     flight->pullTarget = [aim] { return aim->Aim(); };
     const auto effect =
         BombEffects::Emit(board, jumpingEffectName, position(), {flight, std::make_shared<RepaintRecord>(colorInfo)});
@@ -129,6 +127,8 @@ Korvane::Enumerator JumpingBomb::MixLogic() {
     HideAndKill();
     Korvane::Enumerator jump = Jump();
     co_yield jump;
+    // The jump chose when it started: its target is freed once this routine has struck it.
+    const HeldTarget held{choice};
     const auto struck = target();
     if (!struck) co_return;
     if (const auto chip = struck->GetContent<Chip>())

@@ -80,8 +80,10 @@ std::int32_t SlotRating::RateSlot(const std::shared_ptr<Slot>& slot) {
     // A piece already on its way out is no target: the fast simulation sees it in its slot for the
     // whole turn, the general one only until its destroying delay has run. A generator left alone in
     // its slot stands for an empty slot that it refills at once in one simulation and frames later
-    // in the other.
-    if (!content || content->destroying || dynamic_cast<const JumpingBomb*>(content.get()) ||
+    // in the other. A piece a mix has used up (marked destroyed, gone once the mix ends) is no
+    // target either: the fast simulation strikes the empty slot it leaves, the general one sees it
+    // go during the flight and chooses again.
+    if (!content || content->destroying || content->destroyed || dynamic_cast<const JumpingBomb*>(content.get()) ||
         dynamic_cast<const ChipGenerator*>(content.get()) || content->birthDate >= lastMatchDate)
         return shunned;
     return dynamic_cast<const BombChipBase*>(content.get()) ? 1 : 0;

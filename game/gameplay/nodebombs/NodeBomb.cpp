@@ -51,6 +51,9 @@ std::vector<std::shared_ptr<SlotContent>> NodeBomb::Candidates() const {
         const auto content = slot->currentContent;
         if (!content || content.get() == this || !std::dynamic_pointer_cast<Chip>(content)) continue;
         if (!dynamic_cast<const IDestroyable*>(content.get()) || content->birthDate >= date) continue;
+        // A piece on its way out stays in its slot for the rest of the turn in the fast simulation and
+        // only for its destroying delay in the general one: it is no target in either.
+        if (content->destroying || content->destroyed) continue;
         found.push_back(content);
     }
     return found;
@@ -67,7 +70,8 @@ void NodeBomb::ChooseTargetColor() {
     const auto owner = context();
     if (const auto registry = owner ? owner->GetArgument<Slots>() : nullptr)
         for (const auto& [coordinate, slot] : registry->all)
-            if (slot && slot->visible() && HasMatchableColor(slot->currentContent))
+            if (slot && slot->visible() && HasMatchableColor(slot->currentContent) &&
+                !slot->currentContent->destroying && !slot->currentContent->destroyed)
                 coloured.push_back(slot->currentContent);
     if (const auto picked = Korvane::Utilities::KRandomExtensions::GetRandom(coloured, random()))
         targetColor = picked->colorInfo;

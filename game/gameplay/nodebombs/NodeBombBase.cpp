@@ -3,12 +3,35 @@
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
+#include "game/board/field/Field.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+#include "game/gameplay/jumping/JumpingBomb.h"
 
 #include <algorithm>
 
 namespace KMatchThree::Core {
 
+bool NodeBombBase::AnotherHitLands(const KMatchThree::Field& board, const SlotContent* self) {
+    if (!board.slots) return false;
+    for (const auto& [coordinate, slot] : board.slots->all) {
+        if (!slot) continue;
+        for (const auto& content : slot->GetAllContent()) {
+            if (!content || content.get() == self || !content->destroying) continue;
+            if (dynamic_cast<const JumpingBomb*>(content.get()) || dynamic_cast<const NodeBombBase*>(content.get()))
+                continue;
+            return true;
+        }
+    }
+    return false;
+}
+
 Korvane::Enumerator NodeBombBase::Exploding() {
+    // The targets and their colour are chosen on the board the turn's other hits leave, not on the one
+    // the destroying delay happens to show: the delay is a fifth of a second in one simulation and a
+    // frame in the other, and line sweeps land step by step meanwhile.
+    const auto board = field();
+    while (board && AnotherHitLands(*board, this)) co_yield nullptr;
     hit->Initialize(slotModule, context());
     PrepareHit(GetNodeTargets(), OwnReach());
     Korvane::Enumerator acting = Acting();

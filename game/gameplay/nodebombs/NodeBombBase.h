@@ -29,6 +29,11 @@ public:
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
 
+    /// Whether a hit of this turn other than the piece's own is still landing on the board: a piece
+    /// on the board is destroying. Colour and jumping bombs are left out, since a colour bomb may
+    /// wait for the jumping bombs it made and both kinds wait for this themselves.
+    static bool AnotherHitLands(const KMatchThree::Field& board, const SlotContent* self);
+
 protected:
     /// The pause after the "Acting" clip starts, in seconds of space time.
     static constexpr float actingPause = 0.25f;

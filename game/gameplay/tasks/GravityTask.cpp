@@ -94,11 +94,12 @@ Korvane::Enumerator GravityTask::Logic() {
     while (!PuzzleRun::skipClear) {
         const float interval = !waits ? 0.0f : physic ? physic->generateInterval : 0.1f;
         bool activity = now() < lastGeneration + interval;
+        // A teleport passes a chip on as soon as it has arrived, in both simulations: gated by the
+        // generation interval it would pass chips on in another order than the fast one does.
+        for (const auto& teleport : LevelSpaceLists::Teleports())
+            if (teleport->TeleportChip()) activity = true;
         if (!activity) {
-            bool made = generator && generator->Generate();
-            for (const auto& teleport : LevelSpaceLists::Teleports())
-                if (teleport->TeleportChip()) made = true;
-            if (made) {
+            if (generator && generator->Generate()) {
                 lastGeneration = now();
                 activity = true;
             }

@@ -16,7 +16,7 @@ namespace Korvane::Effects {
 namespace {
 
 float Draw(const Utilities::FloatRange& range) {
-    return Utilities::KRandomExtensionsForEngine::Range(*Utilities::KRandom::main(), range);
+    return Utilities::KRandomExtensionsForEngine::Range(*Utilities::KRandom::display(), range);
 }
 
 std::shared_ptr<Engine::Collider2D> ColliderOf(const std::shared_ptr<Engine::Rigidbody2D>& body) {

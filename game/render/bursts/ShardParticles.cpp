@@ -16,7 +16,7 @@ namespace Korvane::Effects {
 namespace {
 
 float Draw(const Utilities::FloatRange& range) {
-    return Utilities::KRandomExtensionsForEngine::Range(*Utilities::KRandom::main(), range);
+    return Utilities::KRandomExtensionsForEngine::Range(*Utilities::KRandom::display(), range);
 }
 
 bool IsParticleTemplate(const std::vector<ParticleInfo>& infos, const std::shared_ptr<Engine::Transform>& transform) {

@@ -3,6 +3,7 @@
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/values/KRandom.h"
 #include "game/board/content/ContentEffects.h"
 #include "game/board/field/Field.h"
 #include "game/render/effects/EffectBody.h"
@@ -23,6 +24,9 @@ std::shared_ptr<Effect> Effect::Emit(const std::string& name, Engine::Vector2 po
                                      std::shared_ptr<const EffectCallbacks> callbacks) {
     if (name.empty() || !ContentManager::AssetManager::GetPrefab<EffectBody>(name)) return nullptr;
     auto effect = New<Effect>(name);
+    // An effect's own draws (headings, offsets, speeds) are seen, never ruled by: they come from the
+    // display stream, or the general simulation alone would move the main one.
+    effect->random(Utilities::KRandom::display()->NewRandom());
     effect->position(position);
     effect->callbacks = std::move(callbacks);
     return effect;

@@ -21,7 +21,7 @@ Enumerator ParticlesEffectLogicProvider::Logic(std::shared_ptr<ContentManager::L
     if (systems.empty()) co_return;
     for (const auto& system : systems) {
         if (!system->isEmitting() && !system->IsAlive())
-            system->randomSeed = static_cast<std::uint32_t>(Utilities::KRandom::main()->Next());
+            system->randomSeed = static_cast<std::uint32_t>(Utilities::KRandom::display()->Next());
         system->Play();
     }
     const auto anyAlive = [&systems] {

@@ -20,7 +20,7 @@ void SetRandomSprite::SetFields(const Engine::FieldValues& fields) {
 void SetRandomSprite::OnEnable() {
     if (!renderer) renderer = GetComponent<Engine::SpriteRenderer>();
     if (!renderer || sprites.empty()) return;
-    const auto& random = Korvane::Utilities::KRandom::main();
+    const auto& random = Korvane::Utilities::KRandom::display();
     renderer->SetSprite(
         sprites[static_cast<std::size_t>(random->Range(0, static_cast<std::int32_t>(sprites.size()) - 1))]);
 }

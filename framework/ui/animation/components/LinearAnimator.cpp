@@ -62,7 +62,7 @@ void LinearAnimator::Start() {
                 graphic = component;
                 break;
             }
-    if (randomizeTime) (localTime ? _time : _timeOffset) = Utilities::KRandom::main()->Range(-1000.0f, 0.0f);
+    if (randomizeTime) (localTime ? _time : _timeOffset) = Utilities::KRandom::display()->Range(-1000.0f, 0.0f);
     const auto own = transform();
     sizeXoffset = own->localScale().x;
     sizeYoffset = own->localScale().y;

@@ -11,7 +11,7 @@
 namespace Korvane {
 
 void RandomRotation::Randomize() {
-    const auto& random = Utilities::KRandom::main();
+    const auto& random = Utilities::KRandom::display();
     const auto x = static_cast<float>(random->Range(0, 360));
     const auto y = static_cast<float>(random->Range(0, 360));
     const auto z = static_cast<float>(random->Range(0, 360));

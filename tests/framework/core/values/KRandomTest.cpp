@@ -40,6 +40,18 @@ TEST(KRandomTest, SeedsAndStates) {
     EXPECT_EQ(KRandom::main(), KRandom::main());
 }
 
+// What is only shown draws from its own stream, so a run that shows more leaves the rules' stream
+// where a run that shows nothing leaves it.
+TEST(KRandomTest, TheDisplayStreamLeavesTheMainOneAlone) {
+    ASSERT_NE(KRandom::display(), nullptr);
+    EXPECT_NE(KRandom::display(), KRandom::main());
+    EXPECT_EQ(KRandom::display(), KRandom::display());
+    const std::int64_t main = KRandom::main()->last();
+    KRandom::display()->Range(0.0f, 1.0f);
+    KRandom::display()->NewRandom();
+    EXPECT_EQ(KRandom::main()->last(), main);
+}
+
 TEST(KRandomTest, KeyedDrawsLeaveTheStreamAlone) {
     KRandom first(123456789), second(123456789);
     second.Next();

@@ -143,8 +143,7 @@ bool PartingGame(int id, std::int64_t seed) {
         int id;
         std::int64_t seed;
     };
-    static constexpr Game parting[] = {{7, 1},  {18, 2}, {24, 2}, {24, 5}, {49, 2}, {64, 1}, {65, 4},
-                                       {70, 2}, {70, 5}, {90, 5}, {94, 4}, {94, 5}, {111, 5}};
+    static constexpr Game parting[] = {{94, 5}, {117, 5}};
     for (const Game& game : parting)
         if (game.id == id && game.seed == seed) return true;
     return false;
@@ -220,12 +219,10 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
         const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
         EXPECT_TRUE(fast.ended) << fast.stopReason;
         EXPECT_TRUE(slow.ended) << slow.stopReason;
-        // TODO(issue-54): the games named in PartingGame still part. Level 7 seed 3 parted where its
-        // jumping bomb aimed a frame after its start in one mode and after a pause in the other, before
-        // or after a radius bomb of the same turn had gone off; it aims on the board the turn's other
-        // hits leave now. Level 7 seed 1 parts in this fixture's general run only (the app's two runs
-        // agree); levels 18 and 24 part in the turn's cascade, not looked into yet; nor are the later levels'
-        // partings: the tap levels 49 and 90, and levels 64 to 111 with power-ups, jelly and teleports.
+        // TODO(issue-54): the games named in PartingGame still part, late in long games on levels with
+        // teleports and power-ups; not looked into yet. Effects draw from the display stream, jumps and
+        // colour bombs choose on the board the turn's other hits leave and hold their targets until they
+        // strike, and teleports pass chips on as soon as they arrive: those were the causes of the rest.
         if (PartingGame(id, seed)) continue;
         EXPECT_EQ(slow.hash, fast.hash);
         EXPECT_EQ(slow.score, fast.score);

@@ -67,19 +67,25 @@ TEST_F(SlotRatingTest, PowerUpsAreWantedAndEmptySlotsJumpersAndNewbornsShunned) 
 }
 
 // The fast simulation keeps a hit piece in its slot for the rest of the turn and refills a generator's
-// slot at once; the general one clears it after the destroying delay and refills it frames later.
-// Neither is a target, so both simulations choose among the same slots.
+// slot at once; the general one clears it after the destroying delay and refills it frames later. A
+// colour bomb that a mix has used up stays in its slot, marked destroyed but not destroying, until the
+// mix ends. None of them is a target, so both simulations choose among the same slots.
 TEST_F(SlotRatingTest, APieceOnItsWayOutAndALoneGeneratorAreShunned) {
-    powerUp->destroying = true;
-    PutPiece<DefaultChipGenerator>(1, 1, "Generator", ItemColorInfo::None);
-    At(0, 0)->currentContent->destroying = true;
-    rating->Refresh();
-    std::int32_t value = 0;
-    for (const int2 at : {int2(0, 0), int2(1, 1), int2(2, 2)}) {
-        ASSERT_TRUE(rating->TryToRate(At(at.X(), at.Y()), value)) << at.ToString();
-        EXPECT_EQ(value, SlotRating::shunned) << at.ToString();
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed ? "the colour bomb is used up by a mix" : "the colour bomb is destroying");
+        powerUp->destroying = !mixed;
+        powerUp->destroyed = mixed;
+        if (!mixed) PutPiece<DefaultChipGenerator>(1, 1, "Generator", ItemColorInfo::None);
+        At(0, 0)->currentContent->destroying = true;
+        rating->Refresh();
+        std::int32_t value = 0;
+        for (const int2 at : {int2(0, 0), int2(1, 1), int2(2, 2)}) {
+            ASSERT_TRUE(rating->TryToRate(At(at.X(), at.Y()), value)) << at.ToString();
+            EXPECT_EQ(value, SlotRating::shunned) << at.ToString();
+        }
+        EXPECT_EQ(Coordinates(rating->GetTopRated()),
+                  (std::vector<int2>{int2(0, 2), int2(1, 2), int2(2, 0), int2(2, 1)}));
     }
-    EXPECT_EQ(Coordinates(rating->GetTopRated()), (std::vector<int2>{int2(0, 2), int2(1, 2), int2(2, 0), int2(2, 1)}));
 }
 
 TEST_F(SlotRatingTest, WithoutPowerUpsEveryOrdinaryPieceIsABestSlot) {

@@ -106,11 +106,15 @@ TEST_F(PhysicBurstTest, ParticlesPassThroughEachOtherForTheFirstThreeTenths) {
     EXPECT_EQ(ignored, (std::vector<bool>{true, true, true, true, true, true, true, true, true, true, false, false}));
 }
 
-TEST_F(PhysicBurstTest, ParticlesDrawFromTheMainGeneratorInAFixedOrder) {
-    const KRandom before = *KRandom::main();
+// Particles are only seen: they draw from the display stream, after the effect's own generator, and
+// leave the main one, which rules draw from, alone.
+TEST_F(PhysicBurstTest, ParticlesDrawFromTheDisplayGeneratorInAFixedOrder) {
+    const KRandom before = *KRandom::display();
+    const std::int64_t main = KRandom::main()->last();
     const auto effect = Effect::Emit(field, "Physic", {1, 1});
     const auto burst = effect->body->gameObject()->GetComponent<PhysicParticles>();
     KRandom expected = before;
+    expected.Next();
     using Korvane::Utilities::KRandomExtensionsForEngine;
     for (const auto& particle : burst->live()) {
         const float speedX = KRandomExtensionsForEngine::Range(expected, burst->initialSpeedX);
@@ -131,7 +135,8 @@ TEST_F(PhysicBurstTest, ParticlesDrawFromTheMainGeneratorInAFixedOrder) {
         EXPECT_FLOAT_EQ(particle->scale, size);
     }
     EXPECT_EQ(burst->live().size(), 3u);
-    EXPECT_EQ(KRandom::main()->last(), expected.last());
+    EXPECT_EQ(KRandom::display()->last(), expected.last());
+    EXPECT_EQ(KRandom::main()->last(), main);
 }
 
 TEST_F(PhysicBurstTest, APooledBodyForgetsTheCollisionHandlersOfItsLastEffect) {

@@ -3,6 +3,7 @@
 #include "tests/game/render/EffectFixture.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "framework/core/values/KRandom.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/render/effects/AnimationEvent.h"
@@ -52,6 +53,20 @@ TEST_F(EffectTest, AnEffectWithoutSuitableBehaviourIsKilledAtOnceAndItsBodyPoole
     EXPECT_EQ(Korvane::Reserve::AllByReference(Korvane::ContentManager::AssetManager::GetPrefab<EffectBody>("Plain")),
               parked);
     EXPECT_TRUE(errors.empty());
+}
+
+// An effect's headings and speeds are only seen: its generator comes from the display stream, so
+// the general simulation, which emits effects, leaves the rules' stream where the fast one does.
+TEST_F(EffectTest, AnEffectDrawsFromTheDisplayStreamNotTheMainOne) {
+    RegisterBodies({EffectTemplate("Plain")});
+    const std::int64_t main = Korvane::Utilities::KRandom::main()->last();
+    const std::int64_t display = Korvane::Utilities::KRandom::display()->last();
+    const auto effect = Effect::Emit(field, "Plain", {1, 2});
+    ASSERT_TRUE(effect);
+    ASSERT_TRUE(effect->randomIfCreated());
+    effect->random()->Next();
+    EXPECT_EQ(Korvane::Utilities::KRandom::main()->last(), main);
+    EXPECT_NE(Korvane::Utilities::KRandom::display()->last(), display);
 }
 
 TEST_F(EffectTest, NamesWithoutAnEffectBodyGiveNone) {

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(RandomRotationTest, RandomRotationSpinsAtTheDrawnSpeedAboutANewAxisEachTime) {
-    Korvane::Utilities::KRandom::main()->last(7);
+    Korvane::Utilities::KRandom::display()->last(7);
     const auto object = Engine::GameObject::Create();
     const auto spinner = object->AddComponent<Korvane::RandomRotation>();
     EXPECT_EQ(spinner->speed, 90);
