@@ -17,6 +17,7 @@
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/links/ServerLinks.h"
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ namespace KMatchThree {
 
 const std::vector<std::string>& MenuScreens::PanelTemplates() {
     static const std::vector<std::string> panels = {
-        "InitPagePanel", "TitlePanel",    "LobbyPanel",    "EpisodePanel", "MapPanel",
-        "ZirelPassPage", "PassOverPopup", "ZirelMapPopup", "SettingPopup",
+        "InitPagePanel", "TitlePanel",    "LobbyPanel",    "EpisodePanel",  "MapPanel",
+        "StorePage",     "ZirelPassPage", "PassOverPopup", "ZirelMapPopup", "SettingPopup",
     };
     return panels;
 }
@@ -54,6 +55,9 @@ MenuScreens::MenuScreens() {
         if (!parent || !Engine::Templates::Instantiate(name, parent->transform()))
             Engine::Debug::LogError("The screen part " + name + " has no template or no place " + slot);
     }
+    // The ranking lives in the online services: they add its badge and popups when they are installed.
+    if (const auto& addRanking = Screens::ServerLinks::Installed().addRankingViews)
+        addRanking(Part("LobbyPanel/LeaderboardSlot"), interfaceRoot);
     // Made after the launch registered the scene: the panels, their tags and behaviour ids join now.
     for (const auto& tag : interfaceRoot->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
     Korvane::RegisterMarkedBehaviours({interfaceRoot});
