@@ -30,17 +30,9 @@ using Engine::UI::TextAnchor;
 const Color gold{1.0f, 0.80f, 0.25f, 1}, silver{0.82f, 0.86f, 0.92f, 1}, bronze{0.85f, 0.55f, 0.32f, 1};
 const Color ink{1, 1, 1, 1}, soft{0.78f, 0.74f, 1.0f, 1}, white{1, 1, 1, 1};
 
-/// A rectangle placed by its centre's offset from the anchor point (0..1 of the parent) and its size.
 std::shared_ptr<GameObject> Rect(const std::string& name, const std::shared_ptr<GameObject>& parent, Vector2 anchor,
                                  Vector2 position, Vector2 size) {
-    auto object = GameObject::CreateWithRectTransform(name);
-    if (parent) object->transform()->SetParent(parent->transform(), false);
-    auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object->transform());
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
+    return RankingViews::Rect(name, parent, anchor, position, size);
 }
 
 std::shared_ptr<Engine::UI::Image> Picture(const std::shared_ptr<GameObject>& object, const std::string& sprite,
@@ -226,6 +218,18 @@ std::shared_ptr<NicknamePopup> Nickname(const std::shared_ptr<GameObject>& overl
 }
 
 } // namespace
+
+std::shared_ptr<GameObject> RankingViews::Rect(const std::string& name, const std::shared_ptr<GameObject>& parent,
+                                               Vector2 anchor, Vector2 position, Vector2 size) {
+    auto object = GameObject::CreateWithRectTransform(name);
+    if (parent) object->transform()->SetParent(parent->transform(), false);
+    auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object->transform());
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
 
 RankingViews RankingViews::Build(const std::shared_ptr<GameObject>& badgeSlot,
                                  const std::shared_ptr<GameObject>& overlay, int rows) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 #include <memory>
+#include <string>
 
 namespace Engine {
 class GameObject;
@@ -24,6 +27,11 @@ struct RankingViews {
     std::shared_ptr<LeaderboardPopup> popup;
     std::shared_ptr<NicknamePopup> nickname;
 
+    /// A rectangle placed by its centre's offset from the anchor point (0..1 of the parent) and its size.
+    static std::shared_ptr<Engine::GameObject> Rect(const std::string& name,
+                                                    const std::shared_ptr<Engine::GameObject>& parent,
+                                                    Engine::Vector2 anchor, Engine::Vector2 position,
+                                                    Engine::Vector2 size);
     /// Builds the badge in the middle of its slot, the two popups (closed) and the manager over the whole of the
     /// overlay, which the popups cover.
     static RankingViews Build(const std::shared_ptr<Engine::GameObject>& badgeSlot,
