@@ -12,6 +12,7 @@
 #include "services/network/NetworkMgr.h"
 #include "services/notify/NotificationManager.h"
 #include "services/ranking/RankingMgr.h"
+#include "services/ranking/RankingViews.h"
 
 #include <charconv>
 #include <map>
@@ -142,6 +143,10 @@ void ScreenLinks::Install() {
     };
     links.checkRanking = [] {
         if (const auto ranking = RankingMgr::Instance()) ranking->CheckRankingInfo(RankingMgr::CallPoint::Badge);
+    };
+    links.addRankingViews = [](const std::shared_ptr<Engine::GameObject>& badgeSlot,
+                               const std::shared_ptr<Engine::GameObject>& interfaceRoot) {
+        if (badgeSlot && interfaceRoot) RankingViews::Build(badgeSlot, interfaceRoot);
     };
     links.sendSave = [] {
         if (const auto network = NetworkMgr::Instance()) network->SendSave(false);

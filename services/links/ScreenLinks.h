@@ -6,7 +6,7 @@
 namespace KMatchThree::Services {
 
 /// Installs the screens' server links: the start packet and its reply's switches, the cloud save, the
-/// advert policy, the ranking and the reminders, over the live network manager and advert policy.
+/// advert policy, the ranking with its views and the reminders, over the live network manager and advert policy.
 class ScreenLinks {
 public:
     /// Installs every link.

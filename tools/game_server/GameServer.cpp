@@ -216,7 +216,7 @@ std::string GameServer::Reply(int packet, const std::string& requestJson) {
         add("serverTime", JsonField::Integer(now));
         add("adView", JsonField::Integer(0));
         add("bTest", JsonField::Integer(0));
-        add("nickName", JsonField::String(""));
+        add("nickName", JsonField::String(NickNameOf(userId)));
         add("viewTime", JsonField::Integer(180));
         break;
     case 1101:
@@ -254,7 +254,7 @@ std::string GameServer::Reply(int packet, const std::string& requestJson) {
     case 1110:
     case 1111:
     case 1112:
-        RankingReply(packet, members, reply);
+        RankingReply(packet, userId, members, reply);
         break;
     default:
         reply[0].second = JsonField::Integer(0);
@@ -287,7 +287,13 @@ RankingBoard GameServer::Ranking() const {
     return ranking;
 }
 
-void GameServer::RankingReply(int packet, const std::map<std::string, JsonField>& members,
+std::string GameServer::NickNameOf(const std::string& userId) const {
+    std::lock_guard lock(mutex);
+    const auto found = nickNames.find(userId);
+    return found == nickNames.end() ? "-1" : found->second;
+}
+
+void GameServer::RankingReply(int packet, const std::string& userId, const std::map<std::string, JsonField>& members,
                               std::vector<std::pair<std::string, JsonField>>& reply) {
     static const std::array<const char*, 6> countNames = {"hammer", "plus", "suffle", "rocket", "bomb", "rainbow"};
     auto raw = [](std::string json) { return JsonField{JsonField::Kind::Other, std::move(json)}; };
@@ -336,7 +342,10 @@ void GameServer::RankingReply(int packet, const std::map<std::string, JsonField>
         else if (board.ret == 1 && taken)
             reply[0].second = JsonField::Integer(2);
         const std::string adopted = taken ? name + std::to_string(board.takenNames.size() + 1) : name;
-        if (!bad && board.ret == 1) board.takenNames.push_back(adopted);
+        if (!bad && board.ret == 1) {
+            board.takenNames.push_back(adopted);
+            nickNames[userId] = adopted;
+        }
         add("nickName", JsonField::String(adopted));
         break;
     }

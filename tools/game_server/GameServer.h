@@ -114,11 +114,14 @@ private:
     std::deque<ServerFault> faults;
     std::vector<ReceivedPacket> received;
     RankingBoard ranking = DefaultRanking();
+    /// The nickname each user chose, by user id; the start reply answers "-1" for a user without one.
+    std::map<std::string, std::string> nickNames;
 
     static RankingBoard DefaultRanking();
-    void RankingReply(int packet, const std::map<std::string, Engine::JsonField>& members,
+    void RankingReply(int packet, const std::string& userId, const std::map<std::string, Engine::JsonField>& members,
                       std::vector<std::pair<std::string, Engine::JsonField>>& reply);
 
+    std::string NickNameOf(const std::string& userId) const;
     std::string UserIdFor(const std::string& idfa);
     std::filesystem::path SavePath(const std::string& idfa) const;
 };

@@ -23,7 +23,8 @@ void ShowPageButton::Show() {
 
 void ShowPageButton::SetFields(const Engine::FieldValues& fields) {
     Engine::Behaviour::SetFields(fields);
-    type = static_cast<Type>(fields.Int("type", static_cast<int>(type)));
+    // A template's "type" names the component's class, so templates give the kind as "showType".
+    type = static_cast<Type>(fields.Int("showType", fields.Int("type", static_cast<int>(type))));
     pageID = fields.Text("pageID", pageID);
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// Shows the page; a page that does not exist is not shown.
     void Show();
-    /// Reads "type" and "pageID".
+    /// Reads "type" (or "showType", as templates write it) and "pageID".
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:

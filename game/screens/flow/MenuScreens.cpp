@@ -9,6 +9,7 @@
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/links/ServerLinks.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ namespace KMatchThree {
 
 const std::vector<std::string>& MenuScreens::PanelTemplates() {
     static const std::vector<std::string> panels = {
-        "InitPagePanel", "TitlePanel",    "LobbyPanel",    "EpisodePanel", "MapPanel",
-        "ZirelPassPage", "PassOverPopup", "ZirelMapPopup", "SettingPopup",
+        "InitPagePanel", "TitlePanel",    "LobbyPanel",    "EpisodePanel",  "MapPanel",
+        "StorePage",     "ZirelPassPage", "PassOverPopup", "ZirelMapPopup", "SettingPopup",
     };
     return panels;
 }
@@ -30,7 +31,12 @@ const std::vector<std::pair<std::string, std::string>>& MenuScreens::PartTemplat
 }
 
 MenuScreens::MenuScreens() {
-    screen = Screens::ScreenCanvas::Build("MenuInterface", PanelTemplates(), PartTemplates());
+    // The ranking lives in the online services: they add its badge and popups when they are installed.
+    screen = Screens::ScreenCanvas::Build(
+        "MenuInterface", PanelTemplates(), PartTemplates(), {}, [](const Screens::ScreenCanvas& built) {
+            if (const auto& addRanking = Screens::ServerLinks::Installed().addRankingViews)
+                addRanking(built.Part("LobbyPanel/LeaderboardSlot"), built.root);
+        });
     // The pass page fills itself when the pass data initialises; the title initialises it again later.
     if (const auto pass = Meta::PlayerData::orvantaPassData()) pass->InitPass();
     // The map stays built while the player goes to a level from it and back, but nothing else shows over

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace Engine {
+class GameObject;
+}
 
 namespace KMatchThree::Screens {
 
@@ -33,6 +38,10 @@ struct ServerLinks {
     std::function<void()> removeBanner;
     /// Asks the weekly ranking for its state, for the lobby's badge.
     std::function<void()> checkRanking;
+    /// Builds the weekly ranking's views: its badge in the lobby's slot, its popups over the whole interface.
+    std::function<void(const std::shared_ptr<Engine::GameObject>& badgeSlot,
+                       const std::shared_ptr<Engine::GameObject>& interfaceRoot)>
+        addRankingViews;
     /// Sends the whole save to the server now.
     std::function<void()> sendSave;
 

@@ -21,6 +21,7 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/progress/LevelProgressModule.h"
+#include "game/meta/shop/CoinInfo.h"
 #include "game/meta/store/Inventory.h"
 #include "game/screens/boosters/ReadyLevel.h"
 #include "game/screens/daily/DailyRewardPopup.h"
@@ -105,6 +106,7 @@ void Lobby::OnInitialize() {
     goTestMode = Child(root, "TestMode");
     goCheatWindow = Child(root, "CheatWindow");
     badgeDailyFree = Child(root, "BadgeDailyFree");
+    coinInfo = ChildComponent<CoinInfo>(root, "CoinInfo");
     labelDpi = ChildComponent<Engine::UI::Label>(root, "CheatWindow/Dpi");
     input.clear();
     labelCount.clear();
@@ -122,6 +124,7 @@ void Lobby::OnInitialize() {
     Bind(goBtnStartLevel, self, &Lobby::OnClickStartLevel);
     Bind(Child(root, "Levels"), self, &Lobby::OnClickLevels);
     Bind(Child(root, "Setting"), self, &Lobby::OnClickSetting);
+    if (coinInfo) Bind(coinInfo->gameObject(), std::weak_ptr<CoinInfo>(coinInfo), &CoinInfo::OnClick);
     Bind(goTestMode, self, &Lobby::OnClickCheat);
     Bind(Child(root, "CheatWindow/Close"), self, &Lobby::OnClickCheat);
     Bind(Child(root, "CheatWindow/DataClear"), self, &Lobby::OnClickDataClear);

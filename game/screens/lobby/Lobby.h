@@ -24,13 +24,14 @@ class IPassOverPopup;
 class LevelScriptOrdered;
 } // namespace KMatchThree::Core
 
+class CoinInfo;
 class RewardItem;
 
 namespace KMatchThree {
 
 /// The panel of the page "Lobby", the home screen between levels: the next level with its start
-/// button (or coming soon past the last level), a background by episode, the badges, the season-pass
-/// box; each showing runs the lobby events (daily reward, pass-star flight, new pass, end of pass).
+/// button (or coming soon past the last level), a background by episode, the badges, the coin counter,
+/// the season-pass box; each showing runs the lobby events (daily reward, pass-star flight, new pass, end of pass).
 class Lobby : public Korvane::UIPanel, public Korvane::UI::IUIRefresh {
 public:
     /// The inventory items the test window counts and grants, by input index 1..7.
@@ -47,6 +48,8 @@ public:
     std::vector<std::shared_ptr<Engine::UI::InputField>> input;
     std::vector<std::shared_ptr<Engine::UI::Label>> labelCount;
     std::shared_ptr<Engine::GameObject> badgeDailyFree;
+    /// The coin counter; a tap opens the store page.
+    std::shared_ptr<CoinInfo> coinInfo;
     std::shared_ptr<Engine::UI::Label> labelDpi;
     std::shared_ptr<Engine::Transform> passStarTarget;
     std::vector<std::shared_ptr<RewardItem>> getPassStars;

@@ -13,7 +13,7 @@
 namespace KMatchThree::Screens {
 
 ScreenCanvas ScreenCanvas::Build(const std::string& name, const std::vector<std::string>& panels, const Parts& parts,
-                                 const std::string& sortingLayer) {
+                                 const std::string& sortingLayer, const Extension& extend) {
     ScreenCanvas screen;
     screen.root = Engine::GameObject::CreateWithRectTransform(name);
     screen.canvas = screen.root->AddComponent<Engine::Canvas>();
@@ -32,6 +32,7 @@ ScreenCanvas ScreenCanvas::Build(const std::string& name, const std::vector<std:
         if (!parent || !Engine::Templates::Instantiate(part, parent->transform()))
             Engine::Debug::LogError("The part " + part + " of " + name + " has no template or no place " + slot);
     }
+    if (extend) extend(screen);
     // Made after the launch registered the scene: what it would have registered joins now.
     for (const auto& tag : screen.root->GetComponentsInChildren<Korvane::Utilities::ObjectTag>(true)) tag->Add();
     Korvane::RegisterMarkedBehaviours({screen.root});

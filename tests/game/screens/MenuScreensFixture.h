@@ -72,6 +72,20 @@ protected:
         return part && part->activeInHierarchy();
     }
 
+    /// Presses and releases the middle of the object at the path through the pointer, as a person does; false when
+    /// there is no such object showing.
+    bool Tap(const std::string& path) {
+        const auto part = menu ? menu->Part(path) : nullptr;
+        const auto rect = part ? std::dynamic_pointer_cast<Engine::RectTransform>(part->transform()) : nullptr;
+        if (!rect || !part->activeInHierarchy()) return false;
+        // The menu's canvas lies over the screen: its world is the screen's pixels.
+        const auto corners = rect->GetWorldCorners();
+        const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        finger.Tap({middle.x, middle.y});
+        Frames(3);
+        return true;
+    }
+
     std::optional<KMatchThree::MenuScreens> menu;
 };
 

@@ -2,8 +2,10 @@
 
 #include "engine/ui/text/Label.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/labels/LabelFormat.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/profile/UserData.h"
+#include "game/meta/shop/CoinInfo.h"
 #include "game/screens/boosters/ReadyLevel.h"
 #include "game/screens/lobby/Lobby.h"
 #include "game/screens/pass/OrvantaPassPage.h"
@@ -77,6 +79,22 @@ TEST_F(LobbyTest, TheStartButtonOpensTheEntryPanelOnTheNextLevel) {
     ASSERT_TRUE(panels.front()->selectedLevel);
     EXPECT_EQ(panels.front()->selectedLevel->order, 3);
     EXPECT_FALSE(panels.front()->IsEpisodePopup);
+}
+
+TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {
+    PlayerData::inventory()->EarnItems("Coin", 1234);
+    OpenLobby(2);
+    const auto label = menu->Part("LobbyPanel/CoinInfo/Label")->GetComponent<Engine::UI::Label>();
+    EXPECT_EQ(label->text(), CoinInfo::CoinText(Coins()));
+    ASSERT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 120));
+    ASSERT_TRUE(Tap("LobbyPanel/CoinInfo"));
+    ASSERT_TRUE(WaitPage("Store"));
+    EXPECT_TRUE(FramesUntil([this] { return Shown("StorePage/Bundle") && !Shown("LobbyPanel"); }, 120))
+        << "the store page with its coin packs in place of the lobby";
+    Frames(60);
+    ASSERT_TRUE(Tap("StorePage/Back"));
+    ASSERT_TRUE(WaitPage("Lobby"));
+    EXPECT_TRUE(FramesUntil([this] { return Shown("LobbyPanel/StartLevel") && !Shown("StorePage"); }, 120));
 }
 
 // The pass box of the lobby, locked until ten levels are cleared; then the lobby's events start a pass
