@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/events/Raycaster.h"
+#include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/contexts/LiveContext.h"
@@ -20,6 +21,8 @@
 #include "game/meta/map/LevelMapSpace.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/episodes/EpisodeContainer.h"
+#include "game/screens/episodes/EpisodePopup.h"
 #include "game/screens/levelend/ClearChestGauge.h"
 #include "game/screens/levelend/ClearLevel.h"
 
@@ -96,11 +99,36 @@ bool ExpectChest(const std::vector<std::string>& w, std::string& why, const Leve
            std::fabs(panel->GaugeWidth() - width) < 0.01f;
 }
 
+// A row of the shown episode list: its clear count and its gauge.
+bool ExpectEpisode(const std::vector<std::string>& w, std::string& why) {
+    const int number = *Whole(w[2]);
+    const auto [cleared, count] = *Stage(w[3]);
+    for (const auto& list : Korvane::Behaviour::GetAll<EpisodePopup>()) {
+        if (!list->gameObject() || !list->gameObject()->activeInHierarchy()) continue;
+        for (const auto& row : list->episodeList) {
+            if (!row || row->index != number - 1 || !row->gameObject() || !row->gameObject()->activeInHierarchy())
+                continue;
+            const std::string text = row->labClearCount ? row->labClearCount->text() : std::string();
+            const float fill = row->progressGauge ? row->progressGauge->fillAmount() : -1.0f;
+            why = "episode " + std::to_string(number) + " shows \"" + text + "\", its gauge " + std::to_string(fill) +
+                  " full";
+            return text == std::to_string(cleared) + " / " + std::to_string(count) &&
+                   std::fabs(fill - static_cast<float>(cleared) / static_cast<float>(count)) < 0.001f;
+        }
+        why = "the episode list has no row " + std::to_string(number) + " (it has " +
+              std::to_string(list->episodeList.size()) + ")";
+        return false;
+    }
+    why = "no episode list shows (the page is " + PageNow() + ")";
+    return false;
+}
+
 } // namespace
 
 bool LevelSteps::Knows(const std::vector<std::string>& w) {
     return (w.size() >= 1 && w[0] == "progress") || (w.size() >= 2 && w[0] == "tap" && w[1] == "level") ||
-           (w.size() >= 2 && w[0] == "expect" && (w[1] == "entry" || w[1] == "stars" || w[1] == "chest"));
+           (w.size() >= 2 && w[0] == "expect" &&
+            (w[1] == "entry" || w[1] == "stars" || w[1] == "chest" || w[1] == "episode"));
 }
 
 std::optional<std::string> LevelSteps::Check(const std::vector<std::string>& w) {
@@ -112,6 +140,10 @@ std::optional<std::string> LevelSteps::Check(const std::vector<std::string>& w) 
         return w.size() == 4 && Stage(w[2]) && (w[3] == "open" || w[3] == "closed")
                    ? std::nullopt
                    : std::optional<std::string>("takes STEP/STEPS and open or closed");
+    if (w[1] == "episode")
+        return w.size() == 4 && Whole(w[2]) && *Whole(w[2]) > 0 && Stage(w[3])
+                   ? std::nullopt
+                   : std::optional<std::string>("takes an episode number and CLEARED/LEVELS");
     if (w[1] == "stars")
         return w.size() == 3 && Whole(w[2]) && *Whole(w[2]) <= 3 ? std::nullopt
                                                                  : std::optional<std::string>("takes 0 to 3 stars");
@@ -147,6 +179,7 @@ bool LevelSteps::Do(const std::vector<std::string>& w, std::string& why, const F
         Korvane::UI::UIRefresh::Invoke();
         return true;
     }
+    if (w[1] == "episode") return ExpectEpisode(w, why);
     const int number = *Whole(w[2]);
     if (w[1] == "entry") {
         for (const auto& panel : ReadyLevel::All())

@@ -12,7 +12,8 @@ namespace KMatchThree {
 /// The walk's steps about levels and the panels around them: "progress LEVELS:STARS" records the first
 /// levels as won (a prepared player, as the map's option does), "tap level N" presses the map's button
 /// of a level, "expect entry N" checks the level the entry panel shows, "expect stars N" and
-/// "expect chest STEP/STEPS open|closed" check the clear panel once its stars and gauge have played.
+/// "expect chest STEP/STEPS open|closed" check the clear panel once its stars and gauge have played, and
+/// "expect episode N CLEARED/LEVELS" checks the clear count and the gauge of the episode list's row N.
 class LevelSteps {
 public:
     /// Runs frames until the condition holds or the bound is spent; whether it held.

@@ -103,6 +103,9 @@ void Lobby::OnInitialize() {
         goBg.push_back(Child(root, name));
     goBtnComingSoon = Child(root, "ComingSoon");
     goBtnStartLevel = Child(root, "StartLevel");
+    goNextLevel = Child(root, "NextLevel");
+    goNextHint = Child(root, "NextHint");
+    goAllCleared = Child(root, "AllCleared");
     goTestMode = Child(root, "TestMode");
     goCheatWindow = Child(root, "CheatWindow");
     badgeDailyFree = Child(root, "BadgeDailyFree");
@@ -167,7 +170,12 @@ void Lobby::SetInfo(bool bCheckEvent) {
     for (std::size_t index = 0; index < goBg.size(); ++index)
         SetActive(goBg[index], static_cast<std::int32_t>(index) == background);
     current_level = nullptr;
-    if (next > ::LevelManager::MaxLevel()) {
+    // Past the last level the number would name a level already won as the next one.
+    const bool allCleared = next > ::LevelManager::MaxLevel();
+    SetActive(goNextLevel, !allCleared);
+    SetActive(goNextHint, !allCleared);
+    SetActive(goAllCleared, allCleared);
+    if (allCleared) {
         SetActive(goBtnStartLevel, false);
         SetActive(goBtnComingSoon, true);
     } else {

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<Engine::GameObject> uiMask;
     std::vector<std::shared_ptr<Engine::GameObject>> goBg;
     std::shared_ptr<Engine::GameObject> goBtnComingSoon, goBtnStartLevel;
+    /// The next level's number and hint, and the word shown in their place once every level is cleared.
+    std::shared_ptr<Engine::GameObject> goNextLevel, goNextHint, goAllCleared;
     /// The season-pass box and end-of-pass notice, when the scene has them.
     std::shared_ptr<Core::IPassBox> passBox;
     std::shared_ptr<Engine::GameObject> goTestMode, goCheatWindow;

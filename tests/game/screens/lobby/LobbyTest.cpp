@@ -33,11 +33,12 @@ protected:
         ASSERT_TRUE(WaitPage("Lobby"));
         Frames(10);
     }
-    std::string NextLevelText() const {
-        const auto part = menu->Part("LobbyPanel/NextLevel");
+    std::string Text(const std::string& path) const {
+        const auto part = menu->Part(path);
         const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
         return label ? label->text() : std::string();
     }
+    std::string NextLevelText() const { return Text("LobbyPanel/NextLevel"); }
 };
 
 TEST_F(LobbyTest, AFreshProfileOffersLevelOneOnTheFirstBackgroundWithoutEvents) {
@@ -47,6 +48,7 @@ TEST_F(LobbyTest, AFreshProfileOffersLevelOneOnTheFirstBackgroundWithoutEvents) 
     EXPECT_FALSE(Shown("LobbyPanel/Backgrounds/Bg1"));
     EXPECT_TRUE(Shown("LobbyPanel/StartLevel"));
     EXPECT_FALSE(Shown("LobbyPanel/ComingSoon"));
+    EXPECT_FALSE(Shown("LobbyPanel/AllCleared"));
     EXPECT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 120))
         << "the events end once the lobby has come in";
     EXPECT_FALSE(Shown("LobbyPanel/TestMode")) << "no test mode without the server's switch";
@@ -64,6 +66,13 @@ TEST_F(LobbyTest, PastTheLastLevelComingSoonReplacesTheStartButton) {
     OpenLobby(LevelManager::MaxLevel());
     EXPECT_FALSE(Shown("LobbyPanel/StartLevel"));
     EXPECT_TRUE(Shown("LobbyPanel/ComingSoon"));
+    EXPECT_FALSE(menu->Part("LobbyPanel/ComingSoon")->GetComponent<Korvane::Button>())
+        << "coming soon is a notice: a button there would do nothing";
+    // No level number names a level already won as the next one.
+    EXPECT_FALSE(Shown("LobbyPanel/NextLevel"));
+    EXPECT_FALSE(Shown("LobbyPanel/NextHint"));
+    EXPECT_TRUE(Shown("LobbyPanel/AllCleared"));
+    EXPECT_EQ(Text("LobbyPanel/AllCleared"), "Every level cleared!");
     const auto lobby = Korvane::Behaviour::GetAll<Lobby>();
     ASSERT_EQ(lobby.size(), 1u);
     EXPECT_FALSE(lobby.front()->current_level);
