@@ -1,13 +1,8 @@
 #include "app/AppTypes.h"
 
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/debugview/DebugViewTypes.h"
-#include "framework/flow/launch/FlowTypes.h"
-#include "framework/serialization/text/SerializationTypes.h"
-#include "framework/ui/UITypes.h"
-#include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
+#include "game/levelscripts/registration/PuzzleTypes.h"
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/registration/ScreenTypes.h"
@@ -16,14 +11,9 @@
 namespace KMatchThree {
 
 void RegisterAppTypes() {
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
+    Korvane::RegisterFrameworkTypes();
     Korvane::RegisterDebugViewTypes();
-    RegisterBoardTypes();
-    RegisterGameplayTypes();
-    RegisterLevelScriptTypes();
+    RegisterPuzzleTypes();
     RegisterRenderTypes();
     RegisterMetaTypes();
     Korvane::Services::RegisterServicesTypes();

@@ -6,14 +6,11 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
-#include "framework/flow/launch/FlowTypes.h"
-#include "framework/serialization/text/SerializationTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
 #include "framework/serialization/text/Serializator.h"
-#include "framework/ui/UITypes.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
@@ -38,14 +35,13 @@ public:
     Korvane::Enumerator Complete() override { co_return; }
 };
 
+// A set-up of its own, not the game benchmarks' shared one: that one also registers the board's render, and the
+// render's hooks would change what the build does and so what is measured.
 void SetUpOnce() {
     static const bool done = [] {
         Engine::MainThread::Record();
         Engine::Debug::SetEchoToStandardError(false);
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
+        Korvane::RegisterFrameworkTypes();
         KMatchThree::RegisterBoardTypes();
         KMatchThree::RegisterGameplayTypes();
         Korvane::Coroutines::GlobalCoroutine::Instance();

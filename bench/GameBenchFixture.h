@@ -10,16 +10,11 @@
 #include "engine/platform/MainThread.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
-#include "framework/flow/launch/FlowTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
 #include "framework/serialization/stores/AssetManagerResource.h"
-#include "framework/serialization/text/SerializationTypes.h"
-#include "framework/ui/UITypes.h"
 #include "framework/ui/pages/Page.h"
-#include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/levelscripts/registration/PuzzleTypes.h"
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
@@ -36,17 +31,13 @@ namespace BenchFixture {
 inline constexpr float frameStep = 1.0f / 60;
 
 /// The main thread recorded, the log kept off the terminal and the libraries up to the level render library
-/// registered, as the application registers them; the meta game and the screens too when asked.
+/// registered, as the application registers them; the meta game and the screens too when asked. The debug view and
+/// the services, which only the application adds, stay out, as in the screens' tests.
 inline void RegisterLibraries(bool withScreens = false) {
     Engine::MainThread::Record();
     Engine::Debug::SetEchoToStandardError(false);
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
-    KMatchThree::RegisterBoardTypes();
-    KMatchThree::RegisterGameplayTypes();
-    KMatchThree::RegisterLevelScriptTypes();
+    Korvane::RegisterFrameworkTypes();
+    KMatchThree::RegisterPuzzleTypes();
     KMatchThree::RegisterRenderTypes();
     if (!withScreens) return;
     KMatchThree::RegisterMetaTypes();
@@ -54,7 +45,7 @@ inline void RegisterLibraries(bool withScreens = false) {
 }
 
 /// The whole game launched once per process, headless on a 540x960 screen, with the player's save in a folder of
-/// the benchmark's own (so a run never touches the player's data): every library registered, the pre-launch
+/// the benchmark's own (so a run never touches the player's data): the libraries registered, the pre-launch
 /// steps, the templates of the shipped asset list and of the reward and pass screens, then the launch steps and frames
 /// until the launcher's last step has run (at most ten seconds of them), as the application waits before it opens a
 /// screen.

@@ -4,16 +4,13 @@
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/platform/Debug.h"
 #include "engine/platform/MainThread.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/values/KRandom.h"
-#include "framework/flow/launch/FlowTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
 #include "framework/serialization/stores/TextData.h"
-#include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Serializator.h"
-#include "framework/ui/UITypes.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
@@ -23,11 +20,9 @@
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
-#include "game/board/registration/BoardTypes.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/levelscripts/registration/PuzzleTypes.h"
 
 #include <exception>
 #include <optional>
@@ -136,13 +131,8 @@ std::shared_ptr<Field> BoardDump::Build(const std::shared_ptr<LevelScriptBase>& 
 }
 
 void BoardDump::RegisterTypes() {
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
-    RegisterBoardTypes();
-    RegisterGameplayTypes();
-    RegisterLevelScriptTypes();
+    Korvane::RegisterFrameworkTypes();
+    RegisterPuzzleTypes();
 }
 
 int BoardDump::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

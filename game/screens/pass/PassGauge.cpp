@@ -8,7 +8,6 @@
 #include "framework/core/routines/Waits.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
-#include "game/screens/parts/ScreenParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +23,16 @@ std::int32_t Threshold(std::int32_t index) {
 
 } // namespace
 
+PassGauge::PassGauge() {
+    parts.Add("labelCount", labelCount);
+    parts.Add("labelRewardIndex", labelRewardIndex);
+    // The bar's rectangle is its object's transform, which leads the object's components.
+    parts.Add("gaugeTransform", gaugeTransform);
+}
+
 void PassGauge::SetFields(const Engine::FieldValues& fields) {
     Behaviour::SetFields(fields);
-    countPath = fields.Text("labelCount", countPath);
-    indexPath = fields.Text("labelRewardIndex", indexPath);
-    barPath = fields.Text("gaugeTransform", barPath);
+    parts.Read(fields);
     gWidth = fields.Float("gWidth", gWidth);
 }
 
@@ -40,11 +44,7 @@ void PassGauge::OnInitialize() {
 void PassGauge::FindParts() {
     const auto owner = gameObject();
     if (!owner) return;
-    FindPart(*owner, countPath, labelCount);
-    FindPart(*owner, indexPath, labelRewardIndex);
-    if (!gaugeTransform && !barPath.empty())
-        if (const auto bar = Engine::ObjectReference::Find(*owner, barPath))
-            gaugeTransform = std::dynamic_pointer_cast<Engine::RectTransform>(bar->transform());
+    parts.Find(*owner);
 }
 
 float PassGauge::Width() const { return gaugeTransform ? gaugeTransform->sizeDelta().x : 0; }

@@ -2,6 +2,7 @@
 
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/routines/Enumerator.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,8 @@ public:
     /// Runs once an animated fill has arrived.
     std::function<void()> onFinishCallback;
 
+    PassGauge();
+
     /// Shows a tier count and stars, at once or filling up to them; onFinished runs when it has arrived (at once
     /// when nothing is to fill; never for an unanimated set).
     void SetGauge(bool animated, std::int32_t index, std::int32_t stars, std::function<void()> onFinished = {});
@@ -63,5 +66,5 @@ private:
 
     std::uint64_t runs = 0;
     bool filling = false;
-    std::string countPath, indexPath, barPath;
+    KMatchThree::Screens::PartPaths parts;
 };

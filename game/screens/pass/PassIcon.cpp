@@ -16,18 +16,22 @@
 using namespace KMatchThree::Screens;
 using KMatchThree::Meta::PlayerData;
 
+PassIcon::PassIcon() {
+    parts.Add("goItemOne", goItemOne);
+    parts.Add("imgIcon", imgIcon);
+    parts.Add("labelRewardCount", labelRewardCount);
+    parts.Add("goItemMulti", goItemMulti);
+    parts.Add("goBoxes");
+    parts.Add("boxRewaardItems");
+    parts.Add("goBoxRewardInfo", goBoxRewardInfo);
+    parts.Add("goStatus");
+    parts.Add("btnIcon", btnIcon);
+    parts.Add("btnClaim");
+}
+
 void PassIcon::SetFields(const Engine::FieldValues& fields) {
     Behaviour::SetFields(fields);
-    itemOnePath = fields.Text("goItemOne", itemOnePath);
-    iconPath = fields.Text("imgIcon", iconPath);
-    countPath = fields.Text("labelRewardCount", countPath);
-    itemMultiPath = fields.Text("goItemMulti", itemMultiPath);
-    boxesPath = fields.Text("goBoxes", boxesPath);
-    slotsPath = fields.Text("boxRewaardItems", slotsPath);
-    infoPath = fields.Text("goBoxRewardInfo", infoPath);
-    statusPath = fields.Text("goStatus", statusPath);
-    iconButtonPath = fields.Text("btnIcon", iconButtonPath);
-    claimButtonPath = fields.Text("btnClaim", claimButtonPath);
+    parts.Read(fields);
 }
 
 void PassIcon::OnInitialize() {
@@ -39,24 +43,19 @@ void PassIcon::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
-    FindObject(*owner, itemOnePath, goItemOne);
-    FindPart(*owner, iconPath, imgIcon);
-    FindPart(*owner, countPath, labelRewardCount);
-    FindObject(*owner, itemMultiPath, goItemMulti);
-    if (goBoxes.empty()) goBoxes = ChildrenOf(*owner, boxesPath);
+    parts.Find(*owner);
+    if (goBoxes.empty()) goBoxes = ChildrenOf(*owner, parts.Path("goBoxes"));
     if (boxRewaardItems.empty())
-        for (const auto& child : ChildrenOf(*owner, slotsPath))
+        for (const auto& child : ChildrenOf(*owner, parts.Path("boxRewaardItems")))
             if (const auto slot = child->GetComponent<BoxRewardItem>()) boxRewaardItems.push_back(slot);
-    FindObject(*owner, infoPath, goBoxRewardInfo);
-    if (goStatus.empty()) goStatus = ChildrenOf(*owner, statusPath);
-    FindPart(*owner, iconButtonPath, btnIcon);
+    if (goStatus.empty()) goStatus = ChildrenOf(*owner, parts.Path("goStatus"));
     const std::weak_ptr<PassIcon> self = std::static_pointer_cast<PassIcon>(shared_from_this());
     if (btnIcon)
         btnIcon->SetAction([self] {
             if (const auto icon = self.lock()) icon->OnClickIcon();
         });
     std::shared_ptr<Korvane::Button> claim;
-    FindPart(*owner, claimButtonPath, claim);
+    FindPart(*owner, parts.Path("btnClaim"), claim);
     if (claim)
         claim->SetAction([self] {
             if (const auto icon = self.lock()) icon->OnClickClaim();

@@ -2,6 +2,7 @@
 
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/routines/Enumerator.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,8 @@ public:
     /// The pass page the icon belongs to.
     std::weak_ptr<OrvantaPassPage> page;
 
+    PassIcon();
+
     /// Shows the tier's reward of one track.
     void Init(bool bFree, std::int32_t index, std::shared_ptr<Korvane::Store::StorePack> pack);
     /// Shows the status from the pass data.
@@ -86,6 +89,5 @@ private:
     Korvane::Enumerator ClaimRoutine(std::shared_ptr<Korvane::Store::StorePack> pack);
 
     bool partsFound = false;
-    std::string itemOnePath, iconPath, countPath, itemMultiPath, boxesPath, slotsPath, infoPath, statusPath,
-        iconButtonPath, claimButtonPath;
+    KMatchThree::Screens::PartPaths parts;
 };

@@ -11,14 +11,18 @@
 using namespace KMatchThree::Screens;
 using KMatchThree::Meta::PlayerData;
 
+PassItem::PassItem() {
+    parts.Add("passIcon_free", passIcon_free);
+    parts.Add("passIcon_active", passIcon_active);
+    parts.Add("labelIndex");
+    parts.Add("goOn", goOn);
+    parts.Add("goOff", goOff);
+    parts.Add("goLockLine", goLockLine);
+}
+
 void PassItem::SetFields(const Engine::FieldValues& fields) {
     Behaviour::SetFields(fields);
-    freePath = fields.Text("passIcon_free", freePath);
-    activePath = fields.Text("passIcon_active", activePath);
-    indexPaths = fields.Text("labelIndex", indexPaths);
-    onPath = fields.Text("goOn", onPath);
-    offPath = fields.Text("goOff", offPath);
-    lockLinePath = fields.Text("goLockLine", lockLinePath);
+    parts.Read(fields);
 }
 
 void PassItem::OnInitialize() {
@@ -30,8 +34,8 @@ void PassItem::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
-    FindPart(*owner, freePath, passIcon_free);
-    FindPart(*owner, activePath, passIcon_active);
+    parts.Find(*owner);
+    const std::string& indexPaths = parts.Path("labelIndex");
     for (std::size_t from = 0; from < indexPaths.size();) {
         const std::size_t split = std::min(indexPaths.find(';', from), indexPaths.size());
         std::shared_ptr<Engine::UI::Label> label;
@@ -39,9 +43,6 @@ void PassItem::FindParts() {
         if (label) labelIndex.push_back(label);
         from = split + 1;
     }
-    FindObject(*owner, onPath, goOn);
-    FindObject(*owner, offPath, goOff);
-    FindObject(*owner, lockLinePath, goLockLine);
     if (goLockLine && !lockLineAnimator) lockLineAnimator = goLockLine->GetComponent<Korvane::ContentAnimator>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/routines/Enumerator.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     bool IsLock = true;
     bool IsInit = false;
 
+    PassItem();
+
     /// Shows the tier's number and rewards; once per row.
     void Init(std::int32_t index);
     /// Shows whether the tier is reached, from the pass data.
@@ -63,5 +66,5 @@ private:
     void FindParts();
 
     bool partsFound = false;
-    std::string freePath, activePath, indexPaths, onPath, offPath, lockLinePath;
+    KMatchThree::Screens::PartPaths parts;
 };

@@ -20,12 +20,16 @@ std::shared_ptr<PassOverPopup> PassOverPopup::Find() {
     return std::dynamic_pointer_cast<PassOverPopup>(PopupPage::ByID(popupID));
 }
 
+PassOverPopup::PassOverPopup() {
+    parts.Add("rewardItems");
+    parts.Add("uiBlcoker", uiBlcoker);
+    parts.Add("btnClaim");
+}
+
 void PassOverPopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     if (popupPageID.empty()) popupPageID = popupID;
-    slotsPath = fields.Text("rewardItems", slotsPath);
-    blockerPath = fields.Text("uiBlcoker", blockerPath);
-    claimPath = fields.Text("btnClaim", claimPath);
+    parts.Read(fields);
 }
 
 void PassOverPopup::OnInitialize() {
@@ -37,12 +41,12 @@ void PassOverPopup::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
+    parts.Find(*owner);
     if (rewardItems.empty())
-        for (const auto& child : ChildrenOf(*owner, slotsPath))
+        for (const auto& child : ChildrenOf(*owner, parts.Path("rewardItems")))
             rewardItems.push_back(child->GetComponentInChildren<BoxRewardItem>(true));
-    FindObject(*owner, blockerPath, uiBlcoker);
     std::shared_ptr<Korvane::Button> claim;
-    FindPart(*owner, claimPath, claim);
+    FindPart(*owner, parts.Path("btnClaim"), claim);
     const std::weak_ptr<PassOverPopup> self = std::static_pointer_cast<PassOverPopup>(shared_from_this());
     if (claim)
         claim->SetAction([self] {

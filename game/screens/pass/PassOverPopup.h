@@ -2,6 +2,7 @@
 
 #include "framework/core/routines/Enumerator.h"
 #include "framework/ui/popups/PopupPage.h"
+#include "game/screens/parts/PartPaths.h"
 #include "game/screens/views/LobbyPassViews.h"
 
 #include <array>
@@ -39,6 +40,8 @@ public:
     /// The items to grant.
     std::vector<std::shared_ptr<Korvane::Store::StorePackItem>> itemList;
 
+    PassOverPopup();
+
     /// The popup registered as "PassOverPopup", when it is one.
     static std::shared_ptr<PassOverPopup> Find();
 
@@ -62,5 +65,5 @@ private:
 
     bool claiming = false;
     bool partsFound = false;
-    std::string slotsPath, blockerPath, claimPath;
+    KMatchThree::Screens::PartPaths parts;
 };

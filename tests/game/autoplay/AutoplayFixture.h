@@ -5,21 +5,16 @@
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/platform/MainThread.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
-#include "framework/flow/launch/FlowTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
 #include "framework/serialization/stores/TextData.h"
-#include "framework/serialization/text/SerializationTypes.h"
-#include "framework/ui/UITypes.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/run/LevelAutoplay.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
-#include "game/board/registration/BoardTypes.h"
 #include "game/board/run/PuzzleRun.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/levelscripts/registration/PuzzleTypes.h"
 #include "game/render/registration/RenderTypes.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +33,10 @@ protected:
     static void SetUpTestSuite() {
         Engine::MainThread::Record();
         Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
+        // Up to the board's render, which the autoplay library stands on: the meta game and the screens sit above
+        // it, so a bot's run here is the bare level.
+        Korvane::RegisterFrameworkTypes();
+        KMatchThree::RegisterPuzzleTypes();
         KMatchThree::RegisterRenderTypes();
     }
     void SetUp() override { Fresh(); }

@@ -8,15 +8,12 @@
 #include "engine/scene/Template.h"
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/assets/Reserve.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "framework/flow/launch/FlowTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
 #include "framework/serialization/text/Reader.h"
-#include "framework/serialization/text/SerializationTypes.h"
 #include "framework/serialization/text/Writer.h"
-#include "framework/ui/UITypes.h"
 #include "framework/ui/audio/ContentSound.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/content/ILevelGameplay.h"
@@ -101,10 +98,7 @@ struct TestLevelSpace : Korvane::Spaces::Space {
 };
 
 inline void RegisterBoardTestTypes() {
-    Korvane::RegisterCoreTypes();
-    Korvane::RegisterSerializationTypes();
-    Korvane::RegisterUITypes();
-    Korvane::RegisterFlowTypes();
+    Korvane::RegisterFrameworkTypes();
     KMatchThree::RegisterBoardTypes();
     auto& registry = Korvane::TypeRegistry::Instance();
     registry.Register<TestPiece, LevelContent>("Test.TestPiece");

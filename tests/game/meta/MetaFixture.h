@@ -8,19 +8,14 @@
 #include "engine/platform/MainThread.h"
 #include "engine/platform/WallClock.h"
 #include "framework/core/guards/OnceAccess.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/flow/launch/FlowTypes.h"
+#include "framework/flow/launch/FrameworkTypes.h"
 #include "framework/serialization/crypt/CryptUtils.h"
 #include "framework/serialization/crypt/SecretSettings.h"
-#include "framework/serialization/text/SerializationTypes.h"
 #include "framework/ui/App.h"
 #include "framework/ui/UIRefresh.h"
-#include "framework/ui/UITypes.h"
-#include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/levelscripts/registration/PuzzleTypes.h"
 #include "game/meta/player/ICloudSaveSender.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/registration/MetaTypes.h"
@@ -64,13 +59,9 @@ protected:
         ::tzset();
         Engine::MainThread::Record();
         Engine::Debug::SetEchoToStandardError(false);
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
+        // No board render: the meta library stands on the level scripts alone, and its tests link no render.
+        Korvane::RegisterFrameworkTypes();
+        KMatchThree::RegisterPuzzleTypes();
         KMatchThree::RegisterMetaTypes();
         Fresh();
         Launch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/framework/serialization/FolderFixture.h"
+#include "tests/game/screens/GameLibraries.h"
 
 #include "engine/display/Display.h"
 #include "engine/input/Input.h"
@@ -23,31 +24,19 @@
 #include "framework/core/behaviours/MarkedBehaviours.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/guards/OnceAccess.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
-#include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/crypt/SecretSettings.h"
-#include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/GameSettings.h"
-#include "framework/serialization/text/SerializationTypes.h"
-#include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/App.h"
 #include "framework/ui/UIRefresh.h"
-#include "framework/ui/UITypes.h"
 #include "framework/ui/advertising/Adverts.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/pages/Page.h"
 #include "framework/ui/popups/PopupPage.h"
-#include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/player/PlayerData.h"
-#include "game/meta/registration/MetaTypes.h"
-#include "game/render/registration/RenderTypes.h"
-#include "game/screens/registration/ScreenTypes.h"
 #include "game/screens/rewards/RewardLogSender.h"
 #include "game/screens/rewards/RewardTemplates.h"
 
@@ -126,22 +115,7 @@ protected:
         Engine::Debug::SetEchoToStandardError(false);
         Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
         Fresh();
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        KMatchThree::RegisterRenderTypes();
-        KMatchThree::RegisterMetaTypes();
-        KMatchThree::RegisterScreenTypes();
-        Korvane::Utilities::OnLaunchAttribute::PreLaunch();
-        if (const auto items = Korvane::Serialization::AssetManagerResource::Load())
-            for (const auto& item : *items)
-                if (!item.path.empty())
-                    Korvane::Serialization::TemplateReader::LoadFile(
-                        Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
+        RegisterGameLibraries();
         ASSERT_GE(KMatchThree::Screens::RewardTemplates::Load(), 7u);
         // KMT_SCREENS_WINDOW=1 shows the popups in a window (under xvfb-run, say) instead of headless.
         Engine::Display::Open({std::getenv("KMT_SCREENS_WINDOW") == nullptr, 540, 960, "KMatchThree"});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/game/screens/GameLibraries.h"
+
 #include "engine/display/Display.h"
 #include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
@@ -12,20 +14,14 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/guards/OnceAccess.h"
-#include "framework/core/launch/CoreTypes.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/values/KRandom.h"
-#include "framework/flow/launch/FlowTypes.h"
 #include "framework/serialization/crypt/SecretSettings.h"
-#include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/stores/GameSettings.h"
 #include "framework/serialization/stores/TextData.h"
-#include "framework/serialization/text/SerializationTypes.h"
-#include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/App.h"
-#include "framework/ui/UITypes.h"
 #include "framework/ui/pages/Page.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/autoplay/bots/MoveSearch.h"
@@ -33,22 +29,16 @@
 #include "game/autoplay/run/Finger.h"
 #include "game/board/levels/LevelFiles.h"
 #include "game/board/levels/LevelScriptBase.h"
-#include "game/board/registration/BoardTypes.h"
 #include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/chain/MatchChainGameplay.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
-#include "game/gameplay/registration/GameplayTypes.h"
 #include "game/gameplay/swap/MatchThreeGameplay.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/meta/player/PlayerData.h"
-#include "game/meta/registration/MetaTypes.h"
-#include "game/render/registration/RenderTypes.h"
 #include "game/screens/level/LevelScreen.h"
 #include "game/screens/pass/PassTemplates.h"
-#include "game/screens/registration/ScreenTypes.h"
 #include "game/screens/rewards/RewardTemplates.h"
 
 #include <gtest/gtest.h>
@@ -88,22 +78,7 @@ protected:
         std::filesystem::create_directories(dataFolder);
         Engine::ApplicationPaths::SetDataFolder(dataFolder);
         Fresh();
-        Korvane::RegisterCoreTypes();
-        Korvane::RegisterSerializationTypes();
-        Korvane::RegisterUITypes();
-        Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        KMatchThree::RegisterRenderTypes();
-        KMatchThree::RegisterMetaTypes();
-        KMatchThree::RegisterScreenTypes();
-        Korvane::Utilities::OnLaunchAttribute::PreLaunch();
-        if (const auto items = Korvane::Serialization::AssetManagerResource::Load())
-            for (const auto& item : *items)
-                if (!item.path.empty())
-                    Korvane::Serialization::TemplateReader::LoadFile(
-                        Engine::ApplicationPaths::ContentFolder() / item.path, item.item);
+        RegisterGameLibraries();
         // As the executable reads them: the reward popups and the pass screens stay out of the asset list.
         KMatchThree::Screens::RewardTemplates::Load();
         KMatchThree::Screens::PassTemplates::Load();

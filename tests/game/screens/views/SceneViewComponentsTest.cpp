@@ -9,9 +9,7 @@
 #include "framework/serialization/text/TemplateReader.h"
 #include "framework/ui/animation/animator/ContentAnimator.h"
 #include "framework/ui/pages/Page.h"
-#include "game/board/registration/BoardTypes.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
+#include "game/levelscripts/registration/PuzzleTypes.h"
 #include "game/meta/registration/MetaTypes.h"
 #include "game/render/registration/RenderTypes.h"
 #include "game/screens/registration/ScreenTypes.h"
@@ -36,9 +34,7 @@ protected:
     void SetUp() override {
         PageFixture::SetUp();
         Korvane::RegisterFlowTypes();
-        KMatchThree::RegisterBoardTypes();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
+        KMatchThree::RegisterPuzzleTypes();
         KMatchThree::RegisterRenderTypes();
         KMatchThree::RegisterMetaTypes();
         KMatchThree::RegisterScreenTypes();
