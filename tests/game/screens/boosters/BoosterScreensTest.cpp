@@ -22,16 +22,6 @@ using KMatchThree::PreBoosterIcon;
 using KMatchThree::ReadyLevel;
 using KMatchThree::Core::LevelBooster;
 
-/// The shop's buy popup as the screens see it: it notes what it was asked to sell.
-class NotingBuyPopup final : public Korvane::PopupPages::PopupPage, public KMatchThree::Core::IBoosterBuyPopup {
-public:
-    std::vector<std::string> asked;
-    void SetBooster(const std::shared_ptr<KMatchThree::Core::Booster>& booster, const std::string&, const std::string&,
-                    std::function<void(bool)>) override {
-        asked.push_back(booster->ID());
-    }
-};
-
 /// The booster bar of the level screen and the level-entry panel, in the game's window, pressed by a
 /// finger; each state is saved as a picture beside the build.
 class BoosterScreensTest : public ScreenFixture {
@@ -39,10 +29,6 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         ledger.Install();
-        buy = std::make_shared<NotingBuyPopup>();
-        buy->popupPageID = KMatchThree::Core::BoosterScreens::buyPopupID;
-        Engine::GameObject::Create("BuyBoosterPopup")->AddComponent(buy);
-        Korvane::Behaviour::Register(buy);
     }
     void TearDown() override {
         ReadyLevel::adverts() = {};
@@ -65,8 +51,13 @@ protected:
     }
     static bool Shown(const std::shared_ptr<Engine::GameObject>& part) { return part && part->activeInHierarchy(); }
 
+    // Closes the shown buy popup with its own button.
+    void CloseBuyPopup() {
+        if (const auto popup = ShownBuyPopup()) Tap(popup->closeButton.Object(popup->gameObject().get()));
+        Frames(20);
+    }
+
     BoosterLedger ledger;
-    std::shared_ptr<NotingBuyPopup> buy;
 };
 
 TEST_F(BoosterScreensTest, TheBarLocksBoostersBelowTheirOpenLevel) {
@@ -109,7 +100,9 @@ TEST_F(BoosterScreensTest, TheBarShowsCountsPlusAndUnlimitedAndOnlyTheBoosterInU
     Picture("booster-bar-counts");
 
     Tap(plus->gameObject());
-    EXPECT_EQ(buy->asked, std::vector<std::string>{"Ingame_PlusBooster"}) << "none held: the buy popup is asked";
+    EXPECT_EQ(OfferedPack(), "Ingame_PlusBooster") << "none held: the buy popup opens";
+    CloseBuyPopup();
+    EXPECT_FALSE(ShownBuyPopup());
     Tap(hammer->gameObject());
     ASSERT_TRUE(hammer->mBooster->IsActivated());
     Frames(30);
@@ -159,15 +152,16 @@ TEST_F(ReadyLevelTest, TheSlotsAreReadyChosenLockedOrAskToBuy) {
     EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
     EXPECT_EQ(rainbow->status, PreBoosterIcon::Locked) << "opens at level 10";
     Tap(rocket->gameObject());
-    Tap(bomb->gameObject());
     Tap(rainbow->gameObject());
+    Tap(bomb->gameObject());
     EXPECT_EQ(rocket->status, PreBoosterIcon::Chosen);
     EXPECT_EQ(LevelBooster::useBoosterIDs, std::vector<std::string>{"Pre_RocketBooster"});
     EXPECT_EQ(bomb->status, PreBoosterIcon::Ready);
-    EXPECT_EQ(buy->asked, std::vector<std::string>{"Pre_BombBooster"}) << "none held: the buy popup is asked";
+    EXPECT_EQ(OfferedPack(), "Pre_BombBooster") << "none held: the buy popup opens";
     EXPECT_TRUE(Shown(rainbow->Part("UnlockToast")));
     EXPECT_TRUE(Shown(bomb->Part("Plus")));
     Picture("entry-panel-slots");
+    CloseBuyPopup();
     Tap(rocket->gameObject());
     EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
     EXPECT_TRUE(LevelBooster::useBoosterIDs.empty());
