@@ -3,9 +3,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Label.h"
+#include "framework/ui/pages/Page.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
+#include "game/meta/store/Inventory.h"
 #include "game/screens/boosters/InGameBoosterContainer.h"
 #include "game/screens/boosters/InGameBoosterIcon.h"
 #include "game/screens/boosters/PreBoosterIcon.h"
@@ -114,6 +116,59 @@ TEST_F(BoosterScreensTest, TheBarShowsCountsPlusAndUnlimitedAndOnlyTheBoosterInU
     Picture("booster-bar-in-use");
     Tap(hammer->gameObject());
     EXPECT_FALSE(hammer->mBooster->IsActivated()) << "a second tap cancels";
+}
+
+/// The booster bar over the player's own inventory, where the buy popup's purchases land.
+class BoosterBuyTest : public BoosterScreensTest {
+protected:
+    void SetUp() override { ScreenFixture::SetUp(); }
+    static std::int32_t Held(const std::string& id) {
+        return KMatchThree::Meta::PlayerData::inventory()->GetItemCount(id);
+    }
+    static std::string Text(const std::shared_ptr<BuyPopup>& popup, const Korvane::Store::ShopPart& part) {
+        const auto label = part.Get<Engine::UI::Label>(popup->gameObject().get());
+        return label ? label->text() : "<none>";
+    }
+};
+
+TEST_F(BoosterBuyTest, ABoosterHeldNoneOfIsBoughtFromItsPopupAndUsedAtOnce) {
+    Open("26");
+    Frames(30);
+    const auto inventory = KMatchThree::Meta::PlayerData::inventory();
+    inventory->SpendItems("Coin", Held("Coin"));
+    inventory->EarnItems("Coin", 899);
+    const auto plus = IconOf("Ingame_PlusBooster");
+    ASSERT_TRUE(plus);
+    ASSERT_EQ(Held("Ingame_PlusBooster"), 0);
+
+    Tap(plus->gameObject());
+    const auto popup = ShownBuyPopup();
+    ASSERT_TRUE(popup) << "none held: the icon opens the buy popup";
+    EXPECT_EQ(Text(popup, popup->labelPrice), "900");
+    EXPECT_EQ(Text(popup, popup->labelCount), "x3");
+    EXPECT_FALSE(plus->mBooster->IsActivated());
+    const auto buy = popup->buyButton.Object(popup->gameObject().get());
+    Tap(buy);
+    EXPECT_EQ(CurrentPage(), "Store") << "one coin short the store opens";
+    EXPECT_TRUE(ShownBuyPopup()) << "and the offer stays";
+    EXPECT_EQ(Held("Coin"), 899);
+    EXPECT_EQ(Held("Ingame_PlusBooster"), 0);
+    // The store page's back button (the menu screens draw that page, which this screen lacks).
+    Korvane::UI::Page::Back();
+    Frames(40);
+    ASSERT_EQ(CurrentPage(), "Field");
+
+    inventory->EarnItems("Coin", 1);
+    Tap(buy);
+    EXPECT_FALSE(ShownBuyPopup());
+    EXPECT_EQ(Held("Coin"), 0);
+    EXPECT_EQ(Held("Ingame_PlusBooster"), 3);
+    const auto count = plus->Part("Count/Label");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<Engine::UI::Label>()->text(), "3") << "the bar shows the bought stock";
+    Frames(20);
+    Tap(plus->gameObject());
+    EXPECT_TRUE(plus->mBooster->IsActivated()) << "bought, the booster is used at once";
 }
 
 class ReadyLevelTest : public BoosterScreensTest {
