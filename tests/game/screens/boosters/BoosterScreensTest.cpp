@@ -185,6 +185,8 @@ protected:
             Korvane::Behaviour::Register(panel);
             for (const auto& slot : made->GetComponentsInChildren<PreBoosterIcon>(true))
                 Korvane::Behaviour::Register(slot);
+            // The screen's buy popup opens over this panel, as over the screen's own.
+            if (const auto buy = screen->Part("BuyBoosterPopup")) buy->transform()->SetAsLastSibling();
         }
         panel->gameObject()->SetActive(false);
         panel->SetLevel(Shipped(levelID), fail, false);
@@ -217,9 +219,36 @@ TEST_F(ReadyLevelTest, TheSlotsAreReadyChosenLockedOrAskToBuy) {
     EXPECT_TRUE(Shown(bomb->Part("Plus")));
     Picture("entry-panel-slots");
     CloseBuyPopup();
+    EXPECT_FALSE(ShownBuyPopup());
     Tap(rocket->gameObject());
     EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
     EXPECT_TRUE(LevelBooster::useBoosterIDs.empty());
+}
+
+/// The entry panel over the player's own inventory, where the buy popup's purchases land.
+class ReadyLevelBuyTest : public ReadyLevelTest {
+protected:
+    void SetUp() override { ScreenFixture::SetUp(); }
+};
+
+TEST_F(ReadyLevelBuyTest, ASlotHeldNoneOfIsBoughtFromThePopupAndChosen) {
+    Open("7");
+    const auto inventory = KMatchThree::Meta::PlayerData::inventory();
+    inventory->EarnItems("Coin", 900 - inventory->GetItemCount("Coin"));
+    const auto shown = ShowPanel("7", false);
+    ASSERT_TRUE(shown);
+    const auto& bomb = shown->boosterItems[1];
+    ASSERT_EQ(inventory->GetItemCount("Pre_BombBooster"), 0);
+    Tap(bomb->gameObject());
+    const auto popup = ShownBuyPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(OfferedPack(), "Pre_BombBooster");
+    Tap(popup->buyButton.Object(popup->gameObject().get()));
+    EXPECT_FALSE(ShownBuyPopup());
+    EXPECT_EQ(inventory->GetItemCount("Coin"), 0);
+    EXPECT_EQ(inventory->GetItemCount("Pre_BombBooster"), 3);
+    EXPECT_EQ(bomb->status, PreBoosterIcon::Chosen) << "bought, the slot is chosen for the level";
+    EXPECT_EQ(LevelBooster::useBoosterIDs, std::vector<std::string>{"Pre_BombBooster"});
 }
 
 TEST_F(ReadyLevelTest, TheFailPopupOffersAFreeBoosterOnlyWhenEveryGateIsOpen) {
