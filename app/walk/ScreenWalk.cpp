@@ -25,6 +25,9 @@
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/meta/shop/StoreCard.h"
+#include "game/meta/shop/StoreGoodButton.h"
+#include "game/meta/shop/StoreTicket.h"
 #include "game/meta/store/Inventory.h"
 #include "game/screens/boosters/InGameBoosterIcon.h"
 #include "services/network/NetworkMgr.h"
@@ -100,6 +103,29 @@ std::shared_ptr<Korvane::Button> FindBoosterButton(const std::string& boosterID)
     return found;
 }
 
+// The buy button of the shown store card or ticket that sells that pack.
+std::shared_ptr<Korvane::Button> FindShopButton(const std::string& packID) {
+    std::shared_ptr<Korvane::Button> found;
+    for (const auto& root : Engine::Scene::RootObjects()) {
+        if (!root) continue;
+        for (const auto& card : root->GetComponentsInChildren<StoreCard>(false))
+            if (card->storeID == packID)
+                if (const auto body = card->gameObject()->GetComponent<Korvane::Store::StoreGoodButton>())
+                    if (const auto button = body->buy.Get<Korvane::Button>(card->gameObject().get())) found = button;
+        for (const auto& ticket : root->GetComponentsInChildren<StoreTicket>(false))
+            if (ticket->storeID == packID)
+                if (const auto button = ticket->freeButton.Get<Korvane::Button>(ticket->gameObject().get()))
+                    found = button;
+    }
+    return found;
+}
+
+// The advert network this build ships with, whose settings a walk may change; none under another network.
+std::shared_ptr<Korvane::Advertising::StandInMobileAds> StandInAdverts() {
+    return std::dynamic_pointer_cast<Korvane::Advertising::StandInMobileAds>(
+        Korvane::Advertising::MobileAds::Current());
+}
+
 // Whether the save store has written every change it was told of.
 bool SaveWritten() {
     const auto store = Korvane::Core::App::data();
@@ -131,8 +157,7 @@ bool IsShown(const std::string& name) {
 
 // Whether a full-screen advert is up: it covers every button until it closes.
 bool AdvertShowing() {
-    const auto ads =
-        std::dynamic_pointer_cast<Korvane::Advertising::StandInMobileAds>(Korvane::Advertising::MobileAds::Current());
+    const auto ads = StandInAdverts();
     return ads && ads->showing();
 }
 
@@ -199,9 +224,11 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
     const auto is = [&w](std::size_t count, const char* first, const char* second = nullptr) {
         return w.size() == count && w[0] == first && (!second || w[1] == second);
     };
-    if (is(2, "tap") || is(3, "tap", "booster") || is(2, "screenshot") || is(3, "wait", "page") ||
-        is(3, "expect", "page") || is(3, "expect", "shown") || is(3, "expect", "hidden") || is(4, "expect", "apart") ||
-        is(2, "wait", "saved") || is(2, "wait", "uploaded") || is(3, "save", "dump"))
+    if (is(3, "advert", "fill"))
+        return w[2] == "on" || w[2] == "off" ? std::nullopt : std::optional<std::string>("fills on or off");
+    if (is(2, "tap") || is(3, "tap", "booster") || is(3, "tap", "shop") || is(2, "screenshot") ||
+        is(3, "wait", "page") || is(3, "expect", "page") || is(3, "expect", "shown") || is(3, "expect", "hidden") ||
+        is(4, "expect", "apart") || is(2, "wait", "saved") || is(2, "wait", "uploaded") || is(3, "save", "dump"))
         return std::nullopt;
     if (w.size() >= 3 && w[0] == "expect" && w[1] == "save") return std::nullopt;
     if (is(2, "play"))
@@ -278,7 +305,17 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
                    : LevelSteps::Do(
                          w, why, [this](const auto& condition, int most) { return FramesUntil(condition, most); },
                          waitFrameBound);
+    if (w[0] == "tap" && w.size() == 3 && w[1] == "shop")
+        return Tap([&w] { return FindShopButton(w[2]); }, "shop " + w[2], why);
     if (w[0] == "tap" && w.size() == 3) return Tap([&w] { return FindBoosterButton(w[2]); }, "booster " + w[2], why);
+    if (w[0] == "advert") {
+        const auto ads = StandInAdverts();
+        why = "the adverts are not the stand-in's, whose fill a walk sets";
+        if (!ads) return false;
+        // Adverts already loaded stay ready; only the loads from here on answer with the new fill.
+        ads->settings.fillRate = w[2] == "on" ? 1.0f : 0.0f;
+        return true;
+    }
     if (w[0] == "tap") return Tap([&w] { return FindButton(w[1]); }, w[1], why);
     if (w[0] == "save") {
         // Dumps sit beside the save they show.

@@ -21,10 +21,11 @@ namespace KMatchThree {
 /// A headless walk through the game's screens, one step a line: taps on named buttons through the
 /// pointer, waits and checks of the current page, a bot playing the open level to its end or to the
 /// continue offer (which the walk answers with a tap), a fake clock that the meta game reads, items
-/// given as a purchase would, pictures of the screen, checks of coins, of the next level and of the save's
-/// fields, dumps of the save, waits for the save's writing and upload, and checks that two shown parts of the
-/// screen ("expect apart BoosterBar Strip") lie clear of each other. The first step that
-/// does not hold ends the walk and names its line. Every walk starts the main generator from one seed.
+/// given as a purchase would, taps on the buy button of a store card or ticket by its pack ("tap shop
+/// coins_gift"), the stand-in advert network's fill switched on or off ("advert fill off"), pictures of the screen,
+/// checks of coins, of the next level and of the save's fields, dumps of the save, waits for the save's writing and
+/// upload, and checks that two shown parts of the screen ("expect apart BoosterBar Strip") lie clear of each other. The
+/// first step that does not hold ends the walk and names its line. Every walk starts the main generator from one seed.
 class ScreenWalk {
 public:
     /// One line of a walk file.

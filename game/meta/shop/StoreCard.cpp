@@ -8,6 +8,7 @@
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/shop/StoreConditions.h"
+#include "game/meta/shop/StoreGoodButton.h"
 #include "game/meta/store/StoreData.h"
 
 using Korvane::Store::ShopPart;
@@ -32,12 +33,23 @@ void ShowParent(const std::shared_ptr<Engine::GameObject>& object) {
 } // namespace
 
 void StoreCard::SetInfo() {
-    if (shopPack) return;
-    shopPack = Korvane::Store::StoreItem::storage().GetItemByID<Korvane::Store::StorePack>(storeID);
     if (!shopPack) {
-        Engine::Debug::LogError("The store card names the pack " + storeID + ", which the catalogue lacks");
-        return;
+        shopPack = Korvane::Store::StoreItem::storage().GetItemByID<Korvane::Store::StorePack>(storeID);
+        if (!shopPack) {
+            Engine::Debug::LogError("The store card names the pack " + storeID + ", which the catalogue lacks");
+            return;
+        }
+        FillSlots();
     }
+    SetupBuyButton();
+}
+
+void StoreCard::SetupBuyButton() {
+    if (const auto body = gameObject()->GetComponent<Korvane::Store::StoreGoodButton>())
+        body->SetAction(shopPack->SetupButton());
+}
+
+void StoreCard::FillSlots() {
     const auto* self = gameObject().get();
     if (!shopPack->iconName.empty())
         if (const auto image = img_icon.Get<Engine::UI::Image>(self))

@@ -11,7 +11,8 @@ namespace Korvane::Store {
 class StorePack;
 }
 
-/// A pack card of the store page: the pack's icon and, slot by slot, its coins (slot 0) and boosters.
+/// A pack card of the store page: the pack's icon, slot by slot its coins (slot 0) and boosters, and its
+/// buy button (the row body on the card) as the pack sets it up: a price, a free take or an advert.
 class StoreCard : public Korvane::Behaviour {
 public:
     /// The access key prefix that marks a pack as sold out.
@@ -28,7 +29,8 @@ public:
     /// The pack, looked up once.
     std::shared_ptr<Korvane::Store::StorePack> shopPack;
 
-    /// Looks the pack up and fills the slots, the first time only.
+    /// Looks the pack up and fills the slots the first time; sets the buy button up every time, since the
+    /// coins held decide whether a price buys.
     void SetInfo();
     /// Whether the store data holds the pack's sold-out key.
     bool IsSoldOut() const;
@@ -37,5 +39,7 @@ public:
     void SetFields(const Engine::FieldValues& fields) override;
 
 private:
+    void FillSlots();
+    void SetupBuyButton();
     void FillSlot(std::size_t slot, const std::string& sprite, const std::string& count) const;
 };

@@ -1,5 +1,6 @@
 #include "game/meta/shop/StoreConditions.h"
 
+#include "game/gameplay/boosters/Booster.h"
 #include "game/meta/catalogue/StoreItem.h"
 
 namespace Korvane::Store {
@@ -29,7 +30,13 @@ bool StoreConditions::RewardedReady() {
 }
 
 std::string StoreConditions::BoosterIcon(const std::string& itemID) {
-    return boosterIcon() ? boosterIcon()(itemID) : std::string();
+    if (boosterIcon()) return boosterIcon()(itemID);
+    // The boosters of the level content name their own icons.
+    for (const auto& item : KMatchThree::Core::LevelContent::storage().items())
+        if (const auto booster = std::dynamic_pointer_cast<KMatchThree::Core::Booster>(item);
+            booster && booster->ID() == itemID)
+            return booster->iconName;
+    return {};
 }
 
 void StoreConditions::Reset() {

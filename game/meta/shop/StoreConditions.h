@@ -8,7 +8,7 @@ namespace Korvane::Store {
 /// What the shop screens ask of the services above them: whether the network is reachable, whether
 /// adverts are on, whether a rewarded advert is ready, and a booster's icon. The services install
 /// the answers; the defaults are a reachable network with adverts on, the catalogue's rewarded
-/// hook, and no icon.
+/// hook, and the icon the level content's booster names.
 class StoreConditions {
 public:
     /// The network is reachable.

@@ -133,11 +133,12 @@ LevelScreen::~LevelScreen() {
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
     // The reward popups come last: the clear panel's chest and the daily reward open over every page, and
-    // over the menu's screens too, whose canvas draws below this one.
+    // over the menu's screens too, whose canvas draws below this one. The boosters' buy popup serves the
+    // entry panel and the booster bar: without it a booster held none of does nothing when tapped.
     static const std::vector<std::string> panels = {
-        "FieldPanel",         "LoadingPanel",     "ShowGoalPanel", "ContinuePanel",    "GoalsReachedPanel",
-        "LevelCompletePanel", "ReadyLevelPanel",  "TutorialPanel", "DailyRewardPopup", "DailyRewardInfo",
-        "DailyFreePopup",     "ChestRewardPopup", "RewardPopup"};
+        "FieldPanel",         "LoadingPanel",    "ShowGoalPanel",    "ContinuePanel",   "GoalsReachedPanel",
+        "LevelCompletePanel", "ReadyLevelPanel", "TutorialPanel",    "BuyBoosterPopup", "DailyRewardPopup",
+        "DailyRewardInfo",    "DailyFreePopup",  "ChestRewardPopup", "RewardPopup"};
     return panels;
 }
 

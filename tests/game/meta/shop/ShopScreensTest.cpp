@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
+#include "framework/serialization/localization/Localization.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "framework/ui/popups/PopupPage.h"
@@ -15,6 +16,7 @@
 #include "game/meta/shop/Store.h"
 #include "game/meta/shop/StoreCard.h"
 #include "game/meta/shop/StoreConditions.h"
+#include "game/meta/shop/StoreGoodButton.h"
 #include "game/meta/shop/StoreTicket.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +262,40 @@ TEST_F(StorePageTest, ACardFillsTheCoinSlotAndKnownBoostersAndHidesOnceSoldOut) 
     Keys()->AddKeychain("marker", {"soldout_coins_s"});
     Korvane::UI::UIRefresh::Invoke();
     EXPECT_FALSE(Shown("Card")) << "a sold-out card is hidden";
+}
+
+// The cards' buy buttons, pressed as a finger would: a free pack is taken, a priced one buys only with the price
+// held; each press grants once however often the page was redrawn before it.
+TEST_F(StorePageTest, ACardsBuyButtonTakesAFreePackOrBuysAtItsPriceOncePerPress) {
+    const auto priced = Engine::GameObject::CreateWithRectTransform("Priced");
+    priced->transform()->SetParent(root->transform(), false);
+    priced->AddComponent<StoreCard>()->storeID = "Ingame_HammerBooster";
+    for (const auto& holder : {card->gameObject(), priced}) {
+        const auto body = holder->AddComponent<Korvane::Store::StoreGoodButton>();
+        Child<Engine::UI::Label>(Child<Korvane::Button>(holder, "Buy")->gameObject(), "Price");
+        body->buy.SetPath("Buy");
+        body->cost.SetPath("Buy/Price");
+    }
+    const auto press = [this](const std::string& path) {
+        Engine::ObjectReference::Find(*root, path)->GetComponent<Korvane::Button>()->onClick.Invoke();
+    };
+    const auto hammers = [] { return PlayerData::inventory()->GetItemCount("Ingame_HammerBooster"); };
+    SetCoins(899);
+    Open();
+    Korvane::UI::UIRefresh::Invoke();
+    EXPECT_EQ(Text(root, "Card/Buy/Price"), Korvane::Localizations::Localization::localized("Store/take"));
+    EXPECT_EQ(Text(root, "Priced/Buy/Price"), "900c");
+
+    press("Priced/Buy");
+    EXPECT_EQ(Coins(), 899) << "short of the price the button does nothing";
+    EXPECT_EQ(hammers(), 0);
+    press("Card/Buy");
+    EXPECT_EQ(Coins(), 1899) << "the free pack's coins, once";
+    EXPECT_EQ(hammers(), 2);
+    press("Priced/Buy");
+    EXPECT_EQ(Coins(), 1899 - 900 + 5) << "the redraw after the grant armed the priced button";
+    EXPECT_EQ(hammers(), 5);
+    EXPECT_TRUE(Keys()->HasAccess("hammerBought"));
 }
 
 TEST_F(StorePageTest, AnAdvertTicketWatchesCountsDownToMidnightAndHidesWithAdvertsOff) {

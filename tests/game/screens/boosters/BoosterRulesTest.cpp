@@ -4,6 +4,7 @@
 #include "framework/serialization/stores/AssetManagerResource.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/TemplateReader.h"
+#include "framework/ui/labels/LabelFormat.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/board/field/Field.h"
 #include "game/gameplay/boosters/BoosterButton.h"
@@ -20,16 +21,6 @@ namespace {
 using KMatchThree::Core::Booster;
 using KMatchThree::Core::FieldBooster;
 using KMatchThree::Core::LevelBooster;
-
-/// The shop's buy popup as the boosters see it: it notes what it was asked to sell.
-class TestBuyPopup final : public Korvane::PopupPages::PopupPage, public KMatchThree::Core::IBoosterBuyPopup {
-public:
-    std::vector<std::string> asked;
-    void SetBooster(const std::shared_ptr<Booster>& booster, const std::string& title, const std::string&,
-                    std::function<void(bool)>) override {
-        asked.push_back(booster->ID() + ":" + title);
-    }
-};
 
 // A use animation of the tests' own: a body whose "Redeem" clip raises the named callbacks.
 void ShipAnimation(const std::string& name, const std::vector<std::string>& callbacks) {
@@ -112,25 +103,28 @@ TEST_F(BoosterRulesTest, RedeemSpendsOnlyWhatIsHeldAndNotFree) {
 }
 
 TEST_F(BoosterRulesTest, AHeldZeroBoosterAsksTheBuyPopupAndStaysIdle) {
-    auto popup = std::make_shared<TestBuyPopup>();
-    popup->popupPageID = KMatchThree::Core::BoosterScreens::buyPopupID;
-    Engine::GameObject::Create("BuyBoosterPopup")->AddComponent(popup);
-    Korvane::Behaviour::Register(popup);
     Open("1");
     const auto booster = bar->Find("Ingame_PlusBooster");
     ASSERT_TRUE(booster);
 
     booster->OnClick();
     Frames(2);
-    EXPECT_EQ(popup->asked, std::vector<std::string>{"Ingame_PlusBooster:Cross"});
+    const auto popup = ShownBuyPopup();
+    ASSERT_TRUE(popup) << "none held: the level screen's buy popup opens";
+    EXPECT_EQ(OfferedPack(), "Ingame_PlusBooster");
+    const auto title = popup->labelTitle.Get<Korvane::UI::LabelFormat>(popup->gameObject().get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Get("value").value_or(""), "Cross");
     EXPECT_FALSE(booster->IsWorking());
+    popup->OnClickClose();
+    Frames(40);
 
     // Unlimited for this level, the same tap activates it without asking to buy.
     LevelBooster::infiniteBoosterIDs = {booster->ID()};
     booster->OnClick();
     Frames(2);
     EXPECT_TRUE(booster->IsActivated());
-    EXPECT_EQ(popup->asked.size(), 1u);
+    EXPECT_FALSE(ShownBuyPopup());
     booster->OnClick();
     EXPECT_FALSE(booster->IsActivated()) << "a second tap cancels";
 }

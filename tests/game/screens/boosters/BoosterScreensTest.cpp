@@ -3,9 +3,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Label.h"
+#include "framework/ui/pages/Page.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/profile/UserData.h"
+#include "game/meta/store/Inventory.h"
 #include "game/screens/boosters/InGameBoosterContainer.h"
 #include "game/screens/boosters/InGameBoosterIcon.h"
 #include "game/screens/boosters/PreBoosterIcon.h"
@@ -22,16 +24,6 @@ using KMatchThree::PreBoosterIcon;
 using KMatchThree::ReadyLevel;
 using KMatchThree::Core::LevelBooster;
 
-/// The shop's buy popup as the screens see it: it notes what it was asked to sell.
-class NotingBuyPopup final : public Korvane::PopupPages::PopupPage, public KMatchThree::Core::IBoosterBuyPopup {
-public:
-    std::vector<std::string> asked;
-    void SetBooster(const std::shared_ptr<KMatchThree::Core::Booster>& booster, const std::string&, const std::string&,
-                    std::function<void(bool)>) override {
-        asked.push_back(booster->ID());
-    }
-};
-
 /// The booster bar of the level screen and the level-entry panel, in the game's window, pressed by a
 /// finger; each state is saved as a picture beside the build.
 class BoosterScreensTest : public ScreenFixture {
@@ -39,10 +31,6 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         ledger.Install();
-        buy = std::make_shared<NotingBuyPopup>();
-        buy->popupPageID = KMatchThree::Core::BoosterScreens::buyPopupID;
-        Engine::GameObject::Create("BuyBoosterPopup")->AddComponent(buy);
-        Korvane::Behaviour::Register(buy);
     }
     void TearDown() override {
         ReadyLevel::adverts() = {};
@@ -65,8 +53,13 @@ protected:
     }
     static bool Shown(const std::shared_ptr<Engine::GameObject>& part) { return part && part->activeInHierarchy(); }
 
+    // Closes the shown buy popup with its own button.
+    void CloseBuyPopup() {
+        if (const auto popup = ShownBuyPopup()) Tap(popup->closeButton.Object(popup->gameObject().get()));
+        Frames(20);
+    }
+
     BoosterLedger ledger;
-    std::shared_ptr<NotingBuyPopup> buy;
 };
 
 TEST_F(BoosterScreensTest, TheBarLocksBoostersBelowTheirOpenLevel) {
@@ -109,7 +102,9 @@ TEST_F(BoosterScreensTest, TheBarShowsCountsPlusAndUnlimitedAndOnlyTheBoosterInU
     Picture("booster-bar-counts");
 
     Tap(plus->gameObject());
-    EXPECT_EQ(buy->asked, std::vector<std::string>{"Ingame_PlusBooster"}) << "none held: the buy popup is asked";
+    EXPECT_EQ(OfferedPack(), "Ingame_PlusBooster") << "none held: the buy popup opens";
+    CloseBuyPopup();
+    EXPECT_FALSE(ShownBuyPopup());
     Tap(hammer->gameObject());
     ASSERT_TRUE(hammer->mBooster->IsActivated());
     Frames(30);
@@ -121,6 +116,59 @@ TEST_F(BoosterScreensTest, TheBarShowsCountsPlusAndUnlimitedAndOnlyTheBoosterInU
     Picture("booster-bar-in-use");
     Tap(hammer->gameObject());
     EXPECT_FALSE(hammer->mBooster->IsActivated()) << "a second tap cancels";
+}
+
+/// The booster bar over the player's own inventory, where the buy popup's purchases land.
+class BoosterBuyTest : public BoosterScreensTest {
+protected:
+    void SetUp() override { ScreenFixture::SetUp(); }
+    static std::int32_t Held(const std::string& id) {
+        return KMatchThree::Meta::PlayerData::inventory()->GetItemCount(id);
+    }
+    static std::string Text(const std::shared_ptr<BuyPopup>& popup, const Korvane::Store::ShopPart& part) {
+        const auto label = part.Get<Engine::UI::Label>(popup->gameObject().get());
+        return label ? label->text() : "<none>";
+    }
+};
+
+TEST_F(BoosterBuyTest, ABoosterHeldNoneOfIsBoughtFromItsPopupAndUsedAtOnce) {
+    Open("26");
+    Frames(30);
+    const auto inventory = KMatchThree::Meta::PlayerData::inventory();
+    inventory->SpendItems("Coin", Held("Coin"));
+    inventory->EarnItems("Coin", 899);
+    const auto plus = IconOf("Ingame_PlusBooster");
+    ASSERT_TRUE(plus);
+    ASSERT_EQ(Held("Ingame_PlusBooster"), 0);
+
+    Tap(plus->gameObject());
+    const auto popup = ShownBuyPopup();
+    ASSERT_TRUE(popup) << "none held: the icon opens the buy popup";
+    EXPECT_EQ(Text(popup, popup->labelPrice), "900");
+    EXPECT_EQ(Text(popup, popup->labelCount), "x3");
+    EXPECT_FALSE(plus->mBooster->IsActivated());
+    const auto buy = popup->buyButton.Object(popup->gameObject().get());
+    Tap(buy);
+    EXPECT_EQ(CurrentPage(), "Store") << "one coin short the store opens";
+    EXPECT_TRUE(ShownBuyPopup()) << "and the offer stays";
+    EXPECT_EQ(Held("Coin"), 899);
+    EXPECT_EQ(Held("Ingame_PlusBooster"), 0);
+    // The store page's back button (the menu screens draw that page, which this screen lacks).
+    Korvane::UI::Page::Back();
+    Frames(40);
+    ASSERT_EQ(CurrentPage(), "Field");
+
+    inventory->EarnItems("Coin", 1);
+    Tap(buy);
+    EXPECT_FALSE(ShownBuyPopup());
+    EXPECT_EQ(Held("Coin"), 0);
+    EXPECT_EQ(Held("Ingame_PlusBooster"), 3);
+    const auto count = plus->Part("Count/Label");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<Engine::UI::Label>()->text(), "3") << "the bar shows the bought stock";
+    Frames(20);
+    Tap(plus->gameObject());
+    EXPECT_TRUE(plus->mBooster->IsActivated()) << "bought, the booster is used at once";
 }
 
 class ReadyLevelTest : public BoosterScreensTest {
@@ -137,6 +185,8 @@ protected:
             Korvane::Behaviour::Register(panel);
             for (const auto& slot : made->GetComponentsInChildren<PreBoosterIcon>(true))
                 Korvane::Behaviour::Register(slot);
+            // The screen's buy popup opens over this panel, as over the screen's own.
+            if (const auto buy = screen->Part("BuyBoosterPopup")) buy->transform()->SetAsLastSibling();
         }
         panel->gameObject()->SetActive(false);
         panel->SetLevel(Shipped(levelID), fail, false);
@@ -159,18 +209,46 @@ TEST_F(ReadyLevelTest, TheSlotsAreReadyChosenLockedOrAskToBuy) {
     EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
     EXPECT_EQ(rainbow->status, PreBoosterIcon::Locked) << "opens at level 10";
     Tap(rocket->gameObject());
-    Tap(bomb->gameObject());
     Tap(rainbow->gameObject());
+    Tap(bomb->gameObject());
     EXPECT_EQ(rocket->status, PreBoosterIcon::Chosen);
     EXPECT_EQ(LevelBooster::useBoosterIDs, std::vector<std::string>{"Pre_RocketBooster"});
     EXPECT_EQ(bomb->status, PreBoosterIcon::Ready);
-    EXPECT_EQ(buy->asked, std::vector<std::string>{"Pre_BombBooster"}) << "none held: the buy popup is asked";
+    EXPECT_EQ(OfferedPack(), "Pre_BombBooster") << "none held: the buy popup opens";
     EXPECT_TRUE(Shown(rainbow->Part("UnlockToast")));
     EXPECT_TRUE(Shown(bomb->Part("Plus")));
     Picture("entry-panel-slots");
+    CloseBuyPopup();
+    EXPECT_FALSE(ShownBuyPopup());
     Tap(rocket->gameObject());
     EXPECT_EQ(rocket->status, PreBoosterIcon::Ready);
     EXPECT_TRUE(LevelBooster::useBoosterIDs.empty());
+}
+
+/// The entry panel over the player's own inventory, where the buy popup's purchases land.
+class ReadyLevelBuyTest : public ReadyLevelTest {
+protected:
+    void SetUp() override { ScreenFixture::SetUp(); }
+};
+
+TEST_F(ReadyLevelBuyTest, ASlotHeldNoneOfIsBoughtFromThePopupAndChosen) {
+    Open("7");
+    const auto inventory = KMatchThree::Meta::PlayerData::inventory();
+    inventory->EarnItems("Coin", 900 - inventory->GetItemCount("Coin"));
+    const auto shown = ShowPanel("7", false);
+    ASSERT_TRUE(shown);
+    const auto& bomb = shown->boosterItems[1];
+    ASSERT_EQ(inventory->GetItemCount("Pre_BombBooster"), 0);
+    Tap(bomb->gameObject());
+    const auto popup = ShownBuyPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(OfferedPack(), "Pre_BombBooster");
+    Tap(popup->buyButton.Object(popup->gameObject().get()));
+    EXPECT_FALSE(ShownBuyPopup());
+    EXPECT_EQ(inventory->GetItemCount("Coin"), 0);
+    EXPECT_EQ(inventory->GetItemCount("Pre_BombBooster"), 3);
+    EXPECT_EQ(bomb->status, PreBoosterIcon::Chosen) << "bought, the slot is chosen for the level";
+    EXPECT_EQ(LevelBooster::useBoosterIDs, std::vector<std::string>{"Pre_BombBooster"});
 }
 
 TEST_F(ReadyLevelTest, TheFailPopupOffersAFreeBoosterOnlyWhenEveryGateIsOpen) {

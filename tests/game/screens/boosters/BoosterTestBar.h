@@ -6,6 +6,8 @@
 #include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "game/gameplay/boosters/FieldBooster.h"
 #include "game/gameplay/boosters/LevelBooster.h"
+#include "game/meta/catalogue/StoreItem.h"
+#include "game/meta/shop/BuyPopup.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +50,19 @@ public:
         return bar;
     }
 };
+
+/// The level screen's buy popup while it shows; none otherwise.
+inline std::shared_ptr<BuyPopup> ShownBuyPopup() {
+    const auto popup = std::dynamic_pointer_cast<BuyPopup>(
+        Korvane::PopupPages::PopupPage::ByID(KMatchThree::Core::BoosterScreens::buyPopupID));
+    return popup && popup->IsShown() ? popup : nullptr;
+}
+
+/// The pack the shown buy popup sells, "" while none shows.
+inline std::string OfferedPack() {
+    const auto popup = ShownBuyPopup();
+    return popup && popup->shopPack ? popup->shopPack->ID() : std::string();
+}
 
 /// The player's items and the play log's booster counters, as the meta game and the online library
 /// keep them, installed into the boosters' link for one test.

@@ -86,6 +86,11 @@ TEST_F(LevelScreenTest, NextAndRetryBringAPlayableBoardAnyNumberOfTimes) {
             Press("LevelCompletePanel/Card/Next");
             ASSERT_TRUE(FramesUntil([] { return CurrentPage() == "LevelSelected"; }, 600)) << "page " << CurrentPage();
             expected = std::to_string(std::stoi(expected) + 1);
+            // Where the first pre-level booster opens, its tutorial taps every slot: one held none of offers
+            // itself for coins over the panel, and the player declines.
+            Frames(60);
+            if (const auto buy = screen->Part("BuyBoosterPopup"); buy && buy->activeInHierarchy())
+                Press("BuyBoosterPopup/Card/Close");
         } else {
             ASSERT_EQ(CurrentPage(), "LevelContinue");
             Press("ContinuePanel/Card/Refuse");
