@@ -158,6 +158,29 @@ TEST_P(GoalFlightTest, EveryTakenPieceFliesToItsCounterAndCountsOnLanding) {
     EXPECT_EQ(CurrentPage() == "LevelComplete", won) << CurrentPage();
 }
 
+// The fast simulation has no piece bodies: nothing flies, every piece counts the moment it is taken,
+// and the level plays to the same end.
+TEST_F(GoalFlightTest, TheFastSimulationCountsAtOnceAndFliesNothing) {
+    Open("1", true);
+    const auto field = Run().Board();
+    ASSERT_TRUE(field);
+    const auto goal = field->fieldContext->Get<CollectionGoal>();
+    ASSERT_TRUE(goal);
+    int flown = 0;
+    Run().space->onAddItem.Add([&flown](const std::shared_ptr<Korvane::GameEntity>& item) {
+        if (const auto effect = std::dynamic_pointer_cast<Korvane::Effects::Effect>(item))
+            flown += effect->bodyName() == "GoalFly";
+    });
+    field->events->onStartDestroying.Add(
+        [&goal](const std::shared_ptr<SlotContent>&, const std::shared_ptr<KMatchThree::Core::HitContext>&) {
+            EXPECT_EQ(goal->collected, std::min(goal->getCount, goal->count)) << "a taken piece counts at once";
+        });
+    ASSERT_TRUE(PlayToTheEnd(40000));
+    EXPECT_EQ(CurrentPage(), "LevelComplete");
+    EXPECT_GT(goal->getCount, 0);
+    EXPECT_EQ(flown, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, GoalFlightTest, ::testing::Values("1", "7", "10", "18", "50"));
 
 } // namespace
