@@ -40,7 +40,7 @@ TEST_F(ChipBodyTest, TheSimpleChipsBodyKnowsEveryClipAPieceAsksFor) {
     }
     ASSERT_TRUE(animator->animator->state());
     EXPECT_EQ(animator->animator->state()->clip.name, "Awake");
-    const auto sprite = Korvane::Extensions::ExtensionsEngine::GetChildByName(*chip->body->transform(), "Sprite");
+    const auto sprite = Korvane::Extensions::ExtensionsEngine::GetChildByName(*chip->body->transform(), "Icon");
     ASSERT_TRUE(sprite);
     Frame(0.02f);
     EXPECT_LT(sprite->localScale().x, 0.5f) << "the piece pops in from small";

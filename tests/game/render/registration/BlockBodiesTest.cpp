@@ -66,13 +66,13 @@ protected:
     }
     static std::shared_ptr<Engine::Sprite> Shown(const std::shared_ptr<SlotContent>& piece, const std::string& child) {
         const auto object = Object(piece);
-        const auto part = object ? object->transform()->Find(child == "Sprite" ? "Sprite/Face" : child) : nullptr;
+        const auto part = object ? object->transform()->Find(child) : nullptr;
         const auto renderer = part ? part->gameObject()->GetComponent<Engine::SpriteRenderer>() : nullptr;
         return renderer ? renderer->sprite() : nullptr;
     }
     static bool Active(const std::shared_ptr<SlotContent>& piece, const std::string& child) {
         const auto object = Object(piece);
-        const auto part = object ? object->transform()->Find(child == "Sprite" ? "Sprite/Face" : child) : nullptr;
+        const auto part = object ? object->transform()->Find(child) : nullptr;
         return part && part->gameObject()->activeSelf();
     }
     static std::shared_ptr<Engine::Sprite> Sheet(const std::string& name) {
@@ -85,18 +85,18 @@ TEST_F(BlockBodiesTest, BodiesShowWhatTheBlocksHaveLeft) {
     crate->layer = crate->layersCount = 3;
     Enter(crate, "Box", 0.35f, 0.35f);
     ASSERT_NE(Object(crate), nullptr);
-    EXPECT_EQ(Shown(crate, "Sprite"), Sheet("box_3"));
+    EXPECT_EQ(Shown(crate, "Icon/Face"), Sheet("box_3"));
     crate->Hit(nullptr);
-    EXPECT_EQ(Shown(crate, "Sprite"), Sheet("box_2"));
+    EXPECT_EQ(Shown(crate, "Icon/Face"), Sheet("box_2"));
 
     const auto paint = std::make_shared<ColoredSimpleBlock>();
     paint->layer = paint->layersCount = 2;
     paint->colorInfo = ItemColorInfo::ByID(4);
     Enter(paint, "PaintBox", 1.05f, 0.35f);
-    EXPECT_EQ(Shown(paint, "Sprite"), Sheet("paintbox_blue"));
+    EXPECT_EQ(Shown(paint, "Icon"), Sheet("paintbox_blue"));
     EXPECT_TRUE(Active(paint, "Bands"));
     paint->Hit(nullptr);
-    EXPECT_EQ(Shown(paint, "Sprite"), Sheet("paintbox_blue"));
+    EXPECT_EQ(Shown(paint, "Icon"), Sheet("paintbox_blue"));
     EXPECT_FALSE(Active(paint, "Bands")) << "the iron bands go with the second layer";
 
     const auto gold = Enter(std::make_shared<PermanentBlock>(), "GoldTile", 1.75f, 0.35f);
@@ -122,7 +122,7 @@ TEST_F(BlockBodiesTest, BodiesShowWhatTheBlocksHaveLeft) {
     const auto big = std::make_shared<BigLayeredBlock>();
     big->layer = big->layersCount = 2;
     Enter(big, "BigBox", 0.35f, 1.75f);
-    EXPECT_EQ(Shown(big, "Sprite"), Sheet("bigbox_2"));
+    EXPECT_EQ(Shown(big, "Icon/Face"), Sheet("bigbox_2"));
     Enter(std::make_shared<ExtendAroundBlocker>(), "Treasure", 1.75f, 1.75f);
     Enter(std::make_shared<DistroyableBlock>(), "Stone", 2.45f, 0.35f);
     for (int frame = 0; frame < 40; ++frame) Frame(1.0f / 60);

@@ -5,6 +5,8 @@
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/serialization/localization/Localization.h"
+#include "game/board/events/LevelEvents.h"
+#include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -156,8 +158,10 @@ TEST_F(TutorialLevelsTest, TheHammerOpensOnLevelSixWithAFreeOneAndAGuideToItsTar
     ASSERT_TRUE(hammer);
     EXPECT_FALSE(hammer->IsLock) << "the hammer opens on this level";
     Frames(40);
-    // The bar answers once the board waits for a move again.
-    ASSERT_TRUE(FramesUntil([&] { return hammer->mBooster->CanClick(); }, 600));
+    // The bar answers once the board waits for a move again; the guide waits for the tap once its words
+    // are out, which comes later while the turn's pieces are still flying to their goals.
+    const auto events = Run().Board()->events;
+    ASSERT_TRUE(FramesUntil([&] { return hammer->mBooster->CanClick() && events->onBoosterClick.Count() > 0; }, 600));
     finger.Tap(ScreenOfObject(hammer->gameObject()));
     Frames(40);
     EXPECT_TRUE(hammer->mBooster->IsWorking()) << "the tap picked the hammer up";
