@@ -6,6 +6,7 @@
 #include "framework/core/input/ICastable.h"
 #include "framework/core/jobs/SelfUpdateJob.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 
 #include <memory>
 
@@ -58,11 +59,11 @@ bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContext
 }
 
 void GameEntity::MakeUnupdated() {
-    if (dynamic_cast<const Jobs::ISelfUpdate*>(this)) updateID(notUpdated);
+    if (KindCast<const Jobs::ISelfUpdate>(this)) updateID(notUpdated);
 }
 
 void GameEntity::SureToUpdate(Jobs::Updater& updater) {
-    auto* updating = dynamic_cast<Jobs::ISelfUpdate*>(this);
+    auto* updating = KindCast<Jobs::ISelfUpdate>(this);
     if (!updating || updateID() == updater.frameID) return;
     updating->UpdateFrame(updater);
     updateID(updater.frameID);
@@ -75,9 +76,9 @@ std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
 
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
-    if (const auto updating = std::dynamic_pointer_cast<Jobs::ISelfUpdate>(weak_from_this().lock()))
+    if (const auto updating = KindPointerCast<Jobs::ISelfUpdate>(weak_from_this().lock()))
         target->Subscribe<Jobs::SelfUpdateJob>(updating);
-    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+    if (const auto castable = KindPointerCast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Set(castable);
     UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
 }
@@ -88,9 +89,9 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         OnDisable();
     }
     if (!target) return;
-    if (const auto subscriber = std::dynamic_pointer_cast<Jobs::ISubscriber>(weak_from_this().lock()))
+    if (const auto subscriber = KindPointerCast<Jobs::ISubscriber>(weak_from_this().lock()))
         target->Unsubscribe(subscriber);
-    if (const auto castable = std::dynamic_pointer_cast<Controls::ICastable>(weak_from_this().lock()))
+    if (const auto castable = KindPointerCast<Controls::ICastable>(weak_from_this().lock()))
         target->clickables.Remove(castable);
     UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
 }

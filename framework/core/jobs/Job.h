@@ -2,6 +2,7 @@
 
 #include "framework/core/guards/CodeLocker.h"
 #include "framework/core/jobs/JobInterfaces.h"
+#include "framework/core/types/KindCast.h"
 
 #include "engine/platform/Debug.h"
 
@@ -23,7 +24,7 @@ public:
     void Unsubscribe(const std::shared_ptr<ISubscriber>& subscriber) override { Request(false, subscriber); }
     std::int32_t GetPriority() const override { return 0; }
     bool IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) override {
-        return std::dynamic_pointer_cast<S>(subscriber) != nullptr;
+        return KindCast<S>(subscriber.get()) != nullptr;
     }
 
     /// One pass: the work, then the subscriptions asked for meanwhile, in the order asked.
@@ -96,9 +97,9 @@ private:
 
     void AddNow(const std::shared_ptr<ISubscriber>& target) {
         Isolated([&] {
-            if (auto filtered = std::dynamic_pointer_cast<IJobFiltered>(target))
+            if (auto* filtered = KindCast<IJobFiltered>(target.get()))
                 if (!filtered->IsSuitableForJob(*this)) return;
-            auto typed = std::dynamic_pointer_cast<S>(target);
+            auto typed = KindPointerCast<S>(target);
             if (!typed) return;
             list.push_back(typed);
             OnSubscribe(typed);
@@ -107,7 +108,7 @@ private:
 
     void RemoveNow(const std::shared_ptr<ISubscriber>& target) {
         Isolated([&] {
-            auto typed = std::dynamic_pointer_cast<S>(target);
+            auto typed = KindPointerCast<S>(target);
             if (!typed) return;
             for (auto at = list.begin(); at != list.end(); ++at)
                 if (*at == typed) {

@@ -33,7 +33,9 @@ template <class Self, class Item> void SpaceLinker<Self, Item>::ToWork() {
             Self::CopyOntoBody(*item);
         });
     }
-    DebugTools::DebugPanel::Log(Self::panelKey, "Session", this->list.size());
+    // The count is for a person looking at the panel; formatting it every frame costs a headless run
+    // more than the move itself.
+    if (DebugTools::DebugPanel::IsActive()) DebugTools::DebugPanel::Log(Self::panelKey, "Session", this->list.size());
     if (removal) std::erase_if(this->list, [](const auto& item) { return Bodiless(item); });
 }
 

@@ -148,11 +148,14 @@ std::shared_ptr<Slot> Chip::GetNextSlot() const {
 }
 
 bool Chip::GravityReaction() {
+    auto next = GetNextSlot();
+    // Every resting chip asks every frame; only a falling one needs the list of slots it passed.
+    if (!next) return false;
     std::vector<std::shared_ptr<Slot>> passed;
     if (slotModule)
         if (auto start = slotModule->Slot()) passed.push_back(std::move(start));
     bool moved = false;
-    for (auto next = GetNextSlot(); next; next = GetNextSlot()) {
+    for (; next; next = GetNextSlot()) {
         if (std::find(passed.begin(), passed.end(), next) != passed.end()) {
             if (const auto reached = slotModule->Slot()) TearLoop(reached);
             return moved;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "game/board/blocks/Block.h"
 #include "game/board/chips/Chip.h"
@@ -52,7 +53,7 @@ std::shared_ptr<ContentInfo> ChipGenerator::GetNext() {
 std::shared_ptr<Chip> ChipGenerator::Generate(const std::shared_ptr<ContentInfo>& record) {
     if (!IsEmpty() || !record || !record->Reference) return nullptr;
     // A piece that is not a chip would enter the field without a slot and stay there for good.
-    if (!std::dynamic_pointer_cast<Chip>(record->Reference)) {
+    if (!Korvane::IsKind<Chip>(record->Reference.get())) {
         const std::string id = record->Reference->ID();
         if (refusedIDs.insert(id).second)
             Engine::Debug::LogError("The generator at " + (slotModule ? slotModule->Center().ToString() : "null") +
@@ -60,7 +61,7 @@ std::shared_ptr<Chip> ChipGenerator::Generate(const std::shared_ptr<ContentInfo>
         return nullptr;
     }
     const auto piece = GeneratedContent::Make(*record, colorSettings.get(), *random());
-    const auto chip = std::dynamic_pointer_cast<Chip>(piece);
+    const auto chip = Korvane::KindPointerCast<Chip>(piece);
     const auto board = field();
     if (!chip || !board) return nullptr;
     board->AddContent(chip);

@@ -1,5 +1,6 @@
 #include "game/board/generators/GeneratedContent.h"
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/colors/LevelColorSettings.h"
@@ -27,7 +28,7 @@ std::shared_ptr<LevelContent> GeneratedContent::Make(const ContentInfo& record, 
     if (!clone || !painted) return nullptr;
     clone->random(random.NewRandom());
     clone->ApplyDesign(*painted);
-    if (auto* piece = dynamic_cast<SlotContent*>(clone.get())) piece->emitType = EmitType::Generated;
+    if (auto* piece = Korvane::KindCast<SlotContent>(clone.get())) piece->emitType = EmitType::Generated;
     return clone;
 }
 

@@ -19,10 +19,13 @@ bool ChipPhysic::IsAvailableForFalling(const std::shared_ptr<Slot>& slot) {
 }
 
 std::shared_ptr<Slot> ChipPhysic::StraightTarget(const std::shared_ptr<Slot>& slot) {
-    if (!slot) return nullptr;
+    // The falling targets as GetFallingSlots lists them, walked in place: every resting chip asks this
+    // every frame, and most have nowhere to go.
+    if (!slot || !slot->IsActive()) return nullptr;
     std::vector<std::shared_ptr<Slot>> open;
-    for (const auto& target : slot->GetFallingSlots())
-        if (IsAvailableForFalling(target)) open.push_back(target);
+    for (const auto& [side, target] : slot->falling)
+        if (auto reached = target.lock(); reached && reached->IsActive() && IsAvailableForFalling(reached))
+            open.push_back(std::move(reached));
     if (open.empty()) return nullptr;
     // A single way down costs no draw, so a chip asking again and again while it rests leaves the
     // physics' stream alone.

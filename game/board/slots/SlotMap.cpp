@@ -20,8 +20,8 @@ const std::shared_ptr<Slot>& SlotMap::Find(int2 coordinate) const {
     const std::int32_t y = coordinate.Y();
     if (!gridReady) BuildGrid();
     if (!gridUsed) {
-        const auto found = Tree::find(coordinate);
-        return found == end() ? NoSlot() : found->second;
+        const auto found = tree.find(coordinate);
+        return found == tree.end() ? NoSlot() : found->second;
     }
     const std::int64_t column = static_cast<std::int64_t>(x) - left;
     const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
@@ -34,16 +34,16 @@ void SlotMap::BuildGrid() const {
     gridReady = true;
     gridUsed = false;
     grid.clear();
-    if (empty()) {
+    if (tree.empty()) {
         width = height = 0;
         gridUsed = true;
         return;
     }
-    std::int32_t right = begin()->first.X();
-    std::int32_t top = begin()->first.Y();
+    std::int32_t right = tree.begin()->first.X();
+    std::int32_t top = tree.begin()->first.Y();
     left = right;
     bottom = top;
-    for (const auto& [coordinate, slot] : *this) {
+    for (const auto& [coordinate, slot] : tree) {
         left = std::min(left, coordinate.X());
         right = std::max(right, coordinate.X());
         bottom = std::min(bottom, coordinate.Y());
@@ -55,7 +55,7 @@ void SlotMap::BuildGrid() const {
     width = static_cast<std::int32_t>(columns);
     height = static_cast<std::int32_t>(rows);
     grid.assign(static_cast<std::size_t>(columns * rows), nullptr);
-    for (const auto& entry : *this) {
+    for (const auto& entry : tree) {
         const std::int64_t column = static_cast<std::int64_t>(entry.first.X()) - left;
         const std::int64_t row = static_cast<std::int64_t>(entry.first.Y()) - bottom;
         grid[static_cast<std::size_t>(row * width + column)] = &entry.second;

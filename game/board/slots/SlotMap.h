@@ -23,66 +23,101 @@ struct CoordinateOrder {
 
 /// Slots by coordinate, walked in coordinate order. The rules look slots up by coordinate far more
 /// often than they add or take them, so a grid of the tree's entries over the slots' bounds answers
-/// a lookup by index; it is rebuilt at the first lookup after the set of coordinates changed. A
-/// slot assigned to an existing coordinate needs no rebuild: the grid points at the tree's entries.
-class SlotMap : public std::map<Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder> {
-public:
-    /// The tree the map extends.
+/// a lookup by index; it is rebuilt at the first lookup after the set of coordinates changed. The
+/// tree is private and every operation that adds or takes an entry marks the grid stale, so no
+/// mutator can leave it behind. A slot assigned to an existing coordinate needs no rebuild: the grid
+/// points at the tree's entries.
+class SlotMap {
     using Tree = std::map<Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder>;
+
+public:
+    /// A coordinate.
+    using key_type = Tree::key_type;
+    /// A slot.
+    using mapped_type = Tree::mapped_type;
+    /// A coordinate and its slot.
+    using value_type = Tree::value_type;
+    /// A count of entries.
+    using size_type = Tree::size_type;
+    /// Walks the entries in coordinate order; the slots may be reassigned through it.
+    using iterator = Tree::iterator;
+    /// Walks the entries in coordinate order.
+    using const_iterator = Tree::const_iterator;
 
     SlotMap() = default;
     /// A copy of the other's slots with a grid of its own.
-    SlotMap(const SlotMap& other) : Tree(other) {}
+    SlotMap(const SlotMap& other) : tree(other.tree) {}
     /// Takes the other's slots; both grids are rebuilt at their next lookup.
-    SlotMap(SlotMap&& other) noexcept : Tree(std::move(other)) { other.Changed(); }
+    SlotMap(SlotMap&& other) noexcept : tree(std::move(other.tree)) { other.Changed(); }
     /// Copies the other's slots.
     SlotMap& operator=(const SlotMap& other) {
-        Tree::operator=(other);
+        tree = other.tree;
         Changed();
         return *this;
     }
     /// Takes the other's slots.
     SlotMap& operator=(SlotMap&& other) noexcept {
-        Tree::operator=(std::move(other));
+        tree = std::move(other.tree);
         Changed();
         other.Changed();
         return *this;
     }
 
+    /// The first entry in coordinate order.
+    iterator begin() noexcept { return tree.begin(); }
+    /// The first entry in coordinate order.
+    const_iterator begin() const noexcept { return tree.begin(); }
+    /// Past the last entry.
+    iterator end() noexcept { return tree.end(); }
+    /// Past the last entry.
+    const_iterator end() const noexcept { return tree.end(); }
+    /// The number of entries.
+    size_type size() const noexcept { return tree.size(); }
+    /// Whether there is no entry.
+    bool empty() const noexcept { return tree.empty(); }
+    /// The entry of a coordinate, or the end.
+    iterator find(const key_type& coordinate) { return tree.find(coordinate); }
+    /// The entry of a coordinate, or the end.
+    const_iterator find(const key_type& coordinate) const { return tree.find(coordinate); }
+    /// Whether a coordinate has an entry.
+    bool contains(const key_type& coordinate) const { return tree.contains(coordinate); }
+    /// How many entries a coordinate has: none or one.
+    size_type count(const key_type& coordinate) const { return tree.count(coordinate); }
+
     /// The entry of a coordinate, made empty when there is none.
     mapped_type& operator[](const key_type& coordinate) {
         Changed();
-        return Tree::operator[](coordinate);
+        return tree[coordinate];
     }
     /// Adds an entry unless its coordinate has one.
     template <class... Arguments> std::pair<iterator, bool> emplace(Arguments&&... arguments) {
         Changed();
-        return Tree::emplace(std::forward<Arguments>(arguments)...);
+        return tree.emplace(std::forward<Arguments>(arguments)...);
     }
     /// Adds an entry unless its coordinate has one.
     std::pair<iterator, bool> insert(const value_type& entry) {
         Changed();
-        return Tree::insert(entry);
+        return tree.insert(entry);
     }
     /// Takes the entry of a coordinate away; gives how many were taken.
     size_type erase(const key_type& coordinate) {
         Changed();
-        return Tree::erase(coordinate);
+        return tree.erase(coordinate);
     }
-    /// Takes an entry away.
+    /// Takes an entry away; gives the entry after it.
     iterator erase(const_iterator entry) {
         Changed();
-        return Tree::erase(entry);
+        return tree.erase(entry);
     }
-    /// Takes an entry away.
+    /// Takes an entry away; gives the entry after it.
     iterator erase(iterator entry) {
         Changed();
-        return Tree::erase(entry);
+        return tree.erase(entry);
     }
     /// Takes every entry away.
     void clear() noexcept {
         Changed();
-        Tree::clear();
+        tree.clear();
     }
 
     /// The slot at a coordinate, or none; the null coordinate raises NullReferenceException as the
@@ -96,6 +131,7 @@ private:
     // Boards are small; a map spread wider than this keeps to the tree.
     static constexpr std::int64_t largestGrid = 1 << 16;
 
+    Tree tree;
     mutable std::vector<const std::shared_ptr<Slot>*> grid;
     mutable std::int32_t left = 0;
     mutable std::int32_t bottom = 0;

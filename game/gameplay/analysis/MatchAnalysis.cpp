@@ -13,6 +13,7 @@
 #include "game/gameplay/analysis/OverlapMask.h"
 
 #include <algorithm>
+#include <array>
 
 namespace KMatchThree::Core {
 
@@ -44,6 +45,34 @@ private:
     std::shared_ptr<SlotContent> content;
 };
 
+// The piece at a coordinate that matches the colour, as the analysis counts it; none otherwise.
+const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, int2 coordinate, const ItemColorInfo& color) {
+    const auto& slot = registry.all.Find(coordinate);
+    if (!slot) return nullptr;
+    if (slot->hasThroughableTopLayer) return nullptr;
+    const auto& content = slot->currentContent;
+    if (!IsAlive(content) || IsBlock(content) || !IsColoured(content)) return nullptr;
+    if (!content->colorInfo.IsMatchWith(color)) return nullptr;
+    return &content;
+}
+
+// Whether the lines and squares through the origin can make a solution at all, from the two nearest
+// cells of each side: most cells of a settled board match nothing, and this answers them without
+// building the lines.
+bool MayMatch(const Slots& registry, int2 origin, const ItemColorInfo& color, bool squares) {
+    std::array<std::int32_t, 4> reach{};
+    bool anyNear = false;
+    for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
+        const int2 step = Sides::ToInt2(Sides::straight[index]);
+        if (!MatchingPiece(registry, origin + step * 1, color)) continue;
+        anyNear = true;
+        reach[index] = MatchingPiece(registry, origin + step * 2, color) ? 2 : 1;
+    }
+    if (reach[0] + reach[2] >= 2 || reach[1] + reach[3] >= 2) return true;
+    // A square holds a straight neighbour.
+    return squares && anyNear;
+}
+
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
 Korvane::Utilities::area MaskArea(const Slots& registry) {
     if (!registry.fieldArea.IsNull()) return registry.fieldArea;
@@ -66,13 +95,8 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::MatchAnaliz(const std::shared
 }
 
 std::shared_ptr<SlotContent> MatchAnalysis::MatchingAt(int2 coordinate, const ItemColorInfo& color) const {
-    const auto& slot = registry->all.Find(coordinate);
-    if (!slot) return nullptr;
-    if (slot->hasThroughableTopLayer) return nullptr;
-    const auto& content = slot->currentContent;
-    if (!IsAlive(content) || IsBlock(content) || !IsColoured(content)) return nullptr;
-    if (!content->colorInfo.IsMatchWith(color)) return nullptr;
-    return content;
+    const auto* piece = MatchingPiece(*registry, coordinate, color);
+    return piece ? *piece : nullptr;
 }
 
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const {
@@ -100,6 +124,7 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
     }
 
     const int2 origin = slot->coordinate;
+    if (!MayMatch(*registry, origin, color, squares)) return nullptr;
     std::array<std::vector<std::shared_ptr<SlotContent>>, 4> lines;
     for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
         const int2 step = Sides::ToInt2(Sides::straight[index]);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace KMatchThree::Core {
 
@@ -47,19 +48,19 @@ bool MayMatchAt(const MatchAnalysis& rules, const Slot& target, const Slot& sour
     return false;
 }
 
-/// Swaps back when the analysis between the two exchanges throws.
-class SwapBack {
+/// The two chips of a tried move seen in each other's slot while it lives, and put back even when the
+/// analysis throws. The analysis reads only the slots' current pieces, so the search needs neither
+/// a real exchange nor its events, which would move each chip twice for every move it tries.
+class LookedSwap {
 public:
-    SwapBack(const Slots& slots, const MatchThreeMove& move) : slots(slots), move(move) {
-        MoveFinder::TemporarySwap(slots, move);
-    }
-    SwapBack(const SwapBack&) = delete;
-    SwapBack& operator=(const SwapBack&) = delete;
-    ~SwapBack() { MoveFinder::TemporarySwap(slots, move); }
+    LookedSwap(Slot& a, Slot& b) : a(a), b(b) { std::swap(a.currentContent, b.currentContent); }
+    LookedSwap(const LookedSwap&) = delete;
+    LookedSwap& operator=(const LookedSwap&) = delete;
+    ~LookedSwap() { std::swap(a.currentContent, b.currentContent); }
 
 private:
-    const Slots& slots;
-    const MatchThreeMove& move;
+    Slot& a;
+    Slot& b;
 };
 
 std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotContent>& a,
@@ -90,7 +91,6 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
             for (const auto& [coordinate, slot] : rules.slots()->all) walk->slots.push_back(slot);
         return [rules, recipes, walk]() -> std::optional<MatchThreeMove> {
             static constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
-            const auto& registry = *rules.slots();
             for (; walk->pass < axes.size(); ++walk->pass, walk->index = 0)
                 while (walk->index < walk->slots.size()) {
                     const auto slot = walk->slots[walk->index++];
@@ -116,7 +116,7 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
                         continue;
                     std::shared_ptr<MatchThreeSolution> atSlot, atNear;
                     {
-                        SwapBack exchange(registry, move);
+                        LookedSwap exchange(*slot, *near);
                         atSlot = rules.MatchAnaliz(slot);
                         atNear = rules.MatchAnaliz(near);
                     }

@@ -125,6 +125,7 @@ TEST_F(SpaceItemTest, JoiningEmitsTheBodyUnderTheRootAndSubscribesTheLinker) {
 }
 
 TEST_F(SpaceItemTest, ABodyWithVelocityMovesByTheSpaceStepAndStandsStillWhilePaused) {
+    Korvane::DebugTools::DebugPanel::RemoveEntry("SLJ Subscrivers", "Session");
     auto chip = Add("Chip");
     chip->velocity({2, 0});
     std::vector<Vector2> moves;
@@ -144,6 +145,11 @@ TEST_F(SpaceItemTest, ABodyWithVelocityMovesByTheSpaceStepAndStandsStillWhilePau
     chip->position({5, 6});
     Frame(0.05f);
     EXPECT_EQ(chip->body->transform()->localPosition(), (Vector3{5, 6, 0})) << "the body still follows assignments";
+    EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SLJ Subscrivers", "Session"), nullptr)
+        << "the count goes to the debug panel only while one is open";
+    const auto panel = std::make_shared<int>(0);
+    Korvane::DebugTools::DebugPanel::AddListener(panel);
+    Frame(0.05f);
     EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SLJ Subscrivers", "Session")->Text(), "1");
 }
 
@@ -244,6 +250,9 @@ TEST_F(SpaceItemTest, ThreeDimensionalItemsAreLinkedTheirOwnWay) {
     EXPECT_FLOAT_EQ(cube->body->transform()->localPosition().z, 0.2f);
     EXPECT_EQ(cube->body->transform()->localRotation(), cube->rotation());
     EXPECT_EQ(space->GetJob<SpaceLinker3DJob>()->subscribers().size(), 1u);
+    const auto panel = std::make_shared<int>(0);
+    Korvane::DebugTools::DebugPanel::AddListener(panel);
+    Frame(0.05f);
     EXPECT_EQ(Korvane::DebugTools::DebugPanel::Find("SL3DJ Subscrivers", "Session")->Text(), "1");
 }
 
