@@ -1,5 +1,7 @@
 #include "tests/game/screens/MenuScreensFixture.h"
 
+#include "engine/display/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/text/Label.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
@@ -7,10 +9,13 @@
 #include "game/meta/profile/UserData.h"
 #include "game/meta/shop/CoinInfo.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/levelend/ClearLevel.h"
 #include "game/screens/lobby/Lobby.h"
 #include "game/screens/pass/OrvantaPassPage.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +38,17 @@ protected:
         ASSERT_TRUE(WaitPage("Lobby"));
         Frames(10);
     }
+    /// The screen now, saved in the build folder to be looked at, and read back.
+    static std::shared_ptr<Engine::Texture> Picture(const std::string& name) {
+        const auto path = (std::filesystem::path(KMT_BINARY_DIR) / (name + ".png")).string();
+        EXPECT_TRUE(Engine::Display::SaveScreenshot(path));
+        return Engine::Texture::LoadPNG(path);
+    }
+    /// A pixel of the top-left corner, which the entry panel's card leaves free.
+    static Engine::Color32 Corner(const std::shared_ptr<Engine::Texture>& picture) {
+        return picture ? picture->GetPixel(8, 8) : Engine::Color32{};
+    }
+    static int Brightness(Engine::Color32 pixel) { return pixel.r + pixel.g + pixel.b; }
     std::string NextLevelText() const {
         const auto part = menu->Part("LobbyPanel/NextLevel");
         const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
@@ -79,6 +95,38 @@ TEST_F(LobbyTest, TheStartButtonOpensTheEntryPanelOnTheNextLevel) {
     ASSERT_TRUE(panels.front()->selectedLevel);
     EXPECT_EQ(panels.front()->selectedLevel->order, 3);
     EXPECT_FALSE(panels.front()->IsEpisodePopup);
+}
+
+// However the entry panel is reached, the lobby stands behind it, dimmed like under every other popup: from the
+// lobby's start button, and from a won level's next button, whose level pages had hidden the lobby.
+TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobbyAlsoAfterAWonLevelsNextButton) {
+    OpenLobby(0);
+    ASSERT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 120));
+    Frames(30);
+    const int lobby = Brightness(Corner(Picture("lobby-alone")));
+    ASSERT_GT(lobby, 150) << "the lobby's sky is light";
+    Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    const int underTheStartButtonsPanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
+    EXPECT_LT(underTheStartButtonsPanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
+    EXPECT_GT(underTheStartButtonsPanel, 20) << "and still seen";
+
+    KMatchThree::ReadyLevel::All().front()->OnClickPlay();
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+    EXPECT_FALSE(Shown("LobbyPanel")) << "the level's pages hide the lobby";
+    ASSERT_TRUE(PlayToTheEnd(20000));
+    ASSERT_EQ(CurrentPage(), "LevelComplete");
+    const auto clear = Korvane::Behaviour::GetAll<KMatchThree::ClearLevel>();
+    ASSERT_FALSE(clear.empty());
+    ASSERT_TRUE(FramesUntil([&] { return !clear.front()->IsAnimating(); }, 1200));
+    clear.front()->OnClickNext();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    EXPECT_TRUE(Shown("LobbyPanel")) << "the lobby came back behind the next level's panel";
+    EXPECT_EQ(Brightness(Corner(Picture("entry-panel-after-next"))), underTheStartButtonsPanel)
+        << "the same dimmed lobby, not black";
+    EXPECT_EQ(KMatchThree::ReadyLevel::All().front()->selectedLevel->order, 2);
 }
 
 TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {
