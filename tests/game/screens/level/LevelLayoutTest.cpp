@@ -3,6 +3,7 @@
 
 #include "engine/display/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/core/assets/AssetManager.h"
@@ -183,6 +184,34 @@ TEST_F(LevelLayoutTest, TheTutorialsBoxCoversNoSlotOfTheFirstTutorialLevels) {
             EXPECT_FALSE(slot.Overlaps(there)) << "a middle box covers the slot " << coordinate.ToString();
         Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/tutorial-box-level" + row.level + "-" +
                                         std::to_string(row.width) + ".png");
+        screen.reset();
+        Frames(2);
+    }
+    Engine::Screen::SetResolution(540, 960);
+}
+
+// The spouts over a board's top row stand under the score line, which they would otherwise cross.
+TEST_F(LevelLayoutTest, TheGeneratorsSpoutsStayClearOfTheScoreLine) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Engine::Screen::SetResolution(width, height);
+        OpenAsTestLevel("11");
+        SettleTheAreas();
+        const auto board = Run().Board();
+        ASSERT_TRUE(board && board->root);
+        const Area score = OnScreen(screen->Part("FieldPanel/Score"));
+        std::size_t spouts = 0;
+        for (const auto& renderer : board->root->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(false)) {
+            if (renderer->gameObject()->name() != "Board Mark") continue;
+            const auto bounds = renderer->WorldBounds();
+            ASSERT_TRUE(bounds);
+            const Engine::Vector3 top =
+                Run().Camera()->WorldToScreenPoint(Engine::Vector3{bounds->x, bounds->yMax(), 0});
+            ++spouts;
+            EXPECT_LT(top.y, score.bottom)
+                << "a spout reaches " << top.y << " over the score's bottom " << score.bottom;
+        }
+        EXPECT_GT(spouts, 0u) << "level 11 makes its chips in spouts";
         screen.reset();
         Frames(2);
     }
