@@ -146,7 +146,8 @@ std::shared_ptr<Engine::UI::Label> LocalizedText(const std::shared_ptr<GameObjec
 /// A popup's dimmed backdrop, which also keeps the finger off the screen below, and its window.
 std::shared_ptr<GameObject> Window(const std::string& name, const std::shared_ptr<GameObject>& overlay, Vector2 size) {
     auto popup = Rect(name, overlay, {0.5f, 0.5f}, {0, 0}, size);
-    Picture(Rect("Dim", popup, {0.5f, 0.5f}, {0, 0}, {1080, 1920}), "white", Color{0.02f, 0.01f, 0.08f, 0.55f}, true);
+    // Past the screen's edges on tall and wide screens alike.
+    Picture(Rect("Dim", popup, {0.5f, 0.5f}, {0, 0}, {2000, 4000}), "white", Color{0.02f, 0.01f, 0.08f, 0.55f}, true);
     Picture(Rect("Shadow", popup, {0.5f, 0.5f}, {0, -12}, {size.x + 40, size.y + 40}), "shadow", Color{0, 0, 0, 0.8f},
             true);
     Picture(Rect("Window", popup, {0.5f, 0.5f}, {0, 0}, size), "panel", white, true);
@@ -175,7 +176,9 @@ std::shared_ptr<BadgeLeaderboard> Badge(const std::shared_ptr<GameObject>& slot)
 }
 
 std::shared_ptr<LeaderboardPopup> Leaderboard(const std::shared_ptr<GameObject>& overlay, int rows) {
-    auto object = Window("LeaderboardPopup", overlay, {960, 1560});
+    // Tall enough for the list, the own row under it and the OK button under that.
+    const Vector2 size{960, 1680};
+    auto object = Window("LeaderboardPopup", overlay, size);
     LocalizedText(Rect("Title", object, {0.5f, 1}, {0, -80}, {760, 90}), "txt_weekly_ranking", 64, ink,
                   TextAnchor::MiddleCenter);
     auto popup = std::make_shared<LeaderboardPopup>();
@@ -193,7 +196,7 @@ std::shared_ptr<LeaderboardPopup> Leaderboard(const std::shared_ptr<GameObject>&
     LocalizedText(popup->loadingView, "txt_loading_ranking", 40, soft, TextAnchor::MiddleCenter);
     popup->endedView = Rect("Ended", object, {0.5f, 0.5f}, {0, 0}, {800, 200});
     LocalizedText(popup->endedView, "txt_ranking_ended", 40, soft, TextAnchor::MiddleCenter);
-    popup->touchBlocker = Rect("Blocker", object, {0.5f, 0.5f}, {0, 0}, {960, 1560});
+    popup->touchBlocker = Rect("Blocker", object, {0.5f, 0.5f}, {0, 0}, size);
     auto close = Rect("Close", object, {1, 1}, {-70, -70}, {100, 100});
     Picture(close, "close", white, false);
     object->AddComponent(popup);

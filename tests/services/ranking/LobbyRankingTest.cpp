@@ -13,6 +13,7 @@
 #include "services/ranking/BadgeLeaderboard.h"
 #include "services/ranking/LeaderboardItem.h"
 #include "services/ranking/RankingMgr.h"
+#include "services/ranking/RankingViews.h"
 #include "services/toast/Toast.h"
 
 #include <gtest/gtest.h>
@@ -163,9 +164,19 @@ TEST_F(LobbyRankingTest, TheContestsWordsFollowALanguageSwitchAtOnceLikeTheOther
     EXPECT_NE(Text("LeaderboardPopup/Timer").find("Ends in"), std::string::npos) << Text("LeaderboardPopup/Timer");
 }
 
-// A reward of three items shows a box and three slots in a row: every picture and count stays inside the frame.
+// A reward of three items shows a box and three slots in a row: every picture and count stays inside the frame,
+// and the rows, the player's own row and last week's OK button stand apart.
 TEST_F(LobbyRankingTest, EveryPartOfALeaderboardRowLiesInsideItsFrame) {
     OpenLobby();
+    const auto bottomTop = [this](const std::string& path) {
+        const auto corners =
+            std::dynamic_pointer_cast<Engine::RectTransform>(menu->Part(path)->transform())->GetWorldCorners();
+        return std::pair{corners[0].y, corners[2].y};
+    };
+    const auto [mineBottom, mineTop] = bottomTop("LeaderboardPopup/Mine");
+    EXPECT_GT(mineBottom, bottomTop("LeaderboardPopup/OK").second) << "the OK button stands under the own row";
+    for (int row = 0; row < RankingViews::windowRows; ++row)
+        EXPECT_GT(bottomTop("LeaderboardPopup/List/Row" + std::to_string(row)).first, mineTop) << row;
     for (const std::string row : {"LeaderboardPopup/List/Row0", "LeaderboardPopup/Mine"}) {
         const auto object = menu->Part(row);
         ASSERT_TRUE(object) << row;
