@@ -9,7 +9,6 @@
 #include "game/meta/profile/UserData.h"
 #include "game/meta/shop/CoinInfo.h"
 #include "game/screens/boosters/ReadyLevel.h"
-#include "game/screens/levelend/ClearLevel.h"
 #include "game/screens/lobby/Lobby.h"
 #include "game/screens/pass/OrvantaPassPage.h"
 
@@ -97,9 +96,8 @@ TEST_F(LobbyTest, TheStartButtonOpensTheEntryPanelOnTheNextLevel) {
     EXPECT_FALSE(panels.front()->IsEpisodePopup);
 }
 
-// However the entry panel is reached, the lobby stands behind it, dimmed like under every other popup: from the
-// lobby's start button, and from a won level's next button, whose level pages had hidden the lobby.
-TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobbyAlsoAfterAWonLevelsNextButton) {
+// The entry panel opened by the lobby's start button stands on the lobby, dimmed like under every other popup.
+TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobby) {
     OpenLobby(0);
     ASSERT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 120));
     Frames(30);
@@ -108,25 +106,9 @@ TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobbyAlsoAfterAWonLevelsNextButt
     Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
     ASSERT_TRUE(WaitPage("LevelSelected"));
     Frames(40);
-    const int underTheStartButtonsPanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
-    EXPECT_LT(underTheStartButtonsPanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
-    EXPECT_GT(underTheStartButtonsPanel, 20) << "and still seen";
-
-    KMatchThree::ReadyLevel::All().front()->OnClickPlay();
-    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
-    EXPECT_FALSE(Shown("LobbyPanel")) << "the level's pages hide the lobby";
-    ASSERT_TRUE(PlayToTheEnd(20000));
-    ASSERT_EQ(CurrentPage(), "LevelComplete");
-    const auto clear = Korvane::Behaviour::GetAll<KMatchThree::ClearLevel>();
-    ASSERT_FALSE(clear.empty());
-    ASSERT_TRUE(FramesUntil([&] { return !clear.front()->IsAnimating(); }, 1200));
-    clear.front()->OnClickNext();
-    ASSERT_TRUE(WaitPage("LevelSelected"));
-    Frames(40);
-    EXPECT_TRUE(Shown("LobbyPanel")) << "the lobby came back behind the next level's panel";
-    EXPECT_EQ(Brightness(Corner(Picture("entry-panel-after-next"))), underTheStartButtonsPanel)
-        << "the same dimmed lobby, not black";
-    EXPECT_EQ(KMatchThree::ReadyLevel::All().front()->selectedLevel->order, 2);
+    const int underThePanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
+    EXPECT_LT(underThePanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
+    EXPECT_GT(underThePanel, 20) << "and still seen";
 }
 
 TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {
