@@ -1,7 +1,5 @@
 #include "tests/game/screens/ScreenFixture.h"
 
-#include "framework/ui/audio/AudioSettings.h"
-
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/ui/audio/AudioSettings.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/teleport/Teleport.h"
@@ -413,18 +412,18 @@ TEST_F(LevelScreenTest, ThePauseButtonsPopupSwitchesTheSoundsClosesAndLeavesTheL
     ASSERT_GT(sounds, 0);
     Press("FieldPanel/TopBar/Pause");
     ASSERT_TRUE(FramesUntil([&] { return shown("PausePopup/Card"); }, 120)) << "the pause button opens the popup";
-    EXPECT_FALSE(shown("PausePopup/Card/Sound/Off"));
-    Press("PausePopup/Card/Sound");
-    EXPECT_TRUE(FramesUntil([&] { return audio->SoundVolume() == 0; }, 60));
-    EXPECT_TRUE(shown("PausePopup/Card/Sound/Off"));
-    Press("PausePopup/Card/Sound");
-    EXPECT_TRUE(FramesUntil([&] { return audio->SoundVolume() == 1; }, 60));
-    EXPECT_FALSE(shown("PausePopup/Card/Sound/Off"));
-    Press("PausePopup/Card/Music");
-    EXPECT_TRUE(FramesUntil([&] { return audio->MusicVolume() == 0; }, 60));
-    EXPECT_TRUE(shown("PausePopup/Card/Music/Off"));
-    Press("PausePopup/Card/Music");
-    EXPECT_TRUE(FramesUntil([&] { return audio->MusicVolume() == 1; }, 60));
+    const std::pair<std::string, std::function<float()>> switches[] = {{"Sound", [&] { return audio->SoundVolume(); }},
+                                                                       {"Music", [&] { return audio->MusicVolume(); }}};
+    for (const auto& [part, volume] : switches) {
+        const std::string button = "PausePopup/Card/" + part;
+        EXPECT_FALSE(shown(button + "/Off")) << part;
+        Press(button);
+        EXPECT_TRUE(FramesUntil([&] { return volume() == 0; }, 60)) << part;
+        EXPECT_TRUE(shown(button + "/Off")) << part;
+        Press(button);
+        EXPECT_TRUE(FramesUntil([&] { return volume() == 1; }, 60)) << part;
+        EXPECT_FALSE(shown(button + "/Off")) << part;
+    }
 
     Press("PausePopup/Card/Close");
     EXPECT_TRUE(FramesUntil([&] { return !shown("PausePopup/Card"); }, 120));
