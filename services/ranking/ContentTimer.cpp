@@ -1,5 +1,6 @@
 #include "services/ranking/ContentTimer.h"
 
+#include "engine/scene/GameObject.h"
 #include "framework/core/extensions/TextFormat.h"
 #include "framework/core/routines/GlobalCoroutine.h"
 #include "framework/core/routines/Waits.h"
@@ -33,7 +34,7 @@ void ContentTimer::SetEndTime(Engine::WallClock::TimePoint end) {
 }
 
 void ContentTimer::StartTimer() {
-    const std::int32_t first = Refresh();
+    const std::int32_t first = RefreshTime();
     StopTimer();
     // A countdown that is already over has just raised its end; running it would raise it a second time.
     if (first == 0) return;
@@ -58,7 +59,7 @@ Korvane::Enumerator ContentTimer::Counting(std::weak_ptr<ContentTimer> weak, std
     if (auto self = current()) self->TimerOn = true;
     for (;;) {
         std::int32_t wait = 0;
-        if (auto self = current()) wait = self->Refresh();
+        if (auto self = current()) wait = self->RefreshTime();
         if (wait <= 0) break;
         Korvane::Coroutines::WaitTimeSpan pause(static_cast<float>(wait));
         co_yield pause;
@@ -66,7 +67,7 @@ Korvane::Enumerator ContentTimer::Counting(std::weak_ptr<ContentTimer> weak, std
     if (auto self = current()) self->TimerOn = false;
 }
 
-std::int32_t ContentTimer::Refresh() {
+std::int32_t ContentTimer::RefreshTime() {
     using namespace std::chrono;
     const std::int64_t left = duration_cast<milliseconds>(endTimerTime - Engine::WallClock::Now()).count();
     if (left <= 0) {
@@ -85,6 +86,20 @@ std::int32_t ContentTimer::Refresh() {
     const std::int64_t minutes = seconds % 3600 / 60;
     if (days > 2) return static_cast<std::int32_t>(secondsPerDay);
     return hours == 0 && minutes < 2 ? 1 : 60;
+}
+
+void ContentTimer::Refresh() {
+    // A countdown never set has no format to follow yet.
+    if (strDaysLeft.empty()) return;
+    strDaysLeft = Korvane::Localizations::Localization::localized("txt_days_left");
+    using namespace std::chrono;
+    const std::int64_t days = duration_cast<seconds>(endTimerTime - Engine::WallClock::Now()).count() / secondsPerDay;
+    if (days >= 1) Show(Korvane::Extensions::TextFormat::Format(strDaysLeft, static_cast<std::int32_t>(days)));
+}
+
+bool ContentTimer::visible() const {
+    const auto object = gameObject();
+    return object && object->activeInHierarchy();
 }
 
 std::string ContentTimer::Shown() const { return labelTimer ? labelTimer->Get("value").value_or("") : std::string(); }

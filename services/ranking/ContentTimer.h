@@ -4,6 +4,7 @@
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/events/Event.h"
 #include "framework/core/routines/Enumerator.h"
+#include "framework/ui/UIRefresh.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,9 @@ class LabelFormat;
 namespace KMatchThree::Services {
 
 /// A countdown label to a contest's end: whole days while a day or more is left, "hh:mm:ss" below a day.
-/// It counts in UTC, so every time zone shows the same countdown.
-class ContentTimer : public Korvane::Behaviour {
+/// It counts in UTC, so every time zone shows the same countdown. A UI refresh (a language switch among others)
+/// reads the days format again.
+class ContentTimer : public Korvane::Behaviour, public Korvane::UI::IUIRefresh {
 public:
     /// The label showing the named value "value".
     std::shared_ptr<Korvane::UI::LabelFormat> labelTimer;
@@ -41,7 +43,12 @@ public:
     /// Raises the end.
     void EndTimer();
     /// Shows the time left and returns the seconds until the next refresh; 0 once the countdown has ended.
-    std::int32_t Refresh();
+    std::int32_t RefreshTime();
+    /// Reads the days format again and, while whole days are left, shows them in it; the countdown's own steps
+    /// and its end stay with its routine.
+    void Refresh() override;
+    /// True while the object is active in the scene.
+    bool visible() const override;
     /// The label's text now.
     std::string Shown() const;
 

@@ -6,7 +6,6 @@
 #include "engine/ui/sprites/SpriteSheet.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/widgets/InputField.h"
-#include "framework/serialization/localization/Localization.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "services/ranking/BadgeLeaderboard.h"
@@ -91,7 +90,7 @@ RankRewardSlot Slot(const std::shared_ptr<GameObject>& parent, Vector2 position)
         Picture(icon, "knob", color, false);
         slot.icons.emplace_back(id, icon);
     }
-    auto count = Rect("Count", slot.view, {0.5f, 0.5f}, {14, -22}, {60, 30});
+    auto count = Rect("Count", slot.view, {0.5f, 0.5f}, {8, -22}, {52, 30});
     slot.count = Text(count, "", 24, ink, TextAnchor::MiddleCenter);
     return slot;
 }
@@ -117,14 +116,15 @@ std::shared_ptr<LeaderboardItem> Row(const std::string& name, const std::shared_
         Text(Rect("Score", object, {0, 0.5f}, {400, -28}, {200, 40}), "", 28, soft, TextAnchor::MiddleLeft);
     row->oneRewardView = Rect("OneReward", object, {1, 0.5f}, {-90, 0}, {120, 110});
     row->oneRewardItem = Slot(row->oneRewardView, {0, 0});
-    row->multiRewardView = Rect("MultiReward", object, {1, 0.5f}, {-150, 0}, {260, 110});
+    // The box and three slots side by side, all inside the row's frame.
+    row->multiRewardView = Rect("MultiReward", object, {1, 0.5f}, {-170, 0}, {300, 110});
     for (const float scale : {0.7f, 0.85f, 1.0f}) {
-        auto box = Rect("Box", row->multiRewardView, {0.5f, 0.5f}, {-80, 0}, {80 * scale, 80 * scale});
+        auto box = Rect("Box", row->multiRewardView, {0.5f, 0.5f}, {-110, 0}, {80 * scale, 80 * scale});
         Picture(box, "gift", white, false);
         row->goBoxes.push_back(box);
     }
     for (int i = 0; i < 3; ++i)
-        row->boxRewaardItems.push_back(Slot(row->multiRewardView, {10.0f + 68.0f * static_cast<float>(i), 0}));
+        row->boxRewaardItems.push_back(Slot(row->multiRewardView, {-28.0f + 68.0f * static_cast<float>(i), 0}));
     row->rewardBubble = Rect("Bubble", object, {1, 0.5f}, {-150, 110}, {300, 90});
     Picture(row->rewardBubble, "panel", white, true);
     row->rewardBubble->SetActive(false);
@@ -132,12 +132,22 @@ std::shared_ptr<LeaderboardItem> Row(const std::string& name, const std::shared_
     return row;
 }
 
-std::string Localized(const char* key) { return Korvane::Localizations::Localization::localized(key); }
+/// A label that reads its words from the language file at every UI refresh, so a language switch reaches it at once.
+std::shared_ptr<Engine::UI::Label> LocalizedText(const std::shared_ptr<GameObject>& object, const char* key, int size,
+                                                 Color color, TextAnchor alignment) {
+    auto label = Text(object, "", size, color, alignment);
+    auto format = std::make_shared<Korvane::UI::LabelFormat>();
+    format->localized = true;
+    format->localizationKey = key;
+    object->AddComponent(format);
+    return label;
+}
 
 /// A popup's dimmed backdrop, which also keeps the finger off the screen below, and its window.
 std::shared_ptr<GameObject> Window(const std::string& name, const std::shared_ptr<GameObject>& overlay, Vector2 size) {
     auto popup = Rect(name, overlay, {0.5f, 0.5f}, {0, 0}, size);
-    Picture(Rect("Dim", popup, {0.5f, 0.5f}, {0, 0}, {1080, 1920}), "white", Color{0.02f, 0.01f, 0.08f, 0.55f}, true);
+    // Past the screen's edges on tall and wide screens alike.
+    Picture(Rect("Dim", popup, {0.5f, 0.5f}, {0, 0}, {2000, 4000}), "white", Color{0.02f, 0.01f, 0.08f, 0.55f}, true);
     Picture(Rect("Shadow", popup, {0.5f, 0.5f}, {0, -12}, {size.x + 40, size.y + 40}), "shadow", Color{0, 0, 0, 0.8f},
             true);
     Picture(Rect("Window", popup, {0.5f, 0.5f}, {0, 0}, size), "panel", white, true);
@@ -145,10 +155,10 @@ std::shared_ptr<GameObject> Window(const std::string& name, const std::shared_pt
 }
 
 std::shared_ptr<GameObject> TextButton(const std::string& name, const std::shared_ptr<GameObject>& parent,
-                                       Vector2 position, const std::string& text) {
+                                       Vector2 position, const char* key) {
     auto button = Rect(name, parent, {0.5f, 0}, position, {320, 110});
     Picture(button, "button_green", white, true);
-    Text(Rect("Label", button, {0.5f, 0.5f}, {0, 4}, {300, 90}), text, 48, ink, TextAnchor::MiddleCenter);
+    LocalizedText(Rect("Label", button, {0.5f, 0.5f}, {0, 4}, {300, 90}), key, 48, ink, TextAnchor::MiddleCenter);
     return button;
 }
 
@@ -166,9 +176,11 @@ std::shared_ptr<BadgeLeaderboard> Badge(const std::shared_ptr<GameObject>& slot)
 }
 
 std::shared_ptr<LeaderboardPopup> Leaderboard(const std::shared_ptr<GameObject>& overlay, int rows) {
-    auto object = Window("LeaderboardPopup", overlay, {960, 1560});
-    Text(Rect("Title", object, {0.5f, 1}, {0, -80}, {760, 90}), Localized("txt_weekly_ranking"), 64, ink,
-         TextAnchor::MiddleCenter);
+    // Tall enough for the list, the own row under it and the OK button under that.
+    const Vector2 size{960, 1680};
+    auto object = Window("LeaderboardPopup", overlay, size);
+    LocalizedText(Rect("Title", object, {0.5f, 1}, {0, -80}, {760, 90}), "txt_weekly_ranking", 64, ink,
+                  TextAnchor::MiddleCenter);
     auto popup = std::make_shared<LeaderboardPopup>();
     popup->popupPageID = "LeaderboardPopup";
     popup->timer = Countdown(Rect("Timer", object, {0.5f, 1}, {0, -160}, {600, 56}), 36);
@@ -177,14 +189,14 @@ std::shared_ptr<LeaderboardPopup> Leaderboard(const std::shared_ptr<GameObject>&
         popup->leaderboardItems.push_back(
             Row("Row" + std::to_string(i), popup->listView, {0, -70.0f - 138.0f * static_cast<float>(i)}, false));
     popup->myRank = Row("Mine", object, {0, -1390}, true);
-    popup->okButton = TextButton("OK", object, {0, 90}, "OK");
+    popup->okButton = TextButton("OK", object, {0, 90}, "Screens/Common/ok");
     popup->noConnectionView = Rect("NoConnection", object, {0.5f, 0.5f}, {0, 0}, {800, 200});
-    Text(popup->noConnectionView, Localized("txt_no_internet"), 40, soft, TextAnchor::MiddleCenter);
+    LocalizedText(popup->noConnectionView, "txt_no_internet", 40, soft, TextAnchor::MiddleCenter);
     popup->loadingView = Rect("Loading", object, {0.5f, 0.5f}, {0, 0}, {800, 200});
-    Text(popup->loadingView, Localized("txt_loading_ranking"), 40, soft, TextAnchor::MiddleCenter);
+    LocalizedText(popup->loadingView, "txt_loading_ranking", 40, soft, TextAnchor::MiddleCenter);
     popup->endedView = Rect("Ended", object, {0.5f, 0.5f}, {0, 0}, {800, 200});
-    Text(popup->endedView, Localized("txt_ranking_ended"), 40, soft, TextAnchor::MiddleCenter);
-    popup->touchBlocker = Rect("Blocker", object, {0.5f, 0.5f}, {0, 0}, {960, 1560});
+    LocalizedText(popup->endedView, "txt_ranking_ended", 40, soft, TextAnchor::MiddleCenter);
+    popup->touchBlocker = Rect("Blocker", object, {0.5f, 0.5f}, {0, 0}, size);
     auto close = Rect("Close", object, {1, 1}, {-70, -70}, {100, 100});
     Picture(close, "close", white, false);
     object->AddComponent(popup);
@@ -197,8 +209,8 @@ std::shared_ptr<LeaderboardPopup> Leaderboard(const std::shared_ptr<GameObject>&
 
 std::shared_ptr<NicknamePopup> Nickname(const std::shared_ptr<GameObject>& overlay) {
     auto object = Window("NicknamePopup", overlay, {900, 620});
-    Text(Rect("Title", object, {0.5f, 1}, {0, -90}, {800, 90}), Localized("txt_nickname_title"), 52, ink,
-         TextAnchor::MiddleCenter);
+    LocalizedText(Rect("Title", object, {0.5f, 1}, {0, -90}, {800, 90}), "txt_nickname_title", 52, ink,
+                  TextAnchor::MiddleCenter);
     auto field = Rect("Input", object, {0.5f, 0.5f}, {0, 10}, {700, 120});
     Picture(field, "field", white, true);
     auto input = field->AddComponent<Engine::UI::InputField>();
@@ -207,7 +219,7 @@ std::shared_ptr<NicknamePopup> Nickname(const std::shared_ptr<GameObject>& overl
     input->SetCharacterLimit(12);
     auto popup = std::make_shared<NicknamePopup>();
     popup->input = input;
-    auto done = TextButton("Done", object, {0, 110}, "OK");
+    auto done = TextButton("Done", object, {0, 110}, "Screens/Common/ok");
     // The mask greys the button out and takes its taps while the name is too short.
     popup->doneMask = Rect("DoneMask", done, {0.5f, 0.5f}, {0, 0}, {320, 110});
     Picture(popup->doneMask, "white", Color{0.2f, 0.2f, 0.25f, 0.6f}, true);

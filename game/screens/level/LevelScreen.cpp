@@ -15,7 +15,9 @@
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
+#include "framework/ui/buttons/Button.h"
 #include "framework/ui/pages/Page.h"
+#include "framework/ui/popups/PopupPage.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
 #include "game/board/levels/Level.h"
@@ -136,9 +138,9 @@ const std::vector<std::string>& LevelScreen::PanelTemplates() {
     // over the menu's screens too, whose canvas draws below this one. The boosters' buy popup serves the
     // entry panel and the booster bar: without it a booster held none of does nothing when tapped.
     static const std::vector<std::string> panels = {
-        "FieldPanel",         "LoadingPanel",    "ShowGoalPanel",    "ContinuePanel",   "GoalsReachedPanel",
-        "LevelCompletePanel", "ReadyLevelPanel", "TutorialPanel",    "BuyBoosterPopup", "DailyRewardPopup",
-        "DailyRewardInfo",    "DailyFreePopup",  "ChestRewardPopup", "RewardPopup"};
+        "FieldPanel",         "LoadingPanel",    "ShowGoalPanel",  "ContinuePanel",    "GoalsReachedPanel",
+        "LevelCompletePanel", "ReadyLevelPanel", "TutorialPanel",  "BuyBoosterPopup",  "PausePopup",
+        "DailyRewardPopup",   "DailyRewardInfo", "DailyFreePopup", "ChestRewardPopup", "RewardPopup"};
     return panels;
 }
 
@@ -173,6 +175,12 @@ void LevelScreen::BuildInterface() {
     actions.restart = [this] { pendingMove = false; };
     Core::GameBinder::BindButtons("Restart", [this] { pendingMove = false; });
     Core::GameBinder::BindButtons("Next", [this] { pendingMove = true; });
+    // The top bar's pause button: the level's sound switches and the way out of it.
+    if (const auto pause = Part("FieldPanel/TopBar/Pause"))
+        if (const auto button = pause->GetComponent<Korvane::Button>())
+            button->SetAction([] {
+                if (const auto popup = Korvane::PopupPages::PopupPage::ByID("PausePopup")) popup->Show();
+            });
 }
 
 std::shared_ptr<Engine::GameObject> LevelScreen::Part(const std::string& path) const { return screen.Part(path); }

@@ -77,6 +77,26 @@ void ClearLevel::SetActive(const std::string& path, bool on) const {
     if (const auto object = Part(path)) object->SetActive(on);
 }
 
+// The card's contents hang from its top and its buttons stand on its bottom: without the banner the card is
+// shorter by the banner's place, so the buttons come up under the chest instead of leaving a hole.
+void ClearLevel::FitCard(bool withBanner) {
+    const auto rectOf = [this](const std::string& path) {
+        const auto object = Part(path);
+        return object ? std::dynamic_pointer_cast<Engine::RectTransform>(object->transform()) : nullptr;
+    };
+    const auto card = rectOf("Card"), banner = rectOf("Card/Banner"), button = rectOf("Card/Next");
+    if (!card || !banner || !button) return;
+    if (!fullCardHeight) fullCardHeight = card->sizeDelta().y;
+    const auto top = [](const Engine::RectTransform& rect) {
+        return rect.anchoredPosition().y + rect.sizeDelta().y * (1 - rect.pivot().y);
+    };
+    // Both measured from the card's top: the banner hangs from it, the button stands on the bottom.
+    const float bannerTop = top(*banner);
+    const float buttonTop = top(*button) - *fullCardHeight;
+    const float height = withBanner ? *fullCardHeight : *fullCardHeight - std::max(0.0f, bannerTop - buttonTop);
+    card->SetSizeDelta({card->sizeDelta().x, height});
+}
+
 std::shared_ptr<Engine::RectTransform> ClearLevel::Gauge() const {
     const auto bar = Part("Card/Chest/Gauge/Fill");
     return bar ? std::dynamic_pointer_cast<Engine::RectTransform>(bar->transform()) : nullptr;
@@ -169,6 +189,7 @@ void ClearLevel::SetInfo(const std::shared_ptr<Core::LevelScriptBase>& script,
     const auto banner = bannerObject ? bannerObject->GetComponent<ClearPopupBanner>() : nullptr;
     const bool showBanner = ::LevelManager::lastLevelOrder() >= bannerFromLevel;
     if (bannerObject) bannerObject->SetActive(showBanner);
+    FitCard(showBanner);
     if (showBanner && banner) banner->SetInfo();
 
     const auto self = std::static_pointer_cast<ClearLevel>(shared_from_this());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,11 @@ private:
     Korvane::Enumerator GoNext();
     void SetGauge(float width) const;
     void SetActive(const std::string& path, bool on) const;
+    void FitCard(bool withBanner);
     std::shared_ptr<Engine::RectTransform> Gauge() const;
     std::vector<std::shared_ptr<Core::CompleteStar>> StarImages() const;
+    /// The card's height with the banner, as its template has it.
+    std::optional<float> fullCardHeight;
 };
 
 } // namespace KMatchThree

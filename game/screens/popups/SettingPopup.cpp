@@ -40,6 +40,19 @@ void OpenPage(const std::string& address, const char* what) {
     Engine::Application::OpenURL(address);
 }
 
+/// Makes the button at the path below the popup run the action on the popup, for as long as the popup lives.
+template <class Popup>
+void BindButton(Popup& popup, const std::string& path, const std::function<void(Popup&)>& action) {
+    const auto owner = popup.gameObject();
+    std::shared_ptr<Korvane::Button> button;
+    if (owner) KMatchThree::Screens::FindPart(*owner, path, button);
+    if (!button) return;
+    const std::weak_ptr<Popup> self = std::static_pointer_cast<Popup>(popup.shared_from_this());
+    button->SetAction([self, action] {
+        if (const auto live = self.lock()) action(*live);
+    });
+}
+
 } // namespace
 
 void SettingPopup::OnClickSFX() {
@@ -168,14 +181,7 @@ void SettingPopup::SetFields(const Engine::FieldValues& fields) {
 }
 
 void SettingPopup::Bind(const std::string& path, const std::function<void(SettingPopup&)>& action) {
-    const auto owner = gameObject();
-    std::shared_ptr<Korvane::Button> button;
-    if (owner) KMatchThree::Screens::FindPart(*owner, path, button);
-    if (!button) return;
-    const std::weak_ptr<SettingPopup> self = std::static_pointer_cast<SettingPopup>(shared_from_this());
-    button->SetAction([self, action] {
-        if (const auto popup = self.lock()) action(*popup);
-    });
+    BindButton(*this, path, action);
 }
 
 void SettingPopup::OnInitialize() {
@@ -214,11 +220,28 @@ void PausePopup::OnClickBGM() {
     marks.Update(*gameObject(), audio.get());
 }
 
-void PausePopup::OnClickExit() { KMatchThree::Core::PuzzleSpace::Close(); }
+void PausePopup::OnClickExit() {
+    Close();
+    KMatchThree::Core::PuzzleSpace::Close();
+}
 
 void PausePopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     marks.Read(fields);
+    sfxButtonPath = fields.Text("btnSFX", sfxButtonPath);
+    bgmButtonPath = fields.Text("btnBGM", bgmButtonPath);
+    exitButtonPath = fields.Text("btnExit", exitButtonPath);
+    closeButtonPath = fields.Text("btnClose", closeButtonPath);
+    backgroundButtonPath = fields.Text("btnBackground", backgroundButtonPath);
+}
+
+void PausePopup::OnInitialize() {
+    PopupPage::OnInitialize();
+    BindButton<PausePopup>(*this, sfxButtonPath, [](PausePopup& popup) { popup.OnClickSFX(); });
+    BindButton<PausePopup>(*this, bgmButtonPath, [](PausePopup& popup) { popup.OnClickBGM(); });
+    BindButton<PausePopup>(*this, exitButtonPath, [](PausePopup& popup) { popup.OnClickExit(); });
+    BindButton<PausePopup>(*this, closeButtonPath, [](PausePopup& popup) { popup.OnClickClose(); });
+    BindButton<PausePopup>(*this, backgroundButtonPath, [](PausePopup& popup) { popup.OnClickBackground(); });
 }
 
 void PausePopup::OnEnable() {

@@ -111,18 +111,24 @@ public:
     void OnClickSFX();
     /// Switches the music off or back on.
     void OnClickBGM();
-    /// Leaves the level for the lobby.
+    /// Closes the popup and leaves the level for the lobby.
     void OnClickExit();
     /// Closes the popup.
     void OnClickClose() { Close(); }
     /// A press beside the card closes the popup.
     void OnClickBackground() { Close(); }
 
-    /// Reads the marks besides the popup's own fields.
+    /// Reads the marks and the buttons' paths ("btnSFX", "btnBGM", "btnExit", "btnClose", "btnBackground")
+    /// besides the popup's own fields.
     void SetFields(const Engine::FieldValues& fields) override;
 
 protected:
+    /// Binds the buttons.
+    void OnInitialize() override;
     void OnEnable() override;
+
+private:
+    std::string sfxButtonPath, bgmButtonPath, exitButtonPath, closeButtonPath, backgroundButtonPath;
 };
 
 /// The rate-us popup the clear panel opens.

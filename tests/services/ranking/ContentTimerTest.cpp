@@ -61,7 +61,7 @@ TEST_F(ContentTimerTest, TheTimeLeftDecidesTheTextAndTheNextRefreshInEveryTimeZo
             SCOPED_TRACE(testing::Message() << zone << " left " << c.left.count() << " ms");
             ends = 0;
             EndIn(c.left);
-            EXPECT_EQ(timer->Refresh(), c.next);
+            EXPECT_EQ(timer->RefreshTime(), c.next);
             EXPECT_EQ(timer->Shown(), c.shown);
             EXPECT_EQ(ends, c.ends);
         }

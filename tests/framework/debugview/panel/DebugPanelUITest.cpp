@@ -131,6 +131,26 @@ TEST_F(DebugPanelUITest, ANewGroupStartsCollapsedAndItsButtonListsIt) {
               (std::vector<std::string>{"UI Scale", "Test Bool", "Test Float", "Test Int (Slider)", "Test String"}));
 }
 
+// A long group name shrinks to its button instead of running past its edges.
+TEST_F(DebugPanelUITest, EveryGroupButtonsNameStaysInsideItsButton) {
+    view->SetLock(false);
+    DebugPanel::Log("Coins", "Meta", 40);
+    DebugPanel::Log("Scale", "A group with a long name", 1);
+    Step(3);
+    for (const std::string group : {"Meta", "DebugPanel Settings", "A group with a long name"}) {
+        const auto button = view->GroupButton(group);
+        ASSERT_TRUE(button) << group;
+        const auto label = button->gameObject()->GetComponentInChildren<Engine::UI::Label>(true);
+        ASSERT_TRUE(label) << group;
+        const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(label->transform());
+        // The name's width at the size it is drawn in: text widths grow with the size.
+        const float width = label->GetPreferredWidth() * static_cast<float>(label->fontSizeUsedForBestFit()) /
+                            static_cast<float>(label->fontSize());
+        EXPECT_GT(width, 0) << group;
+        EXPECT_LE(width, rect->rect().width + 1) << group;
+    }
+}
+
 TEST_F(DebugPanelUITest, TheIntegerSliderRoundsHalvesToEvenAndTheOtherControlsWriteTheirVariables) {
     int level = 0;
     bool sound = false;

@@ -3,6 +3,7 @@
 
 #include "engine/display/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/core/assets/AssetManager.h"
@@ -14,6 +15,7 @@
 #include "game/meta/background/LevelBackground.h"
 #include "game/meta/launch/Launcher.h"
 #include "game/meta/map/LevelMapLocationBody.h"
+#include "game/screens/boosters/InGameBoosterIcon.h"
 #include "game/screens/parts/UINoAds.h"
 
 #include <algorithm>
@@ -185,6 +187,81 @@ TEST_F(LevelLayoutTest, TheTutorialsBoxCoversNoSlotOfTheFirstTutorialLevels) {
         screen.reset();
         Frames(2);
     }
+    Engine::Screen::SetResolution(540, 960);
+}
+
+// The spouts over a board's top row stand under the score line, which they would otherwise cross.
+TEST_F(LevelLayoutTest, TheGeneratorsSpoutsStayClearOfTheScoreLine) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Engine::Screen::SetResolution(width, height);
+        OpenAsTestLevel("11");
+        SettleTheAreas();
+        const auto board = Run().Board();
+        ASSERT_TRUE(board && board->root);
+        const Area score = OnScreen(screen->Part("FieldPanel/Score"));
+        std::size_t spouts = 0;
+        for (const auto& renderer : board->root->gameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(false)) {
+            if (renderer->gameObject()->name() != "Board Mark") continue;
+            const auto bounds = renderer->WorldBounds();
+            ASSERT_TRUE(bounds);
+            const Engine::Vector3 top =
+                Run().Camera()->WorldToScreenPoint(Engine::Vector3{bounds->x, bounds->yMax(), 0});
+            ++spouts;
+            EXPECT_LT(top.y, score.bottom)
+                << "a spout reaches " << top.y << " over the score's bottom " << score.bottom;
+        }
+        EXPECT_GT(spouts, 0u) << "level 11 makes its chips in spouts";
+        screen.reset();
+        Frames(2);
+    }
+    Engine::Screen::SetResolution(540, 960);
+}
+
+// The tutorial's owl stands beside the booster bar, clear of its first icon and above the banner, on screens of
+// several shapes and with or without a banner.
+TEST_F(LevelLayoutTest, TheTutorialsOwlStandsClearOfTheBoosterBarAndTheBanner) {
+    struct Case {
+        int width, height;
+        bool banner;
+    };
+    for (const Case& row : {Case{540, 960, true}, Case{1080, 1920, true}, Case{1080, 2400, true}, Case{720, 1280, true},
+                            Case{1536, 2048, true}, Case{1080, 1920, false}, Case{1080, 2400, false}}) {
+        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height) +
+                     (row.banner ? " with a banner" : " without a banner"));
+        Engine::Screen::SetResolution(row.width, row.height);
+        KMatchThree::UINoAds::SetNoAds(!row.banner);
+        OpenAsTestLevel("6");
+        const auto banner = row.banner ? Engine::Templates::Instantiate("StandInAdvertBanner") : nullptr;
+        const auto dialogue = [] { return Run().space->context()->Get<Korvane::Dialogues::Dialogue>(); };
+        ASSERT_TRUE(FramesUntil([&] { return dialogue() && dialogue()->dialogueBox; }, 600));
+        SettleTheAreas();
+        Frames(60);
+        const auto owl = screen->Part("TutorialPanel/CharacterLeft");
+        ASSERT_TRUE(owl && owl->activeInHierarchy()) << "level 6's tutorial shows the owl";
+        const Area standing = OnScreen(owl);
+        std::size_t icons = 0;
+        for (const auto& icon : screen->Part("FieldPanel/Room/BoosterBar")
+                                    ->GetComponentsInChildren<KMatchThree::InGameBoosterIcon>(false)) {
+            ++icons;
+            const Area place = OnScreen(icon->gameObject());
+            EXPECT_FALSE(standing.Overlaps(place))
+                << "the owl " << standing.left << ".." << standing.right << " x " << standing.bottom << ".."
+                << standing.top << " meets the booster " << place.left << ".." << place.right << " x " << place.bottom
+                << ".." << place.top;
+        }
+        EXPECT_EQ(icons, 3u);
+        if (banner) {
+            const Area strip = OnScreen(banner->transform()->Find("Strip")->gameObject());
+            EXPECT_FALSE(standing.Overlaps(strip)) << "the owl's feet stand above the banner " << strip.top;
+        }
+        Engine::Display::SaveScreenshot(std::string(KMT_BINARY_DIR) + "/owl-" + std::to_string(row.width) + "x" +
+                                        std::to_string(row.height) + (row.banner ? "-banner" : "") + ".png");
+        if (banner) Engine::GameObject::Destroy(banner);
+        screen.reset();
+        Frames(2);
+    }
+    KMatchThree::UINoAds::Reset();
     Engine::Screen::SetResolution(540, 960);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/ui/audio/AudioSettings.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/teleport/Teleport.h"
@@ -399,6 +400,53 @@ TEST_F(LevelScreenTest, ATapLevelPreviewsItsPowerUpsAndTheGroupUnderTheFinger) {
     Engine::Input::InjectMouseButton(0, false);
     Frames(2);
     EXPECT_EQ(screen->ChosenCount(), 0u);
+}
+
+// The top bar's pause button opens the level's pause popup: its switches turn the sounds and the music off and on
+// with their marks, a press beside the card or its close button closes it, and leaving closes it and the level.
+TEST_F(LevelScreenTest, ThePauseButtonsPopupSwitchesTheSoundsClosesAndLeavesTheLevel) {
+    Open("2", true);
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000));
+    const auto shown = [this](const std::string& path) {
+        const auto part = screen->Part(path);
+        return part && part->activeInHierarchy();
+    };
+    const auto audio = Korvane::Audio::AudioSettings::Current();
+    ASSERT_TRUE(audio);
+    const float sounds = audio->SoundVolume(), music = audio->MusicVolume();
+    ASSERT_GT(sounds, 0);
+    Press("FieldPanel/TopBar/Pause");
+    ASSERT_TRUE(FramesUntil([&] { return shown("PausePopup/Card"); }, 120)) << "the pause button opens the popup";
+    const std::pair<std::string, std::function<float()>> switches[] = {{"Sound", [&] { return audio->SoundVolume(); }},
+                                                                       {"Music", [&] { return audio->MusicVolume(); }}};
+    for (const auto& [part, volume] : switches) {
+        const std::string button = "PausePopup/Card/" + part;
+        EXPECT_FALSE(shown(button + "/Off")) << part;
+        Press(button);
+        EXPECT_TRUE(FramesUntil([&] { return volume() == 0; }, 60)) << part;
+        EXPECT_TRUE(shown(button + "/Off")) << part;
+        Press(button);
+        EXPECT_TRUE(FramesUntil([&] { return volume() == 1; }, 60)) << part;
+        EXPECT_FALSE(shown(button + "/Off")) << part;
+    }
+
+    Press("PausePopup/Card/Close");
+    EXPECT_TRUE(FramesUntil([&] { return !shown("PausePopup/Card"); }, 120));
+    EXPECT_TRUE(WaitsForMove()) << "the level goes on";
+    Press("FieldPanel/TopBar/Pause");
+    ASSERT_TRUE(FramesUntil([&] { return shown("PausePopup/Card"); }, 120));
+    // Beside the card, on the dim.
+    finger.Tap({5, 5});
+    EXPECT_TRUE(FramesUntil([&] { return !shown("PausePopup/Card"); }, 120)) << "a press beside the card closes it";
+
+    Press("FieldPanel/TopBar/Pause");
+    ASSERT_TRUE(FramesUntil([&] { return shown("PausePopup/Card"); }, 120));
+    Press("PausePopup/Card/Exit");
+    EXPECT_TRUE(FramesUntil([] { return !KMatchThree::Core::PuzzleSpace::Current(); }, 600)) << "the level closes";
+    Frames(30);
+    EXPECT_FALSE(shown("PausePopup/Card")) << "and the popup with it";
+    audio->SoundVolume(sounds);
+    audio->MusicVolume(music);
 }
 
 } // namespace

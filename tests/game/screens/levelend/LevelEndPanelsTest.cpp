@@ -1,5 +1,6 @@
 #include "tests/game/screens/ScreenFixture.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
@@ -62,6 +63,17 @@ protected:
         return !panel.IsAnimating();
     }
     int claims = 0;
+    // The part's rectangle in the level interface's world.
+    struct Box {
+        float left, bottom, right, top;
+    };
+    Box BoxOf(const std::string& path) const {
+        const auto part = screen->Part(path);
+        const auto rect = part ? std::dynamic_pointer_cast<Engine::RectTransform>(part->transform()) : nullptr;
+        if (!rect) return {0, 0, 0, 0};
+        const auto corners = rect->GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
     void Tap(const std::string& path) {
         Frames(60);
         ASSERT_TRUE(Shown(path)) << path << " on page " << CurrentPage();
@@ -243,6 +255,49 @@ TEST_F(LevelEndPanelsTest, TheChestGaugeCountsTheStageAndOpensItsChestOnAFirstCl
     panel->SetInfo(Shipped("3"), std::make_shared<KMatchThree::Core::Score>());
     EXPECT_FALSE(PlayerData::levelProgress()->IsCompletedLevel(3));
     EXPECT_TRUE(panel->firstClear);
+}
+
+// The card holds the banner between the chest and the buttons when it shows; without it the buttons come up
+// under the chest, as far from it as the banner would be, and the card ends under them: no empty band.
+TEST_F(LevelEndPanelsTest, TheClearCardClosesUpUnderTheChestWhileItsBannerIsHidden) {
+    Open("1", true);
+    const auto panel = screen->Part("LevelCompletePanel")->GetComponent<ClearLevel>();
+    ASSERT_TRUE(panel);
+    float gapWithBanner = 0, heightWithBanner = 0;
+    for (const std::int32_t lastCleared : {15, 9, 15}) {
+        SCOPED_TRACE("last cleared " + std::to_string(lastCleared));
+        const auto progress = PlayerData::levelProgress();
+        progress->levels.clear();
+        for (std::int32_t level = 1; level <= lastCleared; ++level) progress->SetBestStar(level, 1);
+        auto score = std::make_shared<KMatchThree::Core::Score>();
+        score->value = 150;
+        panel->SetInfo(Shipped(std::to_string(lastCleared + 1)), score);
+        Korvane::UI::Page::Get("LevelComplete")->Show();
+        ASSERT_TRUE(UntilSettled(*panel));
+        Frames(5);
+        const bool banner = lastCleared + 1 >= ClearLevel::bannerFromLevel;
+        ASSERT_EQ(Shown("LevelCompletePanel/Card/Banner"), banner);
+        const Box card = BoxOf("LevelCompletePanel/Card"), chest = BoxOf("LevelCompletePanel/Card/Chest");
+        const Box next = BoxOf("LevelCompletePanel/Card/Next"), close = BoxOf("LevelCompletePanel/Card/Close");
+        const float unit = (card.right - card.left) / 900;
+        EXPECT_NEAR(next.top, close.top, 0.01f * unit);
+        EXPECT_LT(next.top, chest.bottom) << "the buttons stand under the chest";
+        EXPECT_GT(next.bottom, card.bottom) << "the buttons stand on the card";
+        EXPECT_LT(card.bottom + 60 * unit, next.bottom + 1) << "and not far above its edge";
+        EXPECT_GT(card.bottom + 60 * unit, next.bottom);
+        if (banner) {
+            const Box strip = BoxOf("LevelCompletePanel/Card/Banner");
+            EXPECT_LT(strip.top, chest.bottom);
+            EXPECT_LT(next.top, strip.bottom) << "the banner does not lie over the buttons";
+            gapWithBanner = chest.bottom - strip.top;
+            heightWithBanner = card.top - card.bottom;
+        } else {
+            ASSERT_GT(gapWithBanner, 0);
+            EXPECT_NEAR(chest.bottom - next.top, gapWithBanner, 0.5f * unit) << "no empty band under the chest";
+            EXPECT_LT(card.top - card.bottom, heightWithBanner - 150 * unit);
+        }
+        Picture("clear-panel-after-" + std::to_string(lastCleared));
+    }
 }
 
 // The later episodes' chests take turns, six of them.

@@ -1,5 +1,7 @@
 #include "tests/game/screens/MenuScreensFixture.h"
 
+#include "engine/display/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/text/Label.h"
 #include "framework/ui/buttons/Button.h"
 #include "framework/ui/labels/LabelFormat.h"
@@ -11,6 +13,8 @@
 #include "game/screens/pass/OrvantaPassPage.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +37,17 @@ protected:
         ASSERT_TRUE(WaitPage("Lobby"));
         Frames(10);
     }
+    /// The screen now, saved in the build folder to be looked at, and read back.
+    static std::shared_ptr<Engine::Texture> Picture(const std::string& name) {
+        const auto path = (std::filesystem::path(KMT_BINARY_DIR) / (name + ".png")).string();
+        EXPECT_TRUE(Engine::Display::SaveScreenshot(path));
+        return Engine::Texture::LoadPNG(path);
+    }
+    /// A pixel of the top-left corner, which the entry panel's card leaves free.
+    static Engine::Color32 Corner(const std::shared_ptr<Engine::Texture>& picture) {
+        return picture ? picture->GetPixel(8, 8) : Engine::Color32{};
+    }
+    static int Brightness(Engine::Color32 pixel) { return pixel.r + pixel.g + pixel.b; }
     std::string Text(const std::string& path) const {
         const auto part = menu->Part(path);
         const auto label = part ? part->GetComponent<Engine::UI::Label>() : nullptr;
@@ -88,6 +103,21 @@ TEST_F(LobbyTest, TheStartButtonOpensTheEntryPanelOnTheNextLevel) {
     ASSERT_TRUE(panels.front()->selectedLevel);
     EXPECT_EQ(panels.front()->selectedLevel->order, 3);
     EXPECT_FALSE(panels.front()->IsEpisodePopup);
+}
+
+// The entry panel opened by the lobby's start button stands on the lobby, dimmed like under every other popup.
+TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobby) {
+    OpenLobby(0);
+    ASSERT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 120));
+    Frames(30);
+    const int lobby = Brightness(Corner(Picture("lobby-alone")));
+    ASSERT_GT(lobby, 150) << "the lobby's sky is light";
+    Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    const int underThePanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
+    EXPECT_LT(underThePanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
+    EXPECT_GT(underThePanel, 20) << "and still seen";
 }
 
 TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {

@@ -173,16 +173,13 @@ TEST_F(LanguagesTest, TheShippedLanguagesHoldTheSameKeysAndEveryKeyTheScreensAnd
 TEST_F(LanguagesTest, TheScreensTemplatesHoldNoWordsOfTheirOwn) {
     const std::set<std::string> names = {"KMatchThree", "Zirel Pass", "Zirel Pass Premium", "Night City", "DPI", "∞"};
     const auto folder = Engine::ApplicationPaths::ContentFolder() / "Templates";
-    for (const std::string file : {"Screens/EpisodePanel.ks",   "Screens/EpisodeRow.ks",
-                                   "Screens/InitPagePanel.ks",  "Screens/LobbyPanel.ks",
-                                   "Screens/SettingPopup.ks",   "Screens/TitlePanel.ks",
-                                   "UI/LevelCompletePanel.ks",  "UI/ContinuePanel.ks",
-                                   "UI/GoalsReachedPanel.ks",   "UI/MapPanel.ks",
-                                   "Map/LevelButton.ks",        "UI/StorePage.ks",
-                                   "Shop/StoreItemComposed.ks", "UI/BuyBoosterPopup.ks",
-                                   "UI/SettingsPopup.ks",       "UI/Pass/PassBox.ks",
-                                   "UI/Pass/PassItem.ks",       "UI/Pass/PassOverPopup.ks",
-                                   "UI/Pass/ZirelMapPopup.ks",  "UI/Pass/ZirelPassPage.ks"}) {
+    for (const std::string file :
+         {"Screens/EpisodePanel.ks",   "Screens/EpisodeRow.ks", "Screens/InitPagePanel.ks", "Screens/LobbyPanel.ks",
+          "Screens/SettingPopup.ks",   "Screens/TitlePanel.ks", "UI/LevelCompletePanel.ks", "UI/ContinuePanel.ks",
+          "UI/GoalsReachedPanel.ks",   "UI/MapPanel.ks",        "Map/LevelButton.ks",       "UI/StorePage.ks",
+          "Shop/StoreItemComposed.ks", "UI/BuyBoosterPopup.ks", "UI/SettingsPopup.ks",      "UI/PausePopup.ks",
+          "UI/Pass/PassBox.ks",        "UI/Pass/PassItem.ks",   "UI/Pass/PassOverPopup.ks", "UI/Pass/ZirelMapPopup.ks",
+          "UI/Pass/ZirelPassPage.ks"}) {
         const std::string text = ReadFile(folder / file);
         ASSERT_FALSE(text.empty()) << file;
         for (const char* field : {"text", "format"})
