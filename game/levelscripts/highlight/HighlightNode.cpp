@@ -10,13 +10,14 @@
 #include "game/board/levels/Level.h"
 #include "game/board/run/PuzzleRun.h"
 #include "game/board/slots/Slots.h"
+#include "game/gameplay/boosters/FieldBooster.h"
+#include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/levelscripts/field/WaitTaskNode.h"
 #include "game/levelscripts/guidedswap/HelperHand.h"
 #include "game/levelscripts/guidedswap/MatchThreeSwapHelpNode.h"
 #include "game/levelscripts/guidedswap/SwapHelpDimmedBody.h"
 #include "game/levelscripts/highlight/HighlightPopup.h"
-#include "game/gameplay/boosters/LevelBooster.h"
 
 using KMatchThree::Core::PuzzleRun;
 using KMatchThree::Core::SwapHelpDimmedBody;
@@ -124,6 +125,11 @@ Korvane::Enumerator WaitUseBoosterNode::Wait(WaitBooster kind, std::shared_ptr<F
     if (kind == WaitBooster::ClickBooster) {
         subscriptions.click = events->onBoosterClick.Add(mark);
         subscriptions.clickOn = true;
+        // The bar answers taps before the guide's words are out: a booster picked up by then was the tap
+        // the guide asks for, and waiting for another would leave the guide up for ever.
+        if (field->fieldContext)
+            for (const auto& booster : field->fieldContext->GetAll<FieldBooster>())
+                if (booster && booster->IsWorking()) *fired = true;
     } else if (kind == WaitBooster::SelectedTarget) {
         subscriptions.target = events->onBoosterSelectedTarget.Add(mark);
         subscriptions.cancel = events->onBoosterCancel.Add(mark);

@@ -200,5 +200,41 @@ TEST_F(TutorialLevelsTest, TheHammerOpensOnLevelSixWithAFreeOneAndAGuideToItsTar
     EXPECT_EQ(CurrentPage(), "LevelComplete");
 }
 
+// A player quick to tap picks the hammer up while the guide's words are still coming: the guide takes that
+// tap as the one it asks for and goes on to the target instead of waiting for another.
+TEST_F(TutorialLevelsTest, AHammerPickedUpBeforeTheGuideListensStillLeadsToItsTarget) {
+    using KMatchThree::Core::SwapHelpDimmedBody;
+    Open("6");
+    ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
+    Frames(30);
+    const auto gameplay = Run().Gameplay();
+    Drag(3, 1, 3, 2);
+    ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300));
+    ASSERT_TRUE(PlayUntil([] { return !KMatchThree::Core::LevelBooster::infiniteBoosterIDs.empty(); }, 6000));
+    std::shared_ptr<KMatchThree::InGameBoosterIcon> hammer;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (const auto& bar : KMatchThree::InGameBoosterContainer::All())
+                for (const auto& icon : bar->items)
+                    if (icon->mBooster && icon->mBooster->ID() == "Ingame_HammerBooster") hammer = icon;
+            return hammer && hammer->mBooster->CanClick();
+        },
+        600));
+    const auto events = Run().Board()->events;
+    ASSERT_EQ(events->onBoosterClick.Count(), 0) << "the tap comes before the guide listens for it";
+    finger.Tap(ScreenOfObject(hammer->gameObject()));
+    const auto context = Run().space->context();
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const auto dimming = SwapHelpDimmedBody::Find(context);
+            return dimming && dimming->view && Hand();
+        },
+        900))
+        << "the guide goes on to the hammer's target";
+    Frames(20);
+    finger.Tap(ScreenOf(*SlotAt(3, 3)));
+    ASSERT_TRUE(FramesUntil([] { return !RunDialogue(); }, 600)) << "the guide ends";
+}
+
 } // namespace
 } // namespace ScreensTest
