@@ -63,6 +63,16 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
         Frames(30);
     }
+    // Open level 6 and make the striped chip's lesson's move, which ends that lesson and gives the hammer.
+    void ReachTheHammerLesson() {
+        Open("6");
+        ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
+        Frames(30);
+        const auto gameplay = Run().Gameplay();
+        Drag(3, 1, 3, 2);
+        ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300));
+        ASSERT_TRUE(PlayUntil([] { return !KMatchThree::Core::LevelBooster::infiniteBoosterIDs.empty(); }, 6000));
+    }
 };
 
 TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows) {
@@ -137,14 +147,10 @@ TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
 // its button; once it is picked up only the chip to hit stays bright, with a tapping hand on it.
 TEST_F(TutorialLevelsTest, TheHammerOpensOnLevelSixWithAFreeOneAndAGuideToItsTarget) {
     using KMatchThree::Core::SwapHelpDimmedBody;
-    Open("6");
-    ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
-    Frames(30);
-    const auto gameplay = Run().Gameplay();
-    Drag(3, 1, 3, 2);
-    ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300));
     // Any move ends the striped chip's lesson, and the hammer is given.
-    ASSERT_TRUE(PlayUntil([] { return !KMatchThree::Core::LevelBooster::infiniteBoosterIDs.empty(); }, 6000));
+    ReachTheHammerLesson();
+    if (HasFatalFailure()) return;
+    const auto gameplay = Run().Gameplay();
 
     const auto popup = Korvane::Utilities::ObjectTag::Get("HighlightPopup");
     ASSERT_TRUE(popup);
@@ -204,13 +210,8 @@ TEST_F(TutorialLevelsTest, TheHammerOpensOnLevelSixWithAFreeOneAndAGuideToItsTar
 // tap as the one it asks for and goes on to the target instead of waiting for another.
 TEST_F(TutorialLevelsTest, AHammerPickedUpBeforeTheGuideListensStillLeadsToItsTarget) {
     using KMatchThree::Core::SwapHelpDimmedBody;
-    Open("6");
-    ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
-    Frames(30);
-    const auto gameplay = Run().Gameplay();
-    Drag(3, 1, 3, 2);
-    ASSERT_TRUE(FramesUntil([&] { return gameplay->turns == 1; }, 300));
-    ASSERT_TRUE(PlayUntil([] { return !KMatchThree::Core::LevelBooster::infiniteBoosterIDs.empty(); }, 6000));
+    ReachTheHammerLesson();
+    if (HasFatalFailure()) return;
     std::shared_ptr<KMatchThree::InGameBoosterIcon> hammer;
     ASSERT_TRUE(FramesUntil(
         [&] {
