@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,17 @@ protected:
         return state;
     }
 
+    /// What the swap of (2, 3) and (3, 3) leaves in one simulation, on a 7x7 board with generators laid
+    /// by the rows.
+    std::string SwappedAt(bool fast, const std::vector<std::string>& rows) {
+        Open(fast, 7);
+        Lay(rows);
+        mode->SwapByPlayer(field->slots->FindSlot(int2(2, 3)), field->slots->FindSlot(int2(3, 3)));
+        for (int frame = 0; frame < 60 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+        EXPECT_TRUE(TurnOver()) << "the turn of the mix never ends";
+        return State();
+    }
+
     std::vector<std::shared_ptr<SlotContent>> BoardContents() const {
         std::vector<std::shared_ptr<SlotContent>> contents;
         for (const auto& [at, slot] : field->slots->all)
@@ -254,6 +266,15 @@ TEST_F(ShippedMixTest, AColourBombWithALineBombTurnsEveryTargetBeforeAnyGoesOff)
         states[fast ? 1 : 0] = State();
     }
     EXPECT_EQ(states[1], states[0]);
+}
+
+// A colour bomb swapped with a red line bomb turns every red into a line bomb; each once went off when
+// its own clip had played, so in the general simulation the sweeps of the first turned, and of the
+// swapped line bomb, reached the last before they went off and scored them as line hits.
+TEST_F(ShippedMixTest, TheLineBombsAColourBombTurnsGoOffTogetherInBothSimulations) {
+    const std::vector<std::string> rows = {"RGRBRGR", "GBYGBYB", "RYRGRBR", "BGCHYGY", "RBRYRGR", "YGBGYBG", "RYRBRYR"};
+    const std::string general = SwappedAt(false, rows);
+    EXPECT_EQ(SwappedAt(true, rows), general);
 }
 
 } // namespace
