@@ -132,8 +132,23 @@ protected:
         return piece;
     }
 
+    /// A shipped box in place of the slot's chip.
+    bool PutBox(int2 at) {
+        const auto slot = field->slots->FindSlot(at);
+        auto box = Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<SlotContent>("Box"));
+        if (!slot || !box) return false;
+        if (const auto old = slot->currentContent) {
+            old->BreakParent();
+            old->Kill();
+        }
+        field->AddContent(box);
+        slot->AddContent(box);
+        return true;
+    }
+
     /// Lays the rows (the top row first) over the board: "RGBY" simple chips of those colours, "C" a
-    /// colour bomb, "H" and "V" line bombs and "A" a radius bomb, each in its letter's colour or red.
+    /// colour bomb, "H" and "V" line bombs, "A" a radius bomb, each in its letter's colour or red, and
+    /// "X" a box.
     void Lay(const std::vector<std::string>& rows) {
         static constexpr std::string_view colours = "RGBY";
         const int height = static_cast<int>(rows.size());
@@ -145,6 +160,10 @@ protected:
                                        : letter == 'V' ? "VerticalLineBomb"
                                        : letter == 'A' ? "RadiusBomb"
                                                        : "SimpleChip";
+                if (letter == 'X') {
+                    ASSERT_TRUE(PutBox(int2(x, height - 1 - row)));
+                    continue;
+                }
                 const auto piece = Put(int2(x, height - 1 - row), id);
                 ASSERT_TRUE(piece) << letter;
                 const auto colour = colours.find(letter);
@@ -167,12 +186,11 @@ protected:
         return state;
     }
 
-    /// What the swap of (2, 3) and (3, 3) leaves in one simulation, on a 7x7 board with generators laid
-    /// by the rows.
-    std::string SwappedAt(bool fast, const std::vector<std::string>& rows) {
+    /// What the swap of a and b leaves in one simulation, on a 7x7 board with generators laid by the rows.
+    std::string SwappedAt(bool fast, const std::vector<std::string>& rows, int2 a, int2 b) {
         Open(fast, 7);
         Lay(rows);
-        mode->SwapByPlayer(field->slots->FindSlot(int2(2, 3)), field->slots->FindSlot(int2(3, 3)));
+        mode->SwapByPlayer(field->slots->FindSlot(a), field->slots->FindSlot(b));
         for (int frame = 0; frame < 60 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
         EXPECT_TRUE(TurnOver()) << "the turn of the mix never ends";
         return State();
@@ -268,13 +286,13 @@ TEST_F(ShippedMixTest, AColourBombWithALineBombTurnsEveryTargetBeforeAnyGoesOff)
     EXPECT_EQ(states[1], states[0]);
 }
 
-// A colour bomb swapped with a red line bomb turns every red into a line bomb; each once went off when
-// its own clip had played, so in the general simulation the sweeps of the first turned, and of the
-// swapped line bomb, reached the last before they went off and scored them as line hits.
-TEST_F(ShippedMixTest, TheLineBombsAColourBombTurnsGoOffTogetherInBothSimulations) {
-    const std::vector<std::string> rows = {"RGRBRGR", "GBYGBYB", "RYRGRBR", "BGCHYGY", "RBRYRGR", "YGBGYBG", "RYRBRYR"};
-    const std::string general = SwappedAt(false, rows);
-    EXPECT_EQ(SwappedAt(true, rows), general);
+// A match that takes a line bomb also breaks the box beside it, in the bomb's row. The fast simulation
+// lays the sweep out while the box is still on its way out, the general one a destroying delay later:
+// a box on its way out stops no sweep, so both sweep past it.
+TEST_F(ShippedMixTest, ALineBombsSweepPassesABoxTheSameTurnBreaksInBothSimulations) {
+    const std::vector<std::string> rows = {"GBYGBYG", "YGBYGBY", "BYGRYGB", "GRHBXYG", "YBGYGBY", "GYBGYGB", "BGYBGYG"};
+    const std::string general = SwappedAt(false, rows, int2(3, 4), int2(3, 3));
+    EXPECT_EQ(SwappedAt(true, rows, int2(3, 4), int2(3, 3)), general);
 }
 
 } // namespace
