@@ -54,7 +54,10 @@ void LinedBombHit::Deserialize(const Korvane::Serialization::Reader& reader) {
 
 bool LinedBombHit::IsLineBreaker(const std::shared_ptr<Slot>& slot) {
     if (!slot || !slot->currentContent) return false;
-    return dynamic_cast<const ILineBreaker*>(slot->currentContent.get()) && slot->currentContent->BreakTheLine();
+    // A breaker on its way out stops no line: the fast simulation still sees it in its slot when the
+    // sweep is laid out, the general one, a destroying delay later, no longer.
+    const auto& content = slot->currentContent;
+    return dynamic_cast<const ILineBreaker*>(content.get()) && content->BreakTheLine() && !content->destroying;
 }
 
 void LinedBombHit::Prepare(bool strikeSelf) {

@@ -5,6 +5,7 @@
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
+#include "game/board/animation/LevelContentAnimator.h"
 #include "game/board/chips/SimpleChip.h"
 #include "game/board/field/Field.h"
 #include "game/board/records/ContentInfo.h"
@@ -189,7 +190,17 @@ Korvane::Enumerator NodeBomb::TurnChipsIntoPowerUps(std::shared_ptr<BombChipBase
     Korvane::Enumerator strike = Strike(std::move(targets), std::move(reach));
     co_yield strike;
     // Every target is turned before any power-up goes off: one going off at once would strike targets
-    // still waiting for their turn, and which those are would follow the flights.
+    // still waiting for their turn, and which those are would follow the flights. They go off together,
+    // in firing order, once the last one's clip has played and the turn's other hits have landed: each
+    // after its own clip would let the sweeps of the early ones reach the late ones first, and the
+    // clips would let the other hits reach them first, which happens only where clips play.
+    const auto board = field();
+    while (std::any_of(made->begin(), made->end(),
+                       [](const auto& bomb) {
+                           return bomb && bomb->IsAlive() && bomb->lcAnimator && bomb->lcAnimator->IsPlaying();
+                       }) ||
+           (board && AnotherHitLands(*board, this)))
+        co_yield nullptr;
     for (std::size_t index = 0; index < made->size(); ++index)
         if ((*made)[index] && (*made)[index]->IsAlive()) (*made)[index]->BombByRainbow((*struck)[index]);
     while (true) {

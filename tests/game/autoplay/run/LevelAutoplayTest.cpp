@@ -219,10 +219,10 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
         const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
         EXPECT_TRUE(fast.ended) << fast.stopReason;
         EXPECT_TRUE(slow.ended) << slow.stopReason;
-        // TODO(issue-54): the games named in PartingGame still part, late in long games on levels with
-        // teleports and power-ups; not looked into yet. Effects draw from the display stream, jumps and
-        // colour bombs choose on the board the turn's other hits leave and hold their targets until they
-        // strike, and teleports pass chips on as soon as they arrive: those were the causes of the rest.
+        // TODO(issue-54): the games named in PartingGame still part. Generators refill in the order the
+        // chips under them fall out of the way, and a generated chip's colour comes from the board's
+        // shared stream in that order, so the two simulations paint refills differently; the colour
+        // belongs to the generator's own stream.
         if (PartingGame(id, seed)) continue;
         EXPECT_EQ(slow.hash, fast.hash);
         EXPECT_EQ(slow.score, fast.score);

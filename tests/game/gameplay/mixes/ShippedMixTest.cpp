@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -131,8 +132,23 @@ protected:
         return piece;
     }
 
+    /// A shipped box in place of the slot's chip.
+    bool PutBox(int2 at) {
+        const auto slot = field->slots->FindSlot(at);
+        auto box = Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<SlotContent>("Box"));
+        if (!slot || !box) return false;
+        if (const auto old = slot->currentContent) {
+            old->BreakParent();
+            old->Kill();
+        }
+        field->AddContent(box);
+        slot->AddContent(box);
+        return true;
+    }
+
     /// Lays the rows (the top row first) over the board: "RGBY" simple chips of those colours, "C" a
-    /// colour bomb, "H" and "V" line bombs and "A" a radius bomb, each in its letter's colour or red.
+    /// colour bomb, "H" and "V" line bombs, "A" a radius bomb, each in its letter's colour or red, and
+    /// "X" a box.
     void Lay(const std::vector<std::string>& rows) {
         static constexpr std::string_view colours = "RGBY";
         const int height = static_cast<int>(rows.size());
@@ -144,6 +160,10 @@ protected:
                                        : letter == 'V' ? "VerticalLineBomb"
                                        : letter == 'A' ? "RadiusBomb"
                                                        : "SimpleChip";
+                if (letter == 'X') {
+                    ASSERT_TRUE(PutBox(int2(x, height - 1 - row)));
+                    continue;
+                }
                 const auto piece = Put(int2(x, height - 1 - row), id);
                 ASSERT_TRUE(piece) << letter;
                 const auto colour = colours.find(letter);
@@ -164,6 +184,16 @@ protected:
             state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo.ID) : " -";
         }
         return state;
+    }
+
+    /// What the swap of a and b leaves in one simulation, on a 7x7 board with generators laid by the rows.
+    std::string SwappedAt(bool fast, const std::vector<std::string>& rows, int2 a, int2 b) {
+        Open(fast, 7);
+        Lay(rows);
+        mode->SwapByPlayer(field->slots->FindSlot(a), field->slots->FindSlot(b));
+        for (int frame = 0; frame < 60 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+        EXPECT_TRUE(TurnOver()) << "the turn of the mix never ends";
+        return State();
     }
 
     std::vector<std::shared_ptr<SlotContent>> BoardContents() const {
@@ -254,6 +284,15 @@ TEST_F(ShippedMixTest, AColourBombWithALineBombTurnsEveryTargetBeforeAnyGoesOff)
         states[fast ? 1 : 0] = State();
     }
     EXPECT_EQ(states[1], states[0]);
+}
+
+// A match that takes a line bomb also breaks the box beside it, in the bomb's row. The fast simulation
+// lays the sweep out while the box is still on its way out, the general one a destroying delay later:
+// a box on its way out stops no sweep, so both sweep past it.
+TEST_F(ShippedMixTest, ALineBombsSweepPassesABoxTheSameTurnBreaksInBothSimulations) {
+    const std::vector<std::string> rows = {"GBYGBYG", "YGBYGBY", "BYGRYGB", "GRHBXYG", "YBGYGBY", "GYBGYGB", "BGYBGYG"};
+    const std::string general = SwappedAt(false, rows, int2(3, 4), int2(3, 3));
+    EXPECT_EQ(SwappedAt(true, rows, int2(3, 4), int2(3, 3)), general);
 }
 
 } // namespace
