@@ -62,7 +62,15 @@ void DestroyCurrent() {
 
 } // namespace
 
-void PuzzleSpace::TryToStart(std::shared_ptr<LevelScriptBase> script) { Start(std::move(script)); }
+void PuzzleSpace::TryToStart(std::shared_ptr<LevelScriptBase> script) {
+    // Every way into a level passes here, so the stake is taken once per run and a refusal leaves the
+    // player on the page they were on.
+    if (!script || !PuzzleSpaceLink::BeginRun()) {
+        if (!script) Engine::Debug::LogError("A level run cannot start without a level script");
+        return;
+    }
+    Start(std::move(script));
+}
 
 void PuzzleSpace::Start(std::shared_ptr<LevelScriptBase> script) {
     if (!script) {
@@ -105,6 +113,8 @@ Enumerator PuzzleSpace::Restarting() {
     Enumerator warning = LoseLifeWarrning([passed](bool value) { *passed = value; });
     co_yield warning;
     if (!*passed) co_return;
+    // Checked before the level goes: without a life the player stays before the level they left.
+    if (!Current() || !PuzzleSpaceLink::BeginRun()) co_return;
     Enumerator field = ShowAndWait("Field");
     co_yield field;
     const auto space = Current();
@@ -114,7 +124,17 @@ Enumerator PuzzleSpace::Restarting() {
     if (!script) co_return;
     // The graph's nodes keep what they did in the run that ends; the new run starts from a copy.
     auto fresh = Korvane::Serialization::ISerializableExtensions::Clone(script);
-    TryToStart(fresh ? fresh : script);
+    Start(fresh ? fresh : script);
+}
+
+void PuzzleSpace::Leave() { GlobalCoroutine::Run(Leaving()); }
+
+Enumerator PuzzleSpace::Leaving() {
+    if (!Current()) co_return;
+    const auto passed = std::make_shared<bool>(false);
+    Enumerator warning = LoseLifeWarrning([passed](bool value) { *passed = value; });
+    co_yield warning;
+    if (*passed && Current()) Close();
 }
 
 void PuzzleSpace::NextLevel() { GlobalCoroutine::Run(NextLevelLogic()); }

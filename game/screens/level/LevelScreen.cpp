@@ -15,6 +15,7 @@
 #include "framework/serialization/localization/Localization.h"
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
+#include "framework/ui/buttons/Button.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
@@ -133,11 +134,12 @@ LevelScreen::~LevelScreen() {
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
     // The reward popups come last: the clear panel's chest and the daily reward open over every page, and
-    // over the menu's screens too, whose canvas draws below this one.
+    // over the menu's screens too, whose canvas draws below this one; the composed popups (the lives'
+    // notices) over everything.
     static const std::vector<std::string> panels = {
         "FieldPanel",         "LoadingPanel",     "ShowGoalPanel", "ContinuePanel",    "GoalsReachedPanel",
         "LevelCompletePanel", "ReadyLevelPanel",  "TutorialPanel", "DailyRewardPopup", "DailyRewardInfo",
-        "DailyFreePopup",     "ChestRewardPopup", "RewardPopup"};
+        "DailyFreePopup",     "ChestRewardPopup", "RewardPopup",   "ComposedPopup"};
     return panels;
 }
 
@@ -154,7 +156,9 @@ std::optional<std::string> LevelScreen::NextLevelID(const std::string& id) {
 }
 
 void LevelScreen::BuildInterface() {
-    screen = Screens::ScreenCanvas::Build("LevelInterface", PanelTemplates(), {}, "Hud");
+    // The lives show where the player decides to play the level (again).
+    screen = Screens::ScreenCanvas::Build("LevelInterface", PanelTemplates(),
+                                          {{"ReadyLevelPanel/LivesSlot", "LifeBar"}}, "Hud");
     // In front of the level's camera, so the board's area is a rectangle of the board's world.
     screen.canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     screen.canvas->SetPlaneDistance(5);
@@ -166,6 +170,10 @@ void LevelScreen::BuildInterface() {
     // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
     // runs after they were made; they would start a second run beside this screen's. Both ways now
     // ask this screen, and asking twice asks once.
+    // Leaving a running level asks first whether the life at stake may go.
+    if (const auto leave = Part("FieldPanel/TopBar/Leave"))
+        if (const auto button = leave->GetComponent<Korvane::Button>())
+            button->onClick.Add([] { Core::PuzzleSpace::Leave(); });
     previousActions = Core::GameBinder::levelActions();
     auto& actions = Core::GameBinder::levelActions();
     actions.next = [this] { pendingMove = true; };

@@ -214,7 +214,7 @@ void PausePopup::OnClickBGM() {
     marks.Update(*gameObject(), audio.get());
 }
 
-void PausePopup::OnClickExit() { KMatchThree::Core::PuzzleSpace::Close(); }
+void PausePopup::OnClickExit() { KMatchThree::Core::PuzzleSpace::Leave(); }
 
 void PausePopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
