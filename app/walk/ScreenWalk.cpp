@@ -78,32 +78,29 @@ std::optional<std::chrono::seconds> Span(const std::string& text) {
     }
 }
 
-// The topmost shown button of that name: later objects draw over earlier ones.
-std::shared_ptr<Korvane::Button> FindButton(const std::string& name) {
+// The topmost shown button that passes the test: later objects draw over earlier ones.
+std::shared_ptr<Korvane::Button> FindButtonWhere(const std::function<bool(const Engine::GameObject&)>& test) {
     std::shared_ptr<Korvane::Button> found;
     for (const auto& root : Engine::Scene::RootObjects()) {
         if (!root) continue;
         for (const auto& button : root->GetComponentsInChildren<Korvane::Button>(false)) {
             const auto object = button->gameObject();
-            if (object && object->name() == name && object->activeInHierarchy()) found = button;
+            if (object && object->activeInHierarchy() && test(*object)) found = button;
         }
     }
     return found;
 }
 
-// The topmost shown button whose label reads the text.
+std::shared_ptr<Korvane::Button> FindButton(const std::string& name) {
+    return FindButtonWhere([&name](const Engine::GameObject& object) { return object.name() == name; });
+}
+
+// The button whose label reads the text.
 std::shared_ptr<Korvane::Button> FindButtonByText(const std::string& text) {
-    std::shared_ptr<Korvane::Button> found;
-    for (const auto& root : Engine::Scene::RootObjects()) {
-        if (!root) continue;
-        for (const auto& button : root->GetComponentsInChildren<Korvane::Button>(false)) {
-            const auto object = button->gameObject();
-            if (!object || !object->activeInHierarchy()) continue;
-            const auto label = object->GetComponentInChildren<Engine::UI::Label>(false);
-            if (label && label->text() == text) found = button;
-        }
-    }
-    return found;
+    return FindButtonWhere([&text](const Engine::GameObject& object) {
+        const auto label = object.GetComponentInChildren<Engine::UI::Label>(false);
+        return label && label->text() == text;
+    });
 }
 
 // Whether a shown label reads the text.

@@ -56,6 +56,14 @@ void SetLabels(const char* behaviourID, const std::string& value) {
         label->Set("value", value);
 }
 
+// The lose-life warning before the running level is left: passed tells whether the player may go (false without a
+// running level).
+Enumerator Warned(std::shared_ptr<bool> passed) {
+    if (!PuzzleSpace::Current()) co_return;
+    Enumerator warning = PuzzleSpace::LoseLifeWarrning([passed](bool value) { *passed = value; });
+    co_yield warning;
+}
+
 void DestroyCurrent() {
     if (const auto space = PuzzleSpace::Current()) space->Destroy();
 }
@@ -108,13 +116,11 @@ void PuzzleSpace::Continue(bool bContinue, bool bFree, std::int32_t addCount) {
 void PuzzleSpace::Restart() { GlobalCoroutine::Run(Restarting()); }
 
 Enumerator PuzzleSpace::Restarting() {
-    if (!Current()) co_return;
     const auto passed = std::make_shared<bool>(false);
-    Enumerator warning = LoseLifeWarrning([passed](bool value) { *passed = value; });
-    co_yield warning;
-    if (!*passed) co_return;
+    Enumerator warned = Warned(passed);
+    co_yield warned;
     // Checked before the level goes: without a life the player stays before the level they left.
-    if (!Current() || !PuzzleSpaceLink::BeginRun()) co_return;
+    if (!*passed || !Current() || !PuzzleSpaceLink::BeginRun()) co_return;
     Enumerator field = ShowAndWait("Field");
     co_yield field;
     const auto space = Current();
@@ -130,10 +136,9 @@ Enumerator PuzzleSpace::Restarting() {
 void PuzzleSpace::Leave() { GlobalCoroutine::Run(Leaving()); }
 
 Enumerator PuzzleSpace::Leaving() {
-    if (!Current()) co_return;
     const auto passed = std::make_shared<bool>(false);
-    Enumerator warning = LoseLifeWarrning([passed](bool value) { *passed = value; });
-    co_yield warning;
+    Enumerator warned = Warned(passed);
+    co_yield warned;
     if (*passed && Current()) Close();
 }
 
