@@ -6,6 +6,7 @@
 #include "framework/ui/advertising/StandInMobileAds.h"
 
 #include "engine/display/Display.h"
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/render/Camera.h"
@@ -251,6 +252,7 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
         return w.size() == count && w[0] == first && (!second || w[1] == second);
     };
     if (w.size() >= 3 && (w[0] == "tap" || w[0] == "expect") && w[1] == "text") return std::nullopt;
+    if (is(1, "back")) return std::nullopt;
     if (is(2, "tap") || is(3, "tap", "booster") || is(2, "screenshot") || is(3, "wait", "page") ||
         is(3, "expect", "page") || is(3, "expect", "shown") || is(3, "expect", "hidden") || is(4, "expect", "apart") ||
         is(2, "wait", "saved") || is(2, "wait", "uploaded") || is(3, "save", "dump"))
@@ -345,6 +347,14 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
     if (w[0] == "screenshot") {
         why = "the picture " + w[1] + " cannot be written";
         return Engine::Display::SaveScreenshot(w[1]);
+    }
+    if (w[0] == "back") {
+        // The device's back key, pressed and let go.
+        Engine::Input::InjectKey(Engine::KeyCode::Escape, true);
+        Frames(2);
+        Engine::Input::InjectKey(Engine::KeyCode::Escape, false);
+        Frames(2);
+        return true;
     }
     if (w[0] == "frames") {
         Frames(static_cast<int>(*Number(w[1])));

@@ -1,5 +1,6 @@
 #include "game/screens/level/LevelScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Debug.h"
@@ -16,6 +17,7 @@
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/composed/ComposedPage.h"
 #include "framework/ui/pages/Page.h"
 #include "game/board/field/Field.h"
 #include "game/board/goals/LevelGoal.h"
@@ -237,6 +239,10 @@ void LevelScreen::Update() {
         Go(next);
     }
     if (!level.space) return;
+    // The back key leaves a running level as its leave button does, unless a popup already asks something.
+    const auto popup = Korvane::ComposedPages::ComposedPage::ByID("Popup");
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape) && CurrentPage() == "Field" && (!popup || !popup->IsShown()))
+        Core::PuzzleSpace::Leave();
     // The level space makes its camera once its launch has run, a frame after the level opens.
     if (screen.canvas && !screen.canvas->worldCamera())
         if (const auto camera = level.Camera()) screen.canvas->SetWorldCamera(camera);
