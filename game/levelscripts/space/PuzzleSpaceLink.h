@@ -17,7 +17,8 @@ class LevelScriptOrdered;
 
 /// How the level space reaches the meta game and the screens above it: the level manager's playing
 /// level, the store's in-game mark, the level catalogue, the level map's field colours, the lives'
-/// warning and a run's stake. The meta game installs the hooks; without them the level space does the least it can.
+/// warning and a run's stake. The meta game installs the hooks; without them the level space does the
+/// least it can.
 class PuzzleSpaceLink {
 public:
     /// The hooks of the meta game.

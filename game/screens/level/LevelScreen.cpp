@@ -169,13 +169,13 @@ void LevelScreen::BuildInterface() {
     if (!bars.empty())
         for (const auto& popup : screen.root->GetComponentsInChildren<HighlightPopup>(true))
             popup->container = bars.front();
-    // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
-    // runs after they were made; they would start a second run beside this screen's. Both ways now
-    // ask this screen, and asking twice asks once.
     // Leaving a running level asks first whether the life at stake may go.
     if (const auto leave = Part("FieldPanel/TopBar/Leave"))
         if (const auto button = leave->GetComponent<Korvane::Button>())
             button->onClick.Add([] { Core::PuzzleSpace::Leave(); });
+    // The binder's own bindings of "Next" and "Restart" reach these panels too when its launch step
+    // runs after they were made; they would start a second run beside this screen's. Both ways now
+    // ask this screen, and asking twice asks once.
     previousActions = Core::GameBinder::levelActions();
     auto& actions = Core::GameBinder::levelActions();
     actions.next = [this] { pendingMove = true; };
