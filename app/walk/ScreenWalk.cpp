@@ -6,6 +6,7 @@
 #include "framework/ui/advertising/StandInMobileAds.h"
 
 #include "engine/display/Display.h"
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/platform/ApplicationPaths.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/events/Raycaster.h"
+#include "engine/ui/text/Label.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/ui/App.h"
 #include "framework/ui/UIRefresh.h"
@@ -23,7 +25,11 @@
 #include "game/autoplay/run/LevelAutoplay.h"
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
+#include "game/meta/clock/MetaClock.h"
+#include "game/meta/clock/TimeSource.h"
 #include "game/meta/levels/LevelManager.h"
+#include "game/meta/lives/LifeSystem.h"
+#include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/shop/StoreCard.h"
 #include "game/meta/shop/StoreGoodButton.h"
@@ -76,18 +82,57 @@ std::optional<std::chrono::seconds> Span(const std::string& text) {
     }
 }
 
-// The topmost shown button of that name: later objects draw over earlier ones.
-std::shared_ptr<Korvane::Button> FindButton(const std::string& name) {
+// The topmost shown button that passes the test: later objects draw over earlier ones.
+std::shared_ptr<Korvane::Button> FindButtonWhere(const std::function<bool(const Engine::GameObject&)>& test) {
     std::shared_ptr<Korvane::Button> found;
     for (const auto& root : Engine::Scene::RootObjects()) {
         if (!root) continue;
         for (const auto& button : root->GetComponentsInChildren<Korvane::Button>(false)) {
             const auto object = button->gameObject();
-            if (object && object->name() == name && object->activeInHierarchy()) found = button;
+            if (object && object->activeInHierarchy() && test(*object)) found = button;
         }
     }
     return found;
 }
+
+std::shared_ptr<Korvane::Button> FindButton(const std::string& name) {
+    return FindButtonWhere([&name](const Engine::GameObject& object) { return object.name() == name; });
+}
+
+// The button whose label reads the text.
+std::shared_ptr<Korvane::Button> FindButtonByText(const std::string& text) {
+    return FindButtonWhere([&text](const Engine::GameObject& object) {
+        const auto label = object.GetComponentInChildren<Engine::UI::Label>(false);
+        return label && label->text() == text;
+    });
+}
+
+// Whether a shown label reads the text.
+bool TextShown(const std::string& text) {
+    for (const auto& root : Engine::Scene::RootObjects()) {
+        if (!root || !root->activeInHierarchy()) continue;
+        for (const auto& label : root->GetComponentsInChildren<Engine::UI::Label>(false))
+            if (label->gameObject() && label->gameObject()->activeInHierarchy() && label->text() == text) return true;
+    }
+    return false;
+}
+
+/// The walk's clock as the lives' trusted clock: universal time is the wall clock the walk moves, and so is the
+/// monotonic reading, so a jump of the walk's clock is time that really passed.
+class WalkTime final : public Meta::TimeSource {
+public:
+    explicit WalkTime(Engine::WallClock::TimePoint first) : first(first) {}
+    bool HasTime() const override { return true; }
+    Korvane::DateTime UtcNow() const override { return Meta::MetaClock::UtcNow(); }
+    std::chrono::steady_clock::time_point Monotonic() const override {
+        return base + std::chrono::duration_cast<std::chrono::steady_clock::duration>(Engine::WallClock::Now() - first);
+    }
+
+private:
+    Engine::WallClock::TimePoint first;
+    // Near the device's reading, so a wait begun on the device clock ends about when it would have.
+    std::chrono::steady_clock::time_point base = std::chrono::steady_clock::now();
+};
 
 // The booster bar's shown icon of that booster.
 std::shared_ptr<Korvane::Button> FindBoosterButton(const std::string& boosterID) {
@@ -216,6 +261,13 @@ std::optional<Engine::Rect> ScreenArea(const std::string& name) {
 ScreenWalk::ScreenWalk(std::vector<Step> walkSteps) : steps(std::move(walkSteps)) {
     // One walk, one game: the boards and the bots' draws start from the same seed every run.
     Korvane::Utilities::KRandom::main()->last(1);
+    livesTime = std::make_shared<WalkTime>(clock.Now());
+    ClockTheLives();
+}
+
+void ScreenWalk::ClockTheLives() {
+    const auto lives = Korvane::Features::LifeSystem::Get();
+    if (lives && lives->timeSource() != livesTime) lives->SetTimeSource(livesTime);
 }
 
 std::optional<std::string> ScreenWalk::Check(const Step& step) {
@@ -226,6 +278,8 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
     };
     if (is(3, "advert", "fill"))
         return w[2] == "on" || w[2] == "off" ? std::nullopt : std::optional<std::string>("fills on or off");
+    if (w.size() >= 3 && (w[0] == "tap" || w[0] == "expect") && w[1] == "text") return std::nullopt;
+    if (is(1, "back")) return std::nullopt;
     if (is(2, "tap") || is(3, "tap", "booster") || is(3, "tap", "shop") || is(2, "screenshot") ||
         is(3, "wait", "page") || is(3, "expect", "page") || is(3, "expect", "shown") || is(3, "expect", "hidden") ||
         is(4, "expect", "apart") || is(2, "wait", "saved") || is(2, "wait", "uploaded") || is(3, "save", "dump"))
@@ -238,7 +292,7 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
     if (is(3, "give"))
         return Number(w[2]) && *Number(w[2]) > 0 ? std::nullopt
                                                  : std::optional<std::string>("gives a positive whole number");
-    if (is(2, "frames") || is(3, "expect", "coins") || is(3, "expect", "level"))
+    if (is(2, "frames") || is(3, "expect", "coins") || is(3, "expect", "level") || is(3, "expect", "lives"))
         return Number(w.back()) && *Number(w.back()) >= 0 ? std::nullopt
                                                           : std::optional<std::string>("needs a whole number");
     if (is(2, "clock")) return Span(w[1]) ? std::nullopt : std::optional<std::string>("takes +Nd, +Nh, +Nm or +Ns");
@@ -305,6 +359,10 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
                    : LevelSteps::Do(
                          w, why, [this](const auto& condition, int most) { return FramesUntil(condition, most); },
                          waitFrameBound);
+    if (w[0] == "tap" && w[1] == "text") {
+        const std::string text = Joined(w, 2);
+        return Tap([&text] { return FindButtonByText(text); }, "\"" + text + "\"", why);
+    }
     if (w[0] == "tap" && w.size() == 3 && w[1] == "shop")
         return Tap([&w] { return FindShopButton(w[2]); }, "shop " + w[2], why);
     if (w[0] == "tap" && w.size() == 3) return Tap([&w] { return FindBoosterButton(w[2]); }, "booster " + w[2], why);
@@ -326,6 +384,14 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
     if (w[0] == "screenshot") {
         why = "the picture " + w[1] + " cannot be written";
         return Engine::Display::SaveScreenshot(w[1]);
+    }
+    if (w[0] == "back") {
+        // The device's back key, pressed and let go.
+        Engine::Input::InjectKey(Engine::KeyCode::Escape, true);
+        Frames(2);
+        Engine::Input::InjectKey(Engine::KeyCode::Escape, false);
+        Frames(2);
+        return true;
     }
     if (w[0] == "frames") {
         Frames(static_cast<int>(*Number(w[1])));
@@ -354,8 +420,10 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         }
         // What the disk holds from here on: a run killed later must find at least this much.
         const auto inventory = Meta::PlayerData::inventory();
+        const auto life = Meta::PlayerData::life();
         out << "walk: saved at line " << step.line << " coins " << (inventory ? inventory->GetItemCount("Coin") : 0)
-            << " level " << ::LevelManager::lastLevelOrder() << std::endl;
+            << " lives " << (life ? life->count : 0) << " locked " << (life && life->lifeLock ? 1 : 0) << " level "
+            << ::LevelManager::lastLevelOrder() << std::endl;
         return true;
     }
     if (w[0] == "wait" && w[1] == "uploaded") {
@@ -400,6 +468,20 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         const std::string wanted = Joined(w, 3);
         why = found == fields.end() ? "the save has no field " + w[2] : w[2] + " is \"" + found->second + "\"";
         return found != fields.end() && found->second == wanted;
+    }
+    if (w[1] == "text") {
+        const std::string text = Joined(w, 2);
+        why = "no shown text reads \"" + text + "\"";
+        return TextShown(text);
+    }
+    if (w[1] == "lives") {
+        const auto lives = Korvane::Features::LifeSystem::Get();
+        if (!lives) {
+            why = "the game has no lives";
+            return false;
+        }
+        why = "the player has " + std::to_string(lives->Count()) + " lives";
+        return lives->Count() == *Number(w[2]);
     }
     if (w[1] == "coins") {
         const auto inventory = Meta::PlayerData::inventory();
@@ -490,11 +572,12 @@ bool ScreenWalk::Play(const std::string& bot, std::string& why, std::ostream& ou
         ++frames;
     }
     if (offered()) {
-        out << "level=" << (script && script->ID ? *script->ID : std::string()) << " continue offered\n";
+        out << "level=" << (script && script->ID ? *script->ID : std::string()) << " continue offered" << std::endl;
         lastWon.reset();
         return true;
     }
-    out << autoplay.Result().FinalLine() << '\n';
+    // Flushed: a watcher that kills the game reads how far the level went.
+    out << autoplay.Result().FinalLine() << std::endl;
     if (!autoplay.Result().ended) {
         why = autoplay.Result().stopReason.empty() ? "the level did not end" : autoplay.Result().stopReason;
         return false;

@@ -18,14 +18,20 @@ class Button;
 
 namespace KMatchThree {
 
+namespace Meta {
+class TimeSource;
+} // namespace Meta
+
 /// A headless walk through the game's screens, one step a line: taps on named buttons through the
 /// pointer, waits and checks of the current page, a bot playing the open level to its end or to the
 /// continue offer (which the walk answers with a tap), a fake clock that the meta game reads, items
 /// given as a purchase would, taps on the buy button of a store card or ticket by its pack ("tap shop
 /// coins_gift"), the stand-in advert network's fill switched on or off ("advert fill off"), pictures of the screen,
 /// checks of coins, of the next level and of the save's fields, dumps of the save, waits for the save's writing and
-/// upload, and checks that two shown parts of the screen ("expect apart BoosterBar Strip") lie clear of each other. The
-/// first step that does not hold ends the walk and names its line. Every walk starts the main generator from one seed.
+/// upload, checks that two shown parts of the screen ("expect apart BoosterBar Strip") lie clear of each other,
+/// checks of the lives held ("expect lives 3") and of a shown text ("expect text No lives left"), taps on a button by
+/// its text ("tap text OK") and the back key ("back"). The first step that does not hold ends the walk and names its
+/// line. Every walk starts the main generator from one seed.
 class ScreenWalk {
 public:
     /// One line of a walk file.
@@ -56,6 +62,8 @@ private:
     void Frames(int count);
     bool FramesUntil(const std::function<bool()>& condition, int most);
     bool Tap(const std::function<std::shared_ptr<Korvane::Button>()>& find, const std::string& name, std::string& why);
+    // The lives count on the walk's clock: a span it jumps is time that passed.
+    void ClockTheLives();
     bool TapLevel(int level, std::string& why);
     void Press(Engine::Vector2 point);
     bool Play(const std::string& bot, std::string& why, std::ostream& out);
@@ -66,6 +74,7 @@ private:
     static constexpr std::chrono::seconds start{1803891600};
 
     Engine::ManualWallClock clock{Engine::WallClock::TimePoint(start)};
+    std::shared_ptr<Meta::TimeSource> livesTime;
     Autoplay::Finger finger;
     std::optional<bool> lastWon;
 };

@@ -56,13 +56,29 @@ void SetLabels(const char* behaviourID, const std::string& value) {
         label->Set("value", value);
 }
 
+// The lose-life warning before the running level is left: passed tells whether the player may go (false without a
+// running level).
+Enumerator Warned(std::shared_ptr<bool> passed) {
+    if (!PuzzleSpace::Current()) co_return;
+    Enumerator warning = PuzzleSpace::LoseLifeWarrning([passed](bool value) { *passed = value; });
+    co_yield warning;
+}
+
 void DestroyCurrent() {
     if (const auto space = PuzzleSpace::Current()) space->Destroy();
 }
 
 } // namespace
 
-void PuzzleSpace::TryToStart(std::shared_ptr<LevelScriptBase> script) { Start(std::move(script)); }
+void PuzzleSpace::TryToStart(std::shared_ptr<LevelScriptBase> script) {
+    // Every way into a level passes here, so the stake is taken once per run and a refusal leaves the
+    // player on the page they were on.
+    if (!script || !PuzzleSpaceLink::BeginRun()) {
+        if (!script) Engine::Debug::LogError("A level run cannot start without a level script");
+        return;
+    }
+    Start(std::move(script));
+}
 
 void PuzzleSpace::Start(std::shared_ptr<LevelScriptBase> script) {
     if (!script) {
@@ -100,11 +116,11 @@ void PuzzleSpace::Continue(bool bContinue, bool bFree, std::int32_t addCount) {
 void PuzzleSpace::Restart() { GlobalCoroutine::Run(Restarting()); }
 
 Enumerator PuzzleSpace::Restarting() {
-    if (!Current()) co_return;
     const auto passed = std::make_shared<bool>(false);
-    Enumerator warning = LoseLifeWarrning([passed](bool value) { *passed = value; });
-    co_yield warning;
-    if (!*passed) co_return;
+    Enumerator warned = Warned(passed);
+    co_yield warned;
+    // Checked before the level goes: without a life the player stays before the level they left.
+    if (!*passed || !Current() || !PuzzleSpaceLink::BeginRun()) co_return;
     Enumerator field = ShowAndWait("Field");
     co_yield field;
     const auto space = Current();
@@ -114,7 +130,16 @@ Enumerator PuzzleSpace::Restarting() {
     if (!script) co_return;
     // The graph's nodes keep what they did in the run that ends; the new run starts from a copy.
     auto fresh = Korvane::Serialization::ISerializableExtensions::Clone(script);
-    TryToStart(fresh ? fresh : script);
+    Start(fresh ? fresh : script);
+}
+
+void PuzzleSpace::Leave() { GlobalCoroutine::Run(Leaving()); }
+
+Enumerator PuzzleSpace::Leaving() {
+    const auto passed = std::make_shared<bool>(false);
+    Enumerator warned = Warned(passed);
+    co_yield warned;
+    if (*passed && Current()) Close();
 }
 
 void PuzzleSpace::NextLevel() { GlobalCoroutine::Run(NextLevelLogic()); }

@@ -27,7 +27,8 @@ public:
     /// The run's level-script event hub, taken at launch.
     std::shared_ptr<LevelScriptEvents> scriptEvents;
 
-    /// Starts a level run of the script (Start).
+    /// Starts a level run of the script (Start) once the run's stake is taken; without it (no life left)
+    /// nothing starts and the player stays where they are.
     static void TryToStart(std::shared_ptr<LevelScriptBase> script);
     /// Starts a level run: the run state reset, the level start reported, every level space destroyed,
     /// and a new one shown that launches the script. No script: nothing (logged).
@@ -40,7 +41,8 @@ public:
     /// Runs Restarting on the global routine core.
     static void Restart();
     /// The restart: the lose-life warning, then the same level again from a fresh copy of its script.
-    /// Nothing without a level space, or when the warning did not pass.
+    /// Nothing without a level space, when the warning did not pass, or when the new run's stake cannot
+    /// be taken.
     static Korvane::Enumerator Restarting();
     /// Runs the next-level routine on the global routine core: the level-entry panel of the next level
     /// shows and the level space goes. Nothing on the last level.
@@ -48,6 +50,11 @@ public:
     /// Ends the run: the playing level cleared, the teleports forgotten, then, on the global routine
     /// core, the page "Loading", the level space destroyed, and the page "Lobby".
     static void Close();
+    /// Runs Leaving on the global routine core.
+    static void Leave();
+    /// The player leaving a running level: the lose-life warning, then Close once it passed. Nothing
+    /// without a level space.
+    static Korvane::Enumerator Leaving();
     /// The level after the level space's own numbered level; none without one or on the last level.
     static std::shared_ptr<LevelScriptOrdered> GetNextLevel();
     /// Whether GetNextLevel gives one.

@@ -51,6 +51,8 @@ void PuzzleSpaceLink::SetupField(const std::shared_ptr<Korvane::Spaces::Space>& 
     if (Installed().setupField) Installed().setupField(space, world);
 }
 
+bool PuzzleSpaceLink::BeginRun() { return !Installed().beginRun || Installed().beginRun(); }
+
 std::shared_ptr<LevelScriptOrdered> PuzzleSpaceLink::GetLevel(std::int32_t order) {
     if (Installed().getLevel) return Installed().getLevel(order);
     return FromShippedCatalogue(order);

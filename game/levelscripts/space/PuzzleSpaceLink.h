@@ -16,8 +16,9 @@ namespace KMatchThree::Core {
 class LevelScriptOrdered;
 
 /// How the level space reaches the meta game and the screens above it: the level manager's playing
-/// level, the store's in-game mark, the level catalogue, the level map's field colours and the lives'
-/// warning. The meta game installs the hooks; without them the level space does the least it can.
+/// level, the store's in-game mark, the level catalogue, the level map's field colours, the lives'
+/// warning and a run's stake. The meta game installs the hooks; without them the level space does the
+/// least it can.
 class PuzzleSpaceLink {
 public:
     /// The hooks of the meta game.
@@ -35,6 +36,9 @@ public:
         /// A routine that warns that a locked life is lost and calls back whether the player went on;
         /// none: it passes at once.
         std::function<Korvane::Enumerator(std::function<void(bool)>)> loseLifeWarning;
+        /// Takes what a new run puts at stake (a life) and answers whether the run may start; when it may not,
+        /// the hook has told the player why. None: every run may start.
+        std::function<bool()> beginRun;
     };
 
     /// Installs the hooks (empty hooks: the defaults).
@@ -50,6 +54,8 @@ public:
     static bool IsLevelsLoaded();
     /// Sets up the field colours; nothing without a hook.
     static void SetupField(const std::shared_ptr<Korvane::Spaces::Space>& space, const std::string& world);
+    /// Whether a new run may start, its stake taken; true without a hook.
+    static bool BeginRun();
     /// The level of that order, from the hook or else the shipped catalogue (in header form); none when
     /// there is no such level.
     static std::shared_ptr<LevelScriptOrdered> GetLevel(std::int32_t order);

@@ -105,6 +105,17 @@ std::vector<std::string> NoLifePopup::GetKeys() {
     return {"Popups/NoLife/title", "Popups/NoLife/message", "Popups/NoLife/close"};
 }
 
+std::shared_ptr<NoLifePopup> NoLifePopup::ShowOnHost() {
+    const auto host = ComposedPages::ComposedPage::ByID("Popup");
+    if (!host) {
+        Engine::Debug::LogWarning("There is no composed-page host \"Popup\" for the no-life notice");
+        return nullptr;
+    }
+    auto popup = std::make_shared<NoLifePopup>();
+    host->Show(popup);
+    return popup;
+}
+
 std::string NoLifePopup::TimerText(const std::string& time) {
     return "<mspace=0.7em><size=200%>" + time + "</size></mspace>";
 }

@@ -39,6 +39,8 @@ class NoLifePopup final : public ComposedPages::Page {
 public:
     /// The localization keys of the popup.
     static std::vector<std::string> GetKeys();
+    /// Shows a new notice on the composed-page host "Popup"; none when there is no such host (logged).
+    static std::shared_ptr<NoLifePopup> ShowOnHost();
     /// The timer's text for a time left: fixed-width digits at twice the size.
     static std::string TimerText(const std::string& time);
 

@@ -8,6 +8,7 @@
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/launch/LaunchGlueTypes.h"
 #include "game/meta/levels/LevelManager.h"
+#include "game/meta/lives/LevelLives.h"
 #include "game/meta/lives/LifeBarView.h"
 #include "game/meta/lives/LifePopups.h"
 #include "game/meta/lives/LifeSystem.h"
@@ -122,6 +123,7 @@ void RegisterMetaTypes() {
     });
     LevelManager::InstallSpaceHooks();
     Korvane::Features::LoseLifePopup::InstallWarning();
+    Korvane::Features::LevelLives::Install();
     registry.Register<Korvane::Features::LifeBarView, Korvane::Behaviour>("Korvane.Features.LifeSystemBar");
     InstallBoosterInventory();
     RegisterLaunchGlueTypes();

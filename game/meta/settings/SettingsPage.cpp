@@ -135,7 +135,7 @@ void SettingsPage::Building() {
             close->SetLabel(Localization::localized(closeKey));
             close->onClick = [self] {
                 if (const auto page = self.lock()) page->Close();
-                Core::PuzzleSpace::Close();
+                Core::PuzzleSpace::Leave();
             };
         }
     }

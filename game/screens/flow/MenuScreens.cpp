@@ -26,6 +26,7 @@ const std::vector<std::string>& MenuScreens::PanelTemplates() {
 const std::vector<std::pair<std::string, std::string>>& MenuScreens::PartTemplates() {
     static const std::vector<std::pair<std::string, std::string>> parts = {
         {"LobbyPanel/PassBoxSlot", "PassBox"},
+        {"LobbyPanel/LivesSlot", "LifeBar"},
     };
     return parts;
 }

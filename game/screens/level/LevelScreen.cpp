@@ -1,5 +1,6 @@
 #include "game/screens/level/LevelScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Debug.h"
@@ -16,6 +17,7 @@
 #include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/composed/ComposedPage.h"
 #include "framework/ui/pages/Page.h"
 #include "framework/ui/popups/PopupPage.h"
 #include "game/board/field/Field.h"
@@ -135,12 +137,14 @@ LevelScreen::~LevelScreen() {
 
 const std::vector<std::string>& LevelScreen::PanelTemplates() {
     // The reward popups come last: the clear panel's chest and the daily reward open over every page, and
-    // over the menu's screens too, whose canvas draws below this one. The boosters' buy popup serves the
-    // entry panel and the booster bar: without it a booster held none of does nothing when tapped.
+    // over the menu's screens too, whose canvas draws below this one; the composed popups (the lives'
+    // notices) over everything. The boosters' buy popup serves the entry panel and the booster bar: without
+    // it a booster held none of does nothing when tapped.
     static const std::vector<std::string> panels = {
-        "FieldPanel",         "LoadingPanel",    "ShowGoalPanel",  "ContinuePanel",    "GoalsReachedPanel",
-        "LevelCompletePanel", "ReadyLevelPanel", "TutorialPanel",  "BuyBoosterPopup",  "PausePopup",
-        "DailyRewardPopup",   "DailyRewardInfo", "DailyFreePopup", "ChestRewardPopup", "RewardPopup"};
+        "FieldPanel",        "LoadingPanel",       "ShowGoalPanel",    "ContinuePanel",
+        "GoalsReachedPanel", "LevelCompletePanel", "ReadyLevelPanel",  "TutorialPanel",
+        "BuyBoosterPopup",   "PausePopup",         "DailyRewardPopup", "DailyRewardInfo",
+        "DailyFreePopup",    "ChestRewardPopup",   "RewardPopup",      "ComposedPopup"};
     return panels;
 }
 
@@ -157,7 +161,9 @@ std::optional<std::string> LevelScreen::NextLevelID(const std::string& id) {
 }
 
 void LevelScreen::BuildInterface() {
-    screen = Screens::ScreenCanvas::Build("LevelInterface", PanelTemplates(), {}, "Hud");
+    // The lives show where the player decides to play the level (again).
+    screen = Screens::ScreenCanvas::Build("LevelInterface", PanelTemplates(),
+                                          {{"ReadyLevelPanel/LivesSlot", "LifeBar"}}, "Hud");
     // In front of the level's camera, so the board's area is a rectangle of the board's world.
     screen.canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     screen.canvas->SetPlaneDistance(5);
@@ -238,6 +244,10 @@ void LevelScreen::Update() {
         Go(next);
     }
     if (!level.space) return;
+    // The back key leaves a running level as the pause popup's way out does, unless a popup already asks something.
+    const auto popup = Korvane::ComposedPages::ComposedPage::ByID("Popup");
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape) && CurrentPage() == "Field" && (!popup || !popup->IsShown()))
+        Core::PuzzleSpace::Leave();
     // The level space makes its camera once its launch has run, a frame after the level opens.
     if (screen.canvas && !screen.canvas->worldCamera())
         if (const auto camera = level.Camera()) screen.canvas->SetWorldCamera(camera);

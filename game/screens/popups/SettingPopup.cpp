@@ -222,7 +222,7 @@ void PausePopup::OnClickBGM() {
 
 void PausePopup::OnClickExit() {
     Close();
-    KMatchThree::Core::PuzzleSpace::Close();
+    KMatchThree::Core::PuzzleSpace::Leave();
 }
 
 void PausePopup::SetFields(const Engine::FieldValues& fields) {

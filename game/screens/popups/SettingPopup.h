@@ -111,7 +111,7 @@ public:
     void OnClickSFX();
     /// Switches the music off or back on.
     void OnClickBGM();
-    /// Closes the popup and leaves the level for the lobby.
+    /// Closes the popup and leaves the level for the lobby, past the lose-life warning.
     void OnClickExit();
     /// Closes the popup.
     void OnClickClose() { Close(); }

@@ -217,43 +217,58 @@ TEST_F(FirstWeekTest, TheWeekRestoredFromTheCloudIsTheSameSave) {
     EXPECT_EQ(Differences(*week, *back), "");
 }
 
-// The week killed at moments drawn from one seed: each kill comes a drawn time after a drawn save point of the
-// walk. The save left behind always reads, holds at least what the walk had seen written, and the game started
-// again on it goes on without losing it or granting anything again.
+// The week killed at moments drawn from one seed over its whole length: each kill comes a drawn time after a drawn
+// save point of the walk. The save left behind always reads, holds at least what the walk had seen written, and the
+// game started again on it goes on without losing it or granting anything again. Three more kills come right after
+// a level's start was saved: the life that level put at stake is lost at the next start, and only that one.
 TEST_F(FirstWeekTest, KilledAtTwentyMomentsTheSaveReadsAndNeverGoesBack) {
-    // The moments fall in the first day, where every one-time grant happens (the install gift, the free continue,
-    // the first chest and daily reward, the pass opening); the later days repeat those steps, and replaying the
-    // walk up to them would make each kill cost most of a walk.
-    int savePoints = 0;
-    {
-        std::istringstream lines(Contents(Walk("first_week")));
-        for (std::string line; std::getline(lines, line) && !line.starts_with("# Day 2");)
-            if (line == "wait saved") ++savePoints;
-    }
-    ASSERT_GT(savePoints, 0);
-    // No server listens there: every kill starts as the same fresh install, never restoring another run's upload.
-    const std::string offline = "http://127.0.0.1:9";
     struct Moment {
         int savePoint = 0;
         int delayMs = 0;
+        bool inLevel = false;
     };
+    int savePoints = 0;
+    std::vector<int> inLevelPoints;
+    {
+        std::istringstream lines(Contents(Walk("first_week")));
+        std::string previous;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line.starts_with("#")) continue;
+            if (line == "wait saved") {
+                ++savePoints;
+                if (previous == "wait page Field") inLevelPoints.push_back(savePoints);
+            }
+            previous = line;
+        }
+    }
+    ASSERT_GT(savePoints, 0);
+    ASSERT_GE(inLevelPoints.size(), 3u) << "the walk saves a level's start at least three times";
+    // No server listens there: every kill starts as the same fresh install, never restoring another run's upload.
+    const std::string offline = "http://127.0.0.1:9";
     std::mt19937 draw(52);
     std::vector<Moment> moments;
     for (int index = 0; index < 20; ++index)
         moments.push_back({std::uniform_int_distribution<int>(1, savePoints)(draw),
                            std::uniform_int_distribution<int>(0, 1500)(draw)});
+    // The first, a middle and the last saved level start: before the bot has made a move.
+    for (const std::size_t at : {std::size_t{0}, inLevelPoints.size() / 2, inLevelPoints.size() - 1})
+        moments.push_back({inLevelPoints[at], 0, true});
 
     const auto killAndRestart = [&](int index) -> std::string {
         const Moment moment = moments[static_cast<std::size_t>(index)];
         const fs::path data = Data("kill" + std::to_string(index));
         const std::string name = "kill " + std::to_string(index) + " after save point " +
                                  std::to_string(moment.savePoint) + " + " + std::to_string(moment.delayMs) + " ms: ";
-        int seen = 0, savedLevel = 0;
-        const auto note = [&seen, &savedLevel](const std::string& line) {
+        int seen = 0, savedLevel = 0, savedLives = 0;
+        bool savedLocked = false;
+        const auto note = [&](const std::string& line) {
             const std::string mark = "walk: saved at line ";
             if (!line.starts_with(mark)) return;
             ++seen;
             savedLevel = std::stoi(line.substr(line.rfind(' ') + 1));
+            const auto lives = line.find(" lives ");
+            if (lives != std::string::npos) savedLives = std::stoi(line.substr(lives + 7));
+            savedLocked = line.find(" locked 1 ") != std::string::npos;
         };
         {
             GameRun run(Walk("first_week"), data, offline, data / "walk.err");
@@ -264,10 +279,14 @@ TEST_F(FirstWeekTest, KilledAtTwentyMomentsTheSaveReadsAndNeverGoesBack) {
                 else
                     break;
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(moment.delayMs);
-            while (const auto line = run.Line(
-                       std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())))
-                note(*line);
+            while (moment.delayMs > 0)
+                if (const auto line = run.Line(std::chrono::duration_cast<std::chrono::milliseconds>(
+                        until - std::chrono::steady_clock::now())))
+                    note(*line);
+                else
+                    break;
             run.Kill();
+            if (seen < moment.savePoint) return name + "the walk ended before the save point: " + run.Output();
         }
         GameRun again(Walk("restart_save"), data, offline, data / "restart.err");
         if (!again.Started() || again.Finish() != 0)
@@ -285,15 +304,29 @@ TEST_F(FirstWeekTest, KilledAtTwentyMomentsTheSaveReadsAndNeverGoesBack) {
         if (Field(*loaded, "userdata.firstInstall") == "1" &&
             Field(*later, "inventory.counts.Coin") != Field(*loaded, "inventory.counts.Coin"))
             faults += name + "the restarted game changed the coins: " + Differences(*loaded, *later);
+        // A started game never leaves a life at stake: a run it did not finish has lost it.
+        if (Field(*loaded, "lifesystemdata.lifeLock") != "0")
+            faults += name + "a life is still at stake after the start\n";
+        if (moment.inLevel) {
+            if (!savedLocked) faults += name + "the level's start was saved without a life at stake\n";
+            if (Field(*loaded, "lifesystemdata.count") != std::to_string(savedLives - 1))
+                faults += name + "the start holds " + Field(*loaded, "lifesystemdata.count") + " lives after a kill " +
+                          "with " + std::to_string(savedLives) + " and one at stake\n";
+        }
         return faults;
     };
-    // A few runs at a time: each is one single-threaded game.
+    // A few runs at a time: each is one single-threaded game. The long ones first, so the last batches are short.
+    std::vector<int> order(moments.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = static_cast<int>(index);
+    std::stable_sort(order.begin(), order.end(), [&moments](int first, int second) {
+        return moments[static_cast<std::size_t>(first)].savePoint > moments[static_cast<std::size_t>(second)].savePoint;
+    });
     std::string faults;
     constexpr int together = 5;
-    for (int first = 0; first < static_cast<int>(moments.size()); first += together) {
+    for (std::size_t first = 0; first < order.size(); first += together) {
         std::vector<std::future<std::string>> runs;
-        for (int index = first; index < std::min<int>(first + together, static_cast<int>(moments.size())); ++index)
-            runs.push_back(std::async(std::launch::async, killAndRestart, index));
+        for (std::size_t at = first; at < std::min(first + together, order.size()); ++at)
+            runs.push_back(std::async(std::launch::async, killAndRestart, order[at]));
         for (auto& run : runs) faults += run.get();
     }
     EXPECT_EQ(faults, "");

@@ -30,10 +30,10 @@ public:
     std::shared_ptr<LevelScriptBase> script;
 };
 
-// A lose-life warning that the player declines.
-Korvane::Enumerator Declined(std::function<void(bool)> done) {
+// A lose-life warning that the player answers a frame later.
+Korvane::Enumerator Answered(std::function<void(bool)> done, bool passed) {
     co_yield nullptr;
-    done(false);
+    done(passed);
 }
 
 // A level run from its script: a start node, a build node with a small design, two move limitations
@@ -280,7 +280,7 @@ TEST_F(PuzzleSpaceTest, ARestartWhoseLifeWarningDidNotPassLeavesTheLevelRunning)
     PuzzleSpaceLink::Hooks links;
     links.loseLifeWarning = [&warned](std::function<void(bool)> done) {
         warned = true;
-        return Declined(std::move(done));
+        return Answered(std::move(done), false);
     };
     PuzzleSpaceLink::Install(links);
     const auto level = StartAndPlay(Script(3));
@@ -289,6 +289,53 @@ TEST_F(PuzzleSpaceTest, ARestartWhoseLifeWarningDidNotPassLeavesTheLevelRunning)
     EXPECT_TRUE(warned);
     EXPECT_EQ(PuzzleSpace::Current(), level);
     EXPECT_FALSE(level->IsDestroyed());
+}
+
+// The meta game's stake (a life) decides whether a run starts: refused, nothing starts and a restart leaves the
+// running level as it was; leaving asks the lose-life warning and closes only when it passed.
+TEST_F(PuzzleSpaceTest, ARunStartsOnlyWithItsStakeAndALevelIsLeftOnlyPastTheWarning) {
+    bool stake = false, leave = false;
+    int asked = 0;
+    PuzzleSpaceLink::Hooks links;
+    links.beginRun = [&] {
+        ++asked;
+        return stake;
+    };
+    links.loseLifeWarning = [&leave](std::function<void(bool)> done) { return Answered(std::move(done), leave); };
+    PuzzleSpaceLink::Install(links);
+
+    PuzzleSpace::TryToStart(Script(3));
+    Frames(20);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(PuzzleSpace::Current()) << "no stake, no run";
+
+    stake = true;
+    PuzzleSpace::TryToStart(Script(3));
+    ASSERT_TRUE(FramesUntil([] {
+        const auto mode = PlayModeOf(PuzzleSpace::Current());
+        return mode && mode->IsWaitingForPlayerTurn();
+    }));
+    const auto level = PuzzleSpace::Current();
+    EXPECT_EQ(asked, 2);
+
+    stake = false;
+    leave = true;
+    PuzzleSpace::Restart();
+    Frames(20);
+    EXPECT_EQ(asked, 3) << "the restart asks for the new run's stake once";
+    EXPECT_EQ(PuzzleSpace::Current(), level);
+    EXPECT_FALSE(level->IsDestroyed());
+
+    leave = false;
+    PuzzleSpace::Leave();
+    Frames(20);
+    EXPECT_EQ(PuzzleSpace::Current(), level) << "the player kept playing";
+
+    leave = true;
+    PuzzleSpace::Leave();
+    EXPECT_TRUE(FramesUntil([] { return !PuzzleSpace::Current() && CurrentPage() == "Lobby"; }));
+    EXPECT_TRUE(level->IsDestroyed());
+    EXPECT_EQ(asked, 3) << "leaving starts no run";
 }
 
 } // namespace

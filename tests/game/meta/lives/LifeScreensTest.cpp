@@ -5,6 +5,8 @@
 #include "framework/ui/composed/elements/ComposedButton.h"
 #include "framework/ui/composed/elements/ComposedText.h"
 #include "framework/ui/labels/LabelFormat.h"
+#include "game/gameplay/pipeline/LevelServicesLink.h"
+#include "game/levelscripts/space/PuzzleSpaceLink.h"
 #include "game/meta/clock/TimeSource.h"
 #include "game/meta/lives/LifeBarView.h"
 #include "game/meta/lives/LifePopups.h"
@@ -99,6 +101,41 @@ TEST_F(LifeScreensTest, TheNoLifeNoticeShowsTheTimeToTheNextLife) {
     EXPECT_EQ(texts,
               (std::vector<std::string>{"Popups/NoLife/message", "<mspace=0.7em><size=200%>05:01</size></mspace>"}));
     ASSERT_TRUE(Button("Popups/NoLife/close"));
+}
+
+// The level runs as the launch links them: a start takes a life, a win gives it back, a failure loses it, and
+// with no life left the start is refused with the notice on the host; without lives nothing is at stake.
+TEST_F(LifeScreensTest, ARunPutsALifeAtStakeAndWithoutOneTheNoticeShowsInstead) {
+    using KMatchThree::Core::LevelServicesLink;
+    using KMatchThree::Core::PuzzleSpaceLink;
+    const auto stake = [] { return PlayerData::life()->lifeLock; };
+    ASSERT_TRUE(PuzzleSpaceLink::BeginRun());
+    EXPECT_TRUE(stake());
+    LevelServicesLink::UnlockLife();
+    EXPECT_FALSE(stake());
+    EXPECT_EQ(lives->Count(), 10) << "a won level costs nothing";
+    ASSERT_TRUE(PuzzleSpaceLink::BeginRun());
+    LevelServicesLink::BurnLife();
+    EXPECT_EQ(lives->Count(), 9);
+    EXPECT_FALSE(stake());
+
+    PlayerData::life()->count = 0;
+    EXPECT_FALSE(PuzzleSpaceLink::BeginRun());
+    Settle();
+    Frame();
+    EXPECT_FALSE(stake());
+    ASSERT_TRUE(Button("Popups/NoLife/close")) << "the notice tells why the level does not start";
+
+    PlayerData::life()->count = -1;
+    EXPECT_TRUE(PuzzleSpaceLink::BeginRun()) << "a save emptied since the launch starts with every life";
+    EXPECT_EQ(lives->Count(), 10);
+
+    LifeSystem::Install(nullptr);
+    PlayerData::life()->lifeLock = false;
+    EXPECT_TRUE(PuzzleSpaceLink::BeginRun());
+    LevelServicesLink::BurnLife();
+    EXPECT_FALSE(stake()) << "without lives nothing is at stake";
+    EXPECT_EQ(PlayerData::life()->count, 10);
 }
 
 TEST_F(LifeScreensTest, TheBarHoldsEightHeartsAndCountsTheLivesBeyondThem) {
