@@ -139,11 +139,35 @@ ArtCanvas Gift(bool opened) {
     return picture;
 }
 
+/// The booster bundle: three boosters' badges peeking out of an open crate tied with a ribbon.
+ArtCanvas BundleIcon() {
+    ArtCanvas picture(iconSize, iconSize);
+    const Rect all = Whole(picture);
+    const Shape crate = RoundedBox({64, 86}, {48, 30}, 8);
+    picture.Shadow(crate, {0, 4}, 5, {0, 0, 0, 0.45f}, all);
+    const struct {
+        Vector2 centre;
+        unsigned light, dark;
+    } badges[] = {{{38, 46}, 0xFF7A85, 0xC8283A}, {{90, 46}, 0x8FD8FF, 0x3A86F0}, {{64, 36}, 0xFFE066, 0xE0951F}};
+    for (const auto& badge : badges) {
+        const Shape disc = Circle(badge.centre, 20);
+        picture.Fill(
+            disc, Paints::Vertical(Hex(badge.light), Hex(badge.dark), badge.centre.y - 20, badge.centre.y + 20), all);
+        picture.Fill(Ring(Offset(disc, -3), 3), {1, 1, 1, 0.4f}, all);
+    }
+    picture.Fill(crate, Paints::Vertical(Hex(0xC49BFF), Hex(0x7A4AE0), 56, 116), all);
+    picture.Fill(RoundedBox({64, 86}, {9, 30}, 3), Hex(0xFF5A7A), all);
+    picture.Fill(RoundedBox({64, 62}, {48, 6}, 3), Hex(0x9C6CF0), all);
+    picture.Fill(Star({64, 88}, 10, 5, 5, 1), Hex(0xFFF3B0), all);
+    return picture;
+}
+
 } // namespace
 
 SpriteSheetWriter DrawRewards() {
     SpriteSheetWriter sheet("rewards");
     sheet.Add("ico_coin", CoinIcon());
+    sheet.Add("ico_bundle", BundleIcon());
     sheet.Add("Ingame_HammerBooster", BoosterBadge(0xFFB15C, 0xD9641A, Hammer));
     sheet.Add("Ingame_PlusBooster", BoosterBadge(0x7CF29B, 0x1FA84A, PlusMoves));
     sheet.Add("Ingame_SuffleBooster", BoosterBadge(0xC49BFF, 0x7A4AE0, Shuffle));
