@@ -9,10 +9,11 @@ function(kmt_library)
   set_property(GLOBAL APPEND PROPERTY KMT_LIBRARIES ${ARG_NAME})
 endfunction()
 
-# kmt_test(NAME <target> DEPENDS <targets...> [SERIAL <gtest filters...>])
-# One test program per test folder, made of every test file in that folder.
+# kmt_test(NAME <target> DEPENDS <targets...> [SERIAL <gtest filters...>] [LONG <gtest filters...>])
+# One test program per test folder, made of every test file in that folder. LONG tests (whole walks played
+# many times over) get a longer time limit: on a machine busy with every other test they outlast 300 s.
 function(kmt_test)
-  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SERIAL" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS;SERIAL;LONG" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # A library whose tests have not been written yet has a test folder with no sources.
   if(NOT sources)
@@ -24,6 +25,17 @@ function(kmt_test)
                                                  KMT_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # A test that saves without choosing a folder of its own writes into the build, never the home folder.
   set(environment "KMATCHTHREE_DATA_DIR=${PROJECT_BINARY_DIR}/test-data")
+  if(ARG_LONG)
+    if(ARG_SERIAL)
+      message(FATAL_ERROR "kmt_test: ${ARG_NAME} has both SERIAL and LONG tests")
+    endif()
+    list(JOIN ARG_LONG ":" long_filter)
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${long_filter}"
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT ${environment})
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 TEST_FILTER "${long_filter}"
+                         PROPERTIES TIMEOUT 1200 ENVIRONMENT ${environment})
+    return()
+  endif()
   if(NOT ARG_SERIAL)
     gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT ${environment})
     return()
