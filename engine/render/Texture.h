@@ -2,8 +2,10 @@
 
 #include "engine/math/Color.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ public:
     /// Reads a PNG file; none, with an engine error, when it is missing or unreadable.
     static std::shared_ptr<Texture> LoadPNG(const std::string& path);
     /// The texture "<name>.png" from the texture folder (by default the content folder's
-    /// "Textures"), loaded once and then shared; none when absent.
+    /// "Textures"), loaded once and then shared; none when absent or not a PNG. Only the size is read
+    /// here: the pixels are decoded when first asked for, so a run that never draws never decodes.
     static std::shared_ptr<Texture> Find(const std::string& name);
     /// Sets the folder that Find reads from and forgets loaded ones; an empty folder means the
     /// content folder's "Textures".
@@ -48,7 +51,9 @@ public:
     /// Sets one pixel; outside the texture nothing happens.
     void SetPixel(int x, int y, Color32 color);
     /// Every pixel, rows from the top.
-    const std::vector<Color32>& pixels() const { return pixelData; }
+    const std::vector<Color32>& pixels() const;
+    /// False while the pixels of a found texture have not been decoded yet.
+    bool IsDecoded() const;
     /// Replaces every pixel; a list of the wrong length is refused with an engine error.
     void SetPixels(std::vector<Color32> pixels);
     /// Grows with every change, so backends know when to upload again.
@@ -57,9 +62,22 @@ public:
     std::uint64_t id() const { return textureId; }
 
 private:
+    struct Deferred {};
+
+public:
+    /// A found texture of the header's size whose file is decoded at the first use of the pixels (made by Find).
+    Texture(Deferred, int width, int height, std::string path);
+
+private:
+    void Decode() const;
+
     int textureWidth;
     int textureHeight;
-    std::vector<Color32> pixelData;
+    mutable std::vector<Color32> pixelData;
+    // The file still to decode; empty once decoded (or for a texture made in memory).
+    mutable std::string pendingPath;
+    mutable std::once_flag decodeOnce;
+    mutable std::atomic<bool> decoded{true};
     std::string textureName;
     FilterMode filter = FilterMode::Bilinear;
     std::uint64_t changeCount = 0;

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -275,6 +276,50 @@ TEST(TextureFolderTest, NamedTexturesLoadOnceFromTheFolderAndNamesStayInsideIt) 
     EXPECT_FALSE(Engine::Texture::Find("/etc/passwd"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Not a texture name"));
     EXPECT_FALSE(Engine::Texture::Find("Chips/blue"));
+    Engine::Texture::SetFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+// A found texture knows its size from the file's header and decodes its pixels only when they are first read, so a
+// run that never draws never decodes; a file that lies about its content draws as nothing and says why.
+TEST(TextureFolderTest, FoundTexturesDecodeAtTheFirstReadOfTheirPixels) {
+    const auto folder = std::filesystem::temp_directory_path() / "kmt-texture-lazy";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(
+        Engine::Texture::SavePNG((folder / "wide.png").string(), 3, 2, std::vector<Engine::Color32>(6, {1, 2, 3, 4})));
+    std::filesystem::copy_file(folder / "wide.png", folder / "cut.png");
+    std::filesystem::resize_file(folder / "cut.png", 40);
+    std::ofstream(folder / "text.png") << "not a picture at all, only words";
+    Engine::Texture::SetFolder(folder.string());
+
+    const auto wide = Engine::Texture::Find("wide");
+    ASSERT_TRUE(wide);
+    EXPECT_FALSE(wide->IsDecoded());
+    EXPECT_EQ(wide->width(), 3);
+    EXPECT_EQ(wide->height(), 2);
+    const std::uint64_t version = wide->version();
+    EXPECT_EQ(wide->GetPixel(2, 1), (Engine::Color32{1, 2, 3, 4}));
+    EXPECT_TRUE(wide->IsDecoded());
+    EXPECT_EQ(wide->version(), version) << "decoding is not a change a backend uploads again for";
+    wide->SetPixel(0, 0, {9, 9, 9, 9});
+    EXPECT_EQ(wide->pixels().size(), 6u);
+    EXPECT_EQ(wide->pixels()[0], (Engine::Color32{9, 9, 9, 9}));
+
+    // The first thing asked of an undecoded texture may be a write: the write lands on the decoded pixels.
+    Engine::Texture::SetFolder(folder.string());
+    const auto written = Engine::Texture::Find("wide");
+    written->SetPixel(1, 0, {7, 7, 7, 7});
+    EXPECT_EQ(written->GetPixel(0, 0), (Engine::Color32{1, 2, 3, 4}));
+    EXPECT_EQ(written->GetPixel(1, 0), (Engine::Color32{7, 7, 7, 7}));
+
+    Engine::LogCapture log;
+    const auto cut = Engine::Texture::Find("cut");
+    ASSERT_TRUE(cut) << "the header is whole";
+    EXPECT_EQ(cut->GetPixel(0, 0), (Engine::Color32{0, 0, 0, 0}));
+    EXPECT_EQ(cut->pixels().size(), 6u);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Cannot read the image"));
+    EXPECT_FALSE(Engine::Texture::Find("text"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "not a PNG file"));
     Engine::Texture::SetFolder("");
     std::filesystem::remove_all(folder);
 }
