@@ -1,6 +1,7 @@
 #include "framework/serialization/entities/GameEntitySerializer.h"
 
 #include "framework/core/entities/GameEntity.h"
+#include "framework/core/values/KRandom.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
@@ -25,6 +26,17 @@ void GameEntitySerializer::Deserialize(GameEntity& entity, const Reader& reader)
     reader.Read("name", entity.name);
     if (auto* withID = dynamic_cast<ISerializableID*>(&entity)) withID->ID(reader.Read<std::string>("ID"));
     entity.storageElementFlags(reader.Read<std::int32_t>("storageElementFlags"));
+}
+
+void GameEntitySerializer::Copy(const GameEntity& from, GameEntity& to) {
+    if (const auto& generator = from.randomIfCreated())
+        to.random(std::make_shared<Utilities::KRandom>(generator->seed() == generator->last()
+                                                           ? Utilities::KRandom(generator->seed())
+                                                           : Utilities::KRandom(generator->seed(), generator->last())));
+    if (!from.name.empty()) to.name = from.name;
+    if (const auto* withID = dynamic_cast<const ISerializableID*>(&from))
+        if (auto* target = dynamic_cast<ISerializableID*>(&to)) target->ID(withID->ID());
+    to.storageElementFlags(from.storageElementFlags());
 }
 
 } // namespace Korvane::Serialization

@@ -19,6 +19,9 @@ public:
     /// Reads "random" and "name" (left as they are when missing), then the ID of an entity with an
     /// ID, then "storageElementFlags" (no flags when missing).
     static void Deserialize(GameEntity& entity, const Reader& reader);
+    /// Gives a new entity of the source's class what Deserialize gives it from the source's text: the generator's
+    /// seed and last draw, the name, the ID and the flags.
+    static void Copy(const GameEntity& from, GameEntity& to);
 };
 
 } // namespace Korvane::Serialization

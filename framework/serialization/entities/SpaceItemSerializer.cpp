@@ -4,6 +4,7 @@
 #include "framework/core/spaces/SpacePhysicalItem3D.h"
 #include "framework/serialization/entities/GameEntitySerializer.h"
 #include "framework/serialization/packers/EnginePackers.h"
+#include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 
@@ -54,6 +55,22 @@ void SpaceItemSerializer::Deserialize(Spaces::SpacePhysicalItem3D& item, const R
     std::lock_guard guard(item.locker);
     reader.Read("position", item.positionValue);
     reader.Read("rotation", item.rotationValue);
+}
+
+bool SpaceItemSerializer::Copy(const Spaces::SpacePhysicalItem& from, Spaces::SpacePhysicalItem& to) {
+    if (from.position() != Engine::Vector2::zero() || from.direction() != 0) return false;
+    float size = 1;
+    if (const float written = from.size(); written != 1) {
+        // The text keeps seven digits of a size.
+        const auto read = NumberText::ParseFloat(NumberText::FormatFloat(written));
+        if (!read) return false;
+        size = *read;
+    }
+    GameEntitySerializer::Copy(from, to);
+    to.bodyName(from.bodyName());
+    std::lock_guard guard(to.locker);
+    to.sizeValue = size;
+    return true;
 }
 
 } // namespace Korvane::Serialization

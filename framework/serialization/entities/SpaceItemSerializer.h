@@ -27,6 +27,9 @@ public:
     static void Deserialize(Spaces::SpacePhysicalItem& item, const Reader& reader);
     /// The base entries, then position and rotation, each kept when its key is missing.
     static void Deserialize(Spaces::SpacePhysicalItem3D& item, const Reader& reader);
+    /// Gives a new item of the source's class what Deserialize gives it from the source's text; false, with the
+    /// item part-filled, for a placed or turned source, whose text a copy does not reproduce.
+    static bool Copy(const Spaces::SpacePhysicalItem& from, Spaces::SpacePhysicalItem& to);
 };
 
 } // namespace Korvane::Serialization

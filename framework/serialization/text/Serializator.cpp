@@ -1,6 +1,7 @@
 #include "framework/serialization/text/Serializator.h"
 
 #include "framework/serialization/packers/ValuePacker.h"
+#include "framework/serialization/text/FieldCopy.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -93,6 +94,11 @@ void Serializator::FromTextData(ISerializable& object, std::string_view text) {
 }
 
 std::shared_ptr<ISerializable> ISerializableExtensions::CloneObject(const ISerializable& object) {
+    if (auto copy = FieldCopy::TryCopy(object)) return copy;
+    return CloneThroughText(object);
+}
+
+std::shared_ptr<ISerializable> ISerializableExtensions::CloneThroughText(const ISerializable& object) {
     const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(object)));
     if (!type) throw std::invalid_argument(std::string("Unregistered serializable class: ") + typeid(object).name());
     std::shared_ptr<ISerializable> copy = TypeRegistry::Instance().Create<ISerializable>(*type);

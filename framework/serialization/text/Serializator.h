@@ -94,13 +94,15 @@ private:
     }
 };
 
-/// Deep copies through text.
+/// Deep copies: field by field where the class has a copy of its own (FieldCopy), else through text.
 namespace ISerializableExtensions {
 
-/// A new instance of the object's run-time class, filled from the object's text; none for none.
+/// A new instance of the object's run-time class, equal to one filled from the object's text.
 std::shared_ptr<ISerializable> CloneObject(const ISerializable& object);
+/// A new instance of the object's run-time class, filled from the object's text.
+std::shared_ptr<ISerializable> CloneThroughText(const ISerializable& object);
 
-/// A deep copy of the object through its text, as an S; none for none.
+/// A deep copy of the object, as an S; none for none.
 template <class S> std::shared_ptr<S> Clone(const std::shared_ptr<S>& object) {
     if (!object) return nullptr;
     return std::dynamic_pointer_cast<S>(CloneObject(*object));

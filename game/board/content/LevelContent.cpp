@@ -150,6 +150,12 @@ void LevelContent::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("ID", contentID);
 }
 
+bool LevelContent::CopyFieldsFrom(const LevelContent& from) {
+    if (!Korvane::Serialization::SpaceItemSerializer::Copy(from, *this)) return false;
+    contentID = from.contentID;
+    return true;
+}
+
 void LevelContent::RunOnField(Korvane::Enumerator routine) {
     const auto board = field();
     if (!Korvane::IsAlive(board) || !board->coroutine) return;

@@ -131,6 +131,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads the keys back; "ID" is the first one of that name.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new content of the source's class what Deserialize gives it from the source's text; false for a
+    /// source whose text a copy does not reproduce.
+    bool CopyFieldsFrom(const LevelContent& from);
 
     /// The shortest and longest pause, in seconds of space time, between two blinks.
     static constexpr float blinkPauseMin = 2.0f;

@@ -1,11 +1,15 @@
 #include "game/board/kinds/KindTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "game/board/kinds/BlockChip.h"
 #include "game/board/kinds/ClimbBlocker.h"
 #include "game/board/kinds/CoconutCandy.h"
 #include "game/board/kinds/Ingredient.h"
 #include "game/board/kinds/RanbomChip.h"
+
+#include <functional>
+#include <memory>
 
 namespace KMatchThree::Core {
 
@@ -19,6 +23,12 @@ void RegisterKindTypes(Korvane::TypeRegistry& registry) {
     registry.Register<Virus, BlockChip>("KMatchThree.Core.Virus");
     registry.Register<LayerBlockChip, Chip>("KMatchThree.Core.LayerBlockChip");
     registry.Register<Ingredient, Chip>("KMatchThree.Core.Ingredient");
+    // The plain chip is cloned for every piece a generator drops: field by field, not through its text.
+    Korvane::Serialization::FieldCopy::Register<SimpleChip>(
+        std::function<std::shared_ptr<SimpleChip>(const SimpleChip&)>([](const SimpleChip& from) {
+            auto copy = std::make_shared<SimpleChip>();
+            return copy->CopyFieldsFrom(from) ? copy : nullptr;
+        }));
 }
 
 } // namespace KMatchThree::Core

@@ -35,6 +35,10 @@ public:
     const std::vector<std::shared_ptr<ContentInfoVariable>>& Variables();
     /// Whether the variables were made or given.
     bool HasVariables() const { return variables.has_value(); }
+    /// The variables made or given so far; none before.
+    const std::vector<std::shared_ptr<ContentInfoVariable>>* MadeVariables() const {
+        return variables ? &*variables : nullptr;
+    }
     /// The first variable that is a T, or none.
     template <class T> std::shared_ptr<T> GetVariable() {
         for (const auto& variable : Variables())

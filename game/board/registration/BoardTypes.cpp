@@ -62,6 +62,7 @@
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/board/records/RecordCopies.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/board/tags/SlotTag.h"
@@ -244,6 +245,7 @@ void RegisterBoardTypes() {
     RegisterLevels(registry);
     Core::RegisterHitTypes(registry);
     Core::RegisterPowerUpTypes(registry);
+    Core::RegisterRecordCopies();
 }
 
 } // namespace KMatchThree

@@ -5,6 +5,7 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/KindCast.h"
+#include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/colors/LevelColorSettings.h"
@@ -254,6 +255,39 @@ void SlotContent::Deserialize(const Korvane::Serialization::Reader& reader) {
         goal->hitEffect = reader.Read<std::string>("hitEffect");
         goal->makeGoalEffect = reader.Read<std::string>("makeGoalEffect");
     }
+}
+
+bool SlotContent::CopyFieldsFrom(const SlotContent& from) {
+    // The body colour is written as floats of seven digits; such pieces keep to their text.
+    if (!As<IColored>(from) || !LevelContent::CopyFieldsFrom(from)) return false;
+    shortName = from.shortName;
+    useGoalAni = from.useGoalAni;
+    miniIcon = from.miniIcon;
+    if (const auto* source = As<IDestroyable>(from)) {
+        auto* destroyable = As<IDestroyable>(*this);
+        destroyingEffect = from.destroyingEffect;
+        destroyable->scoreReward = source->scoreReward;
+        const auto delay = Korvane::Serialization::NumberText::ParseFloat(
+            Korvane::Serialization::NumberText::FormatFloat(from.destroyingDelay));
+        if (!delay) return false;
+        destroyingDelay = *delay;
+        if (const auto* layers = As<ILayered>(from)) {
+            auto* layered = As<ILayered>(*this);
+            layered->layer = layers->layer;
+            layered->layersCount = layers->layersCount;
+            layered->layerScoreReward = layers->layerScoreReward;
+            layered->layerDownEffect = layers->layerDownEffect;
+        }
+    }
+    if (const auto* scrolled = As<IScrolled>(from)) As<IScrolled>(*this)->countScoreReward = scrolled->countScoreReward;
+    if (As<ILineBreaker>(from)) breakLines = from.breakLines;
+    if (const auto* goal = As<IHitUpdateGoal>(from)) {
+        auto* target = As<IHitUpdateGoal>(*this);
+        target->hitScoreReward = goal->hitScoreReward;
+        target->hitEffect = goal->hitEffect;
+        target->makeGoalEffect = goal->makeGoalEffect;
+    }
+    return true;
 }
 
 std::vector<std::type_index> SlotContent::GetVariblesTypes() const {

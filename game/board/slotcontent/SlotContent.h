@@ -112,6 +112,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new piece of the source's class what Deserialize gives it from the source's text, without the
+    /// text; false for a source whose text a copy does not reproduce (placed, turned, or tinted by its body colour).
+    bool CopyFieldsFrom(const SlotContent& from);
     /// The level content's variables, then colour and layers for pieces that have them.
     std::vector<std::type_index> GetVariblesTypes() const override;
     /// Applies colour and layer variables.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/serialization/text/ISerializable.h"
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+namespace Korvane::Serialization {
+
+/// Copies of serializable objects made field by field, without writing their text and reading it back. A class
+/// registers its copy for objects whose run-time class is exactly that class, so a derived class never inherits a
+/// copy that would miss its own fields. The copy must give the object the text round trip gives (defaults of the
+/// fields the text leaves out, references found again, generators re-made); an object it cannot copy so, it
+/// declines, and the clone goes through the text.
+class FieldCopy {
+public:
+    /// A copy of an object of one exact class; none to decline.
+    using Copier = std::function<std::shared_ptr<ISerializable>(const ISerializable&)>;
+
+    /// Registers the copy of objects of exactly class T; registering again replaces it.
+    template <class T> static void Register(std::function<std::shared_ptr<T>(const T&)> copy) {
+        Add(std::type_index(typeid(T)),
+            [copy = std::move(copy)](const ISerializable& object) -> std::shared_ptr<ISerializable> {
+                return copy(static_cast<const T&>(object));
+            });
+    }
+    /// The object copied by its run-time class's copy; none when the class has none or the copy declines.
+    static std::shared_ptr<ISerializable> TryCopy(const ISerializable& object);
+    /// Whether objects of exactly this class have a copy of their own.
+    static bool Has(std::type_index type);
+    /// Forgets every copy (a fresh process, for tests).
+    static void Clear();
+
+private:
+    static void Add(std::type_index type, Copier copy);
+};
+
+} // namespace Korvane::Serialization
