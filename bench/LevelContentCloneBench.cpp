@@ -9,6 +9,7 @@
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UITypes.h"
 #include "game/board/content/LevelContent.h"
+#include "game/board/kinds/SimpleChip.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/registration/BoardTypes.h"
@@ -72,6 +73,26 @@ void CloneChipPrototype(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Korvane::Serialization::ISerializableExtensions::Clone(prototype));
 }
 BENCHMARK(CloneChipPrototype);
+
+// The plain chip and its record have copies of their own, field by field: the same clones both ways.
+std::shared_ptr<SimpleChip> PlainChip() {
+    Prototype();
+    auto chip = std::make_shared<SimpleChip>();
+    chip->ID("SimpleChip");
+    chip->bodyName("SimpleChip");
+    chip->storageElementFlags(Korvane::GameEntity::defaultElementFlag);
+    return chip;
+}
+
+void ClonePlainChip(benchmark::State& state, bool throughText) {
+    const auto prototype = PlainChip();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(throughText
+                                     ? Korvane::Serialization::ISerializableExtensions::CloneThroughText(*prototype)
+                                     : Korvane::Serialization::ISerializableExtensions::CloneObject(*prototype));
+}
+BENCHMARK_CAPTURE(ClonePlainChip, FieldByField, false);
+BENCHMARK_CAPTURE(ClonePlainChip, ThroughText, true);
 
 // What a generator does for each chip: the clone, then the record's colour and layers.
 void CloneAndConfigureChip(benchmark::State& state) {

@@ -152,7 +152,8 @@ void LevelContent::Deserialize(const Korvane::Serialization::Reader& reader) {
 
 bool LevelContent::CopyFieldsFrom(const LevelContent& from) {
     if (!Korvane::Serialization::SpaceItemSerializer::Copy(from, *this)) return false;
-    contentID = from.contentID;
+    // The text reads back the first "ID", which the entity part wrote.
+    contentID = from.ID();
     return true;
 }
 

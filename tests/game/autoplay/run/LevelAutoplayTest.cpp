@@ -1,5 +1,8 @@
 #include "tests/game/autoplay/AutoplayFixture.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/sprites/SpriteSheet.h"
 #include "game/autoplay/bots/AutoplayBot.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
@@ -42,6 +45,17 @@ TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
     const AutoplayResult replayed = PlayShipped("3", replay);
     EXPECT_EQ(replayed.FinalLine(), played.FinalLine());
     EXPECT_EQ(replayed.played, played.played);
+}
+
+// A headless run draws nothing, so it decodes no picture: level 3's goal counter looks up the colour bomb's icon,
+// whose sheet and texture size are read, and its pixels stay in the file.
+TEST_F(AutoplayFixture, AHeadlessRunLooksUpGoalIconsWithoutDecodingThem) {
+    const AutoplayResult played = PlayShipped("3", Fast(1));
+    ASSERT_TRUE(played.ended) << played.stopReason;
+    const auto icon = Engine::UI::SpriteSheet::FindSprite("pieces/colorbomb");
+    ASSERT_TRUE(icon && icon->texture());
+    EXPECT_GT(icon->texture()->width(), 1);
+    EXPECT_FALSE(icon->texture()->IsDecoded());
 }
 
 // The fast-forward simulation leaves out bodies, clips and waits, not rules: both modes end the same

@@ -3,9 +3,13 @@
 #include "tests/game/board/BoardFixture.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/core/values/KRandom.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/LevelColorSettings.h"
+#include "game/board/records/ContentInfo.h"
+#include "game/board/records/ContentVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,55 @@ TEST_F(LevelContentCatalogueTest, EveryPrototypeOfABoardClassClonesAndWritesBack
         block.WriteEntry(known);
     }
     EXPECT_EQ(written.ToString(), expected.ToString());
+}
+
+// A clone made field by field is the clone the text gives: every prototype as it ships, after drawing from its own
+// generator, named and placed; a record of each with the variables it asks for, fresh and changed, given wrong and
+// never made. Both ways write the same text byte for byte, and the field copies are taken where they exist.
+TEST_F(LevelContentCatalogueTest, EveryPrototypeAndItsRecordsCloneFieldByFieldAsThroughTheirText) {
+    using Korvane::Serialization::FieldCopy;
+    using Korvane::Serialization::ISerializable;
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    int copied = 0;
+    const auto same = [&copied](const ISerializable& object, const std::string& what) {
+        const auto fieldwise = Extensions::CloneObject(object);
+        const auto throughText = Extensions::CloneThroughText(object);
+        ASSERT_TRUE(fieldwise && throughText) << what;
+        EXPECT_EQ(typeid(*fieldwise), typeid(*throughText)) << what;
+        EXPECT_EQ(BoardTest::Text(*fieldwise), BoardTest::Text(*throughText)) << what;
+        if (FieldCopy::TryCopy(object)) ++copied;
+    };
+    int records = 0;
+    for (const auto& prototype : LevelContent::storage().items()) {
+        const std::string id = prototype->ID();
+        same(*prototype, id);
+        const auto piece = std::dynamic_pointer_cast<LevelContent>(Extensions::CloneThroughText(*prototype));
+        ASSERT_TRUE(piece) << id;
+        piece->random(std::make_shared<Korvane::Utilities::KRandom>(-17));
+        same(*piece, id + " with a generator of its own");
+        piece->random()->Next();
+        piece->name = "named";
+        same(*piece, id + " after a draw, named");
+        piece->position({0.5f, 1.25f});
+        same(*piece, id + " placed");
+
+        ContentInfo lazy(prototype);
+        same(lazy, id + " record without variables");
+        EXPECT_FALSE(lazy.HasVariables()) << "cloning a record makes no variables in it";
+        ContentInfo made(prototype);
+        same(made, id + " record");
+        for (const auto& variable : made.Variables()) {
+            if (auto colored = std::dynamic_pointer_cast<ColoredVariable>(variable))
+                colored->info = {ItemColor::KnownRandom, 4};
+            if (auto layered = std::dynamic_pointer_cast<LayeredVariable>(variable)) layered->layers = 2;
+        }
+        same(made, id + " changed record");
+        if (FieldCopy::TryCopy(made)) ++records;
+        ContentInfo wrong(prototype, {std::make_shared<CountVariable>()});
+        same(wrong, id + " record with a variable it does not ask for");
+    }
+    EXPECT_GT(records, 0) << "records are copied field by field";
+    EXPECT_GT(copied, records) << "and so are pieces";
 }
 
 TEST_F(LevelContentCatalogueTest, TheDefaultPaletteHasSixDistinctColours) {
