@@ -208,7 +208,9 @@ float CameraOperator::SpaceDelta() const {
 }
 
 void CameraOperator::UpdateFrame(Jobs::Updater&) {
-    DebugTools::DebugPanel::Log("Camera Velocity", "Space", VectorText(velocity()));
+    // Formatting the velocity every frame costs more than the rest of the update when no panel shows it.
+    if (DebugTools::DebugPanel::IsActive())
+        DebugTools::DebugPanel::Log("Camera Velocity", "Space", VectorText(velocity()));
     if (!drag) {
         const float delta = Engine::Time::DeltaTime();
         if (limiterValue && camera) {

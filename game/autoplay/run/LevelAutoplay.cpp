@@ -202,12 +202,14 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
     movedInWait = *waits;
     turnsAtMove = gameplay.turns;
     framesSinceMove = 0;
+    // The fast simulation shows nothing, so its finger reaches each stop a frame after the last: the board
+    // reads the same path, and takes the same move, from fewer frames.
     if (stops.size() == 1)
         finger.Tap(stops.front());
     else if (swap)
-        finger.Drag(stops.front(), stops.back());
+        finger.Follow({stops.front(), stops.back()}, options.fast ? 1 : Finger::slideFrames);
     else
-        finger.Follow(stops, Finger::chainFrames);
+        finger.Follow(stops, options.fast ? 1 : Finger::chainFrames);
     finger.Step();
     return true;
 }

@@ -27,14 +27,15 @@ AutoplayOptions Fast(std::int64_t seed) {
 // One fixed game: level 4, seed 7, the moves a random bot once made. Its hash, score and frame count
 // are the same on every machine and every build; a change to the board's rules, the random draws, the
 // timing of the turn pipeline or the hash itself shows here first. (The fast simulation's frames went
-// from 806 to 407 when its swaps stopped taking frames and its generators stopped waiting.)
+// from 806 to 407 when its swaps stopped taking frames and its generators stopped waiting, and to 389
+// when its finger reached each stop in one frame.)
 TEST_F(AutoplayFixture, AFixedGameGivesAFixedStateHash) {
     AutoplayOptions options = Fast(7);
     options.replay = MovesFile::Read("6 0 6 1\n2 0 2 1\n2 1 3 1\n1 0 1 1\n3 1 4 1\n5 2 5 3\n4 1 4 2\n3 1 4 1\n"
                                      "4 3 5 3\n4 6 5 6\n5 2 5 3\n5 6 5 7\n2 0 2 1\n5 5 5 6\n2 2 3 2\n");
     const AutoplayResult result = PlayShipped("4", options);
     EXPECT_EQ(result.FinalLine(),
-              "level=4 result=stopped moves=15 score=1420 stars=2 frames=409 hash=43a2bc9afa631d5f");
+              "level=4 result=stopped moves=15 score=1420 stars=2 frames=389 hash=43a2bc9afa631d5f");
 }
 
 TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
