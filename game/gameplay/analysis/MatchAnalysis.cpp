@@ -45,32 +45,38 @@ private:
     std::shared_ptr<SlotContent> content;
 };
 
-// The piece at a coordinate that matches the colour, as the analysis counts it; none otherwise.
+// The piece at a coordinate that matches the colour, as the analysis counts it; none otherwise. The
+// colour is compared before the kind casts: on a settled board most cells a walk reaches have another
+// colour, and the comparison is a few loads where a cast is a search.
 const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, int2 coordinate, const ItemColorInfo& color) {
     const auto& slot = registry.all.Find(coordinate);
-    if (!slot) return nullptr;
-    if (slot->hasThroughableTopLayer) return nullptr;
+    if (!slot || slot->hasThroughableTopLayer) return nullptr;
     const auto& content = slot->currentContent;
-    if (!IsAlive(content) || IsBlock(content) || !IsColoured(content)) return nullptr;
-    if (!content->colorInfo.IsMatchWith(color)) return nullptr;
+    if (!content || !content->colorInfo.IsMatchWith(color) || !content->IsAlive()) return nullptr;
+    if (IsBlock(content) || !IsColoured(content)) return nullptr;
     return &content;
 }
 
-// Whether the lines and squares through the origin can make a solution at all, from the two nearest
-// cells of each side: most cells of a settled board match nothing, and this answers them without
-// building the lines.
-bool MayMatch(const Slots& registry, int2 origin, const ItemColorInfo& color, bool squares) {
-    std::array<std::int32_t, 4> reach{};
-    bool anyNear = false;
-    for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
-        const int2 step = Sides::ToInt2(Sides::straight[index]);
-        if (!MatchingPiece(registry, origin + step * 1, color)) continue;
-        anyNear = true;
-        reach[index] = MatchingPiece(registry, origin + step * 2, color) ? 2 : 1;
-    }
-    if (reach[0] + reach[2] >= 2 || reach[1] + reach[3] >= 2) return true;
-    // A square holds a straight neighbour.
-    return squares && anyNear;
+// The coordinate that many steps from the origin along a straight side, in wrapping arithmetic.
+int2 Stepped(int2 origin, int2 step, std::int32_t distance) {
+    return int2(static_cast<std::int32_t>(static_cast<std::uint32_t>(origin.X()) +
+                                          static_cast<std::uint32_t>(step.X()) * static_cast<std::uint32_t>(distance)),
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(origin.Y()) +
+                                          static_cast<std::uint32_t>(step.Y()) * static_cast<std::uint32_t>(distance)));
+}
+
+// How many matching pieces follow the origin along the side without a gap.
+std::size_t LineLength(const Slots& registry, int2 origin, int2 step, const ItemColorInfo& color) {
+    std::size_t length = 0;
+    while (MatchingPiece(registry, Stepped(origin, step, static_cast<std::int32_t>(length) + 1), color)) ++length;
+    return length;
+}
+
+// Appends the line's pieces, which LineLength counted.
+void AppendLine(std::vector<std::shared_ptr<SlotContent>>& contents, const Slots& registry, int2 origin, int2 step,
+                std::size_t length, const ItemColorInfo& color) {
+    for (std::size_t distance = 1; distance <= length; ++distance)
+        contents.push_back(*MatchingPiece(registry, Stepped(origin, step, static_cast<std::int32_t>(distance)), color));
 }
 
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
@@ -99,6 +105,10 @@ std::shared_ptr<SlotContent> MatchAnalysis::MatchingAt(int2 coordinate, const It
     return piece ? *piece : nullptr;
 }
 
+bool MatchAnalysis::MatchesAt(int2 coordinate, const ItemColorInfo& color) const {
+    return MatchingPiece(*registry, coordinate, color) != nullptr;
+}
+
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const {
     if (!slot || !slot->IsAlive() || slot->hasThroughableTopLayer) return nullptr;
     const auto content = slot->currentContent;
@@ -123,65 +133,72 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
         return best;
     }
 
+    // The line lengths come first and the pieces only for a match, so a cell that matches nothing
+    // (most of a settled board) costs a few lookups and allocates nothing.
     const int2 origin = slot->coordinate;
-    if (!MayMatch(*registry, origin, color, squares)) return nullptr;
-    std::array<std::vector<std::shared_ptr<SlotContent>>, 4> lines;
+    std::array<int2, 4> steps;
+    std::array<std::size_t, 4> lengths{};
+    bool anyNear = false;
     for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
-        const int2 step = Sides::ToInt2(Sides::straight[index]);
-        for (std::int32_t distance = 1;; ++distance) {
-            auto next = MatchingAt(origin + step * distance, color);
-            if (!next) break;
-            lines[index].push_back(std::move(next));
-        }
+        steps[index] = Sides::ToInt2(Sides::straight[index]);
+        lengths[index] = LineLength(*registry, origin, steps[index], color);
+        anyNear = anyNear || lengths[index] > 0;
     }
+    if (!anyNear) return nullptr;
 
-    std::vector<std::shared_ptr<SlotContent>> square;
+    // A square at a side is the side's neighbour, the diagonal after it and the next side's
+    // neighbour, counter-clockwise; its cells come in that order.
+    std::array<std::array<const std::shared_ptr<SlotContent>*, 3>, 4> squareCells{};
+    std::array<bool, 4> squareAt{};
+    bool anySquare = false;
     if (squares)
-        for (Side side : Sides::straight) {
-            std::array<std::shared_ptr<SlotContent>, 3> cells;
-            bool complete = true;
-            for (std::int32_t turn = 0; turn < 3 && complete; ++turn) {
-                cells[static_cast<std::size_t>(turn)] = MatchingAt(origin + Sides::Rotate(side, turn), color);
-                complete = cells[static_cast<std::size_t>(turn)] != nullptr;
-            }
-            if (complete)
-                for (auto& cell : cells)
-                    if (std::find(square.begin(), square.end(), cell) == square.end()) square.push_back(cell);
+        for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
+            const std::size_t next = (index + 1) % Sides::straight.size();
+            if (lengths[index] == 0 || lengths[next] == 0) continue;
+            const int2 diagonal = origin + Sides::Rotate(Sides::straight[index], 1);
+            const auto* corner = MatchingPiece(*registry, diagonal, color);
+            if (!corner) continue;
+            squareCells[index] = {MatchingPiece(*registry, origin + steps[index], color), corner,
+                                  MatchingPiece(*registry, origin + steps[next], color)};
+            squareAt[index] = true;
+            anySquare = true;
         }
 
-    const auto& right = lines[0];
-    const auto& top = lines[1];
-    const auto& left = lines[2];
-    const auto& bottom = lines[3];
+    const std::size_t right = lengths[0];
+    const std::size_t top = lengths[1];
+    const std::size_t left = lengths[2];
+    const std::size_t bottom = lengths[3];
     SolutionType type = SolutionType::None;
-    const std::size_t horizontal = right.size() + left.size();
-    const std::size_t vertical = top.size() + bottom.size();
+    const std::size_t horizontal = right + left;
+    const std::size_t vertical = top + bottom;
     if (horizontal >= 2) type |= SolutionType::Horizontal;
     if (vertical >= 2) type |= SolutionType::Vertical;
     if (horizontal >= 4 || vertical >= 4) type |= SolutionType::Lined_5;
-    if (!square.empty()) type |= SolutionType::Square;
+    if (anySquare) type |= SolutionType::Square;
     if (type == SolutionType::None) return nullptr;
 
-    std::vector<std::shared_ptr<SlotContent>> contents{content};
-    const auto append = [&contents](const std::vector<std::shared_ptr<SlotContent>>& list) {
-        contents.insert(contents.end(), list.begin(), list.end());
-    };
+    std::vector<std::shared_ptr<SlotContent>> contents;
+    contents.reserve(1 + horizontal + vertical + 12);
+    contents.push_back(content);
     if (HasFlags(type, SolutionType::Horizontal)) {
-        append(right);
-        append(left);
+        AppendLine(contents, *registry, origin, steps[0], right, color);
+        AppendLine(contents, *registry, origin, steps[2], left, color);
     }
     if (HasFlags(type, SolutionType::Vertical)) {
-        append(top);
-        append(bottom);
+        AppendLine(contents, *registry, origin, steps[1], top, color);
+        AppendLine(contents, *registry, origin, steps[3], bottom, color);
     }
-    if (HasFlags(type, SolutionType::Square)) append(square);
+    if (HasFlags(type, SolutionType::Square))
+        for (std::size_t index = 0; index < squareAt.size(); ++index)
+            if (squareAt[index])
+                for (const auto* cell : squareCells[index]) contents.push_back(*cell);
     if (HasFlags(type, SolutionType::Cross)) {
-        const bool endOfHorizontal = right.empty() || left.empty();
-        const bool endOfVertical = top.empty() || bottom.empty();
+        const bool endOfHorizontal = right == 0 || left == 0;
+        const bool endOfVertical = top == 0 || bottom == 0;
         type |= endOfHorizontal && endOfVertical ? SolutionType::Cross_L : SolutionType::Cross_T;
     }
 
-    auto solution = std::make_shared<MatchThreeSolution>(contents, liveContext);
+    auto solution = std::make_shared<MatchThreeSolution>(std::move(contents), liveContext);
     solution->type = type;
     solution->center = origin;
     solution->colorInfo = color;
