@@ -45,11 +45,12 @@ private:
     std::shared_ptr<SlotContent> content;
 };
 
-// The piece at a coordinate that matches the colour, as the analysis counts it; none otherwise. The
-// colour is compared before the kind casts: on a settled board most cells a walk reaches have another
-// colour, and the comparison is a few loads where a cast is a search.
-const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, int2 coordinate, const ItemColorInfo& color) {
-    const auto& slot = registry.all.Find(coordinate);
+// The piece at a column and row that matches the colour, as the analysis counts it; none otherwise.
+// The colour is compared before the kind casts: on a settled board most cells a walk reaches have
+// another colour, and the comparison is a few loads where a cast is a search.
+const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, std::int32_t x, std::int32_t y,
+                                                  const ItemColorInfo& color) {
+    const auto& slot = registry.all.Find(x, y);
     if (!slot || slot->hasThroughableTopLayer) return nullptr;
     const auto& content = slot->currentContent;
     if (!content || !content->colorInfo.IsMatchWith(color) || !content->IsAlive()) return nullptr;
@@ -57,26 +58,38 @@ const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, int2 co
     return &content;
 }
 
-// The coordinate that many steps from the origin along a straight side, in wrapping arithmetic.
-int2 Stepped(int2 origin, int2 step, std::int32_t distance) {
-    return int2(static_cast<std::int32_t>(static_cast<std::uint32_t>(origin.X()) +
-                                          static_cast<std::uint32_t>(step.X()) * static_cast<std::uint32_t>(distance)),
-                static_cast<std::int32_t>(static_cast<std::uint32_t>(origin.Y()) +
-                                          static_cast<std::uint32_t>(step.Y()) * static_cast<std::uint32_t>(distance)));
-}
+// A straight walk from a cell in plain numbers: the walks look at many cells, and a coordinate
+// value built and read back for each of them costs more than the look itself.
+struct Walk {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t dx;
+    std::int32_t dy;
 
-// How many matching pieces follow the origin along the side without a gap.
-std::size_t LineLength(const Slots& registry, int2 origin, int2 step, const ItemColorInfo& color) {
-    std::size_t length = 0;
-    while (MatchingPiece(registry, Stepped(origin, step, static_cast<std::int32_t>(length) + 1), color)) ++length;
-    return length;
+    Walk(int2 origin, int2 step) : x(origin.X()), y(origin.Y()), dx(step.X()), dy(step.Y()) {}
+
+    // The cell that many steps away, in wrapping arithmetic.
+    std::int32_t X(std::int32_t distance) const { return Wrapped(x, dx, distance); }
+    std::int32_t Y(std::int32_t distance) const { return Wrapped(y, dy, distance); }
+
+    static std::int32_t Wrapped(std::int32_t from, std::int32_t step, std::int32_t distance) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(from) +
+                                         static_cast<std::uint32_t>(step) * static_cast<std::uint32_t>(distance));
+    }
+};
+
+// How many matching pieces follow the origin along the walk without a gap.
+std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorInfo& color) {
+    std::int32_t length = 0;
+    while (MatchingPiece(registry, walk.X(length + 1), walk.Y(length + 1), color)) ++length;
+    return static_cast<std::size_t>(length);
 }
 
 // Appends the line's pieces, which LineLength counted.
-void AppendLine(std::vector<std::shared_ptr<SlotContent>>& contents, const Slots& registry, int2 origin, int2 step,
+void AppendLine(std::vector<std::shared_ptr<SlotContent>>& contents, const Slots& registry, const Walk& walk,
                 std::size_t length, const ItemColorInfo& color) {
-    for (std::size_t distance = 1; distance <= length; ++distance)
-        contents.push_back(*MatchingPiece(registry, Stepped(origin, step, static_cast<std::int32_t>(distance)), color));
+    for (std::int32_t distance = 1; distance <= static_cast<std::int32_t>(length); ++distance)
+        contents.push_back(*MatchingPiece(registry, walk.X(distance), walk.Y(distance), color));
 }
 
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
@@ -101,12 +114,12 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::MatchAnaliz(const std::shared
 }
 
 std::shared_ptr<SlotContent> MatchAnalysis::MatchingAt(int2 coordinate, const ItemColorInfo& color) const {
-    const auto* piece = MatchingPiece(*registry, coordinate, color);
+    const auto* piece = MatchingPiece(*registry, coordinate.X(), coordinate.Y(), color);
     return piece ? *piece : nullptr;
 }
 
 bool MatchAnalysis::MatchesAt(int2 coordinate, const ItemColorInfo& color) const {
-    return MatchingPiece(*registry, coordinate, color) != nullptr;
+    return MatchingPiece(*registry, coordinate.X(), coordinate.Y(), color) != nullptr;
 }
 
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const {
@@ -136,12 +149,13 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
     // The line lengths come first and the pieces only for a match, so a cell that matches nothing
     // (most of a settled board) costs a few lookups and allocates nothing.
     const int2 origin = slot->coordinate;
-    std::array<int2, 4> steps;
+    const std::array<Walk, 4> walks = {
+        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
+        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
     std::array<std::size_t, 4> lengths{};
     bool anyNear = false;
-    for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
-        steps[index] = Sides::ToInt2(Sides::straight[index]);
-        lengths[index] = LineLength(*registry, origin, steps[index], color);
+    for (std::size_t index = 0; index < walks.size(); ++index) {
+        lengths[index] = LineLength(*registry, walks[index], color);
         anyNear = anyNear || lengths[index] > 0;
     }
     if (!anyNear) return nullptr;
@@ -155,11 +169,13 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
         for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
             const std::size_t next = (index + 1) % Sides::straight.size();
             if (lengths[index] == 0 || lengths[next] == 0) continue;
-            const int2 diagonal = origin + Sides::Rotate(Sides::straight[index], 1);
-            const auto* corner = MatchingPiece(*registry, diagonal, color);
+            // The diagonal between two straight sides is the sum of their steps.
+            const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
+            const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
+            const auto* corner = MatchingPiece(*registry, cornerX, cornerY, color);
             if (!corner) continue;
-            squareCells[index] = {MatchingPiece(*registry, origin + steps[index], color), corner,
-                                  MatchingPiece(*registry, origin + steps[next], color)};
+            squareCells[index] = {MatchingPiece(*registry, walks[index].X(1), walks[index].Y(1), color), corner,
+                                  MatchingPiece(*registry, walks[next].X(1), walks[next].Y(1), color)};
             squareAt[index] = true;
             anySquare = true;
         }
@@ -181,12 +197,12 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
     contents.reserve(1 + horizontal + vertical + 12);
     contents.push_back(content);
     if (HasFlags(type, SolutionType::Horizontal)) {
-        AppendLine(contents, *registry, origin, steps[0], right, color);
-        AppendLine(contents, *registry, origin, steps[2], left, color);
+        AppendLine(contents, *registry, walks[0], right, color);
+        AppendLine(contents, *registry, walks[2], left, color);
     }
     if (HasFlags(type, SolutionType::Vertical)) {
-        AppendLine(contents, *registry, origin, steps[1], top, color);
-        AppendLine(contents, *registry, origin, steps[3], bottom, color);
+        AppendLine(contents, *registry, walks[1], top, color);
+        AppendLine(contents, *registry, walks[3], bottom, color);
     }
     if (HasFlags(type, SolutionType::Square))
         for (std::size_t index = 0; index < squareAt.size(); ++index)
