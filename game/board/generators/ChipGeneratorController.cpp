@@ -19,7 +19,8 @@ bool ChipGeneratorController::Generate() {
     const auto walk = generators;
     for (const auto& entry : walk) {
         const auto generator = entry.lock();
-        if (!generator || !generator->IsActual() || !generator->IsEmpty()) continue;
+        // A generator whose slot still holds its last chip is the common case and the cheaper question.
+        if (!generator || !generator->IsEmpty() || !generator->IsActual()) continue;
         const auto chip = generator->Generate(generator->GetNext());
         if (!chip || !chip->IsAlive()) continue;
         chip->IsNewGen = true;

@@ -15,12 +15,12 @@ const std::shared_ptr<Slot>& NoSlot() {
 
 } // namespace
 
-const std::shared_ptr<Slot>& SlotMap::Find(int2 coordinate) const {
-    const std::int32_t x = coordinate.X();
-    const std::int32_t y = coordinate.Y();
+const std::shared_ptr<Slot>& SlotMap::Find(int2 coordinate) const { return Find(coordinate.X(), coordinate.Y()); }
+
+const std::shared_ptr<Slot>& SlotMap::Find(std::int32_t x, std::int32_t y) const {
     if (!gridReady) BuildGrid();
     if (!gridUsed) {
-        const auto found = tree.find(coordinate);
+        const auto found = tree.find(int2(x, y));
         return found == tree.end() ? NoSlot() : found->second;
     }
     const std::int64_t column = static_cast<std::int64_t>(x) - left;

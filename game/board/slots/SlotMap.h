@@ -123,6 +123,9 @@ public:
     /// The slot at a coordinate, or none; the null coordinate raises NullReferenceException as the
     /// tree's order does.
     const std::shared_ptr<Slot>& Find(Korvane::Utilities::int2 coordinate) const;
+    /// The slot at a column and row, or none: Find for loops that step through the grid in plain
+    /// numbers, which spares them building a coordinate for every cell they look at.
+    const std::shared_ptr<Slot>& Find(std::int32_t x, std::int32_t y) const;
 
 private:
     void Changed() { gridReady = false; }

@@ -45,32 +45,51 @@ private:
     std::shared_ptr<SlotContent> content;
 };
 
-// The piece at a coordinate that matches the colour, as the analysis counts it; none otherwise.
-const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, int2 coordinate, const ItemColorInfo& color) {
-    const auto& slot = registry.all.Find(coordinate);
-    if (!slot) return nullptr;
-    if (slot->hasThroughableTopLayer) return nullptr;
+// The piece at a column and row that matches the colour, as the analysis counts it; none otherwise.
+// The colour is compared before the kind casts: on a settled board most cells a walk reaches have
+// another colour, and the comparison is a few loads where a cast is a search.
+const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, std::int32_t x, std::int32_t y,
+                                                  const ItemColorInfo& color) {
+    const auto& slot = registry.all.Find(x, y);
+    if (!slot || slot->hasThroughableTopLayer) return nullptr;
     const auto& content = slot->currentContent;
-    if (!IsAlive(content) || IsBlock(content) || !IsColoured(content)) return nullptr;
-    if (!content->colorInfo.IsMatchWith(color)) return nullptr;
+    if (!content || !content->colorInfo.IsMatchWith(color) || !content->IsAlive()) return nullptr;
+    if (IsBlock(content) || !IsColoured(content)) return nullptr;
     return &content;
 }
 
-// Whether the lines and squares through the origin can make a solution at all, from the two nearest
-// cells of each side: most cells of a settled board match nothing, and this answers them without
-// building the lines.
-bool MayMatch(const Slots& registry, int2 origin, const ItemColorInfo& color, bool squares) {
-    std::array<std::int32_t, 4> reach{};
-    bool anyNear = false;
-    for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
-        const int2 step = Sides::ToInt2(Sides::straight[index]);
-        if (!MatchingPiece(registry, origin + step * 1, color)) continue;
-        anyNear = true;
-        reach[index] = MatchingPiece(registry, origin + step * 2, color) ? 2 : 1;
+// A straight walk from a cell in plain numbers: the walks look at many cells, and a coordinate
+// value built and read back for each of them costs more than the look itself.
+struct Walk {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t dx;
+    std::int32_t dy;
+
+    Walk(int2 origin, int2 step) : x(origin.X()), y(origin.Y()), dx(step.X()), dy(step.Y()) {}
+
+    // The cell that many steps away, in wrapping arithmetic.
+    std::int32_t X(std::int32_t distance) const { return Wrapped(x, dx, distance); }
+    std::int32_t Y(std::int32_t distance) const { return Wrapped(y, dy, distance); }
+
+    static std::int32_t Wrapped(std::int32_t from, std::int32_t step, std::int32_t distance) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(from) +
+                                         static_cast<std::uint32_t>(step) * static_cast<std::uint32_t>(distance));
     }
-    if (reach[0] + reach[2] >= 2 || reach[1] + reach[3] >= 2) return true;
-    // A square holds a straight neighbour.
-    return squares && anyNear;
+};
+
+// How many matching pieces follow the origin along the walk without a gap.
+std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorInfo& color) {
+    std::int32_t length = 0;
+    while (MatchingPiece(registry, walk.X(length + 1), walk.Y(length + 1), color)) ++length;
+    return static_cast<std::size_t>(length);
+}
+
+// Appends the line's pieces, which LineLength counted.
+void AppendLine(std::vector<std::shared_ptr<SlotContent>>& contents, const Slots& registry, const Walk& walk,
+                std::size_t length, const ItemColorInfo& color) {
+    for (std::int32_t distance = 1; distance <= static_cast<std::int32_t>(length); ++distance)
+        contents.push_back(*MatchingPiece(registry, walk.X(distance), walk.Y(distance), color));
 }
 
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
@@ -95,8 +114,12 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::MatchAnaliz(const std::shared
 }
 
 std::shared_ptr<SlotContent> MatchAnalysis::MatchingAt(int2 coordinate, const ItemColorInfo& color) const {
-    const auto* piece = MatchingPiece(*registry, coordinate, color);
+    const auto* piece = MatchingPiece(*registry, coordinate.X(), coordinate.Y(), color);
     return piece ? *piece : nullptr;
+}
+
+bool MatchAnalysis::MatchesAt(int2 coordinate, const ItemColorInfo& color) const {
+    return MatchingPiece(*registry, coordinate.X(), coordinate.Y(), color) != nullptr;
 }
 
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const {
@@ -123,65 +146,75 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
         return best;
     }
 
+    // The line lengths come first and the pieces only for a match, so a cell that matches nothing
+    // (most of a settled board) costs a few lookups and allocates nothing.
     const int2 origin = slot->coordinate;
-    if (!MayMatch(*registry, origin, color, squares)) return nullptr;
-    std::array<std::vector<std::shared_ptr<SlotContent>>, 4> lines;
-    for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
-        const int2 step = Sides::ToInt2(Sides::straight[index]);
-        for (std::int32_t distance = 1;; ++distance) {
-            auto next = MatchingAt(origin + step * distance, color);
-            if (!next) break;
-            lines[index].push_back(std::move(next));
-        }
+    const std::array<Walk, 4> walks = {
+        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
+        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
+    std::array<std::size_t, 4> lengths{};
+    bool anyNear = false;
+    for (std::size_t index = 0; index < walks.size(); ++index) {
+        lengths[index] = LineLength(*registry, walks[index], color);
+        anyNear = anyNear || lengths[index] > 0;
     }
+    if (!anyNear) return nullptr;
 
-    std::vector<std::shared_ptr<SlotContent>> square;
+    // A square at a side is the side's neighbour, the diagonal after it and the next side's
+    // neighbour, counter-clockwise; its cells come in that order.
+    std::array<std::array<const std::shared_ptr<SlotContent>*, 3>, 4> squareCells{};
+    std::array<bool, 4> squareAt{};
+    bool anySquare = false;
     if (squares)
-        for (Side side : Sides::straight) {
-            std::array<std::shared_ptr<SlotContent>, 3> cells;
-            bool complete = true;
-            for (std::int32_t turn = 0; turn < 3 && complete; ++turn) {
-                cells[static_cast<std::size_t>(turn)] = MatchingAt(origin + Sides::Rotate(side, turn), color);
-                complete = cells[static_cast<std::size_t>(turn)] != nullptr;
-            }
-            if (complete)
-                for (auto& cell : cells)
-                    if (std::find(square.begin(), square.end(), cell) == square.end()) square.push_back(cell);
+        for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
+            const std::size_t next = (index + 1) % Sides::straight.size();
+            if (lengths[index] == 0 || lengths[next] == 0) continue;
+            // The diagonal between two straight sides is the sum of their steps.
+            const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
+            const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
+            const auto* corner = MatchingPiece(*registry, cornerX, cornerY, color);
+            if (!corner) continue;
+            squareCells[index] = {MatchingPiece(*registry, walks[index].X(1), walks[index].Y(1), color), corner,
+                                  MatchingPiece(*registry, walks[next].X(1), walks[next].Y(1), color)};
+            squareAt[index] = true;
+            anySquare = true;
         }
 
-    const auto& right = lines[0];
-    const auto& top = lines[1];
-    const auto& left = lines[2];
-    const auto& bottom = lines[3];
+    const std::size_t right = lengths[0];
+    const std::size_t top = lengths[1];
+    const std::size_t left = lengths[2];
+    const std::size_t bottom = lengths[3];
     SolutionType type = SolutionType::None;
-    const std::size_t horizontal = right.size() + left.size();
-    const std::size_t vertical = top.size() + bottom.size();
+    const std::size_t horizontal = right + left;
+    const std::size_t vertical = top + bottom;
     if (horizontal >= 2) type |= SolutionType::Horizontal;
     if (vertical >= 2) type |= SolutionType::Vertical;
     if (horizontal >= 4 || vertical >= 4) type |= SolutionType::Lined_5;
-    if (!square.empty()) type |= SolutionType::Square;
+    if (anySquare) type |= SolutionType::Square;
     if (type == SolutionType::None) return nullptr;
 
-    std::vector<std::shared_ptr<SlotContent>> contents{content};
-    const auto append = [&contents](const std::vector<std::shared_ptr<SlotContent>>& list) {
-        contents.insert(contents.end(), list.begin(), list.end());
-    };
+    std::vector<std::shared_ptr<SlotContent>> contents;
+    contents.reserve(1 + horizontal + vertical + 12);
+    contents.push_back(content);
     if (HasFlags(type, SolutionType::Horizontal)) {
-        append(right);
-        append(left);
+        AppendLine(contents, *registry, walks[0], right, color);
+        AppendLine(contents, *registry, walks[2], left, color);
     }
     if (HasFlags(type, SolutionType::Vertical)) {
-        append(top);
-        append(bottom);
+        AppendLine(contents, *registry, walks[1], top, color);
+        AppendLine(contents, *registry, walks[3], bottom, color);
     }
-    if (HasFlags(type, SolutionType::Square)) append(square);
+    if (HasFlags(type, SolutionType::Square))
+        for (std::size_t index = 0; index < squareAt.size(); ++index)
+            if (squareAt[index])
+                for (const auto* cell : squareCells[index]) contents.push_back(*cell);
     if (HasFlags(type, SolutionType::Cross)) {
-        const bool endOfHorizontal = right.empty() || left.empty();
-        const bool endOfVertical = top.empty() || bottom.empty();
+        const bool endOfHorizontal = right == 0 || left == 0;
+        const bool endOfVertical = top == 0 || bottom == 0;
         type |= endOfHorizontal && endOfVertical ? SolutionType::Cross_L : SolutionType::Cross_T;
     }
 
-    auto solution = std::make_shared<MatchThreeSolution>(contents, liveContext);
+    auto solution = std::make_shared<MatchThreeSolution>(std::move(contents), liveContext);
     solution->type = type;
     solution->center = origin;
     solution->colorInfo = color;

@@ -48,6 +48,8 @@ public:
     /// The content at a coordinate that a match of the colour may take in: alive, coloured, no block
     /// and under no see-through top layer; none otherwise.
     std::shared_ptr<SlotContent> MatchingAt(Korvane::Utilities::int2 coordinate, const ItemColorInfo& color) const;
+    /// Whether MatchingAt finds a content there; shares no ownership, for searches that only ask.
+    bool MatchesAt(Korvane::Utilities::int2 coordinate, const ItemColorInfo& color) const;
     /// The registry analysed.
     const std::shared_ptr<Slots>& slots() const { return registry; }
     /// Whether squares count.

@@ -31,6 +31,21 @@ MatchThreeSolution::MatchThreeSolution(const std::vector<std::shared_ptr<SlotCon
     potential = count();
 }
 
+MatchThreeSolution::MatchThreeSolution(std::vector<std::shared_ptr<SlotContent>>&& found,
+                                       std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext)
+    : contents(std::move(found)), context(std::move(liveContext)) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < contents.size(); ++index) {
+        const auto& content = contents[index];
+        const auto keptEnd = contents.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (!content || std::find(contents.begin(), keptEnd, content) != keptEnd) continue;
+        if (index != kept) contents[kept] = std::move(contents[index]);
+        ++kept;
+    }
+    contents.resize(kept);
+    potential = count();
+}
+
 std::shared_ptr<Slot> MatchThreeSolution::GetCenteredSlot(const Condition& condition,
                                                           const std::vector<std::shared_ptr<Chip>>& lastSwaped) const {
     const Condition accepts = condition ? condition : Condition(&NullCondition);

@@ -29,6 +29,9 @@ public:
     /// The contents without repetitions (the first occurrence of each stays), in the given context.
     MatchThreeSolution(const std::vector<std::shared_ptr<SlotContent>>& found,
                        std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext);
+    /// The same from a list the solution may take over.
+    MatchThreeSolution(std::vector<std::shared_ptr<SlotContent>>&& found,
+                       std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext);
 
     /// The condition that accepts every content.
     static bool NullCondition(const std::shared_ptr<SlotContent>&) { return true; }

@@ -20,7 +20,7 @@ using Korvane::Utilities::Side;
 namespace {
 
 bool Playable(const std::shared_ptr<Slot>& slot) {
-    return slot && slot->IsInteractable() && !slot->isChained && Korvane::KindPointerCast<Chip>(slot->currentContent);
+    return slot && slot->IsInteractable() && !slot->isChained && Korvane::IsKind<Chip>(slot->currentContent.get());
 }
 
 bool SwapActivated(const std::shared_ptr<SlotContent>& content) {
@@ -43,7 +43,7 @@ bool MayMatchAt(const MatchAnalysis& rules, const Slot& target, const Slot& sour
     if (!Korvane::IsKind<IColored>(&leaving) || leaving.colorInfo.IsMatchWith(colour)) return true;
     for (const Side side : Korvane::Utilities::Sides::straight) {
         const auto at = target.coordinate + side;
-        if (at != source.coordinate && rules.MatchingAt(at, colour)) return true;
+        if (at != source.coordinate && rules.MatchesAt(at, colour)) return true;
     }
     return false;
 }
@@ -93,14 +93,15 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
             static constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
             for (; walk->pass < axes.size(); ++walk->pass, walk->index = 0)
                 while (walk->index < walk->slots.size()) {
-                    const auto slot = walk->slots[walk->index++];
+                    const auto& slot = walk->slots[walk->index++];
                     if (!Playable(slot)) continue;
                     const auto near = (*slot)[axes[walk->pass]];
                     if (!Playable(near)) continue;
                     const auto first = slot->currentContent;
                     const auto second = near->currentContent;
                     MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
-                    const bool mix = ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
+                    const bool mix =
+                        !recipes.empty() && ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
                     if (mix || SwapActivated(first) || SwapActivated(second)) {
                         move.potencial = mix ? 1000 : 100;
                         move.solution = PairSolution(first, second, rules.context());

@@ -21,6 +21,7 @@
 #include "game/gameplay/tasks/WaitTask.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace KMatchThree::Core {
 namespace {
@@ -80,9 +81,16 @@ Korvane::Enumerator GravityTask::Logic() {
         const auto clock = owner->time();
         return clock ? clock->AbsoluteTime : 0.0f;
     };
-    // Bottom row first, each row from the left; ties keep the registry's order.
-    std::stable_sort(chips.begin(), chips.end(),
-                     [](const auto& left, const auto& right) { return RowOrder(*left) < RowOrder(*right); });
+    // Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is
+    // read once: a comparison that asked the chips would find their slots again at every step.
+    {
+        std::vector<std::pair<std::int32_t, std::shared_ptr<Chip>>> ordered;
+        ordered.reserve(chips.size());
+        for (auto& chip : chips) ordered.emplace_back(RowOrder(*chip), std::move(chip));
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& left, const auto& right) { return left.first < right.first; });
+        for (std::size_t index = 0; index < ordered.size(); ++index) chips[index] = std::move(ordered[index].second);
+    }
     // A chip's start may generate and append another; the walk is over the chips found first.
     const std::vector<std::shared_ptr<Chip>> found = chips;
     for (const auto& chip : found) chip->StartSimulation();
