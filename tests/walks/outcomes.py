@@ -2,15 +2,16 @@
 """Prints how the walks' bots end each level when a walk reaches it, so that choosing a walk's level is a lookup.
 
     tests/walks/outcomes.py [--app build-test/app/kmatchthree] [--content-dir build-test/content] [--jobs 3]
-                            [--bots greedy,first,random] LEVEL|FIRST-LAST ...
+                            [--bots greedy,first,random] [--seeds 1] LEVEL|FIRST-LAST ...
 
 Each level and bot is one headless walk from a fresh install, the way the level walks reach a level: level 1
 won by the greedy bot, then "progress N-1:3" from its next entry panel, the lobby's daily reward and season
 pass answered as they open, the level started from the lobby and played by the bot. Every continue offer
 is answered as paid_continues.walk answers it, with 5000 coins given first: the free continue, an
 advert's move, five moves for coins, an advert's move, five moves for coins, then giving up. One line per
-game: "LEVEL BOT: " and the end of each run of the bot, "continue" for each offer, then
-"won stars=S moves=M" or "failed" ("refused" after the sixth offer; "broke: WHY" when the walk stopped).
+game: "LEVEL BOT: " (the random bot with its seed after the first, "random 2", up to --seeds), then the end
+of each run of the bot: "continue" for each offer, then "won stars=S moves=M" or "failed" ("refused" after
+the sixth offer; "broke: WHY" when the walk stopped, "timed out" after --timeout seconds).
 """
 
 import argparse
@@ -53,15 +54,18 @@ def walk_steps(level, bot):
     return steps
 
 
-def play(app, content, level, bot):
+def play(app, content, level, bot, timeout):
     with tempfile.TemporaryDirectory(prefix="kmt-outcomes-") as folder:
         walk = os.path.join(folder, "level.walk")
         with open(walk, "w", encoding="utf-8") as file:
             file.write("\n".join(walk_steps(level, bot)) + "\n")
         environment = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-        run = subprocess.run(
-            [app, "--walk", walk, "--content-dir", content, "--data-dir", os.path.join(folder, "data"), "--size",
-             "540x960"], capture_output=True, text=True, timeout=1800, env=environment)
+        try:
+            run = subprocess.run(
+                [app, "--walk", walk, "--content-dir", content, "--data-dir", os.path.join(folder, "data"), "--size",
+                 "540x960"], capture_output=True, text=True, timeout=timeout, env=environment)
+        except subprocess.TimeoutExpired:
+            return "timed out"
     runs = []
     # The first result of a later level's walk is level 1's, played to get there.
     lines = run.stdout.splitlines()
@@ -98,11 +102,16 @@ def main():
     parser.add_argument("--content-dir", default="build-test/content")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--bots", default="greedy,first,random")
+    parser.add_argument("--seeds", type=int, default=1, help="the random bot plays with each seed from 1 to this")
+    parser.add_argument("--timeout", type=int, default=300, help="seconds a game's walk may take")
     parser.add_argument("levels", nargs="+")
     options = parser.parse_args()
-    games = [(level, bot) for level in levels_of(options.levels) for bot in options.bots.split(",")]
+    bots = []
+    for bot in options.bots.split(","):
+        bots += [bot] if bot != "random" else ["random"] + [f"random {seed}" for seed in range(2, options.seeds + 1)]
+    games = [(level, bot) for level in levels_of(options.levels) for bot in bots]
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        runs = {game: pool.submit(play, options.app, options.content_dir, *game) for game in games}
+        runs = {game: pool.submit(play, options.app, options.content_dir, *game, options.timeout) for game in games}
         for level, bot in games:
             print(f"{level} {bot}: {runs[(level, bot)].result()}", flush=True)
 
