@@ -10,7 +10,7 @@ pass answered as they open, the level started from the lobby and played by the b
 is answered as paid_continues.walk answers it, with 5000 coins given first: the free continue, an
 advert's move, five moves for coins, an advert's move, five moves for coins, then giving up. One line per
 game: "LEVEL BOT: " (the random bot with its seed after the first, "random 2", up to --seeds), then the end
-of each run of the bot: "continue" for each offer, then "won stars=S moves=M" or "failed" ("refused" after
+of each run of the bot: "continue" for each offer, then "won stars=S moves=M score=P" or "failed" ("refused" after
 the sixth offer; "broke: WHY" when the walk stopped, "timed out" after --timeout seconds).
 """
 
@@ -21,7 +21,7 @@ import re
 import subprocess
 import tempfile
 
-RESULT = re.compile(r"level=\S+ result=(\S+) moves=(\d+) score=\d+ stars=(\d+)")
+RESULT = re.compile(r"level=\S+ result=(\S+) moves=(\d+) score=(\d+) stars=(\d+)")
 OFFER = re.compile(r"level=\S+ continue offered")
 FAILED = re.compile(r"walk line \d+ failed: (.*)")
 # The answers to the continue offers, in order, and the frames each gets to take effect.
@@ -77,8 +77,8 @@ def play(app, content, level, bot, timeout):
             if skip:
                 skip -= 1
                 continue
-            outcome, moves, stars = found.groups()
-            runs.append(f"won stars={stars} moves={moves}" if outcome == "won" else outcome)
+            outcome, moves, score, stars = found.groups()
+            runs.append(f"won stars={stars} moves={moves} score={score}" if outcome == "won" else outcome)
     broke = FAILED.search(run.stderr)
     if run.returncode == 0:
         runs.append("refused")
