@@ -285,10 +285,15 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
         is(4, "expect", "apart") || is(2, "wait", "saved") || is(2, "wait", "uploaded") || is(3, "save", "dump"))
         return std::nullopt;
     if (w.size() >= 3 && w[0] == "expect" && w[1] == "save") return std::nullopt;
-    if (is(2, "play"))
-        return w[1] == "greedy" || w[1] == "first" || w[1] == "random"
+    if (is(2, "play") || is(3, "play")) {
+        if (w[1] != "greedy" && w[1] != "first" && w[1] != "random") return "the bots are greedy, first and random";
+        if (w.size() == 2) return std::nullopt;
+        // The other bots draw nothing.
+        if (w[1] != "random") return "only the random bot takes a seed";
+        return Number(w[2]) && *Number(w[2]) > 0
                    ? std::nullopt
-                   : std::optional<std::string>("the bots are greedy, first and random");
+                   : std::optional<std::string>("seeds the random bot with a positive whole number");
+    }
     if (is(3, "give"))
         return Number(w[2]) && *Number(w[2]) > 0 ? std::nullopt
                                                  : std::optional<std::string>("gives a positive whole number");
@@ -401,7 +406,7 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         clock.Advance(*Span(w[1]));
         return true;
     }
-    if (w[0] == "play") return Play(w[1], why, out);
+    if (w[0] == "play") return Play(w[1], w.size() == 3 ? Number(w[2]) : std::nullopt, why, out);
     if (w[0] == "give") {
         const auto inventory = Meta::PlayerData::inventory();
         if (!inventory) {
@@ -550,7 +555,7 @@ void ScreenWalk::Press(Engine::Vector2 point) {
     Frames(2);
 }
 
-bool ScreenWalk::Play(const std::string& bot, std::string& why, std::ostream& out) {
+bool ScreenWalk::Play(const std::string& bot, std::optional<long long> seed, std::string& why, std::ostream& out) {
     if (!FramesUntil([] { return CurrentPage() == "Field" && Core::PuzzleSpace::Current(); }, waitFrameBound)) {
         why = "no level is open (the page is " + CurrentPage() + ")";
         return false;
@@ -559,6 +564,8 @@ bool ScreenWalk::Play(const std::string& bot, std::string& why, std::ostream& ou
     const auto script = space->context()->GetArgument<Core::LevelScriptBase>();
     Autoplay::AutoplayOptions options;
     options.bot = bot;
+    // A joined run keeps the level's own board: the seed reaches only the bot's draws.
+    options.seed = seed;
     Autoplay::LevelAutoplay autoplay(script, options);
     Autoplay::OpenLevel running;
     running.script = script;

@@ -66,7 +66,8 @@ private:
     void ClockTheLives();
     bool TapLevel(int level, std::string& why);
     void Press(Engine::Vector2 point);
-    bool Play(const std::string& bot, std::string& why, std::ostream& out);
+    // The bot plays the open level; a seed starts the random bot's draws elsewhere than at 1.
+    bool Play(const std::string& bot, std::optional<long long> seed, std::string& why, std::ostream& out);
 
     std::vector<Step> steps;
     /// The walk's first moment: 2027-03-01 09:00 UTC, a Monday morning at the start of a month, so that a week

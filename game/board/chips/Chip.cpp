@@ -282,30 +282,33 @@ Korvane::Enumerator Chip::Travel(float distance, std::shared_ptr<SlotLocker> loc
         const Engine::Vector2 d = position() - target->position();
         const Engine::Vector2 a(Step(std::fabs(d.x)), Step(std::fabs(d.y)));
         const Engine::Vector2 s = a.normalized() * distance;
-        if (std::fabs(d.x) <= s.x && std::fabs(d.y) <= s.y && d.sqrMagnitude() <= s.sqrMagnitude()) {
-            position(target->position());
-            if (const auto next = TakeWaypoint()) {
-                waypointSlot = next;
-                if (Near(position() - next->position()) && !locker->Lock(next)) {
-                    Korvane::Enumerator wait = locker->Locking(next);
-                    co_yield wait;
-                }
-                locker->Unlock(target);
+        const float length = d.magnitude();
+        if (std::fabs(d.x) > s.x || std::fabs(d.y) > s.y || d.sqrMagnitude() > s.sqrMagnitude()) {
+            if (length > distance) {
+                position(position() - d / length * distance);
+                distance = 0;
                 continue;
             }
-            distance = 0;
-            locker->Unlock(target);
-            waypointSlot.reset();
-            continue;
-        }
-        const float length = d.magnitude();
-        if (length <= distance) {
+            // The rest of the way is within the step: the chip arrives now. Placed at the slot, its
+            // position can still lie a rounding error off, and stepping that off a crumb at a time
+            // would spin for a hundred thousand turns.
             position(target->position());
             distance -= length;
-        } else {
-            position(position() - d / length * distance);
-            distance = 0;
+            if (distance <= 0) continue;
         }
+        position(target->position());
+        if (const auto next = TakeWaypoint()) {
+            waypointSlot = next;
+            if (Near(position() - next->position()) && !locker->Lock(next)) {
+                Korvane::Enumerator wait = locker->Locking(next);
+                co_yield wait;
+            }
+            locker->Unlock(target);
+            continue;
+        }
+        distance = 0;
+        locker->Unlock(target);
+        waypointSlot.reset();
     }
 }
 

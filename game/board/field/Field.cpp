@@ -42,6 +42,11 @@ namespace {
 using Korvane::Serialization::ISerializableExtensions::Clone;
 using Korvane::Utilities::int2;
 
+// A content not yet on the board joins the board's context; one already there takes no draw.
+bool Admit(Korvane::ContentManager::LiveContext& context, const std::shared_ptr<Core::LevelContent>& content) {
+    return content && context.Add(content, true);
+}
+
 Field::Highlighter& InstalledHighlighter() {
     static Field::Highlighter highlighter;
     return highlighter;
@@ -207,11 +212,26 @@ void Field::SetSimulation(std::shared_ptr<Core::PuzzleSimulation> mode) {
 }
 
 void Field::AddContent(const std::shared_ptr<Core::LevelContent>& content) {
-    if (!content || !fieldContext->Add(content, true)) return;
+    if (!Admit(*fieldContext, content)) return;
+    Enter(content, content->IsDisplayOnly() ? DisplayRandom()->NewRandom() : random()->NewRandom());
+}
+
+void Field::AddShownContent(const std::shared_ptr<Core::LevelContent>& content, std::string_view key) {
+    if (!Admit(*fieldContext, content)) return;
+    Enter(content, content->IsDisplayOnly() ? DisplayRandom()->NewRandom() : random()->NewRandom(key));
+}
+
+void Field::AddGeneratedContent(const std::shared_ptr<Core::LevelContent>& content) {
+    if (!content || !content->random()) return AddContent(content);
+    if (Admit(*fieldContext, content)) Enter(content, content->random());
+}
+
+void Field::Enter(const std::shared_ptr<Core::LevelContent>& content,
+                  std::shared_ptr<Korvane::Utilities::KRandom> stream) {
     const auto target = levelSpace();
     content->space(target);
     content->field(std::static_pointer_cast<Field>(shared_from_this()));
-    content->random(content->IsDisplayOnly() ? DisplayRandom()->NewRandom() : random()->NewRandom());
+    content->random(std::move(stream));
     content->OnChangeSimulation(simulation);
     content->OnAddToSpace(target);
     if (target) target->onAddItem.Invoke(content);

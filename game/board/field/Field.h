@@ -7,6 +7,7 @@
 #include "framework/core/jobs/JobInterfaces.h"
 #include "framework/core/routines/CoroutineCore.h"
 #include "framework/core/values/Area.h"
+#include "framework/core/values/KRandom.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/events/LevelEvents.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -137,6 +139,13 @@ public:
 
     /// Enters a content into the board, in the fixed order that decides every content's generator.
     void AddContent(const std::shared_ptr<Core::LevelContent>& content);
+    /// Enters a content whose presence depends on what is shown (a booster bar's boosters): its generator
+    /// is a keyed draw of the board's, so a board with a bar and one without play the same game.
+    void AddShownContent(const std::shared_ptr<Core::LevelContent>& content, std::string_view key);
+    /// Enters a content made from another content's generator (a chip generator's refill) and keeps the
+    /// generator it was made with: the board's stream is left alone, so the order in which generators refill
+    /// within a turn decides nothing.
+    void AddGeneratedContent(const std::shared_ptr<Core::LevelContent>& content);
     /// Takes a content of this field's space out of the board; content of another space is left alone.
     void RemoveContent(const std::shared_ptr<Core::LevelContent>& content);
     /// A new slot at the record's coordinate, in the registry and on the board.
@@ -198,6 +207,7 @@ public:
 private:
     bool Fail(std::string reason);
     const std::shared_ptr<Korvane::Utilities::KRandom>& DisplayRandom();
+    void Enter(const std::shared_ptr<Core::LevelContent>& content, std::shared_ptr<Korvane::Utilities::KRandom> stream);
 
     float SpaceDelta() const;
     std::optional<FieldTransform> PlacementOrFallback();

@@ -64,7 +64,7 @@ std::shared_ptr<Chip> ChipGenerator::Generate(const std::shared_ptr<ContentInfo>
     const auto chip = Korvane::KindPointerCast<Chip>(piece);
     const auto board = field();
     if (!chip || !board) return nullptr;
-    board->AddContent(chip);
+    board->AddGeneratedContent(chip);
     chip->position(position());
     if (slotModule) slotModule->AddContent(chip);
     return chip;

@@ -160,7 +160,7 @@ void FieldBooster::FillBoosterLists(const std::shared_ptr<Field>& board) {
         if (!prototype || std::find(offered.begin(), offered.end(), prototype->ID()) == offered.end()) continue;
         auto clone = Korvane::Serialization::ISerializableExtensions::Clone(prototype);
         if (!clone) continue;
-        board->AddContent(clone);
+        board->AddShownContent(clone, clone->ID());
         clones.push_back(std::move(clone));
     }
     for (const auto& bar : bars) bar->SetList(clones);

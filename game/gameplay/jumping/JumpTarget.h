@@ -30,6 +30,8 @@ public:
 
     /// The chosen slot; none before a choice or when no free slot was left.
     std::shared_ptr<Slot> target;
+    /// Whether the jump is at its target (its flight is over, or it had none).
+    bool landed = false;
 
 private:
     std::shared_ptr<SlotRating> rating;

@@ -15,18 +15,21 @@
 #include "game/gameplay/mixes/BombEffects.h"
 #include "game/gameplay/nodebombs/NodeBombBase.h"
 
+#include <functional>
+#include <utility>
+
 namespace KMatchThree::Core {
 namespace {
 
-// Frees a jump's target when the routine that struck it ends, however it ends.
-struct HeldTarget {
-    explicit HeldTarget(std::shared_ptr<JumpTarget> target) : aim(std::move(target)) {}
-    HeldTarget(const HeldTarget&) = delete;
-    HeldTarget& operator=(const HeldTarget&) = delete;
-    ~HeldTarget() {
-        if (aim) aim->Release();
+// Runs the owner's ending step when the routine that holds it ends, however it ends.
+struct AtEnd {
+    explicit AtEnd(std::function<void()> step) : run(std::move(step)) {}
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+    ~AtEnd() {
+        if (run) run();
     }
-    std::shared_ptr<JumpTarget> aim;
+    std::function<void()> run;
 };
 
 } // namespace
@@ -43,6 +46,7 @@ Korvane::Enumerator JumpingBomb::Exploding() {
     Remember();
     const auto board = home.lock();
     const auto liveContext = homeContext.lock();
+    const AtEnd ending{[this] { EndJump(); }};
     if (!simulation || simulation->AllowToWait()) {
         Korvane::Enumerator pause(std::make_shared<Korvane::Coroutines::Wait>(0.1f));
         co_yield pause;
@@ -56,8 +60,8 @@ Korvane::Enumerator JumpingBomb::Exploding() {
     while (board && NodeBombBase::AnotherHitLands(*board, this)) co_yield nullptr;
     Korvane::Enumerator jump = Jump();
     co_yield jump;
-    // The jump chose when it started: its target is freed once this routine has struck it.
-    const HeldTarget held{choice};
+    Korvane::Enumerator landing = Land();
+    co_yield landing;
     if (board) board->Explode(position(), endExplosion);
     if (const auto struck = target(); struck && board) {
         board->Highlight({struck}, struck);
@@ -71,6 +75,7 @@ Korvane::Enumerator JumpingBomb::Jump() {
     rating = SlotRating::CreateOrFind(homeContext.lock());
     choice = std::make_shared<JumpTarget>(rating, random());
     choice->Choose();
+    if (rating) rating->Enlist(choice);
     BreakParent();
     const auto aim = choice;
     // The flight only shows the jump: without animations the bomb is at its target at once, and
@@ -94,6 +99,22 @@ Korvane::Enumerator JumpingBomb::Jump() {
     if (board) board->Explode(position(), startExplosion);
     if (body) body->Kill();
     while (effect->IsAlive()) co_yield nullptr;
+}
+
+Korvane::Enumerator JumpingBomb::Land() {
+    if (!choice) co_return;
+    choice->landed = true;
+    // Without flights every bomb of a volley is at its target in the frame it chose: the pass lets the
+    // others of that frame choose before the first strikes, as they do while flights are in the air.
+    co_yield nullptr;
+    while (rating && !rating->MayStrike(*choice)) co_yield nullptr;
+    if (rating) rating->Discharge(choice);
+}
+
+void JumpingBomb::EndJump() {
+    if (!choice) return;
+    if (rating) rating->Discharge(choice);
+    choice->Release();
 }
 
 void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>&, const std::shared_ptr<Chip>& second) {
@@ -124,11 +145,12 @@ Korvane::Enumerator JumpingBomb::MixLogic() {
     Remember();
     const auto board = home.lock();
     const auto liveContext = homeContext.lock();
+    const AtEnd ending{[this] { EndJump(); }};
     HideAndKill();
     Korvane::Enumerator jump = Jump();
     co_yield jump;
-    // The jump chose when it started: its target is freed once this routine has struck it.
-    const HeldTarget held{choice};
+    Korvane::Enumerator landing = Land();
+    co_yield landing;
     const auto struck = target();
     if (!struck) co_return;
     if (const auto chip = struck->GetContent<Chip>())

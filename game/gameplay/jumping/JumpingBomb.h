@@ -42,10 +42,15 @@ public:
     /// The chosen target slot; none before the jump, or when there was nothing to aim at.
     std::shared_ptr<Slot> target() const { return choice ? choice->target : nullptr; }
 
-    /// Waits a little, jumps, bounces where it took off and strikes the target.
+    /// Waits a little, jumps, waits for the jumps chosen with it to land, bounces where it took off and
+    /// strikes the target.
     Korvane::Enumerator Exploding() override;
-    /// Chooses a target and flies there; nothing where the simulation allows no animations.
+    /// Chooses a target, joins the landing order and flies there; no flight where the simulation allows
+    /// no animations.
     Korvane::Enumerator Jump();
+    /// Waits at the target until every jump of the landing order has landed and this one comes first:
+    /// jumps strike in the order they chose in both simulations, not in the order flights arrive.
+    Korvane::Enumerator Land();
 
     std::int32_t MixPriority() const override { return mixPriority; }
     void MixPriority(std::int32_t value) override { mixPriority = value; }
@@ -61,6 +66,8 @@ public:
 
 private:
     void Remember();
+    // Leaves the landing order and frees the target, once the routine that jumped ends.
+    void EndJump();
 
     std::shared_ptr<JumpTarget> choice;
     // The bomb's board and context, kept from before a mix hides and kills it.

@@ -4,6 +4,7 @@
 #include "game/board/powerups/BombChipBase.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
+#include "game/gameplay/jumping/JumpTarget.h"
 #include "game/gameplay/jumping/JumpingBomb.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 
@@ -60,6 +61,17 @@ void SlotRating::SetBusy(const std::shared_ptr<Slot>& slot, bool busy) {
         busySlots.push_back(slot);
     else
         std::erase(busySlots, slot);
+}
+
+void SlotRating::Enlist(const std::shared_ptr<JumpTarget>& jump) {
+    if (jump && std::find(landing.begin(), landing.end(), jump) == landing.end()) landing.push_back(jump);
+}
+
+void SlotRating::Discharge(const std::shared_ptr<JumpTarget>& jump) { std::erase(landing, jump); }
+
+bool SlotRating::MayStrike(const JumpTarget& jump) const {
+    if (landing.empty() || landing.front().get() != &jump) return false;
+    return std::all_of(landing.begin(), landing.end(), [](const auto& entry) { return entry->landed; });
 }
 
 bool SlotRating::IsBusy(const std::shared_ptr<Slot>& slot) const {

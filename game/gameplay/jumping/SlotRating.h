@@ -11,6 +11,7 @@
 
 namespace KMatchThree::Core {
 
+class JumpTarget;
 class Slot;
 
 /// The level's rating of every slot for jumping flights: the sum of the ratings of every provider
@@ -28,6 +29,8 @@ public:
     std::vector<Entry> rating;
     /// The slots that a flight aims at.
     std::vector<std::shared_ptr<Slot>> busySlots;
+    /// The jumps chosen and not yet struck, in the order they chose.
+    std::vector<std::shared_ptr<JumpTarget>> landing;
     /// The gameplay's match counter at the last refresh.
     std::int32_t lastMatchDate = -1;
 
@@ -41,6 +44,13 @@ public:
     std::vector<std::shared_ptr<Slot>> GetTopRated() const;
     /// Marks the slot busy or free; nothing when its state does not change.
     void SetBusy(const std::shared_ptr<Slot>& slot, bool busy);
+    /// Puts a jump that has chosen at the end of the landing order; nothing when it is there.
+    void Enlist(const std::shared_ptr<JumpTarget>& jump);
+    /// Takes a jump out of the landing order; nothing when it is not there.
+    void Discharge(const std::shared_ptr<JumpTarget>& jump);
+    /// Whether the jump strikes now: every jump of the landing order has landed and this one is the
+    /// first of them, so the jumps chosen together strike together, in the order they chose.
+    bool MayStrike(const JumpTarget& jump) const;
     /// Whether a flight aims at the slot.
     bool IsBusy(const std::shared_ptr<Slot>& slot) const;
     /// Whether the last refresh rated the slot, and its rating.

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -147,19 +148,21 @@ protected:
     }
 
     /// Lays the rows (the top row first) over the board: "RGBY" simple chips of those colours, "C" a
-    /// colour bomb, "H" and "V" line bombs, "A" a radius bomb, each in its letter's colour or red, and
-    /// "X" a box.
+    /// colour bomb, "H" and "V" line bombs, "A" a radius bomb and "J" a jumping bomb, red, or blue in
+    /// lower case, and "X" a box.
     void Lay(const std::vector<std::string>& rows) {
         static constexpr std::string_view colours = "RGBY";
         const int height = static_cast<int>(rows.size());
         for (int row = 0; row < height; ++row)
             for (int x = 0; x < static_cast<int>(rows[row].size()); ++x) {
                 const char letter = rows[row][x];
-                const std::string id = letter == 'C'   ? "ColorBomb"
-                                       : letter == 'H' ? "HorizontalLineBomb"
-                                       : letter == 'V' ? "VerticalLineBomb"
-                                       : letter == 'A' ? "RadiusBomb"
-                                                       : "SimpleChip";
+                const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+                const std::string id = upper == 'C'   ? "ColorBomb"
+                                       : upper == 'H' ? "HorizontalLineBomb"
+                                       : upper == 'V' ? "VerticalLineBomb"
+                                       : upper == 'A' ? "RadiusBomb"
+                                       : upper == 'J' ? "JumpingBomb"
+                                                      : "SimpleChip";
                 if (letter == 'X') {
                     ASSERT_TRUE(PutBox(int2(x, height - 1 - row)));
                     continue;
@@ -167,7 +170,10 @@ protected:
                 const auto piece = Put(int2(x, height - 1 - row), id);
                 ASSERT_TRUE(piece) << letter;
                 const auto colour = colours.find(letter);
-                piece->colorInfo = ItemColorInfo::ByID(colour == std::string_view::npos ? 0 : static_cast<int>(colour));
+                const int blue = static_cast<int>(colours.find('B'));
+                piece->colorInfo = ItemColorInfo::ByID(colour != std::string_view::npos ? static_cast<int>(colour)
+                                                       : letter != upper                ? blue
+                                                                                        : 0);
             }
     }
 
@@ -293,6 +299,16 @@ TEST_F(ShippedMixTest, ALineBombsSweepPassesABoxTheSameTurnBreaksInBothSimulatio
     const std::vector<std::string> rows = {"GBYGBYG", "YGBYGBY", "BYGRYGB", "GRHBXYG", "YBGYGBY", "GYBGYGB", "BGYBGYG"};
     const std::string general = SwappedAt(false, rows, int2(3, 4), int2(3, 3));
     EXPECT_EQ(SwappedAt(true, rows, int2(3, 4), int2(3, 3)), general);
+}
+
+// A colour bomb swapped with a red jumping bomb turns every red chip into a jumping bomb, and they go
+// off together; most aim at the blue power-ups, whose sweeps cross the others' targets. Flights arrive
+// in an order only the general simulation has, and without flights each bomb once struck as soon as it
+// chose: every bomb now chooses first and they strike in the order they chose, in both simulations.
+TEST_F(ShippedMixTest, JumpingBombsAColourBombMakesStrikeInTheOrderTheyChoseInBothSimulations) {
+    const std::vector<std::string> rows = {"GBYGBYG", "YRBhGRY", "BYGRYGB", "GRCJBvG", "YBGYRGY", "GaYRGhB", "BGYBGYG"};
+    const std::string general = SwappedAt(false, rows, int2(2, 3), int2(3, 3));
+    EXPECT_EQ(SwappedAt(true, rows, int2(2, 3), int2(3, 3)), general);
 }
 
 } // namespace
