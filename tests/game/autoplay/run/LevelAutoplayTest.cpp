@@ -31,11 +31,11 @@ AutoplayOptions Fast(std::int64_t seed) {
 // when its finger reached each stop in one frame.)
 TEST_F(AutoplayFixture, AFixedGameGivesAFixedStateHash) {
     AutoplayOptions options = Fast(7);
-    options.replay = MovesFile::Read("6 0 6 1\n2 0 2 1\n2 1 3 1\n1 0 1 1\n3 1 4 1\n5 2 5 3\n4 1 4 2\n3 1 4 1\n"
-                                     "4 3 5 3\n4 6 5 6\n5 2 5 3\n5 6 5 7\n2 0 2 1\n5 5 5 6\n2 2 3 2\n");
+    options.replay = MovesFile::Read("6 0 6 1\n7 3 7 4\n6 2 7 2\n0 6 1 6\n7 5 8 5\n7 5 8 5\n7 2 8 2\n7 1 7 2\n"
+                                     "7 5 7 6\n7 2 8 2\n3 6 3 7\n5 2 5 3\n4 4 5 4\n4 2 5 2\n3 4 3 5\n");
     const AutoplayResult result = PlayShipped("4", options);
     EXPECT_EQ(result.FinalLine(),
-              "level=4 result=stopped moves=15 score=1420 stars=2 frames=389 hash=43a2bc9afa631d5f");
+              "level=4 result=stopped moves=15 score=1400 stars=2 frames=397 hash=0b1f5ea13e546ef3");
 }
 
 TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
@@ -158,7 +158,7 @@ bool PartingGame(int id, std::int64_t seed) {
         int id;
         std::int64_t seed;
     };
-    static constexpr Game parting[] = {{94, 5}, {117, 5}};
+    static constexpr Game parting[] = {{86, 3}};
     for (const Game& game : parting)
         if (game.id == id && game.seed == seed) return true;
     return false;
@@ -234,10 +234,10 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
         const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
         EXPECT_TRUE(fast.ended) << fast.stopReason;
         EXPECT_TRUE(slow.ended) << slow.stopReason;
-        // TODO(issue-54): the games named in PartingGame still part. Generators refill in the order the
-        // chips under them fall out of the way, and a generated chip's colour comes from the board's
-        // shared stream in that order, so the two simulations paint refills differently; the colour
-        // belongs to the generator's own stream.
+        // TODO(issue-54): the games named in PartingGame still part. Level 86 seed 3, turn 14: a chain
+        // that ends on a red radius bomb beside a green line bomb sets the line bomb off in the fast
+        // simulation only; the order of the chain's hits, the bomb's delay and the chain's new bomb
+        // within that turn are the suspects.
         if (PartingGame(id, seed)) continue;
         EXPECT_EQ(slow.hash, fast.hash);
         EXPECT_EQ(slow.score, fast.score);

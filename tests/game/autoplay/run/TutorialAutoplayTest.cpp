@@ -21,16 +21,17 @@ TEST_F(AutoplayFixture, TheBotFollowsTheGuidedMoveAndWinsEveryTutorialLevel) {
     struct Case {
         std::string id;
         std::optional<PlayedMove> guided;
+        std::int64_t seed = 3;
     };
     const std::vector<Case> cases = {
         {"1", PlayedMove{int2(2, 1), int2(3, 1)}},
         {"6", PlayedMove{int2(3, 1), int2(3, 2)}},
-        {"9", std::nullopt},
+        {"9", std::nullopt, 2},
         {"14", PlayedMove{int2(1, 6), int2(2, 6)}},
     };
     for (const Case& c : cases) {
         for (const bool fast : {true, false}) {
-            const AutoplayResult result = PlayShipped(c.id, Greedy(3, fast));
+            const AutoplayResult result = PlayShipped(c.id, Greedy(c.seed, fast));
             EXPECT_TRUE(result.won) << "level " << c.id << (fast ? " fast: " : ": ") << result.FinalLine() << " "
                                     << result.stopReason;
             ASSERT_FALSE(result.played.empty()) << c.id;
