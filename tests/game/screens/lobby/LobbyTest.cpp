@@ -3,8 +3,14 @@
 #include "engine/display/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/text/Label.h"
+#include "framework/serialization/localization/Localization.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/composed/ComposedPage.h"
+#include "framework/ui/composed/elements/ComposedButton.h"
 #include "framework/ui/labels/LabelFormat.h"
+#include "game/meta/lives/LifePopups.h"
+#include "game/meta/lives/LifeSystem.h"
+#include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/shop/CoinInfo.h"
@@ -118,6 +124,41 @@ TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobby) {
     const int underThePanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
     EXPECT_LT(underThePanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
     EXPECT_GT(underThePanel, 20) << "and still seen";
+}
+
+// A restart from a level still in play costs the life at stake. When that was the last one the level closes onto
+// the lobby under the no-life notice, as a start without lives does, instead of playing on with nothing at stake.
+TEST_F(LobbyTest, ARestartThatCostsTheLastLifeEndsOnTheLobbyUnderTheNoLifeNotice) {
+    OpenLobby(3);
+    const auto lives = Korvane::Features::LifeSystem::Get();
+    ASSERT_TRUE(lives) << "the shipped catalogue runs the lives";
+    PlayerData::life()->count = 1;
+    Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    KMatchThree::ReadyLevel::All().front()->OnClickPlay();
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+    ASSERT_TRUE(PlayerData::life()->lifeLock);
+
+    KMatchThree::Core::PuzzleSpace::Restart();
+    Frames(30);
+    const auto host = Korvane::ComposedPages::ComposedPage::ByID("Popup");
+    ASSERT_TRUE(host && host->IsShown()) << "the lose-life warning";
+    std::shared_ptr<Korvane::ComposedPages::ComposedButton> leave;
+    for (const auto& child : host->GetContainer()->Children())
+        if (const auto button = child->GetComponent<Korvane::ComposedPages::ComposedButton>())
+            if (child->activeSelf() &&
+                button->GetLabel() == Korvane::Localizations::Localization::localized("Popups/LoseLife/close"))
+                leave = button;
+    ASSERT_TRUE(leave);
+    leave->onClick();
+    ASSERT_TRUE(WaitPage("Lobby")) << "the level plays on with nothing at stake";
+    Frames(30);
+    EXPECT_FALSE(KMatchThree::Core::PuzzleSpace::Current());
+    EXPECT_EQ(lives->Count(), 0);
+    EXPECT_FALSE(PlayerData::life()->lifeLock);
+    EXPECT_TRUE(host->IsShown());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Korvane::Features::NoLifePopup>(host->GetCurrentPage()));
 }
 
 TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {
