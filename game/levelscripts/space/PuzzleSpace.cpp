@@ -64,6 +64,16 @@ Enumerator Warned(std::shared_ptr<bool> passed) {
     co_yield warning;
 }
 
+// Whether the level's run still goes on: neither won nor lost on any of its boards.
+bool StillPlayed(const std::shared_ptr<PuzzleSpace>& space) {
+    if (!space) return false;
+    for (const auto& field : space->context()->GetAll<KMatchThree::Field>())
+        if (field->fieldContext)
+            for (const auto& gameplay : field->fieldContext->GetAll<LevelGameplay>())
+                if (gameplay->IsLevelComplete() || gameplay->IsLevelFailed()) return false;
+    return true;
+}
+
 void DestroyCurrent() {
     if (const auto space = PuzzleSpace::Current()) space->Destroy();
 }
@@ -116,11 +126,26 @@ void PuzzleSpace::Continue(bool bContinue, bool bFree, std::int32_t addCount) {
 void PuzzleSpace::Restart() { GlobalCoroutine::Run(Restarting()); }
 
 Enumerator PuzzleSpace::Restarting() {
+    const bool playing = StillPlayed(Current());
     const auto passed = std::make_shared<bool>(false);
     Enumerator warned = Warned(passed);
     co_yield warned;
-    // Checked before the level goes: without a life the player stays before the level they left.
-    if (!*passed || !Current() || !PuzzleSpaceLink::BeginRun()) co_return;
+    if (!*passed || !Current()) co_return;
+    // A level still in play gave its life up to the warning; without another one it must not play on for nothing.
+    // It closes, and the no-life notice comes over the lobby once that is up (the loading page would hide it), as
+    // at a start without lives. Should a life have come back by then, the level starts again as asked.
+    if (playing && !PuzzleSpaceLink::CanBeginRun()) {
+        const auto script = Current()->context()->GetArgument<LevelScriptBase>();
+        auto fresh = script ? Korvane::Serialization::ISerializableExtensions::Clone(script) : nullptr;
+        Close();
+        while (Current() || (Page::GetCurrent() && Page::GetCurrent()->ID() == "Loading")) co_yield nullptr;
+        Enumerator settle = Page::WaitAnimation();
+        co_yield settle;
+        if (script && PuzzleSpaceLink::BeginRun()) Start(fresh ? fresh : script);
+        co_return;
+    }
+    // Checked before the level goes: without a life the player stays before the ended level they left.
+    if (!PuzzleSpaceLink::BeginRun()) co_return;
     Enumerator field = ShowAndWait("Field");
     co_yield field;
     const auto space = Current();

@@ -41,8 +41,8 @@ public:
     /// Runs Restarting on the global routine core.
     static void Restart();
     /// The restart: the lose-life warning, then the same level again from a fresh copy of its script.
-    /// Nothing without a level space, when the warning did not pass, or when the new run's stake cannot
-    /// be taken.
+    /// Nothing without a level space or when the warning did not pass; when the new run's stake cannot be
+    /// taken an ended level stays as it is, and one still in play closes to the lobby under the notice.
     static Korvane::Enumerator Restarting();
     /// Runs the next-level routine on the global routine core: the level-entry panel of the next level
     /// shows and the level space goes. Nothing on the last level.

@@ -53,6 +53,8 @@ void PuzzleSpaceLink::SetupField(const std::shared_ptr<Korvane::Spaces::Space>& 
 
 bool PuzzleSpaceLink::BeginRun() { return !Installed().beginRun || Installed().beginRun(); }
 
+bool PuzzleSpaceLink::CanBeginRun() { return !Installed().canBeginRun || Installed().canBeginRun(); }
+
 std::shared_ptr<LevelScriptOrdered> PuzzleSpaceLink::GetLevel(std::int32_t order) {
     if (Installed().getLevel) return Installed().getLevel(order);
     return FromShippedCatalogue(order);

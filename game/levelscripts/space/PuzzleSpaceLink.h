@@ -39,6 +39,8 @@ public:
         /// Takes what a new run puts at stake (a life) and answers whether the run may start; when it may not,
         /// the hook has told the player why. None: every run may start.
         std::function<bool()> beginRun;
+        /// Whether a new run could take its stake now, telling the player nothing. None: it could.
+        std::function<bool()> canBeginRun;
     };
 
     /// Installs the hooks (empty hooks: the defaults).
@@ -56,6 +58,8 @@ public:
     static void SetupField(const std::shared_ptr<Korvane::Spaces::Space>& space, const std::string& world);
     /// Whether a new run may start, its stake taken; true without a hook.
     static bool BeginRun();
+    /// Whether a new run could start now, nothing taken; true without a hook.
+    static bool CanBeginRun();
     /// The level of that order, from the hook or else the shipped catalogue (in header form); none when
     /// there is no such level.
     static std::shared_ptr<LevelScriptOrdered> GetLevel(std::int32_t order);

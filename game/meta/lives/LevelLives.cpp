@@ -7,6 +7,11 @@
 
 namespace Korvane::Features {
 
+bool LevelLives::CanBeginRun() {
+    const auto lives = LifeSystem::Get();
+    return !lives || lives->Count() < 0 || lives->HasLife();
+}
+
 bool LevelLives::BeginRun() {
     const auto lives = LifeSystem::Get();
     if (!lives) return true;
@@ -23,6 +28,7 @@ bool LevelLives::BeginRun() {
 void LevelLives::Install() {
     auto hooks = KMatchThree::Core::PuzzleSpaceLink::hooks();
     hooks.beginRun = [] { return BeginRun(); };
+    hooks.canBeginRun = [] { return CanBeginRun(); };
     KMatchThree::Core::PuzzleSpaceLink::Install(std::move(hooks));
     // Looked up at each call: the lives system starts after the hooks are installed, and may be absent.
     KMatchThree::Core::LevelServicesLink::InstallLives(

@@ -9,6 +9,8 @@ public:
     /// The stake of a new run: true with a life (now locked); otherwise the no-life notice shows on the
     /// composed-page host "Popup" and the run does not start.
     static bool BeginRun();
+    /// Whether BeginRun would let a run start now, taking nothing and showing nothing.
+    static bool CanBeginRun();
     /// Makes BeginRun the level space's stake and the gameplay's win and failure reach the lives.
     static void Install();
 };

@@ -314,7 +314,7 @@ LevelMap::CameraLimiter::CameraLimiter(const LevelMap& map) {
 bool LevelMap::CameraLimiter::CropPosition(Engine::Vector2 position, Engine::Vector2& cropped, Engine::Vector2 viewSize,
                                            float) {
     const float half = viewSize.y * 0.5f;
-    float low = edges.yMin() + half, high = edges.yMax() - half;
+    float low = edges.yMin() + half - viewSize.y * bannerShare, high = edges.yMax() - half;
     // A column shorter than the view: the view stays on its middle.
     if (low > high) low = high = (edges.yMin() + edges.yMax()) * 0.5f;
     cropped = position;

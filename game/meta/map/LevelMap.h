@@ -67,11 +67,15 @@ public:
         void Remove();
     };
 
-    /// The map's camera bounds: the column of locations, less half a view at each end.
+    /// The map's camera bounds: the column of locations, less half a view at each end, and at the bottom a
+    /// banner's height beyond it.
     class CameraLimiter : public Korvane::Spaces::CameraOperatorLimiter {
     public:
         /// x 0, width 0, y the first location's bottom, height the column's length.
         Engine::Rect edges;
+        /// The share of the view's height at its bottom that the advert banner covers (its strip is 160 of the
+        /// screens' 1920): the view may go that far below the column, so the first levels stand clear of it.
+        static constexpr float bannerShare = 160.0f / 1920.0f;
 
         explicit CameraLimiter(const LevelMap& map);
         bool CropPosition(Engine::Vector2 position, Engine::Vector2& cropped, Engine::Vector2 viewSize,

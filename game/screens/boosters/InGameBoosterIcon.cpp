@@ -13,19 +13,18 @@
 #include "game/gameplay/boosters/LevelBooster.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/screens/boosters/InGameBoosterContainer.h"
+#include "game/screens/parts/ScreenParts.h"
 
 #include <algorithm>
 
 namespace KMatchThree {
 
 std::shared_ptr<Engine::GameObject> InGameBoosterIcon::Part(const std::string& name) const {
-    const auto object = gameObject();
-    const auto child = object && object->transform() ? object->transform()->Find(name) : nullptr;
-    return child ? child->gameObject() : nullptr;
+    return Screens::ChildAt(gameObject(), name);
 }
 
 void InGameBoosterIcon::SetActive(const std::string& part, bool on) const {
-    if (const auto object = Part(part)) object->SetActive(on);
+    Screens::ShowChild(gameObject(), part, on);
 }
 
 std::shared_ptr<Engine::CanvasGroup> InGameBoosterIcon::Group() {

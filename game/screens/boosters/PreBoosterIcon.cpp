@@ -12,20 +12,17 @@
 #include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "game/gameplay/boosters/LevelBooster.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/parts/ScreenParts.h"
 
 #include <array>
 
 namespace KMatchThree {
 
 std::shared_ptr<Engine::GameObject> PreBoosterIcon::Part(const std::string& path) const {
-    const auto object = gameObject();
-    const auto child = object && object->transform() ? object->transform()->Find(path) : nullptr;
-    return child ? child->gameObject() : nullptr;
+    return Screens::ChildAt(gameObject(), path);
 }
 
-void PreBoosterIcon::SetActive(const std::string& part, bool on) const {
-    if (const auto object = Part(part)) object->SetActive(on);
-}
+void PreBoosterIcon::SetActive(const std::string& part, bool on) const { Screens::ShowChild(gameObject(), part, on); }
 
 void PreBoosterIcon::OnInitialize() {
     const auto object = gameObject();

@@ -33,6 +33,13 @@ DailyRewardPopup::DailyRewardPopup() {
         rewardIDs_first7[day] = "first_day_reward_" + std::to_string(day + 1);
         rewardIDs[day] = "day_reward_" + std::to_string(day + 1);
     }
+    parts.Add("uiMask", uiMask);
+    parts.Add("rewardBoxes");
+    parts.Add("goOpen", goOpen);
+    parts.Add("goMissed", goMissed);
+    parts.Add("goNoAdsToast", goNoAdsToast);
+    parts.Add("labelContinue", labelContinue);
+    for (const char* button : {"btnOpen", "btnRestart", "btnContinue", "btnInfo"}) parts.Add(button);
 }
 
 std::shared_ptr<DailyRewardPopup> DailyRewardPopup::Find() {
@@ -42,16 +49,7 @@ std::shared_ptr<DailyRewardPopup> DailyRewardPopup::Find() {
 void DailyRewardPopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     if (popupPageID.empty()) popupPageID = popupID;
-    maskPath = fields.Text("uiMask", maskPath);
-    boxesPath = fields.Text("rewardBoxes", boxesPath);
-    openPath = fields.Text("goOpen", openPath);
-    missedPath = fields.Text("goMissed", missedPath);
-    toastPath = fields.Text("goNoAdsToast", toastPath);
-    continuePath = fields.Text("labelContinue", continuePath);
-    openButtonPath = fields.Text("btnOpen", openButtonPath);
-    restartButtonPath = fields.Text("btnRestart", restartButtonPath);
-    continueButtonPath = fields.Text("btnContinue", continueButtonPath);
-    infoButtonPath = fields.Text("btnInfo", infoButtonPath);
+    parts.Read(fields);
 }
 
 void DailyRewardPopup::OnInitialize() {
@@ -74,18 +72,14 @@ void DailyRewardPopup::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
-    FindObject(*owner, maskPath, uiMask);
+    parts.Find(*owner);
     if (rewardBoxes.empty())
-        for (const auto& child : ChildrenOf(*owner, boxesPath))
+        for (const auto& child : ChildrenOf(*owner, parts.Path("rewardBoxes")))
             if (const auto box = child->GetComponent<DailyRewardBox>()) rewardBoxes.push_back(box);
-    FindObject(*owner, openPath, goOpen);
-    FindObject(*owner, missedPath, goMissed);
-    FindObject(*owner, toastPath, goNoAdsToast);
-    FindPart(*owner, continuePath, labelContinue);
-    Bind(openButtonPath, &DailyRewardPopup::OnClickOpenBox);
-    Bind(restartButtonPath, &DailyRewardPopup::OnClickOpenBox);
-    Bind(continueButtonPath, &DailyRewardPopup::OnClickRewardContinue);
-    Bind(infoButtonPath, &DailyRewardPopup::OnClickInfo);
+    Bind(parts.Path("btnOpen"), &DailyRewardPopup::OnClickOpenBox);
+    Bind(parts.Path("btnRestart"), &DailyRewardPopup::OnClickOpenBox);
+    Bind(parts.Path("btnContinue"), &DailyRewardPopup::OnClickRewardContinue);
+    Bind(parts.Path("btnInfo"), &DailyRewardPopup::OnClickInfo);
 }
 
 void DailyRewardPopup::SetInfo() {

@@ -2,6 +2,7 @@
 
 #include "framework/core/routines/Enumerator.h"
 #include "framework/ui/popups/PopupPage.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <array>
 #include <cstdint>
@@ -87,6 +88,5 @@ private:
 
     bool claiming = false;
     bool partsFound = false;
-    std::string maskPath, boxesPath, openPath, missedPath, toastPath, continuePath, openButtonPath, restartButtonPath,
-        continueButtonPath, infoButtonPath;
+    KMatchThree::Screens::PartPaths parts;
 };

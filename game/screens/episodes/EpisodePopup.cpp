@@ -9,6 +9,8 @@
 #include "game/meta/levels/LevelManager.h"
 #include "game/screens/episodes/EpisodeContainer.h"
 
+#include <algorithm>
+
 namespace KMatchThree {
 
 void EpisodePopup::SetFields(const Engine::FieldValues& fields) {
@@ -46,7 +48,7 @@ void EpisodePopup::FollowScroll() {
 
 void EpisodePopup::SetInfo() {
     const std::int32_t last = (::LevelManager::MaxLevel() - 1) / EpisodeContainer::levelsPerEpisode;
-    std::int32_t currentIndex = 0;
+    std::int32_t currentIndex = -1;
     const std::weak_ptr<EpisodePopup> self = std::static_pointer_cast<EpisodePopup>(shared_from_this());
     for (std::int32_t idx = 0; idx <= last && ::LevelManager::MaxLevel() > 0; ++idx) {
         if (static_cast<std::size_t>(idx) >= episodeList.size()) {
@@ -67,6 +69,8 @@ void EpisodePopup::SetInfo() {
         });
         if (current) currentIndex = idx;
     }
+    // Once every episode is cleared none is current: the list opens where the player got to, the last one.
+    if (currentIndex < 0) currentIndex = std::max(0, std::min(last, static_cast<std::int32_t>(episodeList.size()) - 1));
     if (scrollViewContent)
         scrollViewContent->SetLocalPosition({0, static_cast<float>(currentIndex) * openRowHeight, 0});
     Korvane::Coroutines::GlobalCoroutine::Run(Unroll(currentIndex));

@@ -1,7 +1,10 @@
 #include "game/screens/flow/MenuScreens.h"
 
+#include "engine/scene/GameObject.h"
+#include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/ui/pages/Page.h"
+#include "framework/ui/pages/UIPanel.h"
 #include "game/autoplay/launch/LevelLaunch.h"
 #include "game/levelscripts/binder/GameBinder.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
@@ -10,10 +13,36 @@
 #include "game/meta/player/PlayerData.h"
 #include "game/screens/level/LevelScreen.h"
 #include "game/screens/links/ServerLinks.h"
+#include "game/screens/lobby/Lobby.h"
 
 #include <algorithm>
 
 namespace KMatchThree {
+namespace {
+
+using Korvane::UI::Page;
+
+// A page that leaves the screens behind it as they are (the entry panel) opened when none of them shows, as after a
+// won level's next button, whose pages hid them all, would stand on black. It stands on the lobby then, which is
+// also where its close button leads; the lobby only stands there, and enters when its own page shows, so its taps
+// wait for its events and for the advert its page may bring.
+void StandOnTheLobby(const Page& page) {
+    bool behind = false, anyShown = false;
+    for (const auto& entry : page.panels) {
+        if (!entry || entry->mode != Page::Mode::Ignore) continue;
+        behind = true;
+        const auto panel = entry->panel();
+        if (panel && panel->gameObject() && panel->gameObject()->activeSelf()) anyShown = true;
+    }
+    const auto lobby = Page::Get("Lobby");
+    if (!behind || anyShown || !lobby) return;
+    for (const auto& shown : Korvane::Behaviour::GetAll<Lobby>()) shown->StandBehind();
+    for (const auto& entry : lobby->panels)
+        if (entry && entry->mode == Page::Mode::Enable)
+            if (const auto panel = entry->panel()) panel->SetVisible(true, true);
+}
+
+} // namespace
 
 const std::vector<std::string>& MenuScreens::PanelTemplates() {
     static const std::vector<std::string> panels = {
@@ -44,6 +73,9 @@ MenuScreens::MenuScreens() {
     // it: once another page has come in it stops drawing and taking the fingers meant for that page.
     pageShown = Korvane::UI::Page::onShow().Add([](const std::shared_ptr<Korvane::UI::Page>& page) {
         static const std::vector<std::string> overTheMap = {"Map", "LevelSelected", "Loading"};
+        if (page && page->ID() == "LevelSelected") StandOnTheLobby(*page);
+        if (page && page->ID() == "Lobby")
+            for (const auto& lobby : Korvane::Behaviour::GetAll<Lobby>()) lobby->OnLobbyPageShown();
         if (!page || std::find(overTheMap.begin(), overTheMap.end(), page->ID()) != overTheMap.end()) return;
         Korvane::Spaces::Space::Hide<Core::LevelMapSpace>();
     });

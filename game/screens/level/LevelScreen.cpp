@@ -5,6 +5,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -28,10 +29,12 @@
 #include "game/board/levels/LevelScriptBase.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/run/PuzzleRun.h"
+#include "game/gameplay/boosters/BoosterScreens.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/WaitTask.h"
 #include "game/levelscripts/binder/GameBinder.h"
+#include "game/levelscripts/guidedswap/HelperHand.h"
 #include "game/levelscripts/highlight/HighlightPopup.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 #include "game/levelscripts/views/StarViews.h"
@@ -263,6 +266,25 @@ void LevelScreen::Update() {
     if (board && board->IsBuilt() && !marks) marks = std::make_unique<Core::BoardMarks>(board);
     chosen.Draw(level);
     KeepTheBoardInSight();
+    HideTheGuideUnderPopups();
+}
+
+// The tutorial's hand is drawn in the world above the whole interface, so it points at the booster bar too; a
+// popup opened over the level (the pause, a buy offer, the lose-life warning) would have it over its buttons. The
+// booster's target prompt is the exception: the hand shows the player where to aim through it.
+void LevelScreen::HideTheGuideUnderPopups() const {
+    bool covered = false;
+    if (const auto host = Korvane::ComposedPages::ComposedPage::ByID("Popup"); host && host->IsShown()) covered = true;
+    if (!covered && screen.root)
+        for (const auto& popup : screen.root->GetComponentsInChildren<Korvane::PopupPages::PopupPage>(true))
+            if (popup->IsShown() && !std::dynamic_pointer_cast<Core::IBoosterUsePopup>(popup)) {
+                covered = true;
+                break;
+            }
+    for (const auto& hand : level.space->context()->GetAll<Core::HelperHand>())
+        if (hand && hand->gameObject())
+            for (const auto& renderer : hand->gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
+                if (renderer->enabled() == covered) renderer->SetEnabled(!covered);
 }
 
 // Behind the board, the map's picture of the place the level stands on. The space takes it along when it goes.

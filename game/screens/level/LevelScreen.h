@@ -65,6 +65,7 @@ private:
     void WatchLaterRuns();
     void Go(bool next);
     void KeepTheBoardInSight();
+    void HideTheGuideUnderPopups() const;
     void ShowBackground();
     void Follow();
     void FollowScript();

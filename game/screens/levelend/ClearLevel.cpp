@@ -25,6 +25,7 @@
 #include "game/screens/daily/DailyRewardPopup.h"
 #include "game/screens/levelend/ClearChestGauge.h"
 #include "game/screens/levelend/ClearPopupBanner.h"
+#include "game/screens/parts/PanelPress.h"
 #include "game/screens/parts/ScreenAdverts.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/rewards/ChestRewardPopup.h"
@@ -124,16 +125,9 @@ std::vector<std::shared_ptr<Core::CompleteStar>> ClearLevel::StarImages() const 
 
 void ClearLevel::OnInitialize() {
     UIPanel::OnInitialize();
-    const std::weak_ptr<ClearLevel> self = std::static_pointer_cast<ClearLevel>(shared_from_this());
-    const auto bind = [this, self](const std::string& path, void (ClearLevel::*handler)()) {
-        const auto part = Part(path);
-        if (const auto button = part ? part->GetComponent<Korvane::Button>() : nullptr)
-            button->onClick.Add([self, handler] {
-                if (const auto panel = self.lock()) (panel.get()->*handler)();
-            });
-    };
-    bind("Card/Next", &ClearLevel::OnClickNext);
-    bind("Card/Close", &ClearLevel::OnClickClose);
+    const auto self = std::static_pointer_cast<ClearLevel>(shared_from_this());
+    Screens::BindPress(self, Part("Card/Next"), &ClearLevel::OnClickNext);
+    Screens::BindPress(self, Part("Card/Close"), &ClearLevel::OnClickClose);
 }
 
 void ClearLevel::SetInfo(const std::shared_ptr<Core::LevelScriptBase>& script,

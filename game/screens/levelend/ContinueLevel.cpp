@@ -12,6 +12,7 @@
 #include "game/meta/profile/UserData.h"
 #include "game/meta/store/Inventory.h"
 #include "game/meta/store/StoreData.h"
+#include "game/screens/parts/PanelPress.h"
 #include "game/screens/parts/ScreenAdverts.h"
 
 #include <algorithm>
@@ -40,17 +41,10 @@ void ContinueLevel::SetValue(const std::string& path, const std::string& value) 
 
 void ContinueLevel::OnInitialize() {
     UIPanel::OnInitialize();
-    const std::weak_ptr<ContinueLevel> self = std::static_pointer_cast<ContinueLevel>(shared_from_this());
-    const auto bind = [this, self](const std::string& path, void (ContinueLevel::*handler)()) {
-        const auto part = Part(path);
-        if (const auto button = part ? part->GetComponent<Korvane::Button>() : nullptr)
-            button->onClick.Add([self, handler] {
-                if (const auto panel = self.lock()) (panel.get()->*handler)();
-            });
-    };
-    bind("Card/Coin", &ContinueLevel::OnClickContinue);
-    bind("Card/Advert", &ContinueLevel::OnClickFreeCountinue);
-    bind("Card/Refuse", &ContinueLevel::OnClickClose);
+    const auto self = std::static_pointer_cast<ContinueLevel>(shared_from_this());
+    Screens::BindPress(self, Part("Card/Coin"), &ContinueLevel::OnClickContinue);
+    Screens::BindPress(self, Part("Card/Advert"), &ContinueLevel::OnClickFreeCountinue);
+    Screens::BindPress(self, Part("Card/Refuse"), &ContinueLevel::OnClickClose);
 }
 
 void ContinueLevel::OnEnable() {

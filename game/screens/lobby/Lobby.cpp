@@ -160,8 +160,23 @@ void Lobby::OnEnable() {
     UIPanel::OnEnable();
     SetActive(goCheatWindow, false);
     SetActive(goTestMode, ServerLinks::Ask(ServerLinks::Installed().isTestMode));
-    SetActive(uiMask, true);
-    SetInfo(true);
+    // Standing behind another page the lobby is only seen: that page takes the taps, and the events wait for the
+    // lobby's own page.
+    SetActive(uiMask, !standingBehind);
+    SetInfo(!standingBehind);
+}
+
+void Lobby::OnDisable() {
+    standingBehind = false;
+    UIPanel::OnDisable();
+}
+
+void Lobby::OnLobbyPageShown() {
+    if (!standingBehind || !isActiveAndEnabled()) return;
+    // It comes in as the page brings in a hidden lobby, in the same order: its show holds the pages, the advert
+    // its page brings waits for that, and its mask takes the taps until its events have run.
+    SetVisible(false, true);
+    SetVisible(true);
 }
 
 void Lobby::SetInfo(bool bCheckEvent) {

@@ -85,10 +85,17 @@ public:
     void OnClickDPI(bool bDpi);
     /// Whether the lobby events are still running.
     bool IsRunningEvents() const { return runningEvents; }
+    /// The lobby shows next as the backdrop of a page over it (the entry panel after a won level's next button):
+    /// drawn, but taking no taps and running no events until its own page shows.
+    void StandBehind() { standingBehind = true; }
+    /// The lobby's own page showed: a lobby that stood behind another page enters as a freshly shown one does,
+    /// its taps held until its events (and the page's advert) have had their turn.
+    void OnLobbyPageShown();
 
 protected:
     void OnInitialize() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -97,6 +104,7 @@ private:
     void RefreshCounts();
     void FindPassViews();
     bool runningEvents = false;
+    bool standingBehind = false;
 };
 
 /// The older lobby component: offers the next level of the B world when it holds it, else of the

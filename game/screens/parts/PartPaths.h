@@ -5,6 +5,7 @@
 #include "game/screens/parts/ScreenParts.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace KMatchThree::Screens {
 class PartPaths {
 public:
     PartPaths() = default;
+    /// Paths the behaviour resolves itself, one a key.
+    PartPaths(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) Add(key);
+    }
     PartPaths(const PartPaths&) = delete;
     PartPaths& operator=(const PartPaths&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectReference.h"
+#include "engine/scene/Transform.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,18 @@ inline std::vector<std::shared_ptr<Engine::GameObject>> ChildrenOf(const Engine:
     if (path.empty()) return {};
     const auto found = Engine::ObjectReference::Find(from, path);
     return found ? found->transform()->Children() : std::vector<std::shared_ptr<Engine::GameObject>>{};
+}
+
+/// The object at the path below an object; none for a missing object or path.
+inline std::shared_ptr<Engine::GameObject> ChildAt(const std::shared_ptr<Engine::GameObject>& from,
+                                                   const std::string& path) {
+    const auto child = from && from->transform() ? from->transform()->Find(path) : nullptr;
+    return child ? child->gameObject() : nullptr;
+}
+
+/// Switches the object at the path below an object on or off; a missing one changes nothing.
+inline void ShowChild(const std::shared_ptr<Engine::GameObject>& from, const std::string& path, bool shown) {
+    if (const auto object = ChildAt(from, path)) object->SetActive(shown);
 }
 
 /// Switches an object on or off; none changes nothing.

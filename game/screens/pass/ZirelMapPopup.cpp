@@ -9,7 +9,6 @@
 #include "game/meta/pass/PassData.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/store/StoreData.h"
-#include "game/screens/parts/ScreenParts.h"
 #include "game/screens/pass/PassCountdown.h"
 
 using namespace KMatchThree::Screens;
@@ -22,6 +21,12 @@ constexpr const char* premiumPackID = "zirel_map";
 
 } // namespace
 
+ZirelMapPopup::ZirelMapPopup() {
+    parts.Add("labelTimer", labelTimer);
+    parts.Add("btnBuy", buy);
+    parts.Add("btnClose", close);
+}
+
 std::shared_ptr<ZirelMapPopup> ZirelMapPopup::Find() {
     return std::dynamic_pointer_cast<ZirelMapPopup>(PopupPage::ByID(popupID));
 }
@@ -29,9 +34,7 @@ std::shared_ptr<ZirelMapPopup> ZirelMapPopup::Find() {
 void ZirelMapPopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     if (popupPageID.empty()) popupPageID = popupID;
-    timerPath = fields.Text("labelTimer", timerPath);
-    buyPath = fields.Text("btnBuy", buyPath);
-    closePath = fields.Text("btnClose", closePath);
+    parts.Read(fields);
 }
 
 void ZirelMapPopup::OnInitialize() {
@@ -43,11 +46,8 @@ void ZirelMapPopup::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
-    FindPart(*owner, timerPath, labelTimer);
+    parts.Find(*owner);
     const std::weak_ptr<ZirelMapPopup> self = std::static_pointer_cast<ZirelMapPopup>(shared_from_this());
-    std::shared_ptr<Korvane::Button> buy, close;
-    FindPart(*owner, buyPath, buy);
-    FindPart(*owner, closePath, close);
     if (buy)
         buy->SetAction([] {
             // Bought through the store's own purchase path; the refresh that follows switches the track on.

@@ -3,11 +3,15 @@
 #include "framework/core/events/Event.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/popups/PopupPage.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+namespace Korvane {
+class Button;
+}
 namespace Korvane::UI {
 class LabelFormat;
 }
@@ -18,6 +22,8 @@ class ZirelMapPopup : public Korvane::PopupPages::PopupPage, public Korvane::UI:
 public:
     /// The popup's ID.
     static constexpr const char* popupID = "ZirelMapPopup";
+
+    ZirelMapPopup();
 
     /// The countdown's label ("value").
     std::shared_ptr<Korvane::UI::LabelFormat> labelTimer;
@@ -47,5 +53,6 @@ private:
 
     std::uint64_t countdowns = 0;
     bool partsFound = false;
-    std::string timerPath, buyPath, closePath;
+    std::shared_ptr<Korvane::Button> buy, close;
+    KMatchThree::Screens::PartPaths parts;
 };

@@ -228,20 +228,16 @@ void PausePopup::OnClickExit() {
 void PausePopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     marks.Read(fields);
-    sfxButtonPath = fields.Text("btnSFX", sfxButtonPath);
-    bgmButtonPath = fields.Text("btnBGM", bgmButtonPath);
-    exitButtonPath = fields.Text("btnExit", exitButtonPath);
-    closeButtonPath = fields.Text("btnClose", closeButtonPath);
-    backgroundButtonPath = fields.Text("btnBackground", backgroundButtonPath);
+    parts.Read(fields);
 }
 
 void PausePopup::OnInitialize() {
     PopupPage::OnInitialize();
-    BindButton<PausePopup>(*this, sfxButtonPath, [](PausePopup& popup) { popup.OnClickSFX(); });
-    BindButton<PausePopup>(*this, bgmButtonPath, [](PausePopup& popup) { popup.OnClickBGM(); });
-    BindButton<PausePopup>(*this, exitButtonPath, [](PausePopup& popup) { popup.OnClickExit(); });
-    BindButton<PausePopup>(*this, closeButtonPath, [](PausePopup& popup) { popup.OnClickClose(); });
-    BindButton<PausePopup>(*this, backgroundButtonPath, [](PausePopup& popup) { popup.OnClickBackground(); });
+    BindButton<PausePopup>(*this, parts.Path("btnSFX"), [](PausePopup& popup) { popup.OnClickSFX(); });
+    BindButton<PausePopup>(*this, parts.Path("btnBGM"), [](PausePopup& popup) { popup.OnClickBGM(); });
+    BindButton<PausePopup>(*this, parts.Path("btnExit"), [](PausePopup& popup) { popup.OnClickExit(); });
+    BindButton<PausePopup>(*this, parts.Path("btnClose"), [](PausePopup& popup) { popup.OnClickClose(); });
+    BindButton<PausePopup>(*this, parts.Path("btnBackground"), [](PausePopup& popup) { popup.OnClickBackground(); });
 }
 
 void PausePopup::OnEnable() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Signal.h"
 #include "framework/serialization/localization/Language.h"
 #include "framework/ui/popups/PopupPage.h"
+#include "game/screens/parts/PartPaths.h"
 #include "game/screens/popups/PopupMarks.h"
 
 #include <array>
@@ -128,7 +129,7 @@ protected:
     void OnEnable() override;
 
 private:
-    std::string sfxButtonPath, bgmButtonPath, exitButtonPath, closeButtonPath, backgroundButtonPath;
+    KMatchThree::Screens::PartPaths parts{"btnSFX", "btnBGM", "btnExit", "btnClose", "btnBackground"};
 };
 
 /// The rate-us popup the clear panel opens.

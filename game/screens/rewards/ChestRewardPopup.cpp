@@ -62,20 +62,26 @@ std::shared_ptr<ChestRewardPopup> ChestRewardPopup::Find() {
     return std::dynamic_pointer_cast<ChestRewardPopup>(PopupPage::ByID(popupID));
 }
 
+ChestRewardPopup::ChestRewardPopup() {
+    parts.Add("moveTarget");
+    parts.Add("goChestGrp", goChestGrp);
+    parts.Add("imgClosedChest", imgClosedChest);
+    parts.Add("imgOpenedChest", imgOpenedChest);
+    parts.Add("itemsTransForms");
+    parts.Add("goRewardItem");
+    // The chest's animator and the relay of its clip's events sit on the same object.
+    parts.Add("animator_chest", animator_chest);
+    parts.Add("animator_chest", animator_chest_callback);
+    parts.Add("animator_item", animator_item);
+    parts.Add("goClaimButton", goClaimButton);
+    parts.Add("goUIMask", goUIMask);
+}
+
 void ChestRewardPopup::SetFields(const Engine::FieldValues& fields) {
     PopupPage::SetFields(fields);
     if (popupPageID.empty()) popupPageID = defaultPopupID;
     flyingItemTemplate = fields.Text("flyingItem", flyingItemTemplate);
-    targetPath = fields.Text("moveTarget", targetPath);
-    chestGroupPath = fields.Text("goChestGrp", chestGroupPath);
-    closedPath = fields.Text("imgClosedChest", closedPath);
-    openedPath = fields.Text("imgOpenedChest", openedPath);
-    layoutsPath = fields.Text("itemsTransForms", layoutsPath);
-    widgetsPath = fields.Text("goRewardItem", widgetsPath);
-    chestAnimatorPath = fields.Text("animator_chest", chestAnimatorPath);
-    itemAnimatorPath = fields.Text("animator_item", itemAnimatorPath);
-    claimPath = fields.Text("goClaimButton", claimPath);
-    maskPath = fields.Text("goUIMask", maskPath);
+    parts.Read(fields);
 }
 
 void ChestRewardPopup::OnInitialize() {
@@ -87,13 +93,12 @@ void ChestRewardPopup::FindParts() {
     const auto owner = gameObject();
     if (partsFound || !owner) return;
     partsFound = true;
+    const std::string& targetPath = parts.Path("moveTarget");
     if (!moveTarget && !targetPath.empty())
         if (const auto target = Engine::ObjectReference::Find(*owner, targetPath)) moveTarget = target->transform();
-    FindObject(*owner, chestGroupPath, goChestGrp);
-    FindPart(*owner, closedPath, imgClosedChest);
-    FindPart(*owner, openedPath, imgOpenedChest);
-    if (itemsTransForms.empty()) itemsTransForms = ChildrenOf(*owner, layoutsPath);
-    if (goRewardItem.empty()) goRewardItem = ChildrenOf(*owner, widgetsPath);
+    parts.Find(*owner);
+    if (itemsTransForms.empty()) itemsTransForms = ChildrenOf(*owner, parts.Path("itemsTransForms"));
+    if (goRewardItem.empty()) goRewardItem = ChildrenOf(*owner, parts.Path("goRewardItem"));
     for (std::size_t index = imgReward.size(); index < goRewardItem.size(); ++index) {
         std::shared_ptr<Engine::UI::Image> image;
         FindPart(*goRewardItem[index], "Icon", image);
@@ -104,11 +109,6 @@ void ChestRewardPopup::FindParts() {
         FindPart(*goRewardItem[index], "Count", label);
         labelRewardCount.push_back(label);
     }
-    FindPart(*owner, chestAnimatorPath, animator_chest);
-    FindPart(*owner, itemAnimatorPath, animator_item);
-    FindPart(*owner, chestAnimatorPath, animator_chest_callback);
-    FindObject(*owner, claimPath, goClaimButton);
-    FindObject(*owner, maskPath, goUIMask);
     if (goClaimButton)
         if (const auto button = goClaimButton->GetComponent<Korvane::Button>()) {
             const std::weak_ptr<ChestRewardPopup> self = std::static_pointer_cast<ChestRewardPopup>(shared_from_this());

@@ -3,6 +3,7 @@
 #include "framework/core/events/Event.h"
 #include "framework/core/routines/Enumerator.h"
 #include "framework/ui/popups/PopupPage.h"
+#include "game/screens/parts/PartPaths.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,8 @@ public:
     static constexpr const char* popupID = "ChestReward";
     /// The reward ID whose claim marks the profile's first reward as received.
     static constexpr const char* firstRewardID = "first_reward";
+
+    ChestRewardPopup();
 
     /// The template cloned once per shown item at the claim.
     std::string flyingItemTemplate;
@@ -151,6 +154,5 @@ private:
     bool partsFound = false;
     std::vector<std::shared_ptr<Engine::Sprite>> shownSprites;
     std::vector<std::string> shownCounts;
-    std::string flyingPath, targetPath, chestGroupPath, closedPath, openedPath, layoutsPath, widgetsPath,
-        chestAnimatorPath, itemAnimatorPath, claimPath, maskPath;
+    KMatchThree::Screens::PartPaths parts;
 };

@@ -1,9 +1,14 @@
 #include "tests/game/meta/settings/SettingsFixture.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/Label.h"
 #include "framework/ui/animation/animator/AnimationSampler.h"
+#include "framework/ui/buttons/Button.h"
 #include "framework/ui/composed/elements/ComposedButton.h"
 #include "framework/ui/composed/elements/ComposedText.h"
+#include "framework/ui/composed/elements/ComposedTitle.h"
 #include "framework/ui/labels/LabelFormat.h"
 #include "game/gameplay/pipeline/LevelServicesLink.h"
 #include "game/levelscripts/space/PuzzleSpaceLink.h"
@@ -85,6 +90,53 @@ TEST_F(LifeScreensTest, LeavingWithALifeAtStakeWarnsAndLosesItOnlyWhenThePlayerL
     EXPECT_EQ(lives->Count(), 9);
     EXPECT_FALSE(PlayerData::life()->lifeLock);
     EXPECT_EQ(Korvane::Features::LoseLifePopup::GetKeys().size(), 4u);
+}
+
+// The left and right ends, on the screen, of a label's drawn text and of a part's rectangle.
+struct Span {
+    float left = 0;
+    float right = 0;
+};
+Span WorldSpan(const Engine::GameObject& part) {
+    const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(part.transform());
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    return {corners[0].x, corners[2].x};
+}
+Span DrawnText(Engine::UI::Label& label) {
+    const Span box = WorldSpan(*label.gameObject());
+    const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(label.gameObject()->transform());
+    const float density = label.canvas() ? label.canvas()->scaleFactor() : 1;
+    label.fontSizeUsedForBestFit();
+    const float units = label.lastLayout().width / density;
+    const float toWorld = (box.right - box.left) / rect->rect().width;
+    const float middle = (box.left + box.right) / 2;
+    return {middle - units * toWorld / 2, middle + units * toWorld / 2};
+}
+
+// The longest titles the popups on this host get, in both shipped languages: each stays on the popup and clear
+// of the close button in the title's corner.
+TEST_F(LifeScreensTest, ThePopupTitlesFitBesideTheirCloseButton) {
+    ShowOn(host, std::make_shared<Korvane::Features::LoseLifePopup>());
+    std::shared_ptr<Korvane::ComposedPages::ComposedTitle> title;
+    for (const auto& element : UnderContainer(host))
+        if (const auto found = std::dynamic_pointer_cast<Korvane::ComposedPages::ComposedTitle>(element))
+            if (Active(found)) title = found;
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(title->back());
+    const Span close = WorldSpan(*title->back()->gameObject());
+    const Span popup = WorldSpan(*title->gameObject());
+    for (const char* text : {"Leave the level?", "No lives left", "Stufe verlassen?", "Keine Leben mehr",
+                             "Zwei Spielstände gefunden", "Einen Moment bitte"}) {
+        title->SetTitle(text);
+        Frame();
+        const auto label = title->gameObject()->GetComponentInChildren<Engine::UI::Label>();
+        ASSERT_TRUE(label);
+        const Span drawn = DrawnText(*label);
+        EXPECT_LE(drawn.right, close.left) << text << ": the close button covers the title's end";
+        EXPECT_GE(drawn.left, popup.left) << text;
+        EXPECT_GE(label->fontSizeUsedForBestFit(), 40) << text << ": still a title's size";
+    }
 }
 
 TEST_F(LifeScreensTest, TheNoLifeNoticeShowsTheTimeToTheNextLife) {

@@ -98,6 +98,15 @@ TEST_F(EpisodeTest, ACompletedEpisodeShowsItsThreeStarTally) {
     EXPECT_EQ(list->selectedIndex, 1);
 }
 
+TEST_F(EpisodeTest, WithEveryEpisodeClearedTheListOpensOnTheLastOne) {
+    Cleared(45, 3);
+    const auto list = OpenEpisodes(45);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->selectedIndex, 2) << "no episode is current: the last one unrolls, not the first";
+    EXPECT_FLOAT_EQ(list->scrollViewContent->localPosition().y, 2 * EpisodePopup::openRowHeight);
+    EXPECT_EQ(Count(*list->episodeList[2]), "5 / 5");
+}
+
 TEST_F(EpisodeTest, ALockedLevelButtonIgnoresClicksAnOpenOneOpensTheEntryPanel) {
     Cleared(2, 3);
     const auto list = OpenEpisodes(45);

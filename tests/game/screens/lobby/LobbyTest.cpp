@@ -3,12 +3,19 @@
 #include "engine/display/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/text/Label.h"
+#include "framework/serialization/localization/Localization.h"
 #include "framework/ui/buttons/Button.h"
+#include "framework/ui/composed/ComposedPage.h"
+#include "framework/ui/composed/elements/ComposedButton.h"
 #include "framework/ui/labels/LabelFormat.h"
+#include "game/meta/lives/LifePopups.h"
+#include "game/meta/lives/LifeSystem.h"
+#include "game/meta/lives/LifeSystemData.h"
 #include "game/meta/pass/PassData.h"
 #include "game/meta/profile/UserData.h"
 #include "game/meta/shop/CoinInfo.h"
 #include "game/screens/boosters/ReadyLevel.h"
+#include "game/screens/levelend/ClearLevel.h"
 #include "game/screens/lobby/Lobby.h"
 #include "game/screens/pass/OrvantaPassPage.h"
 
@@ -105,8 +112,10 @@ TEST_F(LobbyTest, TheStartButtonOpensTheEntryPanelOnTheNextLevel) {
     EXPECT_FALSE(panels.front()->IsEpisodePopup);
 }
 
-// The entry panel opened by the lobby's start button stands on the lobby, dimmed like under every other popup.
-TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobby) {
+// However the entry panel is reached, the lobby stands behind it, dimmed like under every other popup: from the
+// lobby's start button, and from a won level's next button, whose level pages had hidden the lobby. Standing there
+// the lobby runs none of its events; its own page brings it in as a fresh lobby, its taps held until they have run.
+TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobbyAlsoAfterAWonLevelsNextButton) {
     OpenLobby(0);
     ASSERT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 120));
     Frames(30);
@@ -115,9 +124,66 @@ TEST_F(LobbyTest, TheEntryPanelStandsOnTheDimmedLobby) {
     Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
     ASSERT_TRUE(WaitPage("LevelSelected"));
     Frames(40);
-    const int underThePanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
-    EXPECT_LT(underThePanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
-    EXPECT_GT(underThePanel, 20) << "and still seen";
+    const int underTheStartButtonsPanel = Brightness(Corner(Picture("entry-panel-from-lobby")));
+    EXPECT_LT(underTheStartButtonsPanel, lobby * 3 / 4) << "the lobby is dimmed behind the panel";
+    EXPECT_GT(underTheStartButtonsPanel, 20) << "and still seen";
+
+    KMatchThree::ReadyLevel::All().front()->OnClickPlay();
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+    EXPECT_FALSE(Shown("LobbyPanel")) << "the level's pages hide the lobby";
+    ASSERT_TRUE(PlayToTheEnd(20000));
+    ASSERT_EQ(CurrentPage(), "LevelComplete");
+    const auto clear = Korvane::Behaviour::GetAll<KMatchThree::ClearLevel>();
+    ASSERT_FALSE(clear.empty());
+    ASSERT_TRUE(FramesUntil([&] { return !clear.front()->IsAnimating(); }, 1200));
+    clear.front()->OnClickNext();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    EXPECT_TRUE(Shown("LobbyPanel")) << "the lobby came back behind the next level's panel";
+    EXPECT_EQ(Brightness(Corner(Picture("entry-panel-after-next"))), underTheStartButtonsPanel)
+        << "the same dimmed lobby, not black";
+    EXPECT_EQ(KMatchThree::ReadyLevel::All().front()->selectedLevel->order, 2);
+    EXPECT_FALSE(Korvane::Behaviour::GetAll<Lobby>().front()->IsRunningEvents()) << "standing behind, no events";
+
+    KMatchThree::ReadyLevel::All().front()->OnClickClose();
+    ASSERT_TRUE(WaitPage("Lobby"));
+    EXPECT_TRUE(Shown("LobbyPanel/UIMask")) << "its page shown, the lobby enters as a fresh one";
+    ASSERT_TRUE(FramesUntil([this] { return !Shown("LobbyPanel/UIMask"); }, 600)) << "and then takes taps";
+}
+
+// A restart from a level still in play costs the life at stake. When that was the last one the level closes onto
+// the lobby under the no-life notice, as a start without lives does, instead of playing on with nothing at stake.
+TEST_F(LobbyTest, ARestartThatCostsTheLastLifeEndsOnTheLobbyUnderTheNoLifeNotice) {
+    OpenLobby(3);
+    const auto lives = Korvane::Features::LifeSystem::Get();
+    ASSERT_TRUE(lives) << "the shipped catalogue runs the lives";
+    PlayerData::life()->count = 1;
+    Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    KMatchThree::ReadyLevel::All().front()->OnClickPlay();
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+    ASSERT_TRUE(PlayerData::life()->lifeLock);
+
+    KMatchThree::Core::PuzzleSpace::Restart();
+    Frames(30);
+    const auto host = Korvane::ComposedPages::ComposedPage::ByID("Popup");
+    ASSERT_TRUE(host && host->IsShown()) << "the lose-life warning";
+    std::shared_ptr<Korvane::ComposedPages::ComposedButton> leave;
+    for (const auto& child : host->GetContainer()->Children())
+        if (const auto button = child->GetComponent<Korvane::ComposedPages::ComposedButton>())
+            if (child->activeSelf() &&
+                button->GetLabel() == Korvane::Localizations::Localization::localized("Popups/LoseLife/close"))
+                leave = button;
+    ASSERT_TRUE(leave);
+    leave->onClick();
+    ASSERT_TRUE(WaitPage("Lobby")) << "the level plays on with nothing at stake";
+    Frames(30);
+    EXPECT_FALSE(KMatchThree::Core::PuzzleSpace::Current());
+    EXPECT_EQ(lives->Count(), 0);
+    EXPECT_FALSE(PlayerData::life()->lifeLock);
+    EXPECT_TRUE(host->IsShown());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Korvane::Features::NoLifePopup>(host->GetCurrentPage()));
 }
 
 TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {

@@ -3,6 +3,7 @@
 #include "engine/display/Screen.h"
 #include "engine/platform/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/camera/CameraOperator.h"
@@ -100,6 +101,10 @@ protected:
         return streamed;
     }
 
+    /// The height of the map the advert banner's strip covers at the bottom of the view.
+    static float BannerHeight() {
+        return (Camera()->Top() - Camera()->Bottom()) * LevelMap::CameraLimiter::bannerShare;
+    }
     /// Where a point of the map is on the screen.
     static Engine::Vector2 ScreenOf(Engine::Vector2 world) {
         const Engine::Vector3 point = Camera()->camera->WorldToScreenPoint({world.x, world.y, 0});
@@ -141,9 +146,17 @@ TEST_F(MapScreenTest, AFreshPlayerSeesLevelOneCurrentAndEveryOtherLocked) {
         if (order > 1) {
             EXPECT_TRUE(look.locked && !look.current && look.stars == 0) << "level " << order;
         }
-    // The view is a location's width, and stands on the map's bottom edge.
+    // The view is a location's width, and stands a banner's height below the map's bottom edge: level 1's button,
+    // low on the first location, shows whole above the advert banner's strip.
     EXPECT_NEAR(Camera()->viewSizeHorizontal(), 5, 1e-3f);
-    EXPECT_NEAR(Camera()->Bottom(), 0, 1e-3f);
+    EXPECT_NEAR(Camera()->Bottom(), -BannerHeight(), 1e-3f);
+    float lowest = 1e9f;
+    for (const auto& renderer : Buttons().at(1)->buttonBody->gameObject()->GetComponentsInChildren<Engine::Renderer>())
+        if (const auto bounds = renderer->WorldBounds())
+            lowest = std::min(lowest, ScreenOf(Engine::Vector2{0, bounds->yMin()}).y);
+    ASSERT_LT(lowest, 1e9f);
+    EXPECT_GE(lowest, Engine::Screen::height() * LevelMap::CameraLimiter::bannerShare)
+        << "level 1 stands half under the banner";
 }
 
 TEST_F(MapScreenTest, AfterLevelSevenTheStarsShowAndTheCameraShowsTheNextLocation) {
@@ -187,9 +200,11 @@ TEST_F(MapScreenTest, ScrolledFarOutAndBackTheLocationsComeBackTheSame) {
             EXPECT_TRUE(info.topVisible >= Camera()->Bottom() && info.bottomVisible <= Camera()->Top());
         }
 
-    // And back down past the bottom: held on the column's bottom, the first locations made again.
-    for (int drag = 0; drag < 40 && Camera()->Bottom() > 1e-3f; ++drag) DragScreen({270, 150}, {270, 800});
-    EXPECT_NEAR(Camera()->Bottom(), 0, 1e-3f);
+    // And back down past the bottom: held a banner's height under the column's bottom, the first locations made
+    // again.
+    for (int drag = 0; drag < 40 && Camera()->Bottom() > 1e-3f - BannerHeight(); ++drag)
+        DragScreen({270, 150}, {270, 800});
+    EXPECT_NEAR(Camera()->Bottom(), -BannerHeight(), 1e-3f);
     Map()->cameraOperator->position({0, Map()->currentLevelPosition});
     Map()->cameraOperator->Crop();
     Frames(2);

@@ -1,10 +1,13 @@
 #include "tests/game/screens/ScreenFixture.h"
 
 #include "engine/display/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/serialization/localization/Localization.h"
+#include "framework/ui/composed/ComposedPage.h"
+#include "framework/ui/popups/PopupPage.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
@@ -17,6 +20,7 @@
 #include "game/levelscripts/guidedswap/SwapHelpDimmedBody.h"
 #include "game/levelscripts/tutorial/Dialogue.h"
 #include "game/levelscripts/tutorial/DialogueViews.h"
+#include "game/meta/lives/LifePopups.h"
 #include "game/meta/player/PlayerData.h"
 #include "game/meta/store/Inventory.h"
 #include "game/render/background/SlotRenderer.h"
@@ -74,6 +78,39 @@ protected:
         ASSERT_TRUE(PlayUntil([] { return !KMatchThree::Core::LevelBooster::infiniteBoosterIDs.empty(); }, 6000));
     }
 };
+
+// Whether any of the hand's pictures draws.
+bool HandDrawn(const HelperHand& hand) {
+    for (const auto& renderer : hand.gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
+        if (renderer->enabled()) return true;
+    return false;
+}
+
+// A popup over the level covers the guide: its hand is not drawn over the popup's buttons while it is up.
+TEST_F(TutorialLevelsTest, TheHandHidesWhileAPopupIsOverTheLevel) {
+    OpenFirstLevel();
+    const auto hand = Hand();
+    ASSERT_TRUE(HandDrawn(*hand));
+    Press("FieldPanel/TopBar/Pause");
+    Frames(30);
+    const auto pause = Korvane::PopupPages::PopupPage::ByID("PausePopup");
+    ASSERT_TRUE(pause && pause->IsShown());
+    EXPECT_FALSE(HandDrawn(*hand)) << "the pause popup";
+    pause->Close(true);
+    Frames(3);
+    EXPECT_TRUE(HandDrawn(*hand)) << "back once the popup closed";
+
+    const auto host = Korvane::ComposedPages::ComposedPage::ByID("Popup");
+    ASSERT_TRUE(host);
+    host->Show(std::make_shared<Korvane::Features::LoseLifePopup>());
+    Frames(30);
+    ASSERT_TRUE(host->IsShown());
+    EXPECT_FALSE(HandDrawn(*hand)) << "the lose-life warning";
+    host->Close();
+    Frames(30);
+    EXPECT_TRUE(HandDrawn(*hand));
+    EXPECT_EQ(Hand(), hand) << "the guide goes on";
+}
 
 TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows) {
     OpenFirstLevel();
