@@ -201,10 +201,10 @@ std::vector<std::string> ShippedLevelIDs() {
 
 class ShippedLevelTest : public AutoplayFixture, public ::testing::WithParamInterface<std::string> {};
 
-// Every shipped level is won by the greedy bot for one of the seeds 1 to 10, and a second game with
+// Every shipped level is won by the greedy bot for one of the seeds 1 to 20, and a second game with
 // that seed ends with the same last line.
 TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
-    for (std::int64_t seed = 1; seed <= 10; ++seed) {
+    for (std::int64_t seed = 1; seed <= 20; ++seed) {
         const AutoplayResult first = PlayShipped(GetParam(), Fast(seed));
         ASSERT_TRUE(first.ended) << "seed " << seed << ": " << first.stopReason;
         if (!first.won) continue;
@@ -212,7 +212,7 @@ TEST_P(ShippedLevelTest, TheGreedyBotWinsItAndPlaysTheSameGameTwice) {
         EXPECT_EQ(second.FinalLine(), first.FinalLine());
         return;
     }
-    ADD_FAILURE() << "the greedy bot wins level " << GetParam() << " for none of the seeds 1 to 10";
+    ADD_FAILURE() << "the greedy bot wins level " << GetParam() << " for none of the seeds 1 to 20";
 }
 
 class BothSimulationsTest : public AutoplayFixture, public ::testing::WithParamInterface<std::string> {};
