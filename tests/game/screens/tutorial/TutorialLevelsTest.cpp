@@ -262,13 +262,12 @@ TEST_F(TutorialLevelsTest, AHammerPickedUpBeforeTheGuideListensStillLeadsToItsTa
             for (const auto& bar : KMatchThree::InGameBoosterContainer::All())
                 for (const auto& icon : bar->items)
                     if (icon->mBooster && icon->mBooster->ID() == "Ingame_HammerBooster") hammer = icon;
-            return hammer && hammer->mBooster->CanClick();
+            return hammer && hammer->mBooster->CanClick() && !Korvane::UI::Page::IsAnimating();
         },
         600));
-    // The pick-up comes at the first frame the bar answers. In this game that frame falls while the turn's
-    // pieces still fly to their goals, when buttons take no press, and the guide may already listen; the
-    // icon's own press handler stands in for the tap a quick player makes as the pieces land.
-    hammer->OnClickUse();
+    // The tap comes at the first frame the bar takes a press: buttons take none while the turn's pieces
+    // fly to their goals, and on this board the guide may already listen by then.
+    finger.Tap(ScreenOfObject(hammer->gameObject()));
     const auto context = Run().space->context();
     ASSERT_TRUE(FramesUntil(
         [&] {
@@ -280,6 +279,7 @@ TEST_F(TutorialLevelsTest, AHammerPickedUpBeforeTheGuideListensStillLeadsToItsTa
     Frames(20);
     finger.Tap(ScreenOf(*SlotAt(3, 3)));
     ASSERT_TRUE(FramesUntil([] { return !RunDialogue(); }, 600)) << "the guide ends";
+    ASSERT_TRUE(PlayToTheEnd(20000));
 }
 
 } // namespace
