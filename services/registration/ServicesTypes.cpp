@@ -7,6 +7,7 @@
 #include "game/gameplay/boosters/BoosterServicesLink.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifeSystem.h"
+#include "game/meta/shop/StoreConditions.h"
 #include "game/screens/parts/ScreenAdverts.h"
 #include "game/screens/popups/SettingPopup.h"
 #include "game/screens/views/WarningToast.h"
@@ -92,6 +93,12 @@ void RegisterServicesTypes() {
             if (const auto manager = KMatchThree::Services::NotificationManager::Instance())
                 manager->CancelAllNotification();
         },
+    };
+    // The shop's daily-free ticket asks the same two things as the lobby's badge.
+    Store::StoreConditions::reachable() = [] { return KMatchThree::Services::NetworkMgr::IsReachability(); };
+    Store::StoreConditions::adsEnabled() = [] {
+        const auto control = KMatchThree::AdsControl::Instance();
+        return control && control->AdsEnabled;
     };
     Store::StorePackRewardedVideo::isRewardedReady() = [] { return Adverts::IsReady(AdType::Rewarded); };
     Store::StorePackRewardedVideo::showRewardAds() = [](std::function<void()> onSuccess) {

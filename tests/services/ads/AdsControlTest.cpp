@@ -1,5 +1,6 @@
 #include "services/ads/AdsControl.h"
 #include "engine/audio/Audio.h"
+#include "engine/net/Reachability.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/ui/App.h"
@@ -7,8 +8,12 @@
 #include "framework/ui/pages/Page.h"
 #include "game/meta/levels/LevelManager.h"
 #include "game/meta/player/PlayerData.h"
+#include "game/meta/shop/StoreConditions.h"
 #include "game/meta/store/StoreData.h"
+#include "game/screens/links/ServerLinks.h"
 #include "game/screens/parts/UINoAds.h"
+#include "services/links/ScreenLinks.h"
+#include "services/registration/ServicesTypes.h"
 #include "tests/framework/ui/AdvertFakes.h"
 #include "tests/game/meta/MetaFixture.h"
 #include "tests/services/network/ServerFixture.h"
@@ -225,6 +230,37 @@ TEST_F(AdsControlTest, ElementsAboveTheBannerMoveWhenTheBannerSpaceIsFree) {
     object->SetActive(false);
     UINoAds::SetNoAds(false);
     EXPECT_EQ(rect->offsetMin().y, 50.0f) << "a disabled element stays where it is";
+}
+
+TEST_F(AdsControlTest, TheShopsDailyFreeTicketAndTheLobbysBadgeFollowTheNetworkAndTheAdvertSwitch) {
+    using Korvane::Store::StoreConditions;
+    Korvane::Services::RegisterServicesTypes();
+    KMatchThree::Services::ScreenLinks::Install();
+    struct Case {
+        Engine::NetworkReachability network;
+        bool adsEnabled;
+        bool offered;
+    };
+    const Case cases[] = {
+        {Engine::NetworkReachability::ReachableViaLocalArea, true, true},
+        {Engine::NetworkReachability::ReachableViaCarrierData, true, true},
+        {Engine::NetworkReachability::NotReachable, true, false},
+        {Engine::NetworkReachability::ReachableViaLocalArea, false, false},
+    };
+    for (const Case& c : cases) {
+        Engine::Reachability::Set(c.network);
+        control->AdsEnabled = c.adsEnabled;
+        const bool shop = StoreConditions::IsReachable() && StoreConditions::AdsEnabled();
+        EXPECT_EQ(shop, c.offered) << static_cast<int>(c.network) << " " << c.adsEnabled;
+        EXPECT_EQ(
+            KMatchThree::Screens::ServerLinks::Ask(KMatchThree::Screens::ServerLinks::Installed().isDailyFreeOffered),
+            c.offered);
+    }
+    AdsControl::Destroy();
+    Engine::Reachability::Set(Engine::NetworkReachability::ReachableViaLocalArea);
+    EXPECT_FALSE(StoreConditions::AdsEnabled()) << "no advert policy: no advert offers";
+    KMatchThree::Services::ScreenLinks::Uninstall();
+    StoreConditions::Reset();
 }
 
 } // namespace
