@@ -255,11 +255,17 @@ void StorePackCurrency::OnClick(Purchased purchased) {
 }
 
 BuyButton StorePackCurrency::SetupBuyButton(Purchased purchased) {
-    if (currencyCount <= 0)
+    if (currencyCount <= 0) {
+        // A free pack's keys mark it taken; without that check its coins could be taken for ever.
+        const auto store = PlayerData::store();
+        if (!unlocks.empty() &&
+            std::all_of(unlocks.begin(), unlocks.end(), [&](const std::string& key) { return store->HasAccess(key); }))
+            return {Text("Store/own"), {}};
         return {Text("Store/take"), [this, purchased = std::move(purchased)] {
                     Redeem();
                     Tell(purchased);
                 }};
+    }
     if (IsEnough()) return {BuildPrice(), [this, purchased = std::move(purchased)] { OnClick(purchased); }};
     return {BuildPrice(), {}};
 }

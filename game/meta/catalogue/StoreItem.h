@@ -190,6 +190,7 @@ public:
     /// Opens the conflict page when a key is already held (nothing is redeemed until the player accepts), else buys.
     void OnClick(Purchased purchased) override;
     using StorePack::OnClick;
+    /// A free pack is taken with "Store/take"; once every key it unlocks is held it shows "Store/own" and does nothing.
     BuyButton SetupBuyButton(Purchased purchased) override;
     /// Shows the conflict page with its text, button label and accept action; installed by the screens.
     static std::function<void(const std::string& text, const std::string& ok, std::function<void()> accept)>&

@@ -14,6 +14,8 @@ constexpr std::string_view storeItems = R"(
 { "type":"Korvane.Store.Currency", "ID":"Coin", "symbol":"c" },
 { "type":"Korvane.Store.StorePackCurrency", "ID":"free", "currencyID":"Coin", "currencyCount":"0",
   "items":{ { "type":"Korvane.Store.StorePackItemCount", "itemID":"Pre_BombBooster", "count":"2" } } },
+{ "type":"Korvane.Store.StorePackCurrency", "ID":"gift", "currencyID":"Coin", "currencyCount":"0",
+  "unlocks":{ "gift" }, "items":{ { "type":"Korvane.Store.StorePackItemCount", "itemID":"Coin", "count":"20" } } },
 { "type":"Korvane.Store.StorePackCurrency", "ID":"big", "currencyID":"Coin", "currencyCount":"500", "savings":"0.25",
   "unlocks":{ "", "k" },
   "items":{ { "type":"Korvane.Store.StorePackItemCount", "itemID":"Ingame_HammerBooster", "count":"3" } } },
@@ -75,6 +77,27 @@ TEST_F(StoreCatalogueTest, AFreePackRedeemsWithoutSpending) {
     Pack("free")->SetupButton().action();
     EXPECT_EQ(Coins(), 7);
     EXPECT_EQ(PlayerData::inventory()->GetItemCount("Pre_BombBooster"), 2);
+}
+
+TEST_F(StoreCatalogueTest, AFreePackWithKeysIsTakenOnceAndAKeylessOneEveryTime) {
+    Translate("Store/take", "Take");
+    Translate("Store/own", "Owned");
+    auto gift = Pack("gift")->SetupButton();
+    EXPECT_EQ(gift.label, "Take");
+    ASSERT_TRUE(gift.action);
+    gift.action();
+    EXPECT_EQ(Coins(), 20);
+    gift = Pack("gift")->SetupButton();
+    EXPECT_EQ(gift.label, "Owned");
+    EXPECT_FALSE(gift.action);
+    EXPECT_EQ(Coins(), 20);
+
+    Pack("free")->SetupButton().action();
+    const auto again = Pack("free")->SetupButton();
+    EXPECT_EQ(again.label, "Take");
+    ASSERT_TRUE(again.action);
+    again.action();
+    EXPECT_EQ(PlayerData::inventory()->GetItemCount("Pre_BombBooster"), 4);
 }
 
 TEST_F(StoreCatalogueTest, BuyingSpendsThePriceOnlyWhenItIsHeld) {
