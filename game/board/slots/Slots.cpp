@@ -22,6 +22,7 @@ void Slots::FirstBake() {
 }
 
 void Slots::Bake(bool bFirst) {
+    Slot::NoteBoardChange();
     for (const auto& [coordinate, slot] : all) slot->nearSlot.clear();
     for (const auto& [coordinate, slot] : hidden) {
         for (auto& entry : slot->nearSlot) entry.second.reset();
