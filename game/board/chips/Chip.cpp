@@ -277,7 +277,9 @@ Korvane::Enumerator Chip::Simulation() {
         }
         falling = false;
         if (const auto held = waypoint()) locker->Unlock(held);
-        path.clear();
+        // A resting chip passes here every frame with nothing to forget; clearing an empty queue still
+        // walks its blocks.
+        if (!path.empty()) path.clear();
         waypointSlot.reset();
     }
 }
