@@ -68,6 +68,7 @@ bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
 void TearLoop(const std::shared_ptr<Slot>& reached) {
     Engine::Debug::LogError(Chip::loopError);
     for (auto& entry : reached->falling) entry.second.reset();
+    Slot::NoteBoardChange();
 }
 
 } // namespace
@@ -106,14 +107,18 @@ std::vector<std::shared_ptr<Slot>> Chip::fallingPath() const {
     return slots;
 }
 
-std::shared_ptr<Chip::SlotLocker> Chip::Locker() const {
+std::shared_ptr<Chip::SlotLocker> Chip::Locker() {
     const auto own = context();
     if (!own) return std::make_shared<SlotLocker>();
+    // Every gravity pass starts every chip's fall again; the context's registry is asked once.
+    if (auto kept = lockerKept.lock(); kept && lockerContext.lock() == own) return kept;
     auto locker = own->GetArgument<SlotLocker>();
     if (!locker) {
         locker = std::make_shared<SlotLocker>();
         own->SetArgument<SlotLocker>(locker);
     }
+    lockerKept = locker;
+    lockerContext = own;
     return locker;
 }
 
@@ -140,11 +145,17 @@ void Chip::StartSimulation() {
 bool Chip::IsStable() const { return !GetNextSlot() && !waitingFalling && !IsNewGen; }
 
 std::shared_ptr<Slot> Chip::GetNextSlot() const {
-    if (!IsAlive() || !slotModule) return nullptr;
+    if (!IsAlive() || !slotModule || !physic) return nullptr;
+    // Nowhere to go is all the answer reads from the boards, and it costs no draw: while no slot has
+    // changed since, the chip still has nowhere to go (and its wait to slide is what it was).
+    const std::uint64_t stamp = Slot::BoardStamp();
+    if (restingStamp == stamp) return nullptr;
     const auto slot = slotModule->Slot();
-    if (!slot || !slot->IsAlive() || slot->HasBaseContent<Block>() || !physic) return nullptr;
-    if (!HasFallingTarget(*slot)) return nullptr;
-    return physic->GetFallingSlot(slot);
+    std::shared_ptr<Slot> next;
+    if (slot && slot->IsAlive() && !slot->HasBaseContent<Block>() && HasFallingTarget(*slot))
+        next = physic->GetFallingSlot(slot);
+    restingStamp = next ? 0 : stamp;
+    return next;
 }
 
 bool Chip::GravityReaction() {
@@ -266,7 +277,9 @@ Korvane::Enumerator Chip::Simulation() {
         }
         falling = false;
         if (const auto held = waypoint()) locker->Unlock(held);
-        path.clear();
+        // A resting chip passes here every frame with nothing to forget; clearing an empty queue still
+        // walks its blocks.
+        if (!path.empty()) path.clear();
         waypointSlot.reset();
     }
 }

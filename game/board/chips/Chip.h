@@ -6,6 +6,7 @@
 #include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -111,7 +112,7 @@ private:
     Korvane::Enumerator Simulation();
     Korvane::Enumerator Travel(float distance, std::shared_ptr<SlotLocker> locker);
     Korvane::Enumerator Bouncing();
-    std::shared_ptr<SlotLocker> Locker() const;
+    std::shared_ptr<SlotLocker> Locker();
     std::shared_ptr<Slot> TakeWaypoint();
     bool AllowAnimations() const;
     void LetGoOfRoutines();
@@ -120,6 +121,10 @@ private:
 
     std::weak_ptr<Slot> waypointSlot;
     std::deque<std::weak_ptr<Slot>> path;
+    std::weak_ptr<SlotLocker> lockerKept;
+    std::weak_ptr<Korvane::ContentManager::LiveContext> lockerContext;
+    // The board stamp at which the chip last found nowhere to fall; 0 when it found a slot.
+    mutable std::uint64_t restingStamp = 0;
 };
 
 } // namespace KMatchThree::Core

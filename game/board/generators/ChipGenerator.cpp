@@ -89,6 +89,16 @@ void ChipGenerator::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& 
     }
 }
 
+void ChipGenerator::OnEnable() {
+    Slot::NoteBoardChange();
+    SlotContent::OnEnable();
+}
+
+void ChipGenerator::OnDisable() {
+    Slot::NoteBoardChange();
+    SlotContent::OnDisable();
+}
+
 void ChipGenerator::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     if (const auto hub = controller()) {
         const ChipGenerator* self = this;

@@ -45,6 +45,10 @@ public:
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Leaves the controller, then the slots.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
+    /// Moves the board stamp on, then the level-content steps: a generator switched on may work.
+    void OnEnable() override;
+    /// Moves the board stamp on, then the level-content steps.
+    void OnDisable() override;
 
     /// The key of a generator's random stream: "Generator_" and the coordinate's text form.
     static std::string RandomKey(Korvane::Utilities::int2 coordinate);

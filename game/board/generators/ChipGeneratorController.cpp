@@ -3,6 +3,7 @@
 #include "game/board/chips/Chip.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/limiters/ChipCountLimiter.h"
+#include "game/board/slots/Slot.h"
 
 namespace KMatchThree::Core {
 
@@ -14,19 +15,27 @@ std::vector<std::shared_ptr<ChipCountLimiter>> ChipGeneratorController::CountLim
 }
 
 bool ChipGeneratorController::Generate() {
+    // Whether a generator may work is a question about the slots and the generators alone, and one
+    // that may not costs no draw: until one of them changes, a step that found none finds none.
+    const std::uint64_t stamp = Slot::BoardStamp();
+    if (idleStamp == stamp && idleGenerators == generators.size()) return false;
     bool generated = false;
+    bool worked = false;
     // A generator that a chip's arrival removes leaves the list; walk a copy.
     const auto walk = generators;
     for (const auto& entry : walk) {
         const auto generator = entry.lock();
         // A generator whose slot still holds its last chip is the common case and the cheaper question.
         if (!generator || !generator->IsEmpty() || !generator->IsActual()) continue;
+        worked = true;
         const auto chip = generator->Generate(generator->GetNext());
         if (!chip || !chip->IsAlive()) continue;
         chip->IsNewGen = true;
         if (generator->events) generator->events->onGenerate.Invoke(generator, chip);
         generated = true;
     }
+    idleStamp = worked ? 0 : stamp;
+    idleGenerators = generators.size();
     return generated;
 }
 

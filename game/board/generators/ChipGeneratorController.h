@@ -2,6 +2,8 @@
 
 #include "game/board/content/LevelContent.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,12 @@ public:
 
     /// The controller is its own family.
     std::type_index GetContentBaseType() const override { return typeid(ChipGeneratorController); }
+
+private:
+    // The board stamp and the generator count of the last step in which no generator could work;
+    // stamp 0 when one could.
+    std::uint64_t idleStamp = 0;
+    std::size_t idleGenerators = 0;
 };
 
 } // namespace KMatchThree::Core

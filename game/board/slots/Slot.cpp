@@ -101,9 +101,11 @@ void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
     for (auto& [key, value] : nearSlot)
         if (key == side) {
             value = slot;
+            NoteBoardChange();
             return;
         }
     nearSlot.emplace_back(side, slot);
+    NoteBoardChange();
 }
 
 Slot::Stack& Slot::StackOf(std::type_index kind) {
@@ -184,6 +186,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     FlagsForAdd(*piece);
     LevelSpaceLists::OnAddToSlot(piece);
     UpdateCurrentContent();
+    NoteBoardChange();
     piece->OnChangeSlot();
     onAddContent.Invoke(piece);
 }
@@ -193,6 +196,7 @@ void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
     FlagsForAdd(*piece);
     StackOf(piece->GetContentBaseType()).second.push_back(piece);
     UpdateCurrentContent();
+    NoteBoardChange();
 }
 
 void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
@@ -209,6 +213,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
         hasChip = chips && !chips->empty();
     }
     UpdateCurrentContent();
+    NoteBoardChange();
     onRemoveContent.Invoke(piece);
 }
 
@@ -290,6 +295,7 @@ void Slot::CalculateFallingSlot() {
             if (EmptyBlocking(point) != BlockingType::Hole) break;
         }
     }
+    NoteBoardChange();
     onCalculateFallingSlot.Invoke();
 }
 
@@ -411,9 +417,11 @@ std::shared_ptr<SlotModule> Slot::GetTempModule() {
 Engine::Rect Slot::GetRect() const {
     const Engine::Vector2 centre = position();
     Engine::Rect rect{centre.x - Offset / 2, centre.y - Offset / 2, Offset, Offset};
-    for (const auto& piece : GetAllContent())
-        if (const auto* modifier = Korvane::KindCast<const ISlotRectModifier>(piece.get()))
-            rect = modifier->ModifySlotRect(rect);
+    // Every bake asks every slot: the stacks are walked in place rather than copied.
+    for (const auto& stack : content)
+        for (const auto& piece : stack.second)
+            if (const auto* modifier = Korvane::KindCast<const ISlotRectModifier>(piece.get()))
+                rect = modifier->ModifySlotRect(rect);
     return rect;
 }
 
@@ -424,19 +432,28 @@ void Slot::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     if (std::none_of(falling.begin(), falling.end(), [](const SideSlot& entry) { return entry.first == Side::Bottom; }))
         falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
     for (const std::type_index& kind : baseContentTypeOrder()) StackOf(kind);
+    NoteBoardChange();
 }
 
 void Slot::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
+    NoteBoardChange();
     for (const auto& piece : GetAllContent()) piece->HideAndKill();
     LevelContent::OnRemoveFromSpace(target);
 }
 
+void Slot::OnKill() {
+    NoteBoardChange();
+    LevelContent::OnKill();
+}
+
 void Slot::OnEnable() {
+    NoteBoardChange();
     LevelContent::OnEnable();
     for (const auto& piece : GetAllContent()) piece->enabled(true);
 }
 
 void Slot::OnDisable() {
+    NoteBoardChange();
     LevelContent::OnDisable();
     for (const auto& piece : GetAllContent()) piece->Hide();
 }

@@ -153,6 +153,13 @@ public:
     /// Whether the slot is alive, visible and holds no blocking block.
     bool IsActive() const;
 
+    /// A count that moves on whenever a slot of any board changes what falling reads: its pieces, its
+    /// neighbours, falling targets, life or visibility, or the set of slots on a board. A resting
+    /// chip's check and the generators' walk repeat while it stays where they last saw it.
+    static std::uint64_t BoardStamp() { return boardStamp; }
+    /// Moves the board stamp on; for changes made past the slot's own operations.
+    static void NoteBoardChange() { ++boardStamp; }
+
     /// The position among the board's casts.
     Engine::Vector2 position() const override { return LevelContent::position(); }
     /// Moves the slot.
@@ -167,6 +174,8 @@ public:
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// The level-content steps, then every content is enabled.
     void OnEnable() override;
+    /// Moves the board stamp on, then the level-content steps.
+    void OnKill() override;
     /// The space-item steps, then every content is hidden.
     void OnDisable() override;
     /// Hides every content side by side, then the slot.
@@ -188,6 +197,8 @@ private:
     static std::type_index CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf);
 
     std::shared_ptr<TempSlotModule> slotModule;
+    // Starts at 1, so a piece that never looked (its kept stamp 0) never takes its kept answer for valid.
+    static inline std::uint64_t boardStamp = 1;
 };
 
 template <class C> std::type_index Slot::BaseKindOf() {

@@ -14,6 +14,18 @@ namespace KMatchThree::Core {
 using Korvane::Utilities::Side;
 using Korvane::Utilities::Sides;
 
+namespace {
+
+// Whether the neighbours lie as a bake lays them out: the eight sides in order, then Null.
+bool BakedLayout(const std::vector<Slot::SideSlot>& near) {
+    if (near.size() != Sides::all.size() + 1 || near.back().first != Side::Null) return false;
+    for (std::size_t index = 0; index < Sides::all.size(); ++index)
+        if (near[index].first != Sides::all[index]) return false;
+    return true;
+}
+
+} // namespace
+
 std::shared_ptr<Slot> Slots::FindSlot(Korvane::Utilities::int2 coordinate) const { return all.Find(coordinate); }
 
 void Slots::FirstBake() {
@@ -22,14 +34,27 @@ void Slots::FirstBake() {
 }
 
 void Slots::Bake(bool bFirst) {
-    for (const auto& [coordinate, slot] : all) slot->nearSlot.clear();
+    Slot::NoteBoardChange();
     for (const auto& [coordinate, slot] : hidden) {
         for (auto& entry : slot->nearSlot) entry.second.reset();
         for (auto& entry : slot->falling) entry.second.reset();
     }
     for (const auto& [coordinate, slot] : all) {
-        for (const Side side : Sides::all) slot->nearSlot.emplace_back(side, FindSlot(coordinate + side));
-        slot->nearSlot.emplace_back(Side::Null, std::weak_ptr<Slot>());
+        auto& near = slot->nearSlot;
+        if (!BakedLayout(near)) {
+            near.clear();
+            for (const Side side : Sides::all) near.emplace_back(side, all.Find(coordinate + side));
+            near.emplace_back(Side::Null, std::weak_ptr<Slot>());
+            continue;
+        }
+        // Every gravity pass bakes again and the neighbours rarely change: a neighbour is written
+        // only when it is another one, which spares the pointers' shared counts.
+        for (std::size_t index = 0; index < Sides::all.size(); ++index) {
+            const auto& found = all.Find(coordinate + Sides::all[index]);
+            auto& entry = near[index].second;
+            if (entry.owner_before(found) || found.owner_before(entry)) entry = found;
+        }
+        near.back().second.reset();
     }
     onBaked.Invoke();
     const auto self = std::static_pointer_cast<Slots>(shared_from_this());

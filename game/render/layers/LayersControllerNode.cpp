@@ -196,6 +196,7 @@ Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
                 const auto slot = back->second;
                 registry->hidden.erase(back);
                 registry->all[at] = slot;
+                Slot::NoteBoardChange();
                 slot->enabled(true);
             } else if (const auto slot = field->CreateSlot(*record)) {
                 made.emplace_back(slot, record);
@@ -210,6 +211,7 @@ Enumerator LayersControllerNode::Logic(Korvane::Nodes::Arguments args) {
             registry->all.erase(at);
             registry->hidden[at] = slot;
         }
+        Slot::NoteBoardChange();
         if (const auto hidden = TemporaryBody(*registry, current, toHide.Coordinates(), field->fieldContext))
             animations.push_back(HideThenRemove(hidden));
         for (const auto& [at, slot] : toHide.entries) animations.push_back(slot->Hiding());

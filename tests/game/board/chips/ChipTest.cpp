@@ -19,6 +19,12 @@ class ChipTest : public FallingFixture<> {
 protected:
     /// A column of slots from the bottom up.
     void Column(int height) { Board(1, height); }
+    /// A fresh column of two with a chip on its top slot.
+    std::shared_ptr<LandingChip> ChipAboveOneSlot() {
+        registry->all.clear();
+        Column(2);
+        return Put<LandingChip>(At(0, 1));
+    }
 };
 
 TEST_F(ChipTest, AChipTakesItsLastSlotAtOnceFollowsItOverFramesAndLandsOnce) {
@@ -107,12 +113,56 @@ TEST_F(ChipTest, WhatTheSlotHoldsDecidesWhetherTheChipHasANextSlot) {
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        registry->all.clear();
-        Column(2);
-        const auto chip = Put<LandingChip>(At(0, 1));
+        const auto chip = ChipAboveOneSlot();
         entry.change();
         EXPECT_EQ(chip->GetNextSlot() == At(0, 0), entry.falls);
         EXPECT_EQ(chip->IsStable(), !entry.falls);
+    }
+}
+
+TEST_F(ChipTest, AChipThatFoundNowhereToFallLooksAgainOnceTheBoardChanges) {
+    // Each case closes the way down, lets the chip find nowhere to go, then opens it by another path.
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        std::function<void()> open;
+    };
+    std::shared_ptr<SlotContent> below;
+    const std::vector<Case> cases{
+        {"the chip below leaves", [&] { below = Put<LandingChip>(At(0, 0)); }, [&] { At(0, 0)->RemoveContent(below); }},
+        {"the obstacle below goes",
+         [&] {
+             auto block = std::make_shared<TestBlock>();
+             block->blockingType = BlockingType::Obstacle;
+             field->AddContent(block);
+             At(0, 0)->AddContent(block);
+             below = block;
+         },
+         [&] { At(0, 0)->RemoveContent(below); }},
+        {"the slot below shows again", [this] { At(0, 0)->enabled(false); }, [this] { At(0, 0)->enabled(true); }},
+        {"the falling targets are found again",
+         [this] {
+             At(0, 1)->falling.clear();
+             At(0, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+             At(0, 1)->CalculateFallingSlot();
+         },
+         [this] {
+             At(0, 1)->falling.clear();
+             At(0, 1)->falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
+             At(0, 1)->CalculateFallingSlot();
+         }},
+        {"the board is baked again", [this] { At(0, 1)->falling.front().second.reset(); },
+         [this] { registry->Bake(false); }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const auto chip = ChipAboveOneSlot();
+        entry.close();
+        EXPECT_FALSE(chip->GetNextSlot());
+        EXPECT_TRUE(chip->IsStable());
+        entry.open();
+        EXPECT_EQ(chip->GetNextSlot(), At(0, 0));
+        EXPECT_FALSE(chip->IsStable());
     }
 }
 

@@ -106,6 +106,20 @@ TEST_F(ChipGeneratorTest, AGeneratorThatANeighbourFeedsStaysIdleUnlessAnObstacle
     EXPECT_FALSE(generator->IsActual()) << "a disabled generator makes nothing";
 }
 
+TEST_F(ChipGeneratorTest, AStepThatMadeNothingIsTakenAgainOnceASlotOrAGeneratorChanges) {
+    Board(1, 1);
+    const auto generator = PlaceDefault(At(0, 0));
+    EXPECT_TRUE(controller->Generate());
+    EXPECT_FALSE(controller->Generate()) << "a full slot makes nothing";
+    At(0, 0)->RemoveContent(At(0, 0)->GetContent<Chip>());
+    EXPECT_TRUE(controller->Generate()) << "the emptied slot is filled";
+    generator->enabled(false);
+    At(0, 0)->RemoveContent(At(0, 0)->GetContent<Chip>());
+    EXPECT_FALSE(controller->Generate()) << "a disabled generator makes nothing";
+    generator->enabled(true);
+    EXPECT_TRUE(controller->Generate()) << "switched on again, it fills its slot";
+}
+
 TEST_F(ChipGeneratorTest, ATopBlockLeavesTheGeneratorEmptyAnyOtherBlockFillsIt) {
     for (const auto type : {BlockingType::Top, BlockingType::Hole, BlockingType::Obstacle}) {
         SCOPED_TRACE(static_cast<int>(type));
