@@ -131,6 +131,12 @@ void LevelScriptBase::Launch(const std::shared_ptr<Korvane::ContentManager::Live
     }
 }
 
+void LevelScriptBase::Close(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
+    if (!context) return;
+    for (const auto& node : nodes)
+        if (const auto scriptNode = std::dynamic_pointer_cast<ILevelScriptNode>(node)) scriptNode->OnClose(context);
+}
+
 std::vector<std::shared_ptr<Level>> LevelScriptBase::GetDesigns() const {
     std::vector<std::shared_ptr<Level>> designs;
     for (const auto& node : nodes)

@@ -98,6 +98,9 @@ public:
     /// Puts the script into the context, hands every level-script node the context, then launches
     /// each in node order.
     void Launch(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context);
+    /// Ends the run of that context for every level-script node: the script outlives its runs (the level
+    /// catalogue keeps it for the next one), so its nodes must not keep a run's context and board alive.
+    void Close(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context);
     /// The field designs of the graph's build nodes, in node order.
     std::vector<std::shared_ptr<Level>> GetDesigns() const;
 

@@ -20,6 +20,8 @@ public:
     virtual void SetContext(std::shared_ptr<Korvane::ContentManager::LiveContext> context) = 0;
     /// Called once when the script launches, after every node has its context.
     virtual void OnLauch() = 0;
+    /// Called when the run of that context ends: the node lets go of what it holds of that run.
+    virtual void OnClose(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) = 0;
 };
 
 /// A node that carries localized texts.

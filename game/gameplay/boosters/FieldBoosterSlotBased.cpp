@@ -52,7 +52,10 @@ Korvane::Enumerator FieldBoosterSlotBased::Logic() {
         });
     while (IsActivated() && !targetSlot && !shuffleStart) co_yield nullptr;
     if (!targetSlot && !shuffleStart) co_return;
-    if (!CanClick()) co_return;
+    // Picked up while the last move's pieces still fly, the booster strikes once the turn is the player's: the
+    // goals count those pieces first, and the level may end on them.
+    while (IsActivated() && CanClick() && !mode->IsWaitingForPlayerTurn()) co_yield nullptr;
+    if (!CanClick() || !mode->IsWaitingForPlayerTurn()) co_return;
     mode->matchDate(mode->matchDate() + 1);
     if (events) events->onBoosterSelectedTarget.Invoke();
     if (const auto popup = Korvane::PopupPages::PopupPage::ByID(BoosterScreens::usePopupID)) popup->Close();

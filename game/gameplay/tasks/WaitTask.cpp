@@ -1,5 +1,6 @@
 #include "game/gameplay/tasks/WaitTask.h"
 
+#include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/ui/UIRefresh.h"
 #include "framework/ui/pages/Page.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/tasks/LevelCompleteTask.h"
 #include "game/gameplay/tasks/LevelFailedTask.h"
 #include "game/gameplay/tasks/MatchingTask.h"
+#include "game/gameplay/tasks/TurnHolds.h"
 
 namespace KMatchThree::Core {
 namespace {
@@ -36,6 +38,12 @@ private:
     Korvane::Event<>* event;
     Korvane::Event<>::Token token;
 };
+
+// The pages settle and whatever holds the turn lets go, both in one step, before the turn decides
+// anything: the goals count their pieces only once these have landed.
+Korvane::Enumerator Settle(std::weak_ptr<Korvane::ContentManager::LiveContext> context) {
+    while (Korvane::UI::Page::IsAnimating() || TurnHolds::IsHeld(context.lock())) co_yield nullptr;
+}
 
 float Now(const LevelGameplay& gameplay) {
     const auto clock = gameplay.time();
@@ -72,8 +80,8 @@ Korvane::Enumerator WaitTask::RunExternalTasks() {
 Korvane::Enumerator WaitTask::Logic() {
     const auto owner = gameplay();
     if (!owner) co_return;
-    Korvane::Enumerator pages = Korvane::UI::Page::WaitAnimation();
-    co_yield pages;
+    Korvane::Enumerator settle = Settle(owner->context());
+    co_yield settle;
 
     if (owner->IsLevelComplete()) {
         // After the level is won the board belongs to the end-of-level sequence and what it queues.

@@ -121,6 +121,11 @@ Enumerator BuildLevelNode::Logic(Korvane::Nodes::Arguments args) {
     Korvane::UI::UIRefresh::Invoke();
 }
 
+void BuildLevelNode::OnClose(const std::shared_ptr<Korvane::ContentManager::LiveContext>& closing) {
+    if (context == closing) field.reset();
+    LevelScriptNode::OnClose(closing);
+}
+
 void BuildLevelNode::OnLevelFailed(const std::shared_ptr<Field>& failed) const {
     const auto script = context ? context->GetArgument<LevelScriptBase>() : nullptr;
     if (PlayLogLink::IsPending()) {

@@ -30,6 +30,8 @@ public:
     Korvane::Enumerator Logic(Korvane::Nodes::Arguments args) override;
     /// The design the node builds.
     std::shared_ptr<Level> GetLevel() const override { return level; }
+    /// Drops the field with the context when both are that run's.
+    void OnClose(const std::shared_ptr<Korvane::ContentManager::LiveContext>& closing) override;
     /// What a lost level does: the failed play log, the fail popup and the page "LevelFailed".
     void OnLevelFailed(const std::shared_ptr<Field>& failed) const;
 

@@ -2,7 +2,8 @@
 
 #include "framework/core/entities/GameEntity.h"
 #include "framework/core/routines/GlobalCoroutine.h"
-#include "framework/ui/pages/Page.h"
+#include "framework/ui/pages/ActiveAnimation.h"
+#include "game/gameplay/tasks/TurnHolds.h"
 
 namespace KMatchThree::Core {
 namespace {
@@ -39,7 +40,9 @@ std::shared_ptr<Korvane::GameEntity> CollectingFlight::Emit(const std::shared_pt
 
 void FlightLock::Take() {
     if (token) return;
-    token = Korvane::UI::Page::NewActiveAnimation();
+    const auto holds = TurnHolds::Get(context.lock());
+    if (!holds) return;
+    token = holds->Hold();
     StartWatch();
 }
 

@@ -14,6 +14,10 @@ namespace Korvane {
 class GameEntity;
 } // namespace Korvane
 
+namespace Korvane::ContentManager {
+class LiveContext;
+} // namespace Korvane::ContentManager
+
 namespace Korvane::Spaces {
 class Space;
 } // namespace Korvane::Spaces
@@ -52,13 +56,16 @@ public:
                                                      float scale, Actions actions);
 };
 
-/// The page-animation lock a flight holds while its piece flies, which keeps the turn waiting for the
-/// piece to arrive. It goes when the flight completes, and also when the flight is killed or its
-/// effect is gone before that, so a level left mid-flight never keeps every page waiting.
+/// The hold on the level's turn that a flight keeps while its piece flies, so the turn waits for the
+/// piece to arrive and be counted; the interface stays free meanwhile. It goes when the flight completes,
+/// and also when the flight is killed or its effect is gone before that, so a level left mid-flight never
+/// keeps its turn waiting.
 class FlightLock : public std::enable_shared_from_this<FlightLock> {
 public:
-    /// Takes the lock; once it follows a flight it is watched on the global routine core until released
-    /// or the flight is gone.
+    /// A lock on the turn of the level that the context belongs to.
+    explicit FlightLock(std::weak_ptr<Korvane::ContentManager::LiveContext> level) : context(std::move(level)) {}
+    /// Takes the lock (nothing once the level's context is gone); once it follows a flight it is
+    /// watched on the global routine core until released or the flight is gone.
     void Take();
     /// Follows the flight, whether the lock is taken before or after.
     void Follow(std::weak_ptr<Korvane::GameEntity> effect);
@@ -70,6 +77,7 @@ public:
 private:
     void StartWatch();
 
+    std::weak_ptr<Korvane::ContentManager::LiveContext> context;
     std::shared_ptr<Korvane::UI::ActiveAnimation> token;
     std::weak_ptr<Korvane::GameEntity> flight;
     bool following = false;

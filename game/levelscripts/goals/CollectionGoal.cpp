@@ -76,7 +76,7 @@ bool CollectionGoal::Fly(const std::shared_ptr<SlotContent>& content, const std:
     if (!bodyObject || !iconObject) return false;
     const Engine::Vector3 start = bodyObject->transform()->position();
     const Engine::Vector3 end = iconObject->transform()->position();
-    const auto lock = std::make_shared<FlightLock>();
+    const auto lock = std::make_shared<FlightLock>(context());
     const std::weak_ptr<GoalCounter> weakCounter = destination;
     const std::weak_ptr<CollectionGoal> weakGoal = std::static_pointer_cast<CollectionGoal>(shared_from_this());
     CollectingFlight::Actions actions;

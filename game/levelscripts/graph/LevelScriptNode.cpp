@@ -10,6 +10,10 @@ void LevelScriptNode::SetContext(std::shared_ptr<Korvane::ContentManager::LiveCo
 
 void LevelScriptNode::OnLauch() {}
 
+void LevelScriptNode::OnClose(const std::shared_ptr<Korvane::ContentManager::LiveContext>& closing) {
+    if (context == closing) context.reset();
+}
+
 std::shared_ptr<Field> LevelScriptNode::FindField(const Korvane::Nodes::Arguments& args) {
     for (const std::any& argument : args)
         if (const auto* field = std::any_cast<std::shared_ptr<Field>>(&argument); field && *field) return *field;

@@ -29,6 +29,8 @@ public:
     void SetContext(std::shared_ptr<Korvane::ContentManager::LiveContext> value) override;
     /// Called once when the script launches, after every node has its context; nothing by default.
     void OnLauch() override;
+    /// Drops the context when it is that run's; a later run's context stays.
+    void OnClose(const std::shared_ptr<Korvane::ContentManager::LiveContext>& closing) override;
 
     /// The first field among a push's arguments, or none.
     static std::shared_ptr<Field> FindField(const Korvane::Nodes::Arguments& args);

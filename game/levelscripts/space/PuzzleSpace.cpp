@@ -290,6 +290,15 @@ Enumerator PuzzleSpace::Launch() {
     });
 }
 
+void PuzzleSpace::Destroy() {
+    if (IsDestroyed()) return;
+    // The context forgets the script as the space goes, so it is taken first.
+    const auto own = context();
+    const auto script = own ? own->GetArgument<LevelScriptBase>() : nullptr;
+    Space::Destroy();
+    if (script) script->Close(own);
+}
+
 void PuzzleSpace::OnLaunch(const std::shared_ptr<LevelScriptBase>& script) {
     auto pipeline = std::make_shared<LevelScriptPipeline>();
     pipeline->stars = script->stars;

@@ -77,6 +77,9 @@ public:
     /// The level run's entities of the script: its pipeline, event hub and extensions, and the colours
     /// of its world.
     void OnLaunch(const std::shared_ptr<LevelScriptBase>& script);
+    /// Destroys the space, then ends the run for its script's nodes, however the run ended: left, closed,
+    /// restarted, or still in play when the game ends.
+    void Destroy() override;
 
 private:
     static Korvane::Enumerator NextLevelLogic();

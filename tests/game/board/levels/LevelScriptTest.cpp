@@ -33,6 +33,9 @@ public:
     void OnLauch() override {
         if (launched) launched->push_back(ID);
     }
+    void OnClose(const std::shared_ptr<Korvane::ContentManager::LiveContext>& closing) override {
+        if (context == closing) context.reset();
+    }
     Korvane::Extensions::ExtensionsIEnumerator::AnySequence GetPorts() const override { return {}; }
     void Serialize(Korvane::Serialization::Writer& writer) const override {
         BasicNode::Serialize(writer);
@@ -251,7 +254,8 @@ TEST_F(LevelScriptTest, TheTestLevelPreferencesNameARegisteredScriptClassAndASaf
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("TestScript_ID"));
 }
 
-TEST_F(LevelScriptTest, LaunchingHandsEveryScriptNodeTheContextBeforeAnyIsLaunched) {
+// The script outlives its runs: closing one reaches every script node, so none keeps that run alive.
+TEST_F(LevelScriptTest, LaunchingHandsEveryScriptNodeTheContextBeforeAnyIsLaunchedAndClosingTakesItBack) {
     auto script = Script(1, "A");
     auto second = std::make_shared<DesignNode>();
     second->ID = 8;
@@ -265,6 +269,12 @@ TEST_F(LevelScriptTest, LaunchingHandsEveryScriptNodeTheContextBeforeAnyIsLaunch
     EXPECT_EQ(context->GetArgument<LevelScriptBase>(), script);
     EXPECT_EQ(second->context, context);
     context->Destroy();
+    script->Close(context);
+    for (const auto& node : script->nodes) {
+        const auto design = std::dynamic_pointer_cast<DesignNode>(node);
+        ASSERT_TRUE(design);
+        EXPECT_FALSE(design->context) << design->ID;
+    }
 }
 
 TEST_F(LevelScriptTest, StarsAndLocalizationKeys) {

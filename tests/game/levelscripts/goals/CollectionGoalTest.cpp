@@ -21,6 +21,7 @@
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slotcontent/PieceView.h"
+#include "game/gameplay/tasks/TurnHolds.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ protected:
     void Destroy(const std::shared_ptr<SlotContent>& content) {
         field->events->onStartDestroying.Invoke(content, nullptr);
     }
+    /// Whether something holds the level's turn.
+    bool Held() const { return TurnHolds::IsHeld(field->fieldContext); }
     void GoalHit(const std::shared_ptr<SlotContent>& content) {
         field->events->OnHitUpdateGoal.Invoke(content, nullptr);
     }
@@ -280,22 +283,23 @@ TEST_F(CollectionGoalTest, ACollectedPieceFliesToItsCounterAndTheLockGoesWhenThe
     Destroy(ContentAt(0, 0));
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(goal->collected, 0) << "the piece is collected when it arrives";
-    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << "the flight holds the turn";
+    EXPECT_TRUE(Held()) << "the flight holds the turn";
+    EXPECT_FALSE(Korvane::UI::Page::HasActiveAnimations()) << "and leaves the interface free";
     flights[0].onEvent();
     flights[0].onComplete();
     EXPECT_EQ(goal->collected, 1);
-    EXPECT_FALSE(Korvane::UI::Page::HasActiveAnimations());
+    EXPECT_FALSE(Held());
 
     Destroy(ContentAt(1, 0));
     Destroy(ContentAt(2, 0));
     ASSERT_EQ(flights.size(), 3u);
-    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations());
+    EXPECT_TRUE(Held());
     effects[1]->Kill();
     Frame();
-    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << "the other flight still holds the turn";
+    EXPECT_TRUE(Held()) << "the other flight still holds the turn";
     effects[2].reset();
     Frame();
-    EXPECT_FALSE(Korvane::UI::Page::HasActiveAnimations()) << "a killed or vanished flight lets the pages go";
+    EXPECT_FALSE(Held()) << "a killed or vanished flight lets the turn go";
     flights.clear();
     EXPECT_EQ(goal->collected, 1) << "pieces that never arrived are not collected";
 
@@ -337,7 +341,7 @@ TEST_F(CollectionGoalTest, APieceWithAMiniIconFliesAsItsMiniIcon) {
     ASSERT_TRUE(shown);
     ASSERT_TRUE(shown->sprite());
     EXPECT_EQ(shown->sprite()->texture()->name(), "MiniSpread");
-    EXPECT_TRUE(Korvane::UI::Page::HasActiveAnimations()) << "the flight holds the turn";
+    EXPECT_TRUE(Held()) << "the flight holds the turn";
 
     CollectingFlight::SetEmitter({});
     Engine::Texture::SetFolder({});

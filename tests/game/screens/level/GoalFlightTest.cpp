@@ -6,13 +6,21 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/ui/buttons/Button.h"
+#include "framework/ui/pages/ActiveAnimation.h"
 #include "game/board/events/LevelEvents.h"
 #include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
+#include "game/gameplay/boosters/FieldBooster.h"
+#include "game/gameplay/boosters/SlotHitting.h"
+#include "game/gameplay/tasks/TurnHolds.h"
 #include "game/levelscripts/goals/CollectionGoal.h"
 #include "game/levelscripts/views/GoalCounter.h"
+#include "game/meta/store/Inventory.h"
 #include "game/render/effects/Effect.h"
 #include "game/render/effects/EffectBody.h"
+#include "game/screens/boosters/InGameBoosterContainer.h"
+#include "game/screens/boosters/InGameBoosterIcon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +143,45 @@ protected:
         return Ended();
     }
 
+    /// Whether a piece is in the air now.
+    bool Flying() const {
+        return std::any_of(flights.begin(), flights.end(),
+                           [](const Flight& flight) { return !flight.landed && flight.effect->IsAlive(); });
+    }
+
+    /// Plays on until a piece flies while the finger is free of its move and no page is coming in, as a person's
+    /// quick tap after a move meets the screen (and what the tap needs holds), then taps the object at that point and
+    /// watches the flights; whether its button answered with its click.
+    bool TapWhileAPieceFlies(const std::shared_ptr<Engine::GameObject>& object, Engine::Vector2 at,
+                             const std::function<bool()>& needs) {
+        const auto button = object ? object->GetComponent<Korvane::Button>() : nullptr;
+        EXPECT_TRUE(button) << "no button to tap";
+        if (!button) return false;
+        const bool quiet =
+            PlayUntil([&] { return Flying() && !finger.Busy() && !Korvane::UI::Page::IsAnimating() && needs(); }, 6000);
+        EXPECT_TRUE(quiet) << "no piece ever flies while the pages are quiet";
+        if (!quiet) return false;
+        bool clicked = false;
+        const auto token = button->onClick.Add([&clicked] { clicked = true; });
+        finger.Tap(at);
+        Watch();
+        EXPECT_TRUE(Flying()) << "the press went down after the pieces had landed";
+        for (int frame = 0; frame < 120 && !clicked; ++frame) Watch();
+        button->onClick.Remove(token);
+        return clicked;
+    }
+
+    /// Watches the flights until every piece has landed, at most that many frames.
+    void Land(int most) {
+        for (int frame = 0; frame < most && Live(); ++frame) Watch();
+        EXPECT_FALSE(Live()) << "a piece never lands";
+    }
+
+    bool Shows(const std::string& path) const {
+        const auto part = screen->Part(path);
+        return part && part->activeInHierarchy();
+    }
+
     static bool Ended() {
         const std::string page = CurrentPage();
         return page == "LevelComplete" || page == "LevelFailed" || page == "LevelContinue";
@@ -156,6 +203,66 @@ TEST_P(GoalFlightTest, EveryTakenPieceFliesToItsCounterAndCountsOnLanding) {
     EXPECT_FALSE(Live());
     const bool won = std::all_of(goals.begin(), goals.end(), [](const auto& goal) { return goal->IsComplete(); });
     EXPECT_EQ(CurrentPage() == "LevelComplete", won) << CurrentPage();
+}
+
+// The flight holds the turn, not the interface: a quick press right after a move is taken while the move's pieces
+// fly. The pause button opens its popup over the flight and the booster bar answers its tap, and every piece
+// still lands on its counter and counts there.
+TEST_P(GoalFlightTest, TheButtonsTakeAPressWhileAPieceFlies) {
+    OpenWatched(GetParam());
+    ASSERT_TRUE(TapWhileAPieceFlies(screen->Part("FieldPanel/TopBar/Pause"), ScreenOf("FieldPanel/TopBar/Pause"), [] {
+        return true;
+    })) << "the pause button";
+    EXPECT_TRUE(FramesUntil([this] { return Shows("PausePopup/Card"); }, 60)) << "the pause popup opens";
+    Land(600);
+    finger.Tap(ScreenOf("PausePopup/Card/Close"));
+    ASSERT_TRUE(FramesUntil([this] { return !Shows("PausePopup/Card") && WaitsForMove(); }, 600))
+        << "the level goes on";
+
+    std::shared_ptr<KMatchThree::InGameBoosterIcon> icon;
+    for (const auto& bar : KMatchThree::InGameBoosterContainer::All())
+        for (const auto& item : bar->items)
+            if (!icon && item->gameObject()->activeInHierarchy()) icon = item;
+    ASSERT_TRUE(icon) << "the booster bar shows no booster";
+    EXPECT_TRUE(TapWhileAPieceFlies(icon->gameObject(), ScreenOfObject(icon->gameObject()), [] { return true; }))
+        << "the booster bar";
+    Land(600);
+}
+
+// A hammer picked up while the turn is held, as a piece flying late holds it, its target tapped at once, strikes
+// only once the turn is the player's: the goals count the move's pieces first, and the hammer's blow is a turn of
+// its own.
+TEST_F(GoalFlightTest, AHammerPickedUpWhileTheTurnIsHeldStrikesOnceItIsThePlayers) {
+    Open("7");
+    KMatchThree::Meta::PlayerData::inventory()->EarnItems("Ingame_HammerBooster", 1);
+    std::shared_ptr<KMatchThree::InGameBoosterIcon> hammer;
+    for (const auto& bar : KMatchThree::InGameBoosterContainer::All())
+        for (const auto& item : bar->items)
+            if (item->mBooster && item->mBooster->ID() == "Ingame_HammerBooster") hammer = item;
+    ASSERT_TRUE(hammer && !hammer->IsLock);
+    int strikes = 0;
+    Run().Board()->events->onBoosterSelectedTarget.Add([&strikes] { ++strikes; });
+
+    const auto gameplay = Run().Gameplay();
+    const int turns = gameplay->Turns();
+    ASSERT_TRUE(PlayUntil([&] { return gameplay->Turns() > turns; }, 600));
+    auto hold = KMatchThree::Core::TurnHolds::Get(gameplay->context())->Hold();
+    ASSERT_TRUE(FramesUntil([&] { return !hammer->mBooster->CanClick(); }, 60)) << "the move's matching starts";
+    ASSERT_TRUE(FramesUntil([&] { return hammer->mBooster->CanClick() && !Korvane::UI::Page::IsAnimating(); }, 600));
+    EXPECT_FALSE(gameplay->IsWaitingForPlayerTurn()) << "the held turn waits";
+    finger.Tap(ScreenOfObject(hammer->gameObject()));
+    ASSERT_TRUE(FramesUntil([&] { return hammer->mBooster->IsActivated(); }, 120)) << "the hammer is picked up";
+    std::shared_ptr<KMatchThree::Core::Slot> target;
+    for (const auto& [coordinate, slot] : gameplay->slots->all)
+        if (!target && KMatchThree::Core::SlotHitting::IsHittable(slot)) target = slot;
+    ASSERT_TRUE(target);
+    finger.Tap(ScreenOf(*target));
+    Frames(60);
+    EXPECT_EQ(strikes, 0) << "the hammer struck while the turn was held";
+    hold.reset();
+    EXPECT_TRUE(FramesUntil([&] { return strikes == 1; }, 300)) << "the hammer strikes once the turn is the player's";
+    EXPECT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000));
+    EXPECT_EQ(KMatchThree::Meta::PlayerData::inventory()->GetItemCount("Ingame_HammerBooster"), 0);
 }
 
 // The fast simulation has no piece bodies: nothing flies, every piece counts the moment it is taken,

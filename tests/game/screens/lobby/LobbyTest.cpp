@@ -186,6 +186,36 @@ TEST_F(LobbyTest, ARestartThatCostsTheLastLifeEndsOnTheLobbyUnderTheNoLifeNotice
     EXPECT_TRUE(std::dynamic_pointer_cast<Korvane::Features::NoLifePopup>(host->GetCurrentPage()));
 }
 
+// The game can end with a level in play, as a player who quits mid-level does: the run goes with the screens, and
+// nothing of it (its space, its context, its board) outlives them, though the level catalogue keeps the script
+// that ran it.
+class LevelLeftOpenTest : public LobbyTest {
+protected:
+    void TearDown() override {
+        LobbyTest::TearDown();
+        EXPECT_TRUE(space.expired()) << "the level's space outlives the game";
+        EXPECT_TRUE(context.expired()) << "the level's context outlives the game";
+        EXPECT_TRUE(board.expired()) << "the level's board outlives the game";
+    }
+    std::weak_ptr<Korvane::Spaces::Space> space;
+    std::weak_ptr<Korvane::ContentManager::LiveContext> context;
+    std::weak_ptr<KMatchThree::Field> board;
+};
+
+TEST_F(LevelLeftOpenTest, ALevelStillInPlayWhenTheGameEndsGoesWithIt) {
+    OpenLobby(0);
+    Korvane::Behaviour::GetAll<Lobby>().front()->OnClickStartLevel();
+    ASSERT_TRUE(WaitPage("LevelSelected"));
+    Frames(40);
+    KMatchThree::ReadyLevel::All().front()->OnClickPlay();
+    ASSERT_TRUE(FramesUntil([] { return WaitsForMove(); }, 3000)) << "page " << CurrentPage();
+    const auto run = Run();
+    space = run.space;
+    context = run.space->context();
+    board = run.Board();
+    ASSERT_FALSE(board.expired());
+}
+
 TEST_F(LobbyTest, TheCoinCounterShowsTheCoinsAndItsTapOpensTheStoreWhoseBackButtonReturns) {
     PlayerData::inventory()->EarnItems("Coin", 1234);
     OpenLobby(2);

@@ -202,9 +202,8 @@ TEST_F(TutorialLevelsTest, TheHammerOpensOnLevelSixWithAFreeOneAndAGuideToItsTar
     ASSERT_TRUE(hammer);
     EXPECT_FALSE(hammer->IsLock) << "the hammer opens on this level";
     Frames(40);
-    // The bar answers once the board waits for a move again; the guide waits for the tap once its words
-    // are out, which can come while the turn's pieces are still flying to their goals, and buttons take
-    // no press until they land.
+    // The bar answers once the board waits for a move again and no page is coming in; the guide waits for
+    // the tap once its words are out.
     const auto events = Run().Board()->events;
     ASSERT_TRUE(FramesUntil(
         [&] {
@@ -265,8 +264,8 @@ TEST_F(TutorialLevelsTest, AHammerPickedUpBeforeTheGuideListensStillLeadsToItsTa
             return hammer && hammer->mBooster->CanClick() && !Korvane::UI::Page::IsAnimating();
         },
         600));
-    // The tap comes at the first frame the bar takes a press: buttons take none while the turn's pieces
-    // fly to their goals, and on this board the guide may already listen by then.
+    // The tap comes at the first frame the bar takes a press, which on this board can be before the guide
+    // listens.
     finger.Tap(ScreenOfObject(hammer->gameObject()));
     const auto context = Run().space->context();
     ASSERT_TRUE(FramesUntil(
