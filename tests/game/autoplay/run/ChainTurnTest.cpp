@@ -11,14 +11,14 @@
 namespace AutoplayTest {
 namespace {
 
-// The record of one piece on a fixed board: "r", "g", "b" and "y" plain chips of the colours 0 to 3, "A" a
-// red radius bomb, "G" a generator over a yellow chip.
 std::string PieceRecord(const std::string& id, int colour) {
     return "{\"type\":\"KMatchThree.Core.ContentInfo\",\"ID\":\"" + id +
            "\",\"info\":{\"type\":\"KMatchThree.Core.ItemColorInfo\",\"t\":\"1\",\"ID\":\"" + std::to_string(colour) +
            "\"}}";
 }
 
+// The records of one slot of a fixed board: "r", "g", "b" and "y" plain chips of the colours 0 to 3, "A" a
+// red radius bomb, "G" a generator over a yellow chip.
 std::string SlotRecords(char letter) {
     static const std::string colours = "rgby";
     if (letter == 'A') return PieceRecord("RadiusBomb", 0);
@@ -34,6 +34,7 @@ std::shared_ptr<KMatchThree::Core::LevelScriptBase> ChainLevel(const std::vector
     read << file.rdbuf();
     std::string text = read.str();
     const std::string key = "\"slots\":{";
+    if (text.find(key) == std::string::npos) return nullptr;
     const auto begin = text.find(key) + key.size();
     auto end = begin;
     for (int depth = 1; depth > 0; ++end) depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
@@ -96,7 +97,9 @@ TEST_F(AutoplayFixture, TheNextChainSetsOffThePowerUpAChainMadeInBothSimulations
             options.replay = MovesFile::Read(chains.moves);
             std::string& board = boards[fast ? 1 : 0];
             options.atEnd = [&board] { board = BoardOfTheRun(); };
-            const AutoplayResult result = LevelAutoplay::Play(ChainLevel(chains.rows), options);
+            const auto script = ChainLevel(chains.rows);
+            ASSERT_TRUE(script) << "level 26 has no board to replace";
+            const AutoplayResult result = LevelAutoplay::Play(script, options);
             EXPECT_EQ(result.stopReason, "the replayed moves are used up");
             EXPECT_EQ(result.moves, 2);
             lines[fast ? 1 : 0] = result.FinalLine().substr(0, result.FinalLine().find(" frames="));
