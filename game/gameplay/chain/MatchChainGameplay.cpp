@@ -315,6 +315,10 @@ Korvane::Enumerator MatchChainGameplay::LineMatching() {
     const auto rule = SuitableRule();
     const std::vector<std::shared_ptr<Slot>> path = selectedSlots();
     const auto hit = HitContext::Create(context(), path, HitReason::Matching);
+    // The chain is the current match from its first hit, as a tap's group is: counted after its last hit,
+    // the power-up the chain before made would pass for this chain's own until then, spared by the chain's
+    // hits and by any blast they set off, depending on how long the path takes to hit.
+    matchDate(matchDate() + 1);
     for (auto slot = path.rbegin(); slot != path.rend(); ++slot) {
         (*slot)->HitAndScore(hit);
         slots->Unselect(*slot);
@@ -325,7 +329,6 @@ Korvane::Enumerator MatchChainGameplay::LineMatching() {
             co_yield pause;
         }
     }
-    matchDate(matchDate() + 1);
     if (!bombSlot || !rule) co_return;
     const auto prototype = LevelContent::GetItem<Chip>(rule->bomb);
     if (!prototype) co_return;

@@ -152,19 +152,6 @@ std::shared_ptr<KMatchThree::Core::LevelScriptBase> Started(const std::string& i
     return KMatchThree::Core::LevelScriptBase::LoadScript(text, false);
 }
 
-// The games whose two simulations still end apart, as level and seed (see the TODO in
-// BothSimulationsTest).
-bool PartingGame(int id, std::int64_t seed) {
-    struct Game {
-        int id;
-        std::int64_t seed;
-    };
-    static constexpr Game parting[] = {{86, 3}};
-    for (const Game& game : parting)
-        if (game.id == id && game.seed == seed) return true;
-    return false;
-}
-
 // Boards of blocks, generators and modifiers, given a start where their file has none: each ends in
 // both simulations with one game. Level 9's boxes once crashed the general one: their destroying
 // clip's name was gone by the time the clip started.
@@ -221,7 +208,6 @@ class BothSimulationsTest : public AutoplayFixture, public ::testing::WithParamI
 // 1 to 5, ends in the fast and in the general simulation, and both end the same game: the same board
 // after every turn (the hash folds them), the same score and the same moves.
 TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
-    const int id = std::stoi(GetParam());
     for (std::int64_t seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Fresh();
@@ -235,11 +221,6 @@ TEST_P(BothSimulationsTest, TheGeneralAndTheFastModeBothEndTheLevel) {
         const AutoplayResult slow = LevelAutoplay::Play(Started(GetParam(), 20), general);
         EXPECT_TRUE(fast.ended) << fast.stopReason;
         EXPECT_TRUE(slow.ended) << slow.stopReason;
-        // TODO(issue-54): the games named in PartingGame still part. Level 86 seed 3, turn 14: a chain
-        // that ends on a red radius bomb beside a green line bomb sets the line bomb off in the fast
-        // simulation only; the order of the chain's hits, the bomb's delay and the chain's new bomb
-        // within that turn are the suspects.
-        if (PartingGame(id, seed)) continue;
         EXPECT_EQ(slow.hash, fast.hash);
         EXPECT_EQ(slow.score, fast.score);
         EXPECT_EQ(slow.moves, fast.moves);
