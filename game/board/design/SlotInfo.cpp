@@ -2,6 +2,7 @@
 
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/records/ContentVariables.h"
@@ -188,6 +189,18 @@ void SlotInfo::Deserialize(const Korvane::Serialization::Reader& reader) {
     Reset();
     for (const auto& record : reader.ReadCollection<std::shared_ptr<ContentInfo>>("content"))
         if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+}
+
+bool SlotInfo::CopyFieldsFrom(const SlotInfo& from) {
+    if (from.coordinate.IsNull()) return false;
+    coordinate = from.coordinate;
+    Reset();
+    for (const auto& source : from.Content()) {
+        const auto record = std::dynamic_pointer_cast<ContentInfo>(
+            Korvane::Serialization::ISerializableExtensions::CloneObject(*source));
+        if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+    }
+    return true;
 }
 
 } // namespace KMatchThree::Core

@@ -138,6 +138,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads "coordinate", then the records of living slot-content prototypes, in file order.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new record what Deserialize gives it from the source's text, its records cloned (field by field
+    /// where they can be); false for a source without a coordinate.
+    bool CopyFieldsFrom(const SlotInfo& from);
 
 private:
     template <class T> static bool IsOf(const ContentInfo& record) {
