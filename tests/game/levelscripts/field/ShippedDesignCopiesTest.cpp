@@ -1,16 +1,9 @@
 #include "game/board/levels/Level.h"
 
-#include "tests/game/board/BoardFixture.h"
+#include "tests/game/levelscripts/ShippedLevelFixture.h"
 
-#include "framework/serialization/stores/TextData.h"
 #include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/Serializator.h"
-#include "framework/ui/pages/Page.h"
-#include "game/board/levels/LevelFiles.h"
-#include "game/board/levels/LevelScriptBase.h"
-#include "game/board/slots/Slot.h"
-#include "game/gameplay/registration/GameplayTypes.h"
-#include "game/levelscripts/registration/LevelScriptTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +12,14 @@ namespace {
 using namespace KMatchThree::Core;
 namespace Extensions = Korvane::Serialization::ISerializableExtensions;
 
-// The shipped levels read with the shipped catalogue, as a level start reads them.
-class ShippedDesignCopiesTest : public BoardTest::BoardFixture {
-protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        Korvane::UI::Page::Initialize();
-        Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
-        LevelContent::SetStorage(nullptr);
-        Slot::ResetBaseKinds();
-    }
-    void TearDown() override {
-        Korvane::UI::Page::Reset();
-        BoardFixture::TearDown();
-    }
-};
+class ShippedDesignCopiesTest : public LevelScriptTest::ShippedLevelFixture {};
 
 // Every shipped level's design is cloned once a run: field by field, and the clone is the one its text gives.
 TEST_F(ShippedDesignCopiesTest, EveryShippedDesignClonesFieldByFieldAsThroughItsText) {
     int designs = 0;
     for (int level = 1;; ++level) {
-        const auto file = LevelFiles::LevelFile("LevelScriptOrdered", std::to_string(level));
-        const auto text = file ? Korvane::Serialization::TextData::LoadText(
-                                     *file, Korvane::Serialization::TextCatalog::StreamingAssets)
-                               : std::nullopt;
-        if (!text) break;
-        const auto script = LevelScriptBase::LoadScript(*text, false);
-        ASSERT_TRUE(script) << "level " << level;
+        const auto script = Shipped(std::to_string(level));
+        if (!script) break;
         for (const auto& design : script->GetDesigns()) {
             ASSERT_TRUE(design) << "level " << level;
             const auto fieldwise = Korvane::Serialization::FieldCopy::TryCopy(*design);
