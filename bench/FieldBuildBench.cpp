@@ -106,4 +106,16 @@ void BM_BuildStageFull12x12(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildStageFull12x12)->Unit(benchmark::kMillisecond);
 
+// The clone of the design a run starts with: field by field, and through its text as before.
+void BM_CloneFull12x12Design(benchmark::State& state, bool throughText) {
+    SetUpOnce();
+    const auto design = FullBoard();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(throughText
+                                     ? Korvane::Serialization::ISerializableExtensions::CloneThroughText(*design)
+                                     : Korvane::Serialization::ISerializableExtensions::CloneObject(*design));
+}
+BENCHMARK_CAPTURE(BM_CloneFull12x12Design, FieldByField, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CloneFull12x12Design, ThroughText, true)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -10,7 +10,9 @@ constexpr float positionTolerance = 1e-10f;
 
 } // namespace
 
-Engine::Vector2 SpacePhysicalItem::position() const { return Locked(positionValue); }
+// Items live on the main thread with the routine cores that move them, so the hottest read of a level run takes no
+// lock; nothing else reads or moves an item.
+Engine::Vector2 SpacePhysicalItem::position() const { return positionValue; }
 
 void SpacePhysicalItem::position(Engine::Vector2 value) {
     std::lock_guard guard(locker);

@@ -19,7 +19,7 @@ public:
     /// Raised with the item when its position changes, while its lock is held.
     Event<std::shared_ptr<SpacePhysicalItem>> onChangePosition;
 
-    /// The logical position in world units.
+    /// The logical position in world units; read on the main thread, where items live, without the lock.
     virtual Engine::Vector2 position() const;
     /// Stores a position that differs by more than the engine's tolerance and raises onChangePosition.
     virtual void position(Engine::Vector2 value);

@@ -10,6 +10,13 @@ void SlotBlockType::Serialize(Korvane::Serialization::Writer& writer) const {
     writer.Write("blockingType", blockingType);
 }
 
+bool SlotBlockType::CopyFieldsFrom(const SlotBlockType& from) {
+    if (from.coordinate.IsNull()) return false;
+    coordinate = from.coordinate;
+    blockingType = from.blockingType;
+    return true;
+}
+
 void SlotBlockType::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("coordinate", coordinate);
     reader.Read("blockingType", blockingType);

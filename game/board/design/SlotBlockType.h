@@ -23,6 +23,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads both; a missing key keeps the value.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new record the source's fields, as reading its text does; false for a null coordinate.
+    bool CopyFieldsFrom(const SlotBlockType& from);
 };
 
 } // namespace KMatchThree::Core

@@ -1,7 +1,9 @@
 #include "game/board/design/SlotInfo.h"
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/records/ContentVariables.h"
@@ -82,8 +84,10 @@ SlotInfo::SlotInfo() { Reset(); }
 SlotInfo::SlotInfo(Korvane::Utilities::int2 at) : coordinate(at) { Reset(); }
 
 void SlotInfo::Reset() {
+    const auto& types = ContentBaseTypes();
     content.clear();
-    for (const std::type_index& type : ContentBaseTypes()) content.emplace_back(type, nullptr);
+    content.reserve(types.size());
+    for (const std::type_index& type : types) content.emplace_back(type, nullptr);
 }
 
 std::shared_ptr<SlotInfo::ContentInfoContainer> SlotInfo::Find(std::type_index type) const {
@@ -102,7 +106,7 @@ std::vector<std::shared_ptr<ContentInfo>> SlotInfo::Content() const {
 
 void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& record) {
     if (!record || !record->Reference) return;
-    const auto* piece = dynamic_cast<const SlotContent*>(record->Reference.get());
+    const auto* piece = Korvane::KindCast<const SlotContent>(record->Reference.get());
     if (!piece) return;
     const std::type_index kind = piece->GetContentBaseType();
     auto entry = std::find_if(content.begin(), content.end(), [&](const Entry& each) { return each.first == kind; });
@@ -153,21 +157,21 @@ bool SlotInfo::HasContent(const SlotContent& piece) const {
 
 bool SlotInfo::HasBaseContent(std::type_index type) const {
     const auto container = Find(type);
-    return container && !container->Records().empty();
+    return container && !container->IsEmpty();
 }
 
 bool SlotInfo::HasBaseContent(const SlotContent& piece) const { return HasBaseContent(piece.GetContentBaseType()); }
 
 std::shared_ptr<ContentInfo> SlotInfo::GetCurrentContent() const {
+    // The colour bake asks this of every neighbour of every cell: no list is made for it.
     for (const auto& entry : content)
-        if (entry.second)
-            if (auto records = entry.second->Records(); !records.empty()) return records.front();
+        if (entry.second && !entry.second->IsEmpty()) return entry.second->First();
     return nullptr;
 }
 
 ItemColorInfo SlotInfo::GetCurrentColor() const {
     const auto current = GetCurrentContent();
-    if (!current || !dynamic_cast<const IColored*>(current->Reference.get())) return ItemColorInfo::None;
+    if (!current || !Korvane::KindCast<const IColored>(current->Reference.get())) return ItemColorInfo::None;
     const auto colored = current->GetVariable<ColoredVariable>();
     return colored ? colored->info : ItemColorInfo::None;
 }
@@ -188,6 +192,17 @@ void SlotInfo::Deserialize(const Korvane::Serialization::Reader& reader) {
     Reset();
     for (const auto& record : reader.ReadCollection<std::shared_ptr<ContentInfo>>("content"))
         if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+}
+
+bool SlotInfo::CopyFieldsFrom(const SlotInfo& from) {
+    if (from.coordinate.IsNull()) return false;
+    coordinate = from.coordinate;
+    for (const auto& source : from.Content()) {
+        const auto record = std::dynamic_pointer_cast<ContentInfo>(
+            Korvane::Serialization::ISerializableExtensions::CloneObject(*source));
+        if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+    }
+    return true;
 }
 
 } // namespace KMatchThree::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/Int2.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/colors/ItemColorInfo.h"
@@ -39,6 +40,10 @@ public:
         virtual void Remove(const Filter& filter) = 0;
         /// The records, in order.
         virtual std::vector<std::shared_ptr<ContentInfo>> Records() const = 0;
+        /// Whether Records() would be empty; no list is made to tell.
+        virtual bool IsEmpty() const = 0;
+        /// The first of Records(); only for a container that is not empty.
+        virtual std::shared_ptr<ContentInfo> First() const = 0;
 
     protected:
         /// Whether the record's prototype has the container's base kind.
@@ -62,6 +67,10 @@ public:
         void Remove(const Filter& filter) override;
         /// The record, when there is one.
         std::vector<std::shared_ptr<ContentInfo>> Records() const override;
+        /// Whether there is no record.
+        bool IsEmpty() const override { return !content; }
+        /// The record.
+        std::shared_ptr<ContentInfo> First() const override { return content; }
     };
 
     /// Any number of records, for the other base kinds (modifiers).
@@ -78,6 +87,10 @@ public:
         void Remove(const Filter& filter) override;
         /// The records in order.
         std::vector<std::shared_ptr<ContentInfo>> Records() const override;
+        /// Whether the list is empty.
+        bool IsEmpty() const override { return content.empty(); }
+        /// The first record added.
+        std::shared_ptr<ContentInfo> First() const override { return content.front(); }
     };
 
     /// A base kind and its container (none while it holds nothing).
@@ -138,10 +151,13 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads "coordinate", then the records of living slot-content prototypes, in file order.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new record what Deserialize gives it from the source's text, its records cloned (field by field
+    /// where they can be); false for a source without a coordinate.
+    bool CopyFieldsFrom(const SlotInfo& from);
 
 private:
     template <class T> static bool IsOf(const ContentInfo& record) {
-        return record.Reference && dynamic_cast<const T*>(record.Reference.get()) != nullptr;
+        return record.Reference && Korvane::KindCast<const T>(record.Reference.get()) != nullptr;
     }
     void Reset();
     std::shared_ptr<ContentInfoContainer> Find(std::type_index type) const;

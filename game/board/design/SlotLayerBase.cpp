@@ -40,6 +40,11 @@ void SlotLayerBase::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("default", isDefault);
 }
 
+void SlotLayerBase::CopyBaseFieldsFrom(const SlotLayerBase& from) {
+    ID = from.ID;
+    isDefault = from.isDefault;
+}
+
 void SlotLayer::Initialize(const Level& level) {
     slots.clear();
     for (const auto& record : level.slots)
@@ -58,17 +63,18 @@ bool SlotLayer::Contains(const Level&, int2 coordinate) const {
                        [&](const auto& each) { return each && each->coordinate == coordinate; });
 }
 
-void SlotLayer::Serialize(Korvane::Serialization::Writer& writer) const {
-    SlotLayerBase::Serialize(writer);
-    if (!bound && slots.empty()) {
-        // An unbound layer keeps what it read, so writing it loses nothing.
-        writer.Write("coordinates", coordinates);
-        return;
-    }
+std::vector<int2> SlotLayer::WrittenCoordinates() const {
+    // An unbound layer keeps what it read, so writing it loses nothing.
+    if (!bound && slots.empty()) return coordinates;
     std::vector<int2> ofRecords;
     for (const auto& record : slots)
         if (record) ofRecords.push_back(record->coordinate);
-    writer.Write("coordinates", ofRecords);
+    return ofRecords;
+}
+
+void SlotLayer::Serialize(Korvane::Serialization::Writer& writer) const {
+    SlotLayerBase::Serialize(writer);
+    writer.Write("coordinates", WrittenCoordinates());
 }
 
 void SlotLayer::Deserialize(const Korvane::Serialization::Reader& reader) {
@@ -76,6 +82,14 @@ void SlotLayer::Deserialize(const Korvane::Serialization::Reader& reader) {
     coordinates.clear();
     for (const int2 coordinate : reader.ReadCollection<int2>("coordinates")) coordinates.push_back(coordinate);
     bound = false;
+}
+
+bool SlotLayer::CopyFieldsFrom(const SlotLayer& from) {
+    auto written = from.WrittenCoordinates();
+    if (std::any_of(written.begin(), written.end(), [](int2 each) { return each.IsNull(); })) return false;
+    CopyBaseFieldsFrom(from);
+    coordinates = std::move(written);
+    return true;
 }
 
 bool AllSlotsLayer::Contains(const Level& level, const SlotInfo& record) const {

@@ -36,6 +36,10 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads "ID" and "default"; a missing key keeps the value.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+
+protected:
+    /// Takes the source's ID and default mark, as reading its text does.
+    void CopyBaseFieldsFrom(const SlotLayerBase& from);
 };
 
 /// A layer of chosen slot records, bound to the design's records.
@@ -59,6 +63,11 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// The base keys, then "coordinates".
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// The coordinates written: those of the bound records, or the read ones while unbound.
+    std::vector<Korvane::Utilities::int2> WrittenCoordinates() const;
+    /// Gives this new layer what Deserialize gives it from the source's text: unbound, with the written
+    /// coordinates; false when one of them is null.
+    bool CopyFieldsFrom(const SlotLayer& from);
 
 private:
     bool bound = false;
@@ -71,6 +80,11 @@ public:
     bool Contains(const Level& level, const SlotInfo& record) const override;
     /// Whether the coordinate lies in the area.
     bool Contains(const Level& level, Korvane::Utilities::int2 coordinate) const override;
+    /// Gives this new layer the source's base fields, as reading its text does; always true.
+    bool CopyFieldsFrom(const AllSlotsLayer& from) {
+        CopyBaseFieldsFrom(from);
+        return true;
+    }
 };
 
 } // namespace KMatchThree::Core

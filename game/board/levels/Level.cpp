@@ -2,12 +2,14 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/design/SlotBlockType.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
 #include "game/board/records/ContentInfo.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -29,6 +31,21 @@ std::vector<std::shared_ptr<Record>> Distinct(const std::vector<std::shared_ptr<
         kept.push_back(record);
     }
     return kept;
+}
+
+// The clones of a list's parts, each field by field where its class can be.
+template <class Part> std::vector<std::shared_ptr<Part>> Clones(const std::vector<std::shared_ptr<Part>>& parts) {
+    std::vector<std::shared_ptr<Part>> clones;
+    clones.reserve(parts.size());
+    for (const auto& part : parts)
+        if (auto clone =
+                std::dynamic_pointer_cast<Part>(Korvane::Serialization::ISerializableExtensions::CloneObject(*part)))
+            clones.push_back(std::move(clone));
+    return clones;
+}
+
+template <class Part> bool HasEmptyPlace(const std::vector<std::shared_ptr<Part>>& parts) {
+    return std::find(parts.begin(), parts.end(), nullptr) != parts.end();
 }
 
 } // namespace
@@ -102,6 +119,22 @@ void Level::Deserialize(const Korvane::Serialization::Reader& reader) {
             if (record) extensions.push_back(std::move(record));
     }
     for (const auto& layer : layers) layer->Initialize(*this);
+}
+
+bool Level::CopyFieldsFrom(const Level& from) {
+    // What reading makes of an empty place in a list is left to the text.
+    if (from.size.IsNull() || HasEmptyPlace(from.layers) || HasEmptyPlace(from.extensions)) return false;
+    size = int2(ClampSide(from.size.X(), "width"), ClampSide(from.size.Y(), "height"));
+    gamePlay = from.gamePlay;
+    physic = from.physic;
+    randomSeed = from.randomSeed;
+    nullSlotBlockingType = from.nullSlotBlockingType;
+    layers = Clones(from.layers);
+    slots = Clones(Distinct(from.slots, from.Area()));
+    slotBlockingTypes = Clones(Distinct(from.slotBlockingTypes, from.Area()));
+    extensions = Clones(from.extensions);
+    for (const auto& layer : layers) layer->Initialize(*this);
+    return true;
 }
 
 } // namespace KMatchThree::Core

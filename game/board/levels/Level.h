@@ -68,6 +68,10 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads the keys, clamps the size, then binds every layer to the design.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new design what Deserialize gives it from the source's text, without the text: its parts are
+    /// cloned (field by field where they can be), then the layers bound. False for a source whose text a copy does
+    /// not reproduce (no size, an empty place in its layers or extensions).
+    bool CopyFieldsFrom(const Level& from);
 };
 
 } // namespace KMatchThree::Core

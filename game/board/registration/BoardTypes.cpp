@@ -25,6 +25,7 @@
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/content/LevelExtension.h"
+#include "game/board/design/DesignCopies.h"
 #include "game/board/design/SlotBlockType.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/design/SlotLayerBase.h"
@@ -246,6 +247,7 @@ void RegisterBoardTypes() {
     Core::RegisterHitTypes(registry);
     Core::RegisterPowerUpTypes(registry);
     Core::RegisterRecordCopies();
+    Core::RegisterDesignCopies();
 }
 
 } // namespace KMatchThree

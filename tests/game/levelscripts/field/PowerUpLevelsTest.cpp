@@ -1,6 +1,6 @@
 #include "game/levelscripts/field/BuildLevelNode.h"
 
-#include "tests/game/board/BoardFixture.h"
+#include "tests/game/levelscripts/ShippedLevelFixture.h"
 
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/serialization/stores/TextData.h"
@@ -37,30 +37,15 @@ using Korvane::Utilities::int2;
 
 // A shipped level of the power-ups, built from its file with the shipped catalogue and played
 // through the swap mode without waits, as a player's moves.
-class PowerUpLevelsTest : public BoardTest::BoardFixture {
+class PowerUpLevelsTest : public LevelScriptTest::ShippedLevelFixture {
 protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        Korvane::UI::Page::Initialize();
-        PuzzleRun::Reset();
-        Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
-        LevelContent::SetStorage(nullptr);
-        Slot::ResetBaseKinds();
-    }
     void TearDown() override {
         mode.reset();
-        PuzzleRun::Reset();
-        Korvane::UI::Page::Reset();
-        BoardFixture::TearDown();
+        ShippedLevelFixture::TearDown();
     }
 
     void Open(const std::string& id) {
-        const auto text = Korvane::Serialization::TextData::LoadText(
-            *LevelFiles::LevelFile("LevelScriptOrdered", id), Korvane::Serialization::TextCatalog::StreamingAssets);
-        ASSERT_TRUE(text);
-        const auto script = LevelScriptBase::LoadScript(*text, false);
+        const auto script = Shipped(id);
         ASSERT_TRUE(script);
         const auto design = Korvane::Serialization::ISerializableExtensions::Clone(script->GetDesigns().front());
         space = Korvane::Spaces::Space::Create<BoardTest::TestLevelSpace>();

@@ -4,6 +4,7 @@
 #include "game/levelscripts/goals/StarGoal.h"
 
 #include "tests/game/levelscripts/LevelScriptFixture.h"
+#include "tests/game/levelscripts/ShippedLevelFixture.h"
 
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/serialization/stores/TextData.h"
@@ -50,26 +51,16 @@ struct Played {
 
 // The shipped level files and catalogue, played through the swap mode with the move search's first
 // best move each turn until the level ends.
-class PieceLevelsTest : public BoardTest::BoardFixture {
+class PieceLevelsTest : public LevelScriptTest::ShippedLevelFixture {
 protected:
     void SetUp() override {
-        BoardFixture::SetUp();
-        KMatchThree::RegisterGameplayTypes();
-        KMatchThree::RegisterLevelScriptTypes();
-        Korvane::UI::Page::Initialize();
-        Engine::ApplicationPaths::SetContentFolder(std::filesystem::path(KMT_BINARY_DIR) / "content");
-        LevelContent::SetStorage(nullptr);
-        Slot::ResetBaseKinds();
-        PuzzleRun::Reset();
+        ShippedLevelFixture::SetUp();
         LevelSpaceLists::Reset();
         PuzzleRun::maskSpreadReaction = false;
     }
     void TearDown() override {
-        PuzzleRun::Reset();
         LevelSpaceLists::Reset();
-        Slot::ResetBaseKinds();
-        Korvane::UI::Page::Reset();
-        BoardFixture::TearDown();
+        ShippedLevelFixture::TearDown();
     }
 
     /// Counts the board's pieces whose content ID is the given one.
@@ -85,12 +76,7 @@ protected:
     /// its swap mode, none when the build failed.
     std::shared_ptr<MatchThreeGameplay> Build(const std::string& level,
                                               const std::function<void(LevelScriptBase&)>& change = {}) {
-        const auto file = LevelFiles::LevelFile("LevelScriptOrdered", level);
-        const auto text =
-            Korvane::Serialization::TextData::LoadText(*file, Korvane::Serialization::TextCatalog::StreamingAssets);
-        EXPECT_TRUE(text && !text->empty()) << level;
-        if (!text) return nullptr;
-        const auto script = LevelScriptBase::LoadScript(*text, false);
+        const auto script = Shipped(level);
         EXPECT_TRUE(script) << level;
         if (!script) return nullptr;
         if (change) change(*script);
