@@ -1,5 +1,6 @@
 #include "game/board/design/SlotInfo.h"
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
@@ -102,7 +103,7 @@ std::vector<std::shared_ptr<ContentInfo>> SlotInfo::Content() const {
 
 void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& record) {
     if (!record || !record->Reference) return;
-    const auto* piece = dynamic_cast<const SlotContent*>(record->Reference.get());
+    const auto* piece = Korvane::KindCast<const SlotContent>(record->Reference.get());
     if (!piece) return;
     const std::type_index kind = piece->GetContentBaseType();
     auto entry = std::find_if(content.begin(), content.end(), [&](const Entry& each) { return each.first == kind; });
@@ -167,7 +168,7 @@ std::shared_ptr<ContentInfo> SlotInfo::GetCurrentContent() const {
 
 ItemColorInfo SlotInfo::GetCurrentColor() const {
     const auto current = GetCurrentContent();
-    if (!current || !dynamic_cast<const IColored*>(current->Reference.get())) return ItemColorInfo::None;
+    if (!current || !Korvane::IsKind<IColored>(current->Reference.get())) return ItemColorInfo::None;
     const auto colored = current->GetVariable<ColoredVariable>();
     return colored ? colored->info : ItemColorInfo::None;
 }

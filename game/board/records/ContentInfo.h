@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/text/ISerializable.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ public:
     /// The first variable that is a T, or none.
     template <class T> std::shared_ptr<T> GetVariable() {
         for (const auto& variable : Variables())
-            if (auto typed = std::dynamic_pointer_cast<T>(variable)) return typed;
+            if (auto typed = Korvane::KindPointerCast<T>(variable)) return typed;
         return nullptr;
     }
 

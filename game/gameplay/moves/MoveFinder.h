@@ -5,11 +5,14 @@
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace KMatchThree::Core {
 
+class Slot;
 class Slots;
 
 /// The move search of the swap mode: every swap of two neighbouring chips that would make a mix, set
@@ -23,6 +26,9 @@ public:
     /// Every trial exchange is undone before the next move is produced, so a walk stopped at any
     /// point leaves the board as it was.
     Korvane::Extensions::Sequence<MatchThreeMove> FindMoves() const;
+    /// The moves FindMoves produces, in its order and with its ratings, but without their solutions: for
+    /// searches that only compare ratings.
+    std::vector<MatchThreeMove> Ratings() const;
     /// Whether the search produces any move; stops at the first.
     bool AnyMove() const;
     /// Exchanges the chips of the move's two slots without animation; nothing when either has no chip.
@@ -32,6 +38,19 @@ public:
     static std::vector<MatchThreeMove> HintCandidates(std::vector<MatchThreeMove> moves);
 
 private:
+    // Where a search stands: the slots in registry order, the axis and the next slot.
+    struct Walk {
+        std::vector<std::shared_ptr<Slot>> slots;
+        std::size_t pass = 0;
+        std::size_t index = 0;
+    };
+
+    Walk Start() const;
+    // The next move from where the walk stands; solutions are built only when asked for.
+    static std::optional<MatchThreeMove> Next(const MatchAnalysis& rules,
+                                              const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, Walk& walk,
+                                              bool withSolutions);
+
     MatchAnalysis analysis;
     std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
 };
