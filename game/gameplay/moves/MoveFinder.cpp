@@ -19,6 +19,9 @@ using Korvane::Utilities::Side;
 
 namespace {
 
+// The search pairs each slot with its right neighbour in one pass and with its top one in the next.
+constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
+
 bool Playable(const std::shared_ptr<Slot>& slot) {
     return slot && slot->IsInteractable() && !slot->isChained && Korvane::IsKind<Chip>(slot->currentContent.get());
 }
@@ -76,82 +79,89 @@ std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotConte
 MoveFinder::MoveFinder(MatchAnalysis analysis, std::vector<std::shared_ptr<ChipMixRecipe>> mixes)
     : analysis(std::move(analysis)), mixes(std::move(mixes)) {}
 
-std::optional<MatchThreeMove> MoveFinder::Next(const MatchAnalysis& rules,
-                                               const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, Walk& walk,
-                                               bool withSolutions) {
-    static constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
-    for (; walk.pass < axes.size(); ++walk.pass, walk.index = 0)
-        while (walk.index < walk.slots.size()) {
-            const auto& slot = walk.slots[walk.index++];
-            if (!Playable(slot)) continue;
-            const auto& near = (*slot)[axes[walk.pass]];
-            if (!Playable(near)) continue;
-            const auto& first = slot->currentContent;
-            const auto& second = near->currentContent;
-            MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
-            const bool mix = !recipes.empty() && ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
-            if (mix || SwapActivated(first) || SwapActivated(second)) {
-                move.potencial = mix ? 1000 : 100;
-                if (withSolutions) move.solution = PairSolution(first, second, rules.context());
-                return move;
-            }
-            // Swapping two chips of one colour changes nothing, but a universal chip matches every
-            // colour and may have no other move.
-            if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
-                first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
-                continue;
-            if (!MayMatchAt(rules, *slot, *near, *second, *first) && !MayMatchAt(rules, *near, *slot, *first, *second))
-                continue;
-            if (!withSolutions) {
-                LookedSwap exchange(*slot, *near);
-                move.potencial = rules.PotentialAt(*slot) + rules.PotentialAt(*near);
-            } else {
-                std::shared_ptr<MatchThreeSolution> atSlot, atNear;
-                {
-                    LookedSwap exchange(*slot, *near);
-                    atSlot = rules.MatchAnaliz(slot);
-                    atNear = rules.MatchAnaliz(near);
-                }
-                if (atSlot) move.potencial += atSlot->potential;
-                if (atNear) move.potencial += atNear->potential;
-                if (atSlot && atNear)
-                    move.solution = atSlot->potential > atNear->potential ? atSlot : atNear;
-                else
-                    move.solution = atSlot ? atSlot : atNear;
-            }
-            if (move.potencial > 0) return move;
-        }
-    return std::nullopt;
-}
-
-MoveFinder::Walk MoveFinder::Start() const {
-    Walk walk;
-    if (analysis.slots()) {
-        walk.slots.reserve(analysis.slots()->all.size());
-        for (const auto& [coordinate, slot] : analysis.slots()->all) walk.slots.push_back(slot);
+std::optional<MatchThreeMove> MoveFinder::Try(const MatchAnalysis& rules,
+                                              const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
+                                              const std::shared_ptr<Slot>& slot, Side axis, bool withSolutions) {
+    if (!Playable(slot)) return std::nullopt;
+    const auto near = (*slot)[axis];
+    if (!Playable(near)) return std::nullopt;
+    const auto& first = slot->currentContent;
+    const auto& second = near->currentContent;
+    MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
+    const bool mix = !recipes.empty() && ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
+    if (mix || SwapActivated(first) || SwapActivated(second)) {
+        move.potencial = mix ? 1000 : 100;
+        if (withSolutions) move.solution = PairSolution(first, second, rules.context());
+        return move;
     }
-    return walk;
+    // Swapping two chips of one colour changes nothing, but a universal chip matches every colour and
+    // may have no other move.
+    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
+        first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
+        return std::nullopt;
+    if (!MayMatchAt(rules, *slot, *near, *second, *first) && !MayMatchAt(rules, *near, *slot, *first, *second))
+        return std::nullopt;
+    if (!withSolutions) {
+        LookedSwap exchange(*slot, *near);
+        move.potencial = rules.PotentialAt(*slot) + rules.PotentialAt(*near);
+    } else {
+        std::shared_ptr<MatchThreeSolution> atSlot, atNear;
+        {
+            LookedSwap exchange(*slot, *near);
+            atSlot = rules.MatchAnaliz(slot);
+            atNear = rules.MatchAnaliz(near);
+        }
+        if (atSlot) move.potencial += atSlot->potential;
+        if (atNear) move.potencial += atNear->potential;
+        if (atSlot && atNear)
+            move.solution = atSlot->potential > atNear->potential ? atSlot : atNear;
+        else
+            move.solution = atSlot ? atSlot : atNear;
+    }
+    if (move.potencial > 0) return move;
+    return std::nullopt;
 }
 
 Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
     using Sequence = Korvane::Extensions::Sequence<MatchThreeMove>;
     const MoveFinder finder = *this;
     return Sequence([finder]() -> Sequence::Producer {
-        auto walk = std::make_shared<Walk>(finder.Start());
-        return [finder, walk]() { return Next(finder.analysis, finder.mixes, *walk, true); };
+        // The walk holds the slots: a caller may change the board between two moves it takes.
+        struct Walk {
+            std::vector<std::shared_ptr<Slot>> slots;
+            std::size_t pass = 0;
+            std::size_t index = 0;
+        };
+        auto walk = std::make_shared<Walk>();
+        if (finder.analysis.slots())
+            for (const auto& [coordinate, slot] : finder.analysis.slots()->all) walk->slots.push_back(slot);
+        return [finder, walk]() -> std::optional<MatchThreeMove> {
+            for (; walk->pass < axes.size(); ++walk->pass, walk->index = 0)
+                while (walk->index < walk->slots.size()) {
+                    const auto& slot = walk->slots[walk->index++];
+                    if (auto move = Try(finder.analysis, finder.mixes, slot, axes[walk->pass], true)) return move;
+                }
+            return std::nullopt;
+        };
     });
 }
 
 std::vector<MatchThreeMove> MoveFinder::Ratings() const {
     std::vector<MatchThreeMove> found;
-    Walk walk = Start();
-    while (auto move = Next(analysis, mixes, walk, false)) found.push_back(std::move(*move));
+    if (!analysis.slots()) return found;
+    // Nothing runs between two trials, so the registry is walked as it stands.
+    for (const Side axis : axes)
+        for (const auto& [coordinate, slot] : analysis.slots()->all)
+            if (auto move = Try(analysis, mixes, slot, axis, false)) found.push_back(std::move(*move));
     return found;
 }
 
 bool MoveFinder::AnyMove() const {
-    Walk walk = Start();
-    return Next(analysis, mixes, walk, false).has_value();
+    if (!analysis.slots()) return false;
+    for (const Side axis : axes)
+        for (const auto& [coordinate, slot] : analysis.slots()->all)
+            if (Try(analysis, mixes, slot, axis, false)) return true;
+    return false;
 }
 
 void MoveFinder::TemporarySwap(const Slots& slots, const MatchThreeMove& move) {

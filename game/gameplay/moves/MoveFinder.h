@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/core/extensions/Sequence.h"
+#include "framework/core/values/Side.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,18 +38,11 @@ public:
     static std::vector<MatchThreeMove> HintCandidates(std::vector<MatchThreeMove> moves);
 
 private:
-    // Where a search stands: the slots in registry order, the axis and the next slot.
-    struct Walk {
-        std::vector<std::shared_ptr<Slot>> slots;
-        std::size_t pass = 0;
-        std::size_t index = 0;
-    };
-
-    Walk Start() const;
-    // The next move from where the walk stands; solutions are built only when asked for.
-    static std::optional<MatchThreeMove> Next(const MatchAnalysis& rules,
-                                              const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, Walk& walk,
-                                              bool withSolutions);
+    // The move of a slot and its neighbour along the axis, if it is one; its solution only when asked for.
+    static std::optional<MatchThreeMove> Try(const MatchAnalysis& rules,
+                                             const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
+                                             const std::shared_ptr<Slot>& slot, Korvane::Utilities::Side axis,
+                                             bool withSolutions);
 
     MatchAnalysis analysis;
     std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
