@@ -38,11 +38,14 @@ public:
     static std::vector<MatchThreeMove> HintCandidates(std::vector<MatchThreeMove> moves);
 
 private:
-    // The move of a slot and its neighbour along the axis, if it is one; its solution only when asked for.
+    struct Playables;
+
+    // The move of a slot and its neighbour along the axis, if it is one, with its solution when asked
+    // for; the slots are asked whether they are playable unless the search's answers are given.
     static std::optional<MatchThreeMove> Try(const MatchAnalysis& rules,
                                              const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
                                              const std::shared_ptr<Slot>& slot, Korvane::Utilities::Side axis,
-                                             bool withSolutions);
+                                             const Playables* playables, bool withSolutions);
 
     MatchAnalysis analysis;
     std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
