@@ -168,6 +168,20 @@ void BM_FindMovesAll(benchmark::State& state) {
 }
 BENCHMARK(BM_FindMovesAll);
 
+// The bot's search: the same moves rated, without their solutions.
+void BM_RateMovesAll(benchmark::State& state) {
+    Board board(false);
+    const MoveFinder finder(board.Analysis(), {});
+    std::size_t moves = 0;
+    for (auto _ : state) {
+        const auto rated = finder.Ratings();
+        moves = rated.size();
+        benchmark::DoNotOptimize(rated.data());
+    }
+    state.counters["moves"] = static_cast<double>(moves);
+}
+BENCHMARK(BM_RateMovesAll);
+
 void BM_FindMovesFirst(benchmark::State& state) {
     Board board(false);
     const MoveFinder finder(board.Analysis(), {});

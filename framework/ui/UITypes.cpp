@@ -5,6 +5,7 @@
 #include "framework/core/entities/GameEntity.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/ui/App.h"
@@ -45,7 +46,7 @@ namespace {
 // Objects of the core that implement the refresh contract join and leave the notifier through the
 // core's link; the others pass through untouched.
 template <class T> void Forward(const std::shared_ptr<T>& object, UIRefreshLink::Request request) {
-    const auto listener = std::dynamic_pointer_cast<UI::IUIRefresh>(object);
+    const auto listener = KindPointerCast<UI::IUIRefresh>(object);
     if (!listener) return;
     switch (request) {
     case UIRefreshLink::Request::Join:

@@ -1,4 +1,5 @@
 #include "framework/core/input/Clickables.h"
+#include "framework/core/types/KindCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ void Clickables::Click(Engine::Vector2 world) const {
     std::shared_ptr<IClickable> best;
     std::optional<float> bestDistance;
     for (const auto& entry : Snapshot()) {
-        auto clickable = std::dynamic_pointer_cast<IClickable>(entry);
+        auto clickable = KindPointerCast<IClickable>(entry);
         if (!clickable || !Reaches(*clickable, point, clickable->clickableRadius())) continue;
         const float distance = Engine::Vector2::Distance(clickable->position(), point);
         // Strictly nearer only, so the earlier registered one wins a tie.

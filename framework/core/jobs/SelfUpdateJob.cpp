@@ -14,10 +14,12 @@ void SelfUpdateJob::ToWork() {
     passNumber = static_cast<std::int32_t>(static_cast<std::uint32_t>(passNumber) + 1u);
     const std::size_t count = list.size();
     for (std::size_t index = 0; index < count && index < list.size(); ++index) {
-        const std::shared_ptr<ISelfUpdate> subscriber = list[index];
         // One subscriber's failure is logged and the others are still updated in this pass.
         Isolated([&] {
-            if (!subscriber->readyForUpdate() || subscriber->updateID() == passNumber) return;
+            // Most subscribers wait or are done for this pass: they are asked without taking a share.
+            const ISelfUpdate& waiting = *list[index];
+            if (!waiting.readyForUpdate() || waiting.updateID() == passNumber) return;
+            const std::shared_ptr<ISelfUpdate> subscriber = list[index];
             updater.frameID = passNumber;
             subscriber->UpdateFrame(updater);
             subscriber->SetUpdateID(passNumber);

@@ -5,6 +5,7 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
 #include "framework/core/spaces/SpacePhysicalItem3D.h"
+#include "framework/core/types/KindCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,8 @@ namespace Korvane::Jobs {
 
 std::optional<Engine::Vector2>
 VisibilitySpecifiedJob::ItemPosition(const std::shared_ptr<IVisibilitySpecified>& item) const {
-    if (const auto flat = std::dynamic_pointer_cast<Spaces::SpacePhysicalItem>(item)) return flat->position();
-    if (const auto solid = std::dynamic_pointer_cast<Spaces::SpacePhysicalItem3D>(item)) {
+    if (const auto flat = KindPointerCast<Spaces::SpacePhysicalItem>(item)) return flat->position();
+    if (const auto solid = KindPointerCast<Spaces::SpacePhysicalItem3D>(item)) {
         const Engine::Vector3 at = solid->position();
         return Engine::Vector2{at.x, at.y};
     }
@@ -63,7 +64,7 @@ void VisibilitySpecifiedJob::CatchInSpace(const std::shared_ptr<Spaces::Space>& 
 }
 
 bool VisibilitySpecifiedJob::IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) {
-    const auto item = std::dynamic_pointer_cast<IVisibilitySpecified>(subscriber);
+    const auto item = KindPointerCast<IVisibilitySpecified>(subscriber);
     if (!item || !ItemPosition(item)) return false;
     if (camera) SetVisibility(item, RealVisibility(item));
     return true;

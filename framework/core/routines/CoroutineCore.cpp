@@ -201,10 +201,12 @@ bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Rou
     bool anyComplete = false;
     // A member index, not an iterator: an immediate StopAll inside a step shrinks the list and moves it.
     while (next < list.size()) {
-        const std::shared_ptr<Routine> routine = list[next];
-        if (negative != (routine->Order() < 0)) break;
+        const Routine& waiting = *list[next];
+        if (negative != (waiting.Order() < 0)) break;
         ++next;
-        if (routine->GetLoop() != loop) continue;
+        // Most routines of a core step in another loop: they are passed over without taking a share.
+        if (waiting.GetLoop() != loop) continue;
+        const std::shared_ptr<Routine> routine = list[next - 1];
         routine->Update();
         anyComplete = anyComplete || routine->IsComplete();
     }

@@ -31,9 +31,6 @@ bool MatchCoordinate(std::string_view text, std::size_t start, std::string_view&
 
 void int2::ThrowNull() { throw NullReferenceException(); }
 
-int2 int2::operator+(Side side) const { return *this + Sides::ToInt2(side); }
-int2 int2::operator-(Side side) const { return *this - Sides::ToInt2(side); }
-
 bool int2::IsItHit(std::int32_t minX, std::int32_t minY, std::int32_t maxX, std::int32_t maxY) const {
     return minX <= X() && X() <= maxX && minY <= Y() && Y() <= maxY;
 }

@@ -99,9 +99,9 @@ public:
                 Wrap(static_cast<std::uint32_t>(Y()) * static_cast<std::uint32_t>(k))};
     }
     /// Moved by the side's step; a value that is not a single side raises NullReferenceException.
-    int2 operator+(Side side) const;
+    inline int2 operator+(Side side) const;
     /// Moved against the side's step; a value that is not a single side raises NullReferenceException.
-    int2 operator-(Side side) const;
+    inline int2 operator-(Side side) const;
 
     /// Moved up by s cells; the null coordinate stays null.
     constexpr int2 Up(std::int32_t s) const { return Moved(0, s); }
@@ -174,3 +174,7 @@ template <> struct std::hash<Korvane::Utilities::int2> {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(value.GetHashCode()));
     }
 };
+
+// The side steps are defined inline in Side.h, which needs the class above: every walk over the board
+// steps to a neighbour, and a call for each step costs more than the step.
+#include "framework/core/values/Side.h"

@@ -137,4 +137,7 @@ public:
     static std::int32_t ToAngle(Side side);
 };
 
+inline int2 int2::operator+(Side side) const { return *this + Sides::ToInt2(side); }
+inline int2 int2::operator-(Side side) const { return *this - Sides::ToInt2(side); }
+
 } // namespace Korvane::Utilities

@@ -64,7 +64,7 @@ std::vector<CandidateMove> MoveSearch::Find(const Core::LevelGameplay& gameplay)
 
 std::vector<CandidateMove> MoveSearch::Swaps(const Core::MatchThreeGameplay& gameplay) {
     std::vector<CandidateMove> found;
-    for (const auto& move : gameplay.FindMoves().ToVector()) found.push_back({{move.A, move.B}, move.potencial});
+    for (const auto& move : gameplay.RateMoves()) found.push_back({{move.A, move.B}, move.potencial});
     return found;
 }
 

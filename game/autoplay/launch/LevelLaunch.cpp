@@ -7,6 +7,7 @@
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/input/TouchControl.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/stores/Storage.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/pages/Page.h"
@@ -73,11 +74,11 @@ void WatchBoards(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast
     space->onAddItem.Add([fast, weakSpace](const std::shared_ptr<Korvane::GameEntity>& added) {
         const auto owner = weakSpace.lock();
         if (!owner) return;
-        if (const auto camera = std::dynamic_pointer_cast<Korvane::Spaces::SpaceCamera>(added)) {
+        if (const auto camera = Korvane::KindPointerCast<Korvane::Spaces::SpaceCamera>(added)) {
             EnsureEngineCamera(*camera, *owner);
             return;
         }
-        const auto field = std::dynamic_pointer_cast<Field>(added);
+        const auto field = Korvane::KindPointerCast<Field>(added);
         if (!field) return;
         if (fast) field->SetSimulation(std::make_shared<Core::FastForwardSimulation>());
         EnsureBoardArea(*owner);

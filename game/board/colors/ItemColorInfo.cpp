@@ -9,15 +9,6 @@ const ItemColorInfo ItemColorInfo::Unknown{ItemColor::KnownRandom, 0};
 const ItemColorInfo ItemColorInfo::None{ItemColor::None, 0};
 const ItemColorInfo ItemColorInfo::Universal{ItemColor::Universal, 0};
 
-bool ItemColorInfo::IsMatchWith(std::int32_t id) const {
-    return type == ItemColor::Universal || (type == ItemColor::Known && ID == id);
-}
-
-bool ItemColorInfo::IsMatchWith(const ItemColorInfo& other) const {
-    if (!IsMatchableColor() || !other.IsMatchableColor()) return false;
-    return type == ItemColor::Universal || other.type == ItemColor::Universal || ID == other.ID;
-}
-
 bool ItemColorInfo::operator==(const ItemColorInfo& other) const {
     if (type != other.type) return false;
     return type != ItemColor::Known || ID == other.ID;

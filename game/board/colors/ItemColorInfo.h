@@ -42,9 +42,14 @@ public:
     /// True for KnownRandom and Known.
     bool IsKnown() const { return type == ItemColor::KnownRandom || type == ItemColor::Known; }
     /// True when this colour is Universal, or Known with that ID.
-    bool IsMatchWith(std::int32_t id) const;
+    bool IsMatchWith(std::int32_t id) const {
+        return type == ItemColor::Universal || (type == ItemColor::Known && ID == id);
+    }
     /// True when both colours are matchable and either is Universal or their IDs are equal.
-    bool IsMatchWith(const ItemColorInfo& other) const;
+    bool IsMatchWith(const ItemColorInfo& other) const {
+        if (!IsMatchableColor() || !other.IsMatchableColor()) return false;
+        return type == ItemColor::Universal || other.type == ItemColor::Universal || ID == other.ID;
+    }
 
     /// The same kind and, for Known, the same ID; the IDs of other kinds are ignored.
     bool operator==(const ItemColorInfo& other) const;

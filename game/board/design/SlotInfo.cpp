@@ -171,7 +171,7 @@ std::shared_ptr<ContentInfo> SlotInfo::GetCurrentContent() const {
 
 ItemColorInfo SlotInfo::GetCurrentColor() const {
     const auto current = GetCurrentContent();
-    if (!current || !Korvane::KindCast<const IColored>(current->Reference.get())) return ItemColorInfo::None;
+    if (!current || !Korvane::IsKind<IColored>(current->Reference.get())) return ItemColorInfo::None;
     const auto colored = current->GetVariable<ColoredVariable>();
     return colored ? colored->info : ItemColorInfo::None;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/text/ISerializable.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 namespace KMatchThree::Core {
@@ -43,14 +42,8 @@ public:
     }
     /// The first variable that is a T, or none.
     template <class T> std::shared_ptr<T> GetVariable() {
-        for (const auto& variable : Variables()) {
-            // A final class is found by its exact type, without walking the class graph.
-            if constexpr (std::is_final_v<T>) {
-                if (variable && typeid(*variable) == typeid(T)) return std::static_pointer_cast<T>(variable);
-            } else if (auto typed = std::dynamic_pointer_cast<T>(variable)) {
-                return typed;
-            }
-        }
+        for (const auto& variable : Variables())
+            if (auto typed = Korvane::KindPointerCast<T>(variable)) return typed;
         return nullptr;
     }
 

@@ -6,28 +6,11 @@ namespace KMatchThree::Core {
 
 using Korvane::Utilities::int2;
 
-namespace {
-
-const std::shared_ptr<Slot>& NoSlot() {
-    static const std::shared_ptr<Slot> none;
-    return none;
-}
-
-} // namespace
-
-const std::shared_ptr<Slot>& SlotMap::Find(int2 coordinate) const { return Find(coordinate.X(), coordinate.Y()); }
-
-const std::shared_ptr<Slot>& SlotMap::Find(std::int32_t x, std::int32_t y) const {
+const std::shared_ptr<Slot>& SlotMap::FindSlow(std::int32_t x, std::int32_t y) const {
     if (!gridReady) BuildGrid();
-    if (!gridUsed) {
-        const auto found = tree.find(int2(x, y));
-        return found == tree.end() ? NoSlot() : found->second;
-    }
-    const std::int64_t column = static_cast<std::int64_t>(x) - left;
-    const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
-    if (column < 0 || row < 0 || column >= width || row >= height) return NoSlot();
-    const auto* entry = grid[static_cast<std::size_t>(row * width + column)];
-    return entry ? *entry : NoSlot();
+    if (gridUsed) return Find(x, y);
+    const auto found = tree.find(int2(x, y));
+    return found == tree.end() ? none : found->second;
 }
 
 void SlotMap::BuildGrid() const {

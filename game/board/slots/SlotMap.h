@@ -122,14 +122,29 @@ public:
 
     /// The slot at a coordinate, or none; the null coordinate raises NullReferenceException as the
     /// tree's order does.
-    const std::shared_ptr<Slot>& Find(Korvane::Utilities::int2 coordinate) const;
+    const std::shared_ptr<Slot>& Find(Korvane::Utilities::int2 coordinate) const {
+        return Find(coordinate.X(), coordinate.Y());
+    }
     /// The slot at a column and row, or none: Find for loops that step through the grid in plain
     /// numbers, which spares them building a coordinate for every cell they look at.
-    const std::shared_ptr<Slot>& Find(std::int32_t x, std::int32_t y) const;
+    const std::shared_ptr<Slot>& Find(std::int32_t x, std::int32_t y) const {
+        // The rules look up a few cells around every slot they examine: the grid's answer stays inline.
+        if (!gridReady || !gridUsed) [[unlikely]]
+            return FindSlow(x, y);
+        const std::int64_t column = static_cast<std::int64_t>(x) - left;
+        const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
+        if (column < 0 || row < 0 || column >= width || row >= height) return none;
+        const auto* entry = grid[static_cast<std::size_t>(row * width + column)];
+        return entry ? *entry : none;
+    }
 
 private:
     void Changed() { gridReady = false; }
     void BuildGrid() const;
+    // Find after a change of the coordinates, or on a map too wide for the grid.
+    const std::shared_ptr<Slot>& FindSlow(std::int32_t x, std::int32_t y) const;
+
+    static inline const std::shared_ptr<Slot> none;
 
     // Boards are small; a map spread wider than this keeps to the tree.
     static constexpr std::int64_t largestGrid = 1 << 16;

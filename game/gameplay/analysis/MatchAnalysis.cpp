@@ -85,13 +85,6 @@ std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorI
     return static_cast<std::size_t>(length);
 }
 
-// Appends the line's pieces, which LineLength counted.
-void AppendLine(std::vector<std::shared_ptr<SlotContent>>& contents, const Slots& registry, const Walk& walk,
-                std::size_t length, const ItemColorInfo& color) {
-    for (std::int32_t distance = 1; distance <= static_cast<std::int32_t>(length); ++distance)
-        contents.push_back(*MatchingPiece(registry, walk.X(distance), walk.Y(distance), color));
-}
-
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
 Korvane::Utilities::area MaskArea(const Slots& registry) {
     if (!registry.fieldArea.IsNull()) return registry.fieldArea;
@@ -123,22 +116,21 @@ bool MatchAnalysis::MatchesAt(int2 coordinate, const ItemColorInfo& color) const
 }
 
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const {
-    if (!slot || !slot->IsAlive() || slot->hasThroughableTopLayer) return nullptr;
-    const auto content = slot->currentContent;
-    if (!IsAlive(content) || !IsColoured(content) || IsBlock(content)) return nullptr;
+    const SlotContent* content = MatchableAt(slot.get());
+    if (!content) return nullptr;
     const ItemColorInfo color = content->colorInfo;
 
     if (color.type == ItemColor::Universal) {
         if (!tryUniversal) return nullptr;
         std::shared_ptr<MatchThreeSolution> best;
         {
-            ColourRestore restore(content);
+            ColourRestore restore(slot->currentContent);
             for (Side side : Sides::straight) {
                 const auto near = (*slot)[side];
                 if (!near) continue;
                 const auto& nearContent = near->currentContent;
                 if (!IsColoured(nearContent) || !nearContent->colorInfo.IsKnown()) continue;
-                content->colorInfo = nearContent->colorInfo;
+                slot->currentContent->colorInfo = nearContent->colorInfo;
                 auto found = Analyse(slot, false);
                 if (found && (!best || found->potential > best->potential)) best = std::move(found);
             }
@@ -146,44 +138,101 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
         return best;
     }
 
+    const Shape shape = ShapeAt(*slot, color);
+    if (shape.type == SolutionType::None) return nullptr;
+    std::vector<std::shared_ptr<SlotContent>> contents;
+    contents.reserve(shape.Cells());
+    contents.push_back(slot->currentContent);
+    shape.ForEachCell(*registry, [&contents](const std::shared_ptr<SlotContent>& cell) { contents.push_back(cell); });
+    auto solution = std::make_shared<MatchThreeSolution>(std::move(contents), liveContext);
+    solution->type = shape.type;
+    solution->center = slot->coordinate;
+    solution->colorInfo = color;
+    return solution;
+}
+
+std::int32_t MatchAnalysis::PotentialAt(Slot& slot) const {
+    const SlotContent* content = MatchableAt(&slot);
+    if (!content) return 0;
+    const ItemColorInfo color = content->colorInfo;
+    if (color.type != ItemColor::Universal) return Distinct(slot, ShapeAt(slot, color));
+
+    // As the solution of the best colour: a later side wins only with a greater potential.
+    std::int32_t best = 0;
+    ColourRestore restore(slot.currentContent);
+    for (Side side : Sides::straight) {
+        const auto& near = slot[side];
+        if (!near) continue;
+        const auto& nearContent = near->currentContent;
+        if (!IsColoured(nearContent) || !nearContent->colorInfo.IsKnown()) continue;
+        slot.currentContent->colorInfo = nearContent->colorInfo;
+        best = std::max(best, Distinct(slot, ShapeAt(slot, nearContent->colorInfo)));
+    }
+    return best;
+}
+
+const SlotContent* MatchAnalysis::MatchableAt(const Slot* slot) {
+    if (!slot || !slot->IsAlive() || slot->hasThroughableTopLayer) return nullptr;
+    const auto& content = slot->currentContent;
+    if (!IsAlive(content) || !IsColoured(content) || IsBlock(content)) return nullptr;
+    return content.get();
+}
+
+std::int32_t MatchAnalysis::Distinct(const Slot& slot, const Shape& shape) const {
+    if (shape.type == SolutionType::None) return 0;
+    // The solution's potential counts each content once, as its constructor keeps them; the cells
+    // are few, so a list on the stack holds them on every board but a huge one.
+    std::array<const SlotContent*, 64> onStack{};
+    std::vector<const SlotContent*> onHeap;
+    const SlotContent** seen = onStack.data();
+    if (shape.Cells() > onStack.size()) {
+        onHeap.resize(shape.Cells());
+        seen = onHeap.data();
+    }
+    std::size_t count = 0;
+    const auto note = [seen, &count](const SlotContent* cell) {
+        if (std::find(seen, seen + count, cell) == seen + count) seen[count++] = cell;
+    };
+    note(slot.currentContent.get());
+    shape.ForEachCell(*registry, [&note](const std::shared_ptr<SlotContent>& cell) { note(cell.get()); });
+    return static_cast<std::int32_t>(count);
+}
+
+MatchAnalysis::Shape MatchAnalysis::ShapeAt(const Slot& slot, const ItemColorInfo& color) const {
     // The line lengths come first and the pieces only for a match, so a cell that matches nothing
     // (most of a settled board) costs a few lookups and allocates nothing.
-    const int2 origin = slot->coordinate;
-    const std::array<Walk, 4> walks = {
-        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
-        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
-    std::array<std::size_t, 4> lengths{};
+    Shape shape;
+    shape.origin = slot.coordinate;
+    shape.color = color;
+    const Walk walks[4] = {
+        Walk(shape.origin, Sides::ToInt2(Sides::straight[0])), Walk(shape.origin, Sides::ToInt2(Sides::straight[1])),
+        Walk(shape.origin, Sides::ToInt2(Sides::straight[2])), Walk(shape.origin, Sides::ToInt2(Sides::straight[3]))};
     bool anyNear = false;
-    for (std::size_t index = 0; index < walks.size(); ++index) {
-        lengths[index] = LineLength(*registry, walks[index], color);
-        anyNear = anyNear || lengths[index] > 0;
+    for (std::size_t index = 0; index < 4; ++index) {
+        shape.lengths[index] = LineLength(*registry, walks[index], color);
+        anyNear = anyNear || shape.lengths[index] > 0;
     }
-    if (!anyNear) return nullptr;
+    if (!anyNear) return shape;
 
     // A square at a side is the side's neighbour, the diagonal after it and the next side's
     // neighbour, counter-clockwise; its cells come in that order.
-    std::array<std::array<const std::shared_ptr<SlotContent>*, 3>, 4> squareCells{};
-    std::array<bool, 4> squareAt{};
     bool anySquare = false;
     if (squares)
-        for (std::size_t index = 0; index < Sides::straight.size(); ++index) {
-            const std::size_t next = (index + 1) % Sides::straight.size();
-            if (lengths[index] == 0 || lengths[next] == 0) continue;
+        for (std::size_t index = 0; index < 4; ++index) {
+            const std::size_t next = (index + 1) % 4;
+            if (shape.lengths[index] == 0 || shape.lengths[next] == 0) continue;
             // The diagonal between two straight sides is the sum of their steps.
             const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
             const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
-            const auto* corner = MatchingPiece(*registry, cornerX, cornerY, color);
-            if (!corner) continue;
-            squareCells[index] = {MatchingPiece(*registry, walks[index].X(1), walks[index].Y(1), color), corner,
-                                  MatchingPiece(*registry, walks[next].X(1), walks[next].Y(1), color)};
-            squareAt[index] = true;
+            if (!MatchingPiece(*registry, cornerX, cornerY, color)) continue;
+            shape.squareAt[index] = true;
             anySquare = true;
         }
 
-    const std::size_t right = lengths[0];
-    const std::size_t top = lengths[1];
-    const std::size_t left = lengths[2];
-    const std::size_t bottom = lengths[3];
+    const std::size_t right = shape.lengths[0];
+    const std::size_t top = shape.lengths[1];
+    const std::size_t left = shape.lengths[2];
+    const std::size_t bottom = shape.lengths[3];
     SolutionType type = SolutionType::None;
     const std::size_t horizontal = right + left;
     const std::size_t vertical = top + bottom;
@@ -191,35 +240,44 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
     if (vertical >= 2) type |= SolutionType::Vertical;
     if (horizontal >= 4 || vertical >= 4) type |= SolutionType::Lined_5;
     if (anySquare) type |= SolutionType::Square;
-    if (type == SolutionType::None) return nullptr;
-
-    std::vector<std::shared_ptr<SlotContent>> contents;
-    contents.reserve(1 + horizontal + vertical + 12);
-    contents.push_back(content);
-    if (HasFlags(type, SolutionType::Horizontal)) {
-        AppendLine(contents, *registry, walks[0], right, color);
-        AppendLine(contents, *registry, walks[2], left, color);
-    }
-    if (HasFlags(type, SolutionType::Vertical)) {
-        AppendLine(contents, *registry, walks[1], top, color);
-        AppendLine(contents, *registry, walks[3], bottom, color);
-    }
-    if (HasFlags(type, SolutionType::Square))
-        for (std::size_t index = 0; index < squareAt.size(); ++index)
-            if (squareAt[index])
-                for (const auto* cell : squareCells[index]) contents.push_back(*cell);
     if (HasFlags(type, SolutionType::Cross)) {
         const bool endOfHorizontal = right == 0 || left == 0;
         const bool endOfVertical = top == 0 || bottom == 0;
         type |= endOfHorizontal && endOfVertical ? SolutionType::Cross_L : SolutionType::Cross_T;
     }
-
-    auto solution = std::make_shared<MatchThreeSolution>(std::move(contents), liveContext);
-    solution->type = type;
-    solution->center = origin;
-    solution->colorInfo = color;
-    return solution;
+    shape.type = type;
+    return shape;
 }
+
+template <class Visit> void MatchAnalysis::Shape::ForEachCell(const Slots& registry, Visit&& visit) const {
+    const Walk walks[4] = {
+        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
+        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
+    const auto line = [&](std::size_t index) {
+        for (std::int32_t distance = 1; distance <= static_cast<std::int32_t>(lengths[index]); ++distance)
+            visit(*MatchingPiece(registry, walks[index].X(distance), walks[index].Y(distance), color));
+    };
+    if (HasFlags(type, SolutionType::Horizontal)) {
+        line(0);
+        line(2);
+    }
+    if (HasFlags(type, SolutionType::Vertical)) {
+        line(1);
+        line(3);
+    }
+    if (HasFlags(type, SolutionType::Square))
+        for (std::size_t index = 0; index < 4; ++index) {
+            if (!squareAt[index]) continue;
+            const std::size_t next = (index + 1) % 4;
+            const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
+            const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
+            visit(*MatchingPiece(registry, walks[index].X(1), walks[index].Y(1), color));
+            visit(*MatchingPiece(registry, cornerX, cornerY, color));
+            visit(*MatchingPiece(registry, walks[next].X(1), walks[next].Y(1), color));
+        }
+}
+
+std::size_t MatchAnalysis::Shape::Cells() const { return 1 + lengths[0] + lengths[1] + lengths[2] + lengths[3] + 12; }
 
 std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() const {
     std::vector<std::shared_ptr<MatchThreeSolution>> found;

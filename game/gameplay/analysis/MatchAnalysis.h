@@ -3,6 +3,9 @@
 #include "game/gameplay/analysis/MatchThreeCombination.h"
 #include "game/gameplay/analysis/MatchThreeSolution.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +45,9 @@ public:
     void ChooseBomb(MatchThreeSolution& solution,
                     const std::vector<std::shared_ptr<MatchThreeCombination>>& combinations,
                     const std::vector<std::shared_ptr<Chip>>& lastSwaped) const;
+    /// The potential of MatchAnaliz's solution at the slot, 0 for none, without building it: for searches
+    /// that only rate. A universal chip's colour is tried and put back, as there.
+    std::int32_t PotentialAt(Slot& slot) const;
     /// Whether a new power-up chip may take the place of the content.
     static bool CanMakeBomb(const std::shared_ptr<SlotContent>& content);
 
@@ -58,7 +64,28 @@ public:
     const std::shared_ptr<Korvane::ContentManager::LiveContext>& context() const { return liveContext; }
 
 private:
+    // What a match of one colour at a slot takes: the runs of matching pieces along the four straight
+    // sides (right, top, left, bottom), the squares, and the shape; the pieces are read again by
+    // ForEachCell, in the order a solution lists them.
+    struct Shape {
+        Korvane::Utilities::int2 origin;
+        ItemColorInfo color;
+        std::array<std::size_t, 4> lengths{};
+        std::array<bool, 4> squareAt{};
+        SolutionType type = SolutionType::None;
+
+        // Every piece of the match but the slot's own, repetitions included.
+        template <class Visit> void ForEachCell(const Slots& registry, Visit&& visit) const;
+        // At least as many as ForEachCell visits, plus one.
+        std::size_t Cells() const;
+    };
+
     std::shared_ptr<MatchThreeSolution> Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const;
+    // The slot's content when a match may start there: alive, coloured, no block, under no see-through layer.
+    static const SlotContent* MatchableAt(const Slot* slot);
+    Shape ShapeAt(const Slot& slot, const ItemColorInfo& color) const;
+    // The number of distinct pieces of the shape's match, the slot's own included.
+    std::int32_t Distinct(const Slot& slot, const Shape& shape) const;
 
     std::shared_ptr<Slots> registry;
     std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext;

@@ -1,5 +1,6 @@
 #include "game/gameplay/jumping/SlotRating.h"
 
+#include "framework/core/types/KindCast.h"
 #include "game/board/generators/ChipGenerator.h"
 #include "game/board/powerups/BombChipBase.h"
 #include "game/board/slots/Slot.h"
@@ -95,10 +96,10 @@ std::int32_t SlotRating::RateSlot(const std::shared_ptr<Slot>& slot) {
     // in the other. A piece a mix has used up (marked destroyed, gone once the mix ends) is no
     // target either: the fast simulation strikes the empty slot it leaves, the general one sees it
     // go during the flight and chooses again.
-    if (!content || content->destroying || content->destroyed || dynamic_cast<const JumpingBomb*>(content.get()) ||
-        dynamic_cast<const ChipGenerator*>(content.get()) || content->birthDate >= lastMatchDate)
+    if (!content || content->destroying || content->destroyed || Korvane::IsKind<JumpingBomb>(content.get()) ||
+        Korvane::IsKind<ChipGenerator>(content.get()) || content->birthDate >= lastMatchDate)
         return shunned;
-    return dynamic_cast<const BombChipBase*>(content.get()) ? 1 : 0;
+    return Korvane::IsKind<BombChipBase>(content.get()) ? 1 : 0;
 }
 
 } // namespace KMatchThree::Core

@@ -19,6 +19,9 @@ using Korvane::Utilities::Side;
 
 namespace {
 
+// The search pairs each slot with its right neighbour in one pass and with its top one in the next.
+constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
+
 bool Playable(const std::shared_ptr<Slot>& slot) {
     return slot && slot->IsInteractable() && !slot->isChained && Korvane::IsKind<Chip>(slot->currentContent.get());
 }
@@ -76,67 +79,144 @@ std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotConte
 MoveFinder::MoveFinder(MatchAnalysis analysis, std::vector<std::shared_ptr<ChipMixRecipe>> mixes)
     : analysis(std::move(analysis)), mixes(std::move(mixes)) {}
 
+// Which slots a player may move, asked once a search: the search meets each slot four times (first and
+// neighbour in both passes), and each question locks the board's field. A slot found at its own
+// coordinate is answered from the grid; any other (a neighbour link to elsewhere) is asked again.
+struct MoveFinder::Playables {
+    explicit Playables(const Slots& registry) {
+        if (registry.all.empty()) return;
+        left = right = registry.all.begin()->first.X();
+        bottom = top = registry.all.begin()->first.Y();
+        for (const auto& [coordinate, slot] : registry.all) {
+            left = std::min(left, coordinate.X());
+            right = std::max(right, coordinate.X());
+            bottom = std::min(bottom, coordinate.Y());
+            top = std::max(top, coordinate.Y());
+        }
+        width = static_cast<std::int64_t>(right) - left + 1;
+        const std::int64_t height = static_cast<std::int64_t>(top) - bottom + 1;
+        if (width * height > largest) return;
+        cells.assign(static_cast<std::size_t>(width * height), Cell{});
+        for (const auto& [coordinate, slot] : registry.all)
+            if (slot) cells[Index(coordinate.X(), coordinate.Y())] = {slot.get(), Playable(slot)};
+    }
+
+    bool Of(const std::shared_ptr<Slot>& slot) const {
+        if (!slot) return false;
+        const std::int32_t x = slot->coordinate.X();
+        const std::int32_t y = slot->coordinate.Y();
+        if (!cells.empty() && x >= left && x <= right && y >= bottom && y <= top) {
+            const Cell& cell = cells[Index(x, y)];
+            if (cell.slot == slot.get()) return cell.playable;
+        }
+        return Playable(slot);
+    }
+
+private:
+    struct Cell {
+        const Slot* slot = nullptr;
+        bool playable = false;
+    };
+    // A map spread wider than this asks every slot each time.
+    static constexpr std::int64_t largest = 1 << 16;
+
+    std::size_t Index(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom) * width +
+                                        (static_cast<std::int64_t>(x) - left));
+    }
+
+    std::vector<Cell> cells;
+    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
+    std::int64_t width = 0;
+};
+
+std::optional<MatchThreeMove> MoveFinder::Try(const MatchAnalysis& rules,
+                                              const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
+                                              const std::shared_ptr<Slot>& slot, Side axis, const Playables* playables,
+                                              bool withSolutions) {
+    if (playables ? !playables->Of(slot) : !Playable(slot)) return std::nullopt;
+    const auto near = (*slot)[axis];
+    if (playables ? !playables->Of(near) : !Playable(near)) return std::nullopt;
+    const auto& first = slot->currentContent;
+    const auto& second = near->currentContent;
+    MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
+    const bool mix = !recipes.empty() && ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
+    if (mix || SwapActivated(first) || SwapActivated(second)) {
+        move.potencial = mix ? 1000 : 100;
+        if (withSolutions) move.solution = PairSolution(first, second, rules.context());
+        return move;
+    }
+    // Swapping two chips of one colour changes nothing, but a universal chip matches every colour and
+    // may have no other move.
+    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
+        first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
+        return std::nullopt;
+    if (!MayMatchAt(rules, *slot, *near, *second, *first) && !MayMatchAt(rules, *near, *slot, *first, *second))
+        return std::nullopt;
+    if (!withSolutions) {
+        LookedSwap exchange(*slot, *near);
+        move.potencial = rules.PotentialAt(*slot) + rules.PotentialAt(*near);
+    } else {
+        std::shared_ptr<MatchThreeSolution> atSlot, atNear;
+        {
+            LookedSwap exchange(*slot, *near);
+            atSlot = rules.MatchAnaliz(slot);
+            atNear = rules.MatchAnaliz(near);
+        }
+        if (atSlot) move.potencial += atSlot->potential;
+        if (atNear) move.potencial += atNear->potential;
+        if (atSlot && atNear)
+            move.solution = atSlot->potential > atNear->potential ? atSlot : atNear;
+        else
+            move.solution = atSlot ? atSlot : atNear;
+    }
+    if (move.potencial > 0) return move;
+    return std::nullopt;
+}
+
 Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
     using Sequence = Korvane::Extensions::Sequence<MatchThreeMove>;
-    const MatchAnalysis rules = analysis;
-    const auto recipes = mixes;
-    return Sequence([rules, recipes]() -> Sequence::Producer {
+    const MoveFinder finder = *this;
+    return Sequence([finder]() -> Sequence::Producer {
+        // The walk holds the slots: a caller may change the board between two moves it takes.
         struct Walk {
             std::vector<std::shared_ptr<Slot>> slots;
             std::size_t pass = 0;
             std::size_t index = 0;
         };
         auto walk = std::make_shared<Walk>();
-        if (rules.slots())
-            for (const auto& [coordinate, slot] : rules.slots()->all) walk->slots.push_back(slot);
-        return [rules, recipes, walk]() -> std::optional<MatchThreeMove> {
-            static constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
+        if (finder.analysis.slots())
+            for (const auto& [coordinate, slot] : finder.analysis.slots()->all) walk->slots.push_back(slot);
+        return [finder, walk]() -> std::optional<MatchThreeMove> {
             for (; walk->pass < axes.size(); ++walk->pass, walk->index = 0)
                 while (walk->index < walk->slots.size()) {
                     const auto& slot = walk->slots[walk->index++];
-                    if (!Playable(slot)) continue;
-                    const auto near = (*slot)[axes[walk->pass]];
-                    if (!Playable(near)) continue;
-                    const auto first = slot->currentContent;
-                    const auto second = near->currentContent;
-                    MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
-                    const bool mix =
-                        !recipes.empty() && ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
-                    if (mix || SwapActivated(first) || SwapActivated(second)) {
-                        move.potencial = mix ? 1000 : 100;
-                        move.solution = PairSolution(first, second, rules.context());
+                    if (auto move = Try(finder.analysis, finder.mixes, slot, axes[walk->pass], nullptr, true))
                         return move;
-                    }
-                    // Swapping two chips of one colour changes nothing, but a universal chip matches every
-                    // colour and may have no other move.
-                    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
-                        first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
-                        continue;
-                    if (!MayMatchAt(rules, *slot, *near, *second, *first) &&
-                        !MayMatchAt(rules, *near, *slot, *first, *second))
-                        continue;
-                    std::shared_ptr<MatchThreeSolution> atSlot, atNear;
-                    {
-                        LookedSwap exchange(*slot, *near);
-                        atSlot = rules.MatchAnaliz(slot);
-                        atNear = rules.MatchAnaliz(near);
-                    }
-                    if (atSlot) move.potencial += atSlot->potential;
-                    if (atNear) move.potencial += atNear->potential;
-                    if (atSlot && atNear)
-                        move.solution = atSlot->potential > atNear->potential ? atSlot : atNear;
-                    else
-                        move.solution = atSlot ? atSlot : atNear;
-                    if (move.potencial > 0) return move;
                 }
             return std::nullopt;
         };
     });
 }
 
+std::vector<MatchThreeMove> MoveFinder::Ratings() const {
+    std::vector<MatchThreeMove> found;
+    if (!analysis.slots()) return found;
+    // Nothing runs between two trials, so the registry is walked as it stands.
+    const Playables playables(*analysis.slots());
+    for (const Side axis : axes)
+        for (const auto& [coordinate, slot] : analysis.slots()->all)
+            if (auto move = Try(analysis, mixes, slot, axis, &playables, false)) found.push_back(std::move(*move));
+    return found;
+}
+
 bool MoveFinder::AnyMove() const {
-    const auto moves = FindMoves();
-    return moves.begin() != moves.end();
+    if (!analysis.slots()) return false;
+    // The first move is mostly near the start: asking the slots met is cheaper than the whole grid.
+    for (const Side axis : axes)
+        for (const auto& [coordinate, slot] : analysis.slots()->all)
+            if (Try(analysis, mixes, slot, axis, nullptr, false)) return true;
+    return false;
 }
 
 void MoveFinder::TemporarySwap(const Slots& slots, const MatchThreeMove& move) {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "framework/core/extensions/Sequence.h"
+#include "framework/core/values/Side.h"
 #include "game/gameplay/analysis/MatchAnalysis.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/moves/MatchThreeMove.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace KMatchThree::Core {
 
+class Slot;
 class Slots;
 
 /// The move search of the swap mode: every swap of two neighbouring chips that would make a mix, set
@@ -23,6 +26,9 @@ public:
     /// Every trial exchange is undone before the next move is produced, so a walk stopped at any
     /// point leaves the board as it was.
     Korvane::Extensions::Sequence<MatchThreeMove> FindMoves() const;
+    /// The moves FindMoves produces, in its order and with its ratings, but without their solutions: for
+    /// searches that only compare ratings.
+    std::vector<MatchThreeMove> Ratings() const;
     /// Whether the search produces any move; stops at the first.
     bool AnyMove() const;
     /// Exchanges the chips of the move's two slots without animation; nothing when either has no chip.
@@ -32,6 +38,15 @@ public:
     static std::vector<MatchThreeMove> HintCandidates(std::vector<MatchThreeMove> moves);
 
 private:
+    struct Playables;
+
+    // The move of a slot and its neighbour along the axis, if it is one, with its solution when asked
+    // for; the slots are asked whether they are playable unless the search's answers are given.
+    static std::optional<MatchThreeMove> Try(const MatchAnalysis& rules,
+                                             const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
+                                             const std::shared_ptr<Slot>& slot, Korvane::Utilities::Side axis,
+                                             const Playables* playables, bool withSolutions);
+
     MatchAnalysis analysis;
     std::vector<std::shared_ptr<ChipMixRecipe>> mixes;
 };

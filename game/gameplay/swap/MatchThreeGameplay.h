@@ -153,6 +153,8 @@ public:
     static bool CanMakeBomb(const std::shared_ptr<SlotContent>& content);
     /// The possible moves, rated, produced lazily.
     Korvane::Extensions::Sequence<Move> FindMoves() const;
+    /// The moves FindMoves produces, rated, without their solutions.
+    std::vector<Move> RateMoves() const;
     /// Exchanges the chips of the move's slots without animation.
     void TemporarySwap(const Move& move) const;
 

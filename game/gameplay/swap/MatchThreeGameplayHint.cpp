@@ -14,6 +14,11 @@ Korvane::Extensions::Sequence<MatchThreeMove> MatchThreeGameplay::FindMoves() co
     return MoveFinder(Analysis(), mixes).FindMoves();
 }
 
+std::vector<MatchThreeMove> MatchThreeGameplay::RateMoves() const {
+    if (!slots) return {};
+    return MoveFinder(Analysis(), mixes).Ratings();
+}
+
 void MatchThreeGameplay::TemporarySwap(const Move& move) const {
     if (slots) MoveFinder::TemporarySwap(*slots, move);
 }

@@ -5,6 +5,7 @@
 #include "framework/core/input/TouchControl.h"
 #include "framework/core/input/TouchStory.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/EasingFunctions.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
@@ -41,7 +42,7 @@ bool Contains(const std::vector<std::shared_ptr<Slot>>& list, const std::shared_
 }
 
 bool IsColoured(const std::shared_ptr<SlotContent>& content) {
-    return content && dynamic_cast<const IColored*>(content.get()) != nullptr;
+    return content && Korvane::IsKind<IColored>(content.get());
 }
 
 std::vector<std::shared_ptr<SlotContent>> ContentsOf(const std::vector<std::shared_ptr<Slot>>& group) {
@@ -245,7 +246,7 @@ std::shared_ptr<ChipMixRecipe> MatchClickGameplay::TappedMix(std::shared_ptr<Chi
     for (const auto& [side, near] : matchingSlot->nearSlot) {
         const auto slot = near.lock();
         if (!Sides::IsStraight(side) || !slot || !slot->IsAlive()) continue;
-        if (!std::dynamic_pointer_cast<Chip>(slot->currentContent)) continue;
+        if (!Korvane::IsKind<Chip>(slot->currentContent.get())) continue;
         auto chip = slot->GetContent<Chip>();
         if (!chip) continue;
         // For a pair shared by several neighbours the first in map order counts.

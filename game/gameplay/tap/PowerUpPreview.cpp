@@ -1,6 +1,7 @@
 #include "game/gameplay/tap/PowerUpPreview.h"
 
 #include "engine/ui/sprites/SpriteSheet.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/kinds/IContentWithOverlay.h"
 #include "game/board/powerups/BombChipBase.h"
@@ -8,9 +9,7 @@
 
 namespace KMatchThree::Core {
 
-bool PowerUpPreview::IsPowerUp(const SlotContent* content) {
-    return dynamic_cast<const BombChipBase*>(content) != nullptr;
-}
+bool PowerUpPreview::IsPowerUp(const SlotContent* content) { return Korvane::IsKind<BombChipBase>(content); }
 
 std::shared_ptr<SlotContent> PowerUpPreview::Prototype(const std::string& id) {
     if (id.empty()) return nullptr;
@@ -28,7 +27,7 @@ std::shared_ptr<Engine::Sprite> PowerUpPreview::OverlayOf(const std::string& id)
 }
 
 bool PowerUpPreview::CanShowOverlay(const SlotContent* content) {
-    return dynamic_cast<const IContentWithOverlay*>(content) && !IsPowerUp(content);
+    return Korvane::IsKind<IContentWithOverlay>(content) && !IsPowerUp(content);
 }
 
 void PowerUpPreview::SetOverlay(SlotContent& content, std::shared_ptr<Engine::Sprite> sprite) {

@@ -70,6 +70,9 @@ TEST_F(MatchAnalysisTest, FindsTheShapeAtOneSlot) {
         SetUp();
         Picture(test.picture);
         const auto solution = Analysis(test.squares).MatchAnaliz(At(test.slot.X(), test.slot.Y()));
+        // The rating without a solution counts the same distinct pieces.
+        EXPECT_EQ(Analysis(test.squares).PotentialAt(*At(test.slot.X(), test.slot.Y())),
+                  static_cast<int>(test.contents.size()));
         if (test.contents.empty()) {
             EXPECT_EQ(solution, nullptr);
             continue;
@@ -104,6 +107,8 @@ TEST_F(MatchAnalysisTest, UniversalChipTakesTheColourOfTheGreaterMatch) {
     EXPECT_EQ(solution->potential, 5);
     EXPECT_EQ(static_cast<int>(solution->type), static_cast<int>(V | F));
     EXPECT_EQ(chip->colorInfo, ItemColorInfo::Universal);
+    EXPECT_EQ(Analysis().PotentialAt(*At(0, 0)), 5);
+    EXPECT_EQ(chip->colorInfo, ItemColorInfo::Universal);
 }
 
 TEST_F(MatchAnalysisTest, UniversalChipKeepsTheFirstSideOnEqualMatches) {
@@ -118,6 +123,7 @@ TEST_F(MatchAnalysisTest, UniversalChipKeepsTheFirstSideOnEqualMatches) {
 TEST_F(MatchAnalysisTest, UniversalChipBesideNoKnownColourHasNoSolution) {
     Picture({"UU."});
     EXPECT_EQ(Analysis().MatchAnaliz(At(0, 0)), nullptr);
+    EXPECT_EQ(Analysis().PotentialAt(*At(0, 0)), 0);
     EXPECT_EQ(ContentAt(0, 0)->colorInfo, ItemColorInfo::Universal);
 }
 

@@ -54,6 +54,14 @@ TEST_F(MoveFinderTest, FindsAndRatesEveryMoveInSearchOrder) {
         {"a mix pair is rated 1000 before the power-up", {"SSG"}, {{{0, 0}, {1, 0}, 1000}, {{1, 0}, {2, 0}, 100}}},
         {"two chips of one colour are never a move of their own", {"RRB"}, {}},
         {"a universal chip's only move is beside a chip it also matches", {"URGG"}, {{{0, 0}, {1, 0}, 3}}},
+        {"a square that shares pieces with a line counts each piece once",
+         {"RRB", "RGR", "BRB"},
+         {{{0, 0}, {1, 0}, 3},
+          {{0, 1}, {1, 1}, 3},
+          {{1, 1}, {2, 1}, 5},
+          {{1, 0}, {1, 1}, 5},
+          {{1, 1}, {1, 2}, 3},
+          {{2, 1}, {2, 2}, 3}}},
         {"a chained chip is never moved", {"RRgR", "GBGB"}, {}},
         {"no move on an empty board", {"..", ".."}, {}},
     };
@@ -69,6 +77,14 @@ TEST_F(MoveFinderTest, FindsAndRatesEveryMoveInSearchOrder) {
             EXPECT_EQ(Contents(), before);
         }
         EXPECT_EQ(moves, test.moves);
+        // The ratings alone: the same moves in the same order, and no solution built.
+        std::vector<Found> rated;
+        for (const auto& move : Finder().Ratings()) {
+            rated.push_back({move.A, move.B, move.potencial});
+            EXPECT_EQ(move.solution, nullptr);
+        }
+        EXPECT_EQ(rated, test.moves);
+        EXPECT_EQ(Contents(), before);
         EXPECT_EQ(Finder().AnyMove(), !test.moves.empty());
         EXPECT_EQ(Picture(), test.picture);
     }
