@@ -45,6 +45,20 @@ private:
     std::shared_ptr<SlotContent> content;
 };
 
+// Gives the slot's universal chip the known colour of each straight neighbour in turn, calling try_
+// with that colour, and puts the universal colour back after the last, even when a trial throws.
+template <class Try> void WithNeighbourColours(Slot& slot, Try&& try_) {
+    ColourRestore restore(slot.currentContent);
+    for (Side side : Sides::straight) {
+        const auto& near = slot[side];
+        if (!near) continue;
+        const auto& nearContent = near->currentContent;
+        if (!IsColoured(nearContent) || !nearContent->colorInfo.IsKnown()) continue;
+        slot.currentContent->colorInfo = nearContent->colorInfo;
+        try_(nearContent->colorInfo);
+    }
+}
+
 // The piece at a column and row that matches the colour, as the analysis counts it; none otherwise.
 // The colour is compared before the kind casts: on a settled board most cells a walk reaches have
 // another colour, and the comparison is a few loads where a cast is a search.
@@ -123,18 +137,10 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
     if (color.type == ItemColor::Universal) {
         if (!tryUniversal) return nullptr;
         std::shared_ptr<MatchThreeSolution> best;
-        {
-            ColourRestore restore(slot->currentContent);
-            for (Side side : Sides::straight) {
-                const auto near = (*slot)[side];
-                if (!near) continue;
-                const auto& nearContent = near->currentContent;
-                if (!IsColoured(nearContent) || !nearContent->colorInfo.IsKnown()) continue;
-                slot->currentContent->colorInfo = nearContent->colorInfo;
-                auto found = Analyse(slot, false);
-                if (found && (!best || found->potential > best->potential)) best = std::move(found);
-            }
-        }
+        WithNeighbourColours(*slot, [&](const ItemColorInfo&) {
+            auto found = Analyse(slot, false);
+            if (found && (!best || found->potential > best->potential)) best = std::move(found);
+        });
         return best;
     }
 
@@ -159,15 +165,8 @@ std::int32_t MatchAnalysis::PotentialAt(Slot& slot) const {
 
     // As the solution of the best colour: a later side wins only with a greater potential.
     std::int32_t best = 0;
-    ColourRestore restore(slot.currentContent);
-    for (Side side : Sides::straight) {
-        const auto& near = slot[side];
-        if (!near) continue;
-        const auto& nearContent = near->currentContent;
-        if (!IsColoured(nearContent) || !nearContent->colorInfo.IsKnown()) continue;
-        slot.currentContent->colorInfo = nearContent->colorInfo;
-        best = std::max(best, Distinct(slot, ShapeAt(slot, nearContent->colorInfo)));
-    }
+    WithNeighbourColours(
+        slot, [&](const ItemColorInfo& tried) { best = std::max(best, Distinct(slot, ShapeAt(slot, tried))); });
     return best;
 }
 
