@@ -3,8 +3,10 @@
 #include "engine/display/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/text/Label.h"
+#include "engine/ui/text/TextLayout.h"
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
 #include "framework/ui/composed/ComposedPage.h"
 #include "framework/ui/pages/Page.h"
@@ -63,6 +65,12 @@ protected:
         return found;
     }
     // Open level 1 and wait until the box and the hand are shown.
+    // A guide's line as the box shows it: "[nl]" breaks the line.
+    static std::string LineBreaks(std::string text) {
+        for (std::size_t at = text.find("[nl]"); at != std::string::npos; at = text.find("[nl]", at))
+            text.replace(at, 4, "\n");
+        return text;
+    }
     void OpenFirstLevel() {
         Open("1");
         ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
@@ -120,10 +128,9 @@ TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows)
     EXPECT_EQ(dialogue->characters[Dialogue::Side::Left]->characterID, "owl");
     const auto box = dialogue->dialogueBox;
     EXPECT_EQ(box->transform()->parent(), screen->Part("TutorialPanel/BoxUp")->transform());
-    const std::string line = Korvane::Localizations::Localization::localized("dialogue/first_swap/swap");
-    ASSERT_NE(line.find("[nl]"), std::string::npos);
     ASSERT_TRUE(box->label);
-    EXPECT_EQ(box->label->text(), line.substr(0, line.find("[nl]")) + "\n" + line.substr(line.find("[nl]") + 4));
+    EXPECT_EQ(box->label->text(),
+              LineBreaks(Korvane::Localizations::Localization::localized("dialogue/first_swap/swap")));
 
     // The hand keeps to the line between the two slots of the guided swap.
     const auto hand = Hand();
@@ -165,6 +172,62 @@ TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows)
 
 // The skip button of the box ends the guided swap at once: the hand goes, every swap is taken again,
 // and the later steps show nothing and leave nothing on the screen.
+
+// Every guide's line in every shipped language fits the box it is shown in: no more lines than the box holds, and
+// no part between two breaks wraps with a lone word on its last line (a line break written too late for the box).
+TEST_F(TutorialLevelsTest, EveryGuideLineFitsTheBoxWithoutALoneWord) {
+    using Korvane::Localizations::Language;
+    using Korvane::Localizations::LanguageContent;
+    OpenFirstLevel();
+    const auto label = RunDialogue()->dialogueBox->label;
+    ASSERT_TRUE(label);
+    const Engine::Rect rect = label->GetPixelAdjustedRect();
+    const auto lay = [&](const std::string& text) {
+        return Engine::UI::LayoutText(*label->font(), {Engine::UI::TextSpan{text, true, false, {}, 1}},
+                                      label->fontSize(), label->lineSpacing(), rect.width);
+    };
+    for (const Language language : {Language::English, Language::German}) {
+        const auto table = LanguageContent::LoadFast(language, false);
+        ASSERT_TRUE(table);
+        int lines = 0;
+        for (const auto& [key, text] : *table) {
+            if (key.rfind("dialogue/", 0) != 0) continue;
+            ++lines;
+            EXPECT_LE(lay(LineBreaks(text)).height, rect.height + 0.5f) << key << " does not fit: " << text;
+            std::size_t from = 0;
+            for (std::size_t to = 0; to != std::string::npos; from = to + 4) {
+                to = text.find("[nl]", from);
+                const std::string part = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+                const auto layout = lay(part);
+                if (layout.lines.size() < 2) continue;
+                std::string last;
+                for (const auto& run : layout.lines.back().runs) last += run.text;
+                const auto start = last.find_first_not_of(' ');
+                EXPECT_TRUE(start != std::string::npos && last.find(' ', start) != std::string::npos &&
+                            last.find_first_not_of(' ', last.find(' ', start)) != std::string::npos)
+                    << key << " leaves \"" << last << "\" alone on a line: " << text;
+            }
+        }
+        EXPECT_GT(lines, 0) << "no guide lines read";
+        // The box's buttons shrink their word to their width rather than cut it ("Überspringen").
+        const auto box = RunDialogue()->dialogueBox;
+        const std::vector<std::pair<std::shared_ptr<Engine::GameObject>, std::string>> buttons = {
+            {box->goSkip, "tutorial/skip"},      {box->goNext, "tutorial/next"},
+            {box->goDone, "tutorial/done"},      {box->goSkip_Down, "tutorial/skip"},
+            {box->goNext_Down, "tutorial/next"}, {box->goDone_Down, "tutorial/done"}};
+        for (const auto& [button, key] : buttons) {
+            ASSERT_TRUE(button) << key;
+            const auto word = button->GetComponentInChildren<Engine::UI::Label>(true);
+            ASSERT_TRUE(word) << key;
+            word->SetText((*table)[key]);
+            const float width =
+                Engine::UI::LayoutText(*word->font(), {Engine::UI::TextSpan{word->text(), true, false, {}, 1}},
+                                       word->fontSizeUsedForBestFit(), word->lineSpacing(), std::nullopt)
+                    .width;
+            EXPECT_LE(width, word->GetPixelAdjustedRect().width + 0.5f) << key << ": " << word->text();
+        }
+    }
+}
 TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
     OpenFirstLevel();
     ASSERT_TRUE(screen->Part("TutorialPanel/BoxUp/DialogueBox/SkipDown")->activeInHierarchy());
