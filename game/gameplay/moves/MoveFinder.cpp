@@ -1,5 +1,7 @@
 #include "game/gameplay/moves/MoveFinder.h"
 
+#include "game/gameplay/moves/SwapRatingGrid.h"
+
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/pieces/Chip.h"
@@ -202,11 +204,31 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
 std::vector<MatchThreeMove> MoveFinder::Ratings() const {
     std::vector<MatchThreeMove> found;
     if (!analysis.slots()) return found;
-    // Nothing runs between two trials, so the registry is walked as it stands.
-    const Playables playables(*analysis.slots());
+    // Nothing runs between two trials, so the registry is walked as it stands and read once.
+    SwapRatingGrid grid(*analysis.slots(), mixes, analysis.squaresMatch());
+    if (!grid.Usable()) {
+        const Playables playables(*analysis.slots());
+        for (const Side axis : axes)
+            for (const auto& [coordinate, slot] : analysis.slots()->all)
+                if (auto move = Try(analysis, mixes, slot, axis, &playables, false)) found.push_back(std::move(*move));
+        return found;
+    }
     for (const Side axis : axes)
-        for (const auto& [coordinate, slot] : analysis.slots()->all)
-            if (auto move = Try(analysis, mixes, slot, axis, &playables, false)) found.push_back(std::move(*move));
+        for (const auto& [coordinate, slot] : analysis.slots()->all) {
+            if (!slot || !grid.Playable(*slot)) continue;
+            const auto near = (*slot)[axis];
+            if (!near) continue;
+            const bool held = grid.Holds(*near);
+            const std::int32_t rating = held ? grid.Rate(*slot, *near) : SwapRatingGrid::Rated::askBoard;
+            if (rating == SwapRatingGrid::Rated::none) continue;
+            if (rating != SwapRatingGrid::Rated::askBoard) {
+                found.push_back({slot->coordinate, near->coordinate, nullptr, rating});
+                continue;
+            }
+            // The board tries a universal chip's colours itself, and puts its colour back as it does.
+            if (auto move = Try(analysis, mixes, slot, axis, nullptr, false)) found.push_back(std::move(*move));
+            grid.Reread(*slot, held ? *near : *slot);
+        }
     return found;
 }
 
