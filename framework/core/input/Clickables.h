@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/input/ICastable.h"
+#include "framework/core/types/KindCast.h"
 
 #include <memory>
 #include <optional>
@@ -40,12 +41,14 @@ public:
         const Engine::Vector2 point = GetPoint(world);
         std::shared_ptr<C> best;
         std::optional<float> bestDistance;
-        for (const auto& entry : Snapshot()) {
-            auto typed = std::dynamic_pointer_cast<C>(entry);
+        // The finger asks every frame it moves: the entries are read in place, with the kept cast.
+        for (const auto& weak : all) {
+            const auto entry = weak.lock();
+            C* typed = KindCast<C>(entry.get());
             if (!typed || !Reaches(*entry, point, threshold)) continue;
             const float distance = Engine::Vector2::Distance(entry->position(), point);
             if (!bestDistance || distance < *bestDistance) {
-                best = std::move(typed);
+                best = std::shared_ptr<C>(entry, typed);
                 bestDistance = distance;
             }
         }

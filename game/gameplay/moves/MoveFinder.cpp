@@ -201,7 +201,11 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
     });
 }
 
-std::vector<MatchThreeMove> MoveFinder::Ratings() const {
+std::vector<MatchThreeMove> MoveFinder::Ratings() const { return Rate(false); }
+
+bool MoveFinder::AnyMove() const { return !Rate(true).empty(); }
+
+std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
     std::vector<MatchThreeMove> found;
     if (!analysis.slots()) return found;
     // Nothing runs between two trials, so the registry is walked as it stands and read once.
@@ -210,7 +214,10 @@ std::vector<MatchThreeMove> MoveFinder::Ratings() const {
         const Playables playables(*analysis.slots());
         for (const Side axis : axes)
             for (const auto& [coordinate, slot] : analysis.slots()->all)
-                if (auto move = Try(analysis, mixes, slot, axis, &playables, false)) found.push_back(std::move(*move));
+                if (auto move = Try(analysis, mixes, slot, axis, &playables, false)) {
+                    found.push_back(std::move(*move));
+                    if (firstOnly) return found;
+                }
         return found;
     }
     for (const Side axis : axes)
@@ -223,22 +230,14 @@ std::vector<MatchThreeMove> MoveFinder::Ratings() const {
             if (rating == SwapRatingGrid::Rated::none) continue;
             if (rating != SwapRatingGrid::Rated::askBoard) {
                 found.push_back({slot->coordinate, near->coordinate, nullptr, rating});
-                continue;
+            } else {
+                // The board tries a universal chip's colours itself, and puts its colour back as it does.
+                if (auto move = Try(analysis, mixes, slot, axis, nullptr, false)) found.push_back(std::move(*move));
+                grid.Reread(*slot, held ? *near : *slot);
             }
-            // The board tries a universal chip's colours itself, and puts its colour back as it does.
-            if (auto move = Try(analysis, mixes, slot, axis, nullptr, false)) found.push_back(std::move(*move));
-            grid.Reread(*slot, held ? *near : *slot);
+            if (firstOnly && !found.empty()) return found;
         }
     return found;
-}
-
-bool MoveFinder::AnyMove() const {
-    if (!analysis.slots()) return false;
-    // The first move is mostly near the start: asking the slots met is cheaper than the whole grid.
-    for (const Side axis : axes)
-        for (const auto& [coordinate, slot] : analysis.slots()->all)
-            if (Try(analysis, mixes, slot, axis, nullptr, false)) return true;
-    return false;
 }
 
 void MoveFinder::TemporarySwap(const Slots& slots, const MatchThreeMove& move) {

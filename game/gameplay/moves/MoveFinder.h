@@ -40,6 +40,9 @@ public:
 private:
     struct Playables;
 
+    // The rated moves in search order; only the first when firstOnly.
+    std::vector<MatchThreeMove> Rate(bool firstOnly) const;
+
     // The move of a slot and its neighbour along the axis, if it is one, with its solution when asked
     // for; the slots are asked whether they are playable unless the search's answers are given.
     static std::optional<MatchThreeMove> Try(const MatchAnalysis& rules,
