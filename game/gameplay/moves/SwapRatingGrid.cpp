@@ -11,6 +11,7 @@
 #include "game/board/slots/Slots.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace KMatchThree::Core {
@@ -29,11 +30,41 @@ bool Matches(ItemColor type, std::int32_t id, ItemColor otherType, std::int32_t 
     return type == ItemColor::Universal || otherType == ItemColor::Universal || id == otherID;
 }
 
+// What the grid asks of a content's class, kept per most-derived class: a kind cast searches its own
+// list for every question, and the grid asks four of every cell.
+struct Kinds {
+    bool chip = false;
+    bool coloured = false;
+    bool block = false;
+    bool bomb = false;
+};
+
+Kinds KindsOf(const SlotContent& content) {
+    struct Known {
+        const std::type_info* type;
+        Kinds kinds;
+    };
+    thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(content);
+    for (const Known& entry : known)
+        if (entry.type == type) return entry.kinds;
+    Kinds kinds;
+    kinds.chip = Korvane::IsKind<Chip>(&content);
+    kinds.coloured = Korvane::IsKind<IColored>(&content);
+    kinds.block = Korvane::IsKind<Block>(&content);
+    kinds.bomb = Korvane::IsKind<BombChipBase>(&content);
+    known.push_back({type, kinds});
+    return kinds;
+}
+
 } // namespace
 
 SwapRatingGrid::SwapRatingGrid(const Slots& registry, const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
                                bool squaresMatch)
     : squares(squaresMatch) {
+    Storage& spare = Spare();
+    cells = std::move(spare.cells);
+    keys = std::move(spare.keys);
     if (registry.all.empty()) return;
     left = right = registry.all.begin()->first.X();
     bottom = top = registry.all.begin()->first.Y();
@@ -53,23 +84,8 @@ SwapRatingGrid::SwapRatingGrid(const Slots& registry, const std::vector<std::sha
         steps[side] = static_cast<std::ptrdiff_t>(step.Y()) * width + step.X();
     }
 
-    // Chip IDs become their place in the recipes' list of names: equal names, equal places.
-    for (const auto& recipe : mixRecipes) {
-        if (!recipe) continue;
-        for (const std::string* name : {&recipe->firstChip, &recipe->secondChip})
-            if (std::find(recipeChips.begin(), recipeChips.end(), *name) == recipeChips.end())
-                recipeChips.push_back(*name);
-    }
-    const std::size_t count = recipeChips.size();
-    const auto place = [this](const std::string& name) {
-        return static_cast<std::size_t>(std::find(recipeChips.begin(), recipeChips.end(), name) - recipeChips.begin());
-    };
-    mixes.assign(count * count, false);
-    for (const auto& recipe : mixRecipes) {
-        if (!recipe) continue;
-        mixes[place(recipe->firstChip) * count + place(recipe->secondChip)] = true;
-        mixes[place(recipe->secondChip) * count + place(recipe->firstChip)] = true;
-    }
+    table = RecipeTable::Of(mixRecipes);
+    const std::size_t count = table->names.size();
 
     cells.assign(static_cast<std::size_t>(width * height), Cell{});
     keys.assign(cells.size(), Key{});
@@ -81,25 +97,86 @@ SwapRatingGrid::SwapRatingGrid(const Slots& registry, const std::vector<std::sha
         cell.slotAlive = slot->IsAlive();
         cell.throughable = slot->hasThroughableTopLayer;
         const SlotContent* content = slot->currentContent.get();
-        cell.playable = slot->IsInteractable() && !slot->isChained && Korvane::IsKind<Chip>(content);
         ReadContent(index);
+        cell.playable = content && KindsOf(*content).chip && !slot->isChained && slot->IsInteractable();
         if (!cell.playable) continue;
-        const auto* bomb = Korvane::KindCast<const BombChipBase>(content);
-        cell.swapActivated = bomb && bomb->ActivatesBy(BombActivationType::Swap);
-        if (count > 0) {
-            const std::size_t found = place(content->ID());
-            cell.recipeChip = found == count ? -1 : static_cast<std::int32_t>(found);
+        if (KindsOf(*content).bomb) {
+            const auto* bomb = Korvane::KindCast<const BombChipBase>(content);
+            cell.swapActivated = bomb->ActivatesBy(BombActivationType::Swap);
         }
+        if (count > 0) cell.recipeChip = table->Place(content->ID());
     }
     usable = true;
+}
+
+std::shared_ptr<const SwapRatingGrid::RecipeTable>
+SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes) {
+    // A mode's recipes stay as they are for the whole level: the table is made again only when the
+    // recipes or their chips differ from the last ones of the thread.
+    thread_local std::shared_ptr<RecipeTable> last;
+    const auto same = [&recipes] {
+        if (!last || last->recipes.size() != recipes.size()) return false;
+        for (std::size_t index = 0; index < recipes.size(); ++index) {
+            const ChipMixRecipe* recipe = recipes[index].get();
+            if (last->recipes[index] != recipe) return false;
+            if (recipe &&
+                (last->chips[index].first != recipe->firstChip || last->chips[index].second != recipe->secondChip))
+                return false;
+        }
+        return true;
+    };
+    if (same()) return last;
+
+    auto made = std::make_shared<RecipeTable>();
+    for (const auto& recipe : recipes) {
+        made->recipes.push_back(recipe.get());
+        made->chips.emplace_back(recipe ? recipe->firstChip : std::string(),
+                                 recipe ? recipe->secondChip : std::string());
+        if (!recipe) continue;
+        for (const std::string* name : {&recipe->firstChip, &recipe->secondChip})
+            if (std::find(made->names.begin(), made->names.end(), *name) == made->names.end())
+                made->names.push_back(*name);
+    }
+    const std::size_t count = made->names.size();
+    made->mixes.assign(count * count, false);
+    for (const auto& recipe : recipes) {
+        if (!recipe) continue;
+        const auto first = static_cast<std::size_t>(made->Place(recipe->firstChip));
+        const auto second = static_cast<std::size_t>(made->Place(recipe->secondChip));
+        made->mixes[first * count + second] = true;
+        made->mixes[second * count + first] = true;
+    }
+    last = made;
+    return made;
+}
+
+std::int32_t SwapRatingGrid::RecipeTable::Place(const std::string& id) const {
+    const auto found = std::find(names.begin(), names.end(), id);
+    return found == names.end() ? -1 : static_cast<std::int32_t>(found - names.begin());
+}
+
+bool SwapRatingGrid::RecipeTable::Mixes(std::int32_t first, std::int32_t second) const {
+    return mixes[static_cast<std::size_t>(first) * names.size() + static_cast<std::size_t>(second)];
+}
+
+SwapRatingGrid::~SwapRatingGrid() {
+    Storage& spare = Spare();
+    spare.cells = std::move(cells);
+    spare.keys = std::move(keys);
+}
+
+SwapRatingGrid::Storage& SwapRatingGrid::Spare() {
+    thread_local Storage spare;
+    return spare;
 }
 
 void SwapRatingGrid::ReadContent(std::size_t index) {
     Cell& cell = cells[index];
     const SlotContent* content = cell.slot->currentContent.get();
     cell.content = content;
-    cell.coloured = Korvane::IsKind<IColored>(content);
-    cell.matchable = content && content->IsAlive() && cell.coloured && !Korvane::IsKind<Block>(content);
+    const Kinds kinds = content ? KindsOf(*content) : Kinds{};
+    cell.coloured = kinds.coloured;
+    cell.matchable = content && content->IsAlive() && cell.coloured && !kinds.block;
     cell.colour = content ? content->colorInfo.type : ItemColor::None;
     cell.colourID = content ? content->colorInfo.ID : 0;
     // A piece under a see-through layer joins no match; nor does one of no colour a match may take.
@@ -151,10 +228,8 @@ std::int32_t SwapRatingGrid::Rate(const Slot& a, const Slot& b) {
     Cell& first = cells[atA];
     Cell& second = cells[atB];
     if (!first.playable || !second.playable) return Rated::none;
-    const std::size_t count = recipeChips.size();
     const bool mix =
-        first.recipeChip >= 0 && second.recipeChip >= 0 &&
-        mixes[static_cast<std::size_t>(first.recipeChip) * count + static_cast<std::size_t>(second.recipeChip)];
+        first.recipeChip >= 0 && second.recipeChip >= 0 && table->Mixes(first.recipeChip, second.recipeChip);
     if (mix || first.swapActivated || second.swapActivated) return mix ? 1000 : 100;
     // Two chips of one colour change nothing by swapping, but a universal one matches every colour.
     if (first.coloured && second.coloured && Matches(first.colour, first.colourID, second.colour, second.colourID) &&

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KMatchThree::Core {
@@ -35,6 +36,10 @@ public:
     /// The grid of the registry's slots with the mode's recipes; squares count when squaresMatch.
     SwapRatingGrid(const Slots& registry, const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
                    bool squaresMatch);
+    /// Hands the grid's storage to the next grid of the thread.
+    ~SwapRatingGrid();
+    SwapRatingGrid(const SwapRatingGrid&) = delete;
+    SwapRatingGrid& operator=(const SwapRatingGrid&) = delete;
 
     /// Whether the grid answers for the registry's slots: every one sits at its own coordinate and the
     /// map is not spread too wide.
@@ -84,13 +89,34 @@ private:
     // The count of distinct pieces a match at the cell takes, its own included; 0 for none.
     std::int32_t PotentialAt(std::size_t index) const;
 
+    // Chip IDs as their place in the list of the recipes' chip names (equal names, equal places),
+    // and which two places make a mix.
+    struct RecipeTable {
+        std::vector<const ChipMixRecipe*> recipes;
+        std::vector<std::pair<std::string, std::string>> chips;
+        std::vector<std::string> names;
+        // Row by row.
+        std::vector<bool> mixes;
+
+        static std::shared_ptr<const RecipeTable> Of(const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes);
+        // The place of a chip ID; -1 for a chip of no recipe.
+        std::int32_t Place(const std::string& id) const;
+        bool Mixes(std::int32_t first, std::int32_t second) const;
+    };
+
+    // A search runs every turn or two, and its arrays are too big for the allocator's quick lists:
+    // each grid takes the storage of the last one of its thread.
+    struct Storage {
+        std::vector<Cell> cells;
+        std::vector<Key> keys;
+    };
+    static Storage& Spare();
+
     std::vector<Cell> cells;
     std::vector<Key> keys;
     // The index steps of the four straight sides, in their order.
     std::array<std::ptrdiff_t, 4> steps{};
-    std::vector<std::string> recipeChips;
-    // Whether two recipe chips make a mix, row by row.
-    std::vector<bool> mixes;
+    std::shared_ptr<const RecipeTable> table;
     std::int32_t left = 0, right = 0, bottom = 0, top = 0;
     std::int64_t width = 0;
     bool usable = false;
