@@ -1,5 +1,6 @@
 #include "game/autoplay/bots/MoveSearch.h"
 
+#include "framework/core/types/KindCast.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -82,9 +83,9 @@ struct Walk {
 } // namespace
 
 std::vector<CandidateMove> MoveSearch::Find(const Core::LevelGameplay& gameplay) {
-    if (const auto* swap = dynamic_cast<const Core::MatchThreeGameplay*>(&gameplay)) return Swaps(*swap);
-    if (const auto* tap = dynamic_cast<const Core::MatchClickGameplay*>(&gameplay)) return Taps(*tap);
-    if (const auto* chain = dynamic_cast<const Core::MatchChainGameplay*>(&gameplay)) return Chains(*chain);
+    if (const auto* swap = Korvane::KindCast<const Core::MatchThreeGameplay>(&gameplay)) return Swaps(*swap);
+    if (const auto* tap = Korvane::KindCast<const Core::MatchClickGameplay>(&gameplay)) return Taps(*tap);
+    if (const auto* chain = Korvane::KindCast<const Core::MatchChainGameplay>(&gameplay)) return Chains(*chain);
     return {};
 }
 
