@@ -71,9 +71,7 @@ std::vector<std::shared_ptr<ICastable>> Clickables::Snapshot() const {
 
 bool Clickables::Reaches(const ICastable& item, Engine::Vector2 point, float distance) const {
     if (!item.IsAvaliableForClick(controlMode)) return false;
-    const Engine::Vector2 offset = item.position() - point;
-    return std::abs(offset.x) <= distance && std::abs(offset.y) <= distance &&
-           offset.sqrMagnitude() <= distance * distance;
+    return Within(item.position() - point, distance);
 }
 
 } // namespace Korvane::Controls

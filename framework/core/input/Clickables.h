@@ -3,7 +3,9 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/input/ICastable.h"
+#include "framework/core/types/KindCast.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,12 +42,16 @@ public:
         const Engine::Vector2 point = GetPoint(world);
         std::shared_ptr<C> best;
         std::optional<float> bestDistance;
-        for (const auto& entry : Snapshot()) {
-            auto typed = std::dynamic_pointer_cast<C>(entry);
+        // The finger asks every frame it moves: the entries are read in place, and only the few near
+        // the point are asked their class and whether they take clicks.
+        for (const auto& weak : all) {
+            const auto entry = weak.lock();
+            if (!entry || !Within(entry->position() - point, threshold)) continue;
+            C* typed = KindCast<C>(entry.get());
             if (!typed || !Reaches(*entry, point, threshold)) continue;
             const float distance = Engine::Vector2::Distance(entry->position(), point);
             if (!bestDistance || distance < *bestDistance) {
-                best = std::move(typed);
+                best = std::shared_ptr<C>(entry, typed);
                 bestDistance = distance;
             }
         }
@@ -55,6 +61,10 @@ public:
 private:
     std::vector<std::shared_ptr<ICastable>> Snapshot() const;
     bool Reaches(const ICastable& item, Engine::Vector2 point, float distance) const;
+    static bool Within(Engine::Vector2 offset, float distance) {
+        return std::abs(offset.x) <= distance && std::abs(offset.y) <= distance &&
+               offset.sqrMagnitude() <= distance * distance;
+    }
 };
 
 } // namespace Korvane::Controls

@@ -1,5 +1,6 @@
 #include "game/autoplay/bots/MoveSearch.h"
 
+#include "framework/core/types/KindCast.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace KMatchThree::Autoplay {
 namespace {
@@ -30,35 +32,60 @@ PlayedMove MoveOf(const Path& path) {
     return move;
 }
 
-// Whether the slot may join the path as the chain mode lets it: a matchable colour that matches every
-// slot of the path.
-bool Joins(const Path& path, const std::shared_ptr<Slot>& slot) {
-    if (!slot || !slot->IsAlive() || !slot->GetCurrentColor().IsMatchableColor() || Contains(path, slot)) return false;
-    const Core::ItemColorInfo colour = slot->GetCurrentColor();
-    return std::all_of(path.begin(), path.end(), [&colour](const std::shared_ptr<Slot>& member) {
-        return member->GetCurrentColor().IsMatchWith(colour);
-    });
-}
-
-void Extend(Path& path, Path& best, int& budget) {
-    if (path.size() > best.size()) best = path;
-    for (const Side side : Sides::straight) {
-        if (budget <= 0) return;
-        const auto next = (*path.back())[side];
-        if (!Joins(path, next)) continue;
-        --budget;
-        path.push_back(next);
-        Extend(path, best, budget);
-        path.pop_back();
+// The chain search asks each slot's colour many times over; the board stands still while it runs,
+// so each slot's colour is read once.
+class Colours {
+public:
+    const Core::ItemColorInfo& Of(const Slot& slot) {
+        const auto [entry, added] = known.try_emplace(&slot);
+        if (added) entry->second = slot.GetCurrentColor();
+        return entry->second;
     }
-}
+
+private:
+    std::unordered_map<const Slot*, Core::ItemColorInfo> known;
+};
+
+// A path through the board with each member's colour beside it.
+struct Walk {
+    Path path;
+    std::vector<Core::ItemColorInfo> colours;
+    Path best;
+    int budget = MoveSearch::chainSearchBudget;
+    Colours colourOf;
+
+    // Whether the slot may join the path as the chain mode lets it: a matchable colour that matches
+    // every slot of the path.
+    bool Joins(const std::shared_ptr<Slot>& slot) {
+        if (!slot || !slot->IsAlive()) return false;
+        const Core::ItemColorInfo& colour = colourOf.Of(*slot);
+        if (!colour.IsMatchableColor() || Contains(path, slot)) return false;
+        return std::all_of(colours.begin(), colours.end(),
+                           [&colour](const Core::ItemColorInfo& member) { return member.IsMatchWith(colour); });
+    }
+
+    void Extend() {
+        if (path.size() > best.size()) best = path;
+        for (const Side side : Sides::straight) {
+            if (budget <= 0) return;
+            const auto next = (*path.back())[side];
+            if (!Joins(next)) continue;
+            --budget;
+            path.push_back(next);
+            colours.push_back(colourOf.Of(*next));
+            Extend();
+            path.pop_back();
+            colours.pop_back();
+        }
+    }
+};
 
 } // namespace
 
 std::vector<CandidateMove> MoveSearch::Find(const Core::LevelGameplay& gameplay) {
-    if (const auto* swap = dynamic_cast<const Core::MatchThreeGameplay*>(&gameplay)) return Swaps(*swap);
-    if (const auto* tap = dynamic_cast<const Core::MatchClickGameplay*>(&gameplay)) return Taps(*tap);
-    if (const auto* chain = dynamic_cast<const Core::MatchChainGameplay*>(&gameplay)) return Chains(*chain);
+    if (const auto* swap = Korvane::KindCast<const Core::MatchThreeGameplay>(&gameplay)) return Swaps(*swap);
+    if (const auto* tap = Korvane::KindCast<const Core::MatchClickGameplay>(&gameplay)) return Taps(*tap);
+    if (const auto* chain = Korvane::KindCast<const Core::MatchChainGameplay>(&gameplay)) return Chains(*chain);
     return {};
 }
 
@@ -85,22 +112,28 @@ std::vector<CandidateMove> MoveSearch::Taps(const Core::MatchClickGameplay& game
 std::vector<CandidateMove> MoveSearch::Chains(const Core::MatchChainGameplay& gameplay) {
     std::vector<CandidateMove> found;
     if (!gameplay.slots) return found;
+    Colours colourOf;
     for (const auto& [coordinate, slot] : gameplay.slots->all) {
         if (!slot) continue;
         for (const Side side : {Side::Right, Side::Top})
             // The chain mode takes only slots of a matchable colour into a path, a mix's too.
-            if (const auto near = (*slot)[side]; near && slot->GetCurrentColor().IsMatchableColor() &&
-                                                 near->GetCurrentColor().IsMatchableColor() &&
+            if (const auto near = (*slot)[side]; near && colourOf.Of(*slot).IsMatchableColor() &&
+                                                 colourOf.Of(*near).IsMatchableColor() &&
                                                  gameplay.GetMixRecipe(slot, near))
                 found.push_back({{coordinate, near->coordinate}, mixRating});
     }
+    Walk walk;
+    walk.colourOf = std::move(colourOf);
     for (const auto& [coordinate, slot] : gameplay.slots->all) {
-        if (!Joins({}, slot)) continue;
-        Path path = {slot};
-        Path best;
-        int budget = chainSearchBudget;
-        Extend(path, best, budget);
-        if (best.size() >= 2) found.push_back({MoveOf(best), static_cast<std::int32_t>(best.size())});
+        walk.path.clear();
+        walk.colours.clear();
+        if (!walk.Joins(slot)) continue;
+        walk.path = {slot};
+        walk.colours = {walk.colourOf.Of(*slot)};
+        walk.best.clear();
+        walk.budget = chainSearchBudget;
+        walk.Extend();
+        if (walk.best.size() >= 2) found.push_back({MoveOf(walk.best), static_cast<std::int32_t>(walk.best.size())});
     }
     return found;
 }

@@ -35,16 +35,19 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
             if (!slot) continue;
             AddNumber(coordinate.X());
             AddNumber(coordinate.Y());
-            const auto contents = slot->GetAllContent();
-            AddNumber(static_cast<std::int64_t>(contents.size()));
-            for (const auto& content : contents) {
-                if (!content) continue;
-                AddText(content->ID());
-                AddNumber(static_cast<std::int64_t>(content->colorInfo.type));
-                AddNumber(content->colorInfo.ID);
-                const auto* layered = Korvane::KindCast<const Core::ILayered>(content.get());
-                AddNumber(layered ? layered->layer : -1);
-            }
+            // Every content, stack by stack, read in place: the hash runs every turn.
+            std::size_t count = 0;
+            for (const auto& stack : slot->content) count += stack.second.size();
+            AddNumber(static_cast<std::int64_t>(count));
+            for (const auto& stack : slot->content)
+                for (const auto& content : stack.second) {
+                    if (!content) continue;
+                    AddText(content->ID());
+                    AddNumber(static_cast<std::int64_t>(content->colorInfo.type));
+                    AddNumber(content->colorInfo.ID);
+                    const auto* layered = Korvane::KindCast<const Core::ILayered>(content.get());
+                    AddNumber(layered ? layered->layer : -1);
+                }
         }
     }
     AddNumber(gameplay.score ? gameplay.score->value : 0);

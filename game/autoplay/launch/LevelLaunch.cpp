@@ -117,7 +117,7 @@ std::shared_ptr<Engine::Camera> OpenLevel::Camera() const {
 
 std::shared_ptr<Core::LevelGameplay> OpenLevel::Gameplay() const {
     const auto field = Board();
-    return field ? std::dynamic_pointer_cast<Core::LevelGameplay>(field->gameplay) : nullptr;
+    return field ? Korvane::KindPointerCast<Core::LevelGameplay>(field->gameplay) : nullptr;
 }
 
 const std::vector<std::string>& LevelLaunch::LevelPages() {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/ui/pages/Page.h"
 #include "game/autoplay/bots/AutoplayBot.h"
@@ -115,9 +116,8 @@ void LevelAutoplay::Join(OpenLevel running) {
     result.hash = hash.ToString();
 }
 
-bool LevelAutoplay::Ended() {
+bool LevelAutoplay::Ended(const std::string& page) {
     if (finished) return true;
-    const std::string page = CurrentPage();
     if (page == "LevelComplete") {
         Finish(true);
     } else if (page == "LevelFailed") {
@@ -153,7 +153,7 @@ void LevelAutoplay::NoteTurn(const Core::LevelGameplay& gameplay) {
 }
 
 bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
-    const auto swap = dynamic_cast<Core::MatchThreeGameplay*>(&gameplay);
+    const auto swap = Korvane::KindCast<Core::MatchThreeGameplay>(&gameplay);
     if (swap && swap->swapping) return true;
     if (refusedInARow >= refusalLimit && !Core::PuzzleRun::skipTutorial) {
         // A tutorial step that holds the board for a booster takes no swap; the bot, which uses no
@@ -226,15 +226,18 @@ bool LevelAutoplay::BeforeFrame() {
         finger.Step();
         return true;
     }
-    if (Ended()) return false;
-    if (CurrentPage() == "LevelContinue") {
+    // The page and the board are looked up once a frame: the bot asks them every frame of a level.
+    const std::string page = CurrentPage();
+    if (Ended(page)) return false;
+    if (page == "LevelContinue") {
         AnswerContinue();
         return true;
     }
-    const auto gameplay = level.Gameplay();
+    const auto board = level.Board();
+    const auto gameplay = board ? Korvane::KindPointerCast<Core::LevelGameplay>(board->gameplay) : nullptr;
     if (gameplay) result.moves = gameplay->turns;
     if (!gameplay || !gameplay->IsWaitingForPlayerTurn()) return true;
-    if (const auto swap = std::dynamic_pointer_cast<Core::MatchThreeGameplay>(gameplay); swap && swap->swapping)
+    if (const auto swap = Korvane::KindCast<Core::MatchThreeGameplay>(gameplay.get()); swap && swap->swapping)
         return true;
     if (hands) {
         if (const auto target = hands->PendingTarget(*gameplay)) {
@@ -244,20 +247,19 @@ bool LevelAutoplay::BeforeFrame() {
         }
         if (hands->Busy()) return true;
     }
-    CountWaits();
+    CountWaits(board);
     if (MoveUnanswered(*gameplay)) return true;
     NoteTurn(*gameplay);
     return MakeMove(*gameplay);
 }
 
-void LevelAutoplay::CountWaits() {
-    const auto board = level.Board();
+void LevelAutoplay::CountWaits(const std::shared_ptr<Field>& board) {
     if (!board || board == countedBoard) return;
     countedBoard = board;
     // A wait task is already running when the board is first seen waiting: it counts as the first.
     ++*waits;
     board->events->onStartTask.Add([counter = waits](const std::shared_ptr<Core::LevelGameplayTask>& task) {
-        if (std::dynamic_pointer_cast<Core::WaitTask>(task)) ++*counter;
+        if (Korvane::KindCast<Core::WaitTask>(task.get())) ++*counter;
     });
 }
 

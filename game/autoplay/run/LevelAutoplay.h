@@ -104,11 +104,11 @@ public:
 
 private:
     bool joined = false;
-    bool Ended();
+    bool Ended(const std::string& page);
     void AnswerContinue();
     void NoteTurn(const Core::LevelGameplay& gameplay);
     bool MakeMove(Core::LevelGameplay& gameplay);
-    void CountWaits();
+    void CountWaits(const std::shared_ptr<Field>& board);
     bool MoveUnanswered(const Core::LevelGameplay& gameplay);
     void Finish(bool won, std::string reason = {});
     Engine::Vector2 ScreenOf(const Core::Slot& slot) const;

@@ -7,6 +7,7 @@
 #include "framework/core/input/TouchStory.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceTime.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/EasingFunctions.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
@@ -38,9 +39,7 @@ namespace {
 
 const std::vector<std::shared_ptr<Slot>> noPath;
 
-bool IsColoured(const std::shared_ptr<SlotContent>& content) {
-    return content && dynamic_cast<const IColored*>(content.get()) != nullptr;
-}
+bool IsColoured(const std::shared_ptr<SlotContent>& content) { return Korvane::IsKind<IColored>(content.get()); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/gameplay/moves/MoveFinder.h"
 
+#include "game/gameplay/moves/SwapRatingGrid.h"
+
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/pieces/Chip.h"
@@ -79,64 +81,12 @@ std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotConte
 MoveFinder::MoveFinder(MatchAnalysis analysis, std::vector<std::shared_ptr<ChipMixRecipe>> mixes)
     : analysis(std::move(analysis)), mixes(std::move(mixes)) {}
 
-// Which slots a player may move, asked once a search: the search meets each slot four times (first and
-// neighbour in both passes), and each question locks the board's field. A slot found at its own
-// coordinate is answered from the grid; any other (a neighbour link to elsewhere) is asked again.
-struct MoveFinder::Playables {
-    explicit Playables(const Slots& registry) {
-        if (registry.all.empty()) return;
-        left = right = registry.all.begin()->first.X();
-        bottom = top = registry.all.begin()->first.Y();
-        for (const auto& [coordinate, slot] : registry.all) {
-            left = std::min(left, coordinate.X());
-            right = std::max(right, coordinate.X());
-            bottom = std::min(bottom, coordinate.Y());
-            top = std::max(top, coordinate.Y());
-        }
-        width = static_cast<std::int64_t>(right) - left + 1;
-        const std::int64_t height = static_cast<std::int64_t>(top) - bottom + 1;
-        if (width * height > largest) return;
-        cells.assign(static_cast<std::size_t>(width * height), Cell{});
-        for (const auto& [coordinate, slot] : registry.all)
-            if (slot) cells[Index(coordinate.X(), coordinate.Y())] = {slot.get(), Playable(slot)};
-    }
-
-    bool Of(const std::shared_ptr<Slot>& slot) const {
-        if (!slot) return false;
-        const std::int32_t x = slot->coordinate.X();
-        const std::int32_t y = slot->coordinate.Y();
-        if (!cells.empty() && x >= left && x <= right && y >= bottom && y <= top) {
-            const Cell& cell = cells[Index(x, y)];
-            if (cell.slot == slot.get()) return cell.playable;
-        }
-        return Playable(slot);
-    }
-
-private:
-    struct Cell {
-        const Slot* slot = nullptr;
-        bool playable = false;
-    };
-    // A map spread wider than this asks every slot each time.
-    static constexpr std::int64_t largest = 1 << 16;
-
-    std::size_t Index(std::int32_t x, std::int32_t y) const {
-        return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom) * width +
-                                        (static_cast<std::int64_t>(x) - left));
-    }
-
-    std::vector<Cell> cells;
-    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
-    std::int64_t width = 0;
-};
-
 std::optional<MatchThreeMove> MoveFinder::Try(const MatchAnalysis& rules,
                                               const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
-                                              const std::shared_ptr<Slot>& slot, Side axis, const Playables* playables,
-                                              bool withSolutions) {
-    if (playables ? !playables->Of(slot) : !Playable(slot)) return std::nullopt;
+                                              const std::shared_ptr<Slot>& slot, Side axis, bool withSolutions) {
+    if (!Playable(slot)) return std::nullopt;
     const auto near = (*slot)[axis];
-    if (playables ? !playables->Of(near) : !Playable(near)) return std::nullopt;
+    if (!Playable(near)) return std::nullopt;
     const auto& first = slot->currentContent;
     const auto& second = near->currentContent;
     MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
@@ -191,32 +141,50 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
             for (; walk->pass < axes.size(); ++walk->pass, walk->index = 0)
                 while (walk->index < walk->slots.size()) {
                     const auto& slot = walk->slots[walk->index++];
-                    if (auto move = Try(finder.analysis, finder.mixes, slot, axes[walk->pass], nullptr, true))
-                        return move;
+                    if (auto move = Try(finder.analysis, finder.mixes, slot, axes[walk->pass], true)) return move;
                 }
             return std::nullopt;
         };
     });
 }
 
-std::vector<MatchThreeMove> MoveFinder::Ratings() const {
+std::vector<MatchThreeMove> MoveFinder::Ratings() const { return Rate(false); }
+
+bool MoveFinder::AnyMove() const { return !Rate(true).empty(); }
+
+std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
     std::vector<MatchThreeMove> found;
     if (!analysis.slots()) return found;
-    // Nothing runs between two trials, so the registry is walked as it stands.
-    const Playables playables(*analysis.slots());
+    // Nothing runs between two trials, so the registry is walked as it stands and read once.
+    SwapRatingGrid grid(*analysis.slots(), mixes, analysis.squaresMatch());
+    if (!grid.Usable()) {
+        // A slot away from its coordinate, or a map spread too wide: the slots are asked themselves.
+        for (const Side axis : axes)
+            for (const auto& [coordinate, slot] : analysis.slots()->all)
+                if (auto move = Try(analysis, mixes, slot, axis, false)) {
+                    found.push_back(std::move(*move));
+                    if (firstOnly) return found;
+                }
+        return found;
+    }
     for (const Side axis : axes)
-        for (const auto& [coordinate, slot] : analysis.slots()->all)
-            if (auto move = Try(analysis, mixes, slot, axis, &playables, false)) found.push_back(std::move(*move));
+        for (const auto& [coordinate, slot] : analysis.slots()->all) {
+            if (!slot || !grid.Playable(*slot)) continue;
+            const auto near = (*slot)[axis];
+            if (!near) continue;
+            const bool held = grid.Holds(*near);
+            const std::int32_t rating = held ? grid.Rate(*slot, *near) : SwapRatingGrid::Rated::askBoard;
+            if (rating == SwapRatingGrid::Rated::none) continue;
+            if (rating != SwapRatingGrid::Rated::askBoard) {
+                found.push_back({slot->coordinate, near->coordinate, nullptr, rating});
+            } else {
+                // The board tries a universal chip's colours itself, and puts its colour back as it does.
+                if (auto move = Try(analysis, mixes, slot, axis, false)) found.push_back(std::move(*move));
+                grid.Reread(*slot, held ? *near : *slot);
+            }
+            if (firstOnly && !found.empty()) return found;
+        }
     return found;
-}
-
-bool MoveFinder::AnyMove() const {
-    if (!analysis.slots()) return false;
-    // The first move is mostly near the start: asking the slots met is cheaper than the whole grid.
-    for (const Side axis : axes)
-        for (const auto& [coordinate, slot] : analysis.slots()->all)
-            if (Try(analysis, mixes, slot, axis, nullptr, false)) return true;
-    return false;
 }
 
 void MoveFinder::TemporarySwap(const Slots& slots, const MatchThreeMove& move) {

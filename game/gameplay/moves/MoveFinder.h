@@ -38,14 +38,15 @@ public:
     static std::vector<MatchThreeMove> HintCandidates(std::vector<MatchThreeMove> moves);
 
 private:
-    struct Playables;
+    // The rated moves in search order; only the first when firstOnly.
+    std::vector<MatchThreeMove> Rate(bool firstOnly) const;
 
     // The move of a slot and its neighbour along the axis, if it is one, with its solution when asked
-    // for; the slots are asked whether they are playable unless the search's answers are given.
+    // for.
     static std::optional<MatchThreeMove> Try(const MatchAnalysis& rules,
                                              const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
                                              const std::shared_ptr<Slot>& slot, Korvane::Utilities::Side axis,
-                                             const Playables* playables, bool withSolutions);
+                                             bool withSolutions);
 
     MatchAnalysis analysis;
     std::vector<std::shared_ptr<ChipMixRecipe>> mixes;

@@ -5,6 +5,7 @@
 #include "framework/core/input/TouchControl.h"
 #include "framework/core/input/TouchStory.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/EasingFunctions.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/debug/panel/DebugPanel.h"
@@ -248,7 +249,7 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
     if (!IsPlaying() || !AllowToMove()) return true;
     for (const auto& slot : slotsToUse) {
         if (!slot || !slot->IsAlive() || !slot->IsInteractable() || slot->isChained) return true;
-        const auto chip = std::dynamic_pointer_cast<Chip>(slot->currentContent);
+        const auto* chip = Korvane::KindCast<const Chip>(slot->currentContent.get());
         // A chip that a mix or a blast has already taken stays in its slot until it is gone; moving
         // it again would start a second mix of the same chip.
         if (!chip || chip->destroyed || chip->destroying) return true;
@@ -282,8 +283,8 @@ Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot
     if (a->coordinate.FourSideDistanceTo(b->coordinate) != 1) co_return;
     if (!HeldStraight(*a, b) || !HeldStraight(*b, a)) co_return;
 
-    const auto chipA = std::dynamic_pointer_cast<Chip>(a->currentContent);
-    const auto chipB = std::dynamic_pointer_cast<Chip>(b->currentContent);
+    const auto chipA = Korvane::KindPointerCast<Chip>(a->currentContent);
+    const auto chipB = Korvane::KindPointerCast<Chip>(b->currentContent);
     swapping = true;
     bool success = false;
     chipA->lockPosition = true;
@@ -388,7 +389,7 @@ Korvane::Enumerator MatchThreeGameplay::ActivateByPlayer(BombActivationType type
     std::vector<std::shared_ptr<Slot>> group;
     for (const auto& slot : slotsToUse) {
         const auto content = slot->currentContent;
-        const auto* bomb = dynamic_cast<const BombChipBase*>(content.get());
+        const auto* bomb = Korvane::KindCast<const BombChipBase>(content.get());
         if (!bomb || !bomb->ActivatesBy(type)) continue;
         bombs.push_back(content);
         for (const auto& held :

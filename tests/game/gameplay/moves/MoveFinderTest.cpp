@@ -90,6 +90,35 @@ TEST_F(MoveFinderTest, FindsAndRatesEveryMoveInSearchOrder) {
     }
 }
 
+// The ratings read a flat copy of the board, the solutions read the slots: on boards of every piece
+// the pictures know, holes and missing slots included, both give the same moves in the same order.
+TEST_F(MoveFinderTest, RatingsAgreeWithTheSolutionsOnMixedBoards) {
+    const std::string pieces = "RRRRGGGGBBBYYPUrgb*XSD..#";
+    std::uint32_t draw = 12345;
+    const auto next = [&draw] {
+        draw = draw * 1664525u + 1013904223u;
+        return draw >> 8;
+    };
+    for (int board = 0; board < 300; ++board) {
+        SCOPED_TRACE(board);
+        TearDown();
+        SetUp();
+        const int width = 2 + static_cast<int>(next() % 7);
+        const int height = 2 + static_cast<int>(next() % 7);
+        std::vector<std::string> rows(static_cast<std::size_t>(height));
+        for (auto& row : rows)
+            for (int column = 0; column < width; ++column) row += pieces[next() % pieces.size()];
+        Picture(rows);
+        std::vector<Found> solved;
+        for (const auto& move : Finder().FindMoves()) solved.push_back({move.A, move.B, move.potencial});
+        std::vector<Found> rated;
+        for (const auto& move : Finder().Ratings()) rated.push_back({move.A, move.B, move.potencial});
+        EXPECT_EQ(rated, solved);
+        EXPECT_EQ(Finder().AnyMove(), !solved.empty());
+        EXPECT_EQ(Picture(), rows);
+    }
+}
+
 TEST_F(MoveFinderTest, MoveCarriesTheBetterSolutionOrTheTwoChips) {
     Picture({"GRGG", "RGRR"});
     const auto moves = Finder().FindMoves().ToVector();

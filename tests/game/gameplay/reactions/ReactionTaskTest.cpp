@@ -86,6 +86,23 @@ TEST_F(ReactionTaskTest, FillQueuesTheReactionsOfTheMomentOnceEachInPriorityOrde
     EXPECT_TRUE(log->empty()) << "filling starts nothing";
 }
 
+// The queue keeps the context's reactions between fills: one that enters or leaves the context
+// after a fill counts from the next, and equal priorities keep the context's order.
+TEST_F(ReactionTaskTest, FillSeesReactionsThatEnterOrLeaveTheContextAfterAnEarlierFill) {
+    Add("first", 1, Reaction::Type::Move);
+    Queue()->Fill(Reaction::Type::Move);
+    EXPECT_EQ(Queued(), (Strings{"first"}));
+    Queue()->reactors.clear();
+    const auto second = Add("second", 1, Reaction::Type::Move);
+    Add("third", 1, Reaction::Type::Move);
+    Queue()->Fill(Reaction::Type::Move);
+    EXPECT_EQ(Queued(), (Strings{"first", "second", "third"}));
+    Queue()->reactors.clear();
+    field->fieldContext->Remove(second);
+    Queue()->Fill(Reaction::Type::Move);
+    EXPECT_EQ(Queued(), (Strings{"first", "third"}));
+}
+
 TEST_F(ReactionTaskTest, TheTaskRunsReactionsInOrderAndStopsAtTheFirstThatAsksForGravity) {
     PuzzleRun::enableReaction = true;
     Enter();

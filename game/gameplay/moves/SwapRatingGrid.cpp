@@ -1,0 +1,333 @@
+#include "game/gameplay/moves/SwapRatingGrid.h"
+
+#include "framework/core/types/KindCast.h"
+#include "framework/core/values/Side.h"
+#include "game/board/pieces/Block.h"
+#include "game/board/pieces/Chip.h"
+#include "game/board/powerups/BombChipBase.h"
+#include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
+#include "game/board/slots/Slot.h"
+#include "game/board/slots/Slots.h"
+
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+
+namespace KMatchThree::Core {
+
+using Korvane::Utilities::Sides;
+
+namespace {
+
+// A map spread wider than this is left to the board.
+constexpr std::int64_t largest = 1 << 16;
+
+// ItemColorInfo::IsMatchWith on the plain kind and ID.
+bool Matches(ItemColor type, std::int32_t id, ItemColor otherType, std::int32_t otherID) {
+    const auto matchable = [](ItemColor kind) { return kind == ItemColor::Known || kind == ItemColor::Universal; };
+    if (!matchable(type) || !matchable(otherType)) return false;
+    return type == ItemColor::Universal || otherType == ItemColor::Universal || id == otherID;
+}
+
+// What the grid asks of a content's class, kept per most-derived class: a kind cast searches its own
+// list for every question, and the grid asks four of every cell.
+struct Kinds {
+    bool chip = false;
+    bool coloured = false;
+    bool block = false;
+    bool bomb = false;
+};
+
+Kinds KindsOf(const SlotContent& content) {
+    struct Known {
+        const std::type_info* type;
+        Kinds kinds;
+    };
+    thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(content);
+    for (const Known& entry : known)
+        if (entry.type == type) return entry.kinds;
+    Kinds kinds;
+    kinds.chip = Korvane::IsKind<Chip>(&content);
+    kinds.coloured = Korvane::IsKind<IColored>(&content);
+    kinds.block = Korvane::IsKind<Block>(&content);
+    kinds.bomb = Korvane::IsKind<BombChipBase>(&content);
+    known.push_back({type, kinds});
+    return kinds;
+}
+
+} // namespace
+
+SwapRatingGrid::SwapRatingGrid(const Slots& registry, const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
+                               bool squaresMatch)
+    : squares(squaresMatch) {
+    Storage& spare = Spare();
+    cells = std::move(spare.cells);
+    keys = std::move(spare.keys);
+    if (registry.all.empty()) return;
+    left = right = registry.all.begin()->first.X();
+    bottom = top = registry.all.begin()->first.Y();
+    for (const auto& [coordinate, slot] : registry.all) {
+        // A slot away from its coordinate would be read at two places: the board answers then.
+        if (slot && slot->coordinate != coordinate) return;
+        left = std::min(left, coordinate.X());
+        right = std::max(right, coordinate.X());
+        bottom = std::min(bottom, coordinate.Y());
+        top = std::max(top, coordinate.Y());
+    }
+    width = static_cast<std::int64_t>(right) - left + 3;
+    const std::int64_t height = static_cast<std::int64_t>(top) - bottom + 3;
+    if (width * height > largest) return;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const auto step = Sides::ToInt2(Sides::straight[side]);
+        steps[side] = static_cast<std::ptrdiff_t>(step.Y()) * width + step.X();
+    }
+
+    table = RecipeTable::Of(mixRecipes);
+    const std::size_t count = table->names.size();
+
+    cells.assign(static_cast<std::size_t>(width * height), Cell{});
+    keys.assign(cells.size(), Key{});
+    for (const auto& [coordinate, slot] : registry.all) {
+        if (!slot) continue;
+        const std::size_t index = Index(coordinate.X(), coordinate.Y());
+        Cell& cell = cells[index];
+        cell.slot = slot.get();
+        cell.slotAlive = slot->IsAlive();
+        cell.throughable = slot->hasThroughableTopLayer;
+        const SlotContent* content = slot->currentContent.get();
+        ReadContent(index);
+        cell.playable = content && KindsOf(*content).chip && !slot->isChained && slot->IsInteractable();
+        if (!cell.playable) continue;
+        if (KindsOf(*content).bomb) {
+            const auto* bomb = Korvane::KindCast<const BombChipBase>(content);
+            cell.swapActivated = bomb->ActivatesBy(BombActivationType::Swap);
+        }
+        if (count > 0) cell.recipeChip = table->Place(content->ID());
+    }
+    usable = true;
+}
+
+std::shared_ptr<const SwapRatingGrid::RecipeTable>
+SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes) {
+    // A mode's recipes stay as they are for the whole level: the table is made again only when the
+    // recipes or their chips differ from the last ones of the thread.
+    thread_local std::shared_ptr<RecipeTable> last;
+    const auto same = [&recipes] {
+        if (!last || last->recipes.size() != recipes.size()) return false;
+        for (std::size_t index = 0; index < recipes.size(); ++index) {
+            const ChipMixRecipe* recipe = recipes[index].get();
+            if (last->recipes[index] != recipe) return false;
+            if (recipe &&
+                (last->chips[index].first != recipe->firstChip || last->chips[index].second != recipe->secondChip))
+                return false;
+        }
+        return true;
+    };
+    if (same()) return last;
+
+    auto made = std::make_shared<RecipeTable>();
+    for (const auto& recipe : recipes) {
+        made->recipes.push_back(recipe.get());
+        made->chips.emplace_back(recipe ? recipe->firstChip : std::string(),
+                                 recipe ? recipe->secondChip : std::string());
+        if (!recipe) continue;
+        for (const std::string* name : {&recipe->firstChip, &recipe->secondChip})
+            if (std::find(made->names.begin(), made->names.end(), *name) == made->names.end())
+                made->names.push_back(*name);
+    }
+    const std::size_t count = made->names.size();
+    made->mixes.assign(count * count, false);
+    for (const auto& recipe : recipes) {
+        if (!recipe) continue;
+        const auto first = static_cast<std::size_t>(made->Place(recipe->firstChip));
+        const auto second = static_cast<std::size_t>(made->Place(recipe->secondChip));
+        made->mixes[first * count + second] = true;
+        made->mixes[second * count + first] = true;
+    }
+    last = made;
+    return made;
+}
+
+std::int32_t SwapRatingGrid::RecipeTable::Place(const std::string& id) const {
+    const auto found = std::find(names.begin(), names.end(), id);
+    return found == names.end() ? -1 : static_cast<std::int32_t>(found - names.begin());
+}
+
+bool SwapRatingGrid::RecipeTable::Mixes(std::int32_t first, std::int32_t second) const {
+    return mixes[static_cast<std::size_t>(first) * names.size() + static_cast<std::size_t>(second)];
+}
+
+SwapRatingGrid::~SwapRatingGrid() {
+    Storage& spare = Spare();
+    spare.cells = std::move(cells);
+    spare.keys = std::move(keys);
+}
+
+SwapRatingGrid::Storage& SwapRatingGrid::Spare() {
+    thread_local Storage spare;
+    return spare;
+}
+
+void SwapRatingGrid::ReadContent(std::size_t index) {
+    Cell& cell = cells[index];
+    const SlotContent* content = cell.slot->currentContent.get();
+    cell.content = content;
+    const Kinds kinds = content ? KindsOf(*content) : Kinds{};
+    cell.coloured = kinds.coloured;
+    cell.matchable = content && content->IsAlive() && cell.coloured && !kinds.block;
+    cell.colour = content ? content->colorInfo.type : ItemColor::None;
+    cell.colourID = content ? content->colorInfo.ID : 0;
+    // A piece under a see-through layer joins no match; nor does one of no colour a match may take.
+    const bool joins =
+        !cell.throughable && cell.matchable && (cell.colour == ItemColor::Known || cell.colour == ItemColor::Universal);
+    keys[index] = joins ? Key{cell.colourID, cell.colour} : Key{};
+}
+
+bool SwapRatingGrid::Inside(std::int32_t x, std::int32_t y) const {
+    return x >= left && x <= right && y >= bottom && y <= top;
+}
+
+std::size_t SwapRatingGrid::Index(std::int32_t x, std::int32_t y) const {
+    return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom + 1) * width +
+                                    (static_cast<std::int64_t>(x) - left + 1));
+}
+
+std::size_t SwapRatingGrid::IndexOf(const Slot& slot) const { return Index(slot.coordinate.X(), slot.coordinate.Y()); }
+
+bool SwapRatingGrid::Holds(const Slot& slot) const {
+    return usable && Inside(slot.coordinate.X(), slot.coordinate.Y()) && cells[IndexOf(slot)].slot == &slot;
+}
+
+bool SwapRatingGrid::Playable(const Slot& slot) const { return cells[IndexOf(slot)].playable; }
+
+// Whether a match of the known colour takes the cell's piece in.
+bool SwapRatingGrid::Matching(std::size_t index, std::int32_t colourID) const {
+    const Key& key = keys[index];
+    return key.colour == ItemColor::Universal || (key.colour == ItemColor::Known && key.colourID == colourID);
+}
+
+// As the board's search: the chip moving into the target may match there only beside a piece of its
+// colour that stays; a chip without a plain colour, or one the leaving chip matches, may always.
+bool SwapRatingGrid::MayMatchAt(std::size_t target, std::size_t source, const Cell& moving, const Cell& leaving) const {
+    if (!moving.coloured || moving.colour == ItemColor::Universal) return true;
+    if (!leaving.coloured || Matches(leaving.colour, leaving.colourID, moving.colour, moving.colourID)) return true;
+    // A colour still to be drawn matches nothing.
+    if (moving.colour != ItemColor::Known) return false;
+    for (const std::ptrdiff_t step : steps) {
+        const auto at = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(target) + step);
+        if (at != source && Matching(at, moving.colourID)) return true;
+    }
+    return false;
+}
+
+std::int32_t SwapRatingGrid::Rate(const Slot& a, const Slot& b) {
+    const std::size_t atA = IndexOf(a);
+    const std::size_t atB = IndexOf(b);
+    Cell& first = cells[atA];
+    Cell& second = cells[atB];
+    if (!first.playable || !second.playable) return Rated::none;
+    const bool mix =
+        first.recipeChip >= 0 && second.recipeChip >= 0 && table->Mixes(first.recipeChip, second.recipeChip);
+    if (mix || first.swapActivated || second.swapActivated) return mix ? 1000 : 100;
+    // Two chips of one colour change nothing by swapping, but a universal one matches every colour.
+    if (first.coloured && second.coloured && Matches(first.colour, first.colourID, second.colour, second.colourID) &&
+        first.colour != ItemColor::Universal && second.colour != ItemColor::Universal)
+        return Rated::none;
+    if (!MayMatchAt(atA, atB, second, first) && !MayMatchAt(atB, atA, first, second)) return Rated::none;
+    if (first.colour == ItemColor::Universal || second.colour == ItemColor::Universal) return Rated::askBoard;
+
+    const auto exchange = [&] {
+        std::swap(first.content, second.content);
+        std::swap(first.colour, second.colour);
+        std::swap(first.colourID, second.colourID);
+        std::swap(first.matchable, second.matchable);
+        std::swap(first.coloured, second.coloured);
+        std::swap(keys[atA], keys[atB]);
+    };
+    exchange();
+    const std::int32_t rating = PotentialAt(atA) + PotentialAt(atB);
+    exchange();
+    return rating > 0 ? rating : Rated::none;
+}
+
+void SwapRatingGrid::Reread(const Slot& a, const Slot& b) {
+    ReadContent(IndexOf(a));
+    ReadContent(IndexOf(b));
+}
+
+// The analysis's potential of a match at a cell whose content has a plain colour: the straight runs
+// of matching pieces, then the squares beside two runs, each piece counted once.
+std::int32_t SwapRatingGrid::PotentialAt(std::size_t index) const {
+    const Cell& origin = cells[index];
+    if (!origin.slotAlive || origin.throughable || !origin.matchable) return 0;
+    // A colour still to be drawn, or none, matches nothing.
+    if (origin.colour != ItemColor::Known) return 0;
+    const std::int32_t colourID = origin.colourID;
+    const auto at = [index, this](std::size_t side, std::ptrdiff_t distance) {
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + steps[side] * distance);
+    };
+
+    std::array<std::int32_t, 4> lengths{};
+    bool anyNear = false;
+    for (std::size_t side = 0; side < 4; ++side) {
+        std::int32_t length = 0;
+        while (Matching(at(side, length + 1), colourID)) ++length;
+        lengths[side] = length;
+        anyNear = anyNear || length > 0;
+    }
+    if (!anyNear) return 0;
+
+    // A square at a side is the side's neighbour, the diagonal after it and the next side's neighbour.
+    const auto corner = [&](std::size_t side) {
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at(side, 1)) + steps[(side + 1) % 4]);
+    };
+    std::array<bool, 4> squareAt{};
+    bool anySquare = false;
+    if (squares)
+        for (std::size_t side = 0; side < 4; ++side)
+            if (lengths[side] > 0 && lengths[(side + 1) % 4] > 0 && Matching(corner(side), colourID))
+                squareAt[side] = anySquare = true;
+    const bool horizontal = lengths[0] + lengths[2] >= 2;
+    const bool vertical = lengths[1] + lengths[3] >= 2;
+    if (!horizontal && !vertical && !anySquare) return 0;
+
+    // Each piece counts once, as a solution keeps them. The cells are few, so a list on the stack
+    // holds them on every board but a huge one.
+    const std::size_t most = 13 + static_cast<std::size_t>(lengths[0]) + static_cast<std::size_t>(lengths[1]) +
+                             static_cast<std::size_t>(lengths[2]) + static_cast<std::size_t>(lengths[3]);
+    std::array<const SlotContent*, 64> onStack;
+    std::vector<const SlotContent*> onHeap;
+    const SlotContent** seen = onStack.data();
+    if (most > onStack.size()) {
+        onHeap.resize(most);
+        seen = onHeap.data();
+    }
+    std::size_t distinct = 0;
+    const auto note = [seen, &distinct, this](std::size_t cell) {
+        const SlotContent* piece = cells[cell].content;
+        if (std::find(seen, seen + distinct, piece) == seen + distinct) seen[distinct++] = piece;
+    };
+    note(index);
+    const auto line = [&](std::size_t side) {
+        for (std::int32_t distance = 1; distance <= lengths[side]; ++distance) note(at(side, distance));
+    };
+    if (horizontal) {
+        line(0);
+        line(2);
+    }
+    if (vertical) {
+        line(1);
+        line(3);
+    }
+    for (std::size_t side = 0; side < 4; ++side) {
+        if (!squareAt[side]) continue;
+        note(at(side, 1));
+        note(corner(side));
+        note(at((side + 1) % 4, 1));
+    }
+    return static_cast<std::int32_t>(distinct);
+}
+
+} // namespace KMatchThree::Core

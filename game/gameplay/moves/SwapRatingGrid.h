@@ -1,0 +1,126 @@
+#pragma once
+
+#include "game/board/colors/ItemColorInfo.h"
+#include "game/gameplay/mixes/ChipMixRecipe.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace KMatchThree::Core {
+
+class Slot;
+class SlotContent;
+class Slots;
+
+/// What the swap search's rating reads of a board, laid flat over the bounds of the slots: for every
+/// cell whether a player may move its chip, the piece a match may take there and its colour, the
+/// chip's place among the mix recipes and whether a swap sets it off. The search tries every pair
+/// of neighbours and looks around both for each, so reading plain numbers from one array instead of
+/// slots, casts and recipe names is most of its speed. The board must not change while the grid is
+/// in use, and the grid reads what the board's analysis reads, so both give the same ratings.
+class SwapRatingGrid {
+public:
+    /// What the grid makes of a swap.
+    struct Rated {
+        /// The swap is no move.
+        static constexpr std::int32_t none = -1;
+        /// The swap moves a universal chip, whose colour the board's own analysis must try.
+        static constexpr std::int32_t askBoard = -2;
+    };
+
+    /// The grid of the registry's slots with the mode's recipes; squares count when squaresMatch.
+    SwapRatingGrid(const Slots& registry, const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
+                   bool squaresMatch);
+    /// Hands the grid's storage to the next grid of the thread.
+    ~SwapRatingGrid();
+    SwapRatingGrid(const SwapRatingGrid&) = delete;
+    SwapRatingGrid& operator=(const SwapRatingGrid&) = delete;
+
+    /// Whether the grid answers for the registry's slots: every one sits at its own coordinate and the
+    /// map is not spread too wide.
+    bool Usable() const { return usable; }
+    /// Whether the grid answers for the slot: it is usable and holds the slot at its coordinate.
+    bool Holds(const Slot& slot) const;
+    /// Whether a player may move the held slot's chip.
+    bool Playable(const Slot& slot) const;
+    /// The rating of the swap of two held slots' chips as the search gives it, Rated::none when it is
+    /// no move, Rated::askBoard when the board must rate it.
+    std::int32_t Rate(const Slot& a, const Slot& b);
+    /// Reads the colours of the two held slots' contents again, after the board rated their swap.
+    void Reread(const Slot& a, const Slot& b);
+
+private:
+    struct Cell {
+        const Slot* slot = nullptr;
+        // The content as it moves in a swap: the current content and what the rules ask of it.
+        const SlotContent* content = nullptr;
+        ItemColor colour = ItemColor::None;
+        std::int32_t colourID = 0;
+        // Alive, coloured and no block: a match may take it.
+        bool matchable = false;
+        bool coloured = false;
+        bool swapActivated = false;
+        std::int32_t recipeChip = -1;
+        // What stays with the slot.
+        bool slotAlive = false;
+        bool throughable = false;
+        bool playable = false;
+    };
+    // What a match of a known colour asks of a cell, packed for the walks: whether a piece there may
+    // join one and, for a known colour, its ID.
+    struct Key {
+        std::int32_t colourID = 0;
+        ItemColor colour = ItemColor::None;
+    };
+
+    // The cell of a column and row inside the bounds, counted over a frame of empty cells around
+    // them: a walk stops at the frame, so it never asks for the bounds.
+    std::size_t Index(std::int32_t x, std::int32_t y) const;
+    bool Inside(std::int32_t x, std::int32_t y) const;
+    std::size_t IndexOf(const Slot& slot) const;
+    void ReadContent(std::size_t index);
+    bool Matching(std::size_t index, std::int32_t colourID) const;
+    bool MayMatchAt(std::size_t target, std::size_t source, const Cell& moving, const Cell& leaving) const;
+    // The count of distinct pieces a match at the cell takes, its own included; 0 for none.
+    std::int32_t PotentialAt(std::size_t index) const;
+
+    // Chip IDs as their place in the list of the recipes' chip names (equal names, equal places),
+    // and which two places make a mix.
+    struct RecipeTable {
+        std::vector<const ChipMixRecipe*> recipes;
+        std::vector<std::pair<std::string, std::string>> chips;
+        std::vector<std::string> names;
+        // Row by row.
+        std::vector<bool> mixes;
+
+        static std::shared_ptr<const RecipeTable> Of(const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes);
+        // The place of a chip ID; -1 for a chip of no recipe.
+        std::int32_t Place(const std::string& id) const;
+        bool Mixes(std::int32_t first, std::int32_t second) const;
+    };
+
+    // A search runs every turn or two, and its arrays are too big for the allocator's quick lists:
+    // each grid takes the storage of the last one of its thread.
+    struct Storage {
+        std::vector<Cell> cells;
+        std::vector<Key> keys;
+    };
+    static Storage& Spare();
+
+    std::vector<Cell> cells;
+    std::vector<Key> keys;
+    // The index steps of the four straight sides, in their order.
+    std::array<std::ptrdiff_t, 4> steps{};
+    std::shared_ptr<const RecipeTable> table;
+    std::int32_t left = 0, right = 0, bottom = 0, top = 0;
+    std::int64_t width = 0;
+    bool usable = false;
+    bool squares = true;
+};
+
+} // namespace KMatchThree::Core
