@@ -150,8 +150,10 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
             const auto& cell = ordered[index];
             if (IsOdd(cell->coordinate) != odd) continue;
             const Neighbours neighbours = NeighboursOf(around[index], colors);
-            std::optional<Colors> list = candidates;
-            if (pass == 2) list = ColorGeneration(possible, neighbours, GenerationType::EvenFinal);
+            // The last pass asks for a new list; the others pick from the cell's first candidates as they are.
+            std::optional<Colors> final;
+            if (pass == 2) final = ColorGeneration(possible, neighbours, GenerationType::EvenFinal);
+            const Colors* list = pass == 2 ? (final ? &*final : nullptr) : &candidates;
             std::optional<std::int32_t> chosen;
             if (list && !list->empty()) {
                 const auto picked =
