@@ -7,22 +7,23 @@
 namespace Korvane::Controls {
 namespace {
 
-bool Same(const std::weak_ptr<ICastable>& entry, const ICastable* item) {
-    const auto live = entry.lock();
-    return live && live.get() == item;
+// Whether the entry holds the live item: they share its owner. A weak entry keeps its owner's record, so a dead
+// entry never meets a new object in it; and no lock is taken, since a board registers and removes every slot.
+bool Same(const std::weak_ptr<ICastable>& entry, const std::shared_ptr<ICastable>& item) {
+    return !entry.owner_before(item) && !item.owner_before(entry);
 }
 
 } // namespace
 
 void Clickables::Set(const std::shared_ptr<ICastable>& item) {
     if (!item) return;
-    if (std::any_of(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item.get()); })) return;
+    if (std::any_of(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item); })) return;
     all.push_back(item);
 }
 
 void Clickables::Remove(const std::shared_ptr<ICastable>& item) {
     if (!item) return;
-    const auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item.get()); });
+    const auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item); });
     if (found != all.end()) all.erase(found);
 }
 

@@ -25,6 +25,14 @@ public:
                 return copy(static_cast<const T&>(object));
             });
     }
+    /// Registers the copy of objects of exactly class T that a new T makes of them with its CopyFieldsFrom, which
+    /// tells whether it could.
+    template <class T> static void RegisterFieldwise() {
+        Register<T>(std::function<std::shared_ptr<T>(const T&)>([](const T& from) {
+            auto copy = std::make_shared<T>();
+            return copy->CopyFieldsFrom(from) ? copy : nullptr;
+        }));
+    }
     /// The object copied by its run-time class's copy; none when the class has none or the copy declines.
     static std::shared_ptr<ISerializable> TryCopy(const ISerializable& object);
     /// Whether objects of exactly this class have a copy of their own.

@@ -289,9 +289,12 @@ void Page::Reset() {
 
 Enumerator Page::ShowQueue() {
     for (;;) {
-        DebugTools::DebugPanel::Log("Is Animating", "UI", IsAnimating() ? "True" : "False");
-        const auto page = GetCurrent();
-        DebugTools::DebugPanel::Log("Current Page ID", "UI", page ? page->id : std::string());
+        // Every frame passes here: the page state is written only for a panel that shows it.
+        if (DebugTools::DebugPanel::IsActive()) {
+            DebugTools::DebugPanel::Log("Is Animating", "UI", IsAnimating() ? "True" : "False");
+            const auto page = GetCurrent();
+            DebugTools::DebugPanel::Log("Current Page ID", "UI", page ? page->id : std::string());
+        }
         ManagerState& state = State();
         if (!IsAnimating() && !state.showQueue.empty()) {
             auto action = std::move(state.showQueue.front());

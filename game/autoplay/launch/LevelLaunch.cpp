@@ -20,6 +20,9 @@
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 
+#include <string>
+#include <vector>
+
 namespace KMatchThree::Autoplay {
 namespace {
 
@@ -126,18 +129,18 @@ const std::vector<std::string>& LevelLaunch::LevelPages() {
 }
 
 void LevelLaunch::InstallLevelPages() {
+    // Every run asks, and the catalogue has the pages after the first: its text is written only when one is missing.
+    std::vector<std::string> missing;
+    for (const std::string& id : LevelPages())
+        if (!Korvane::UI::Page::Get(id)) missing.push_back(id);
+    if (missing.empty()) return;
     auto& shipped = Korvane::UI::Page::storage();
     std::string items;
     for (const auto& page : shipped.items())
         if (page) items += (items.empty() ? "" : ",") + Korvane::Serialization::Serializator::ToTextData(page);
-    bool missing = false;
-    for (const std::string& id : LevelPages()) {
-        if (Korvane::UI::Page::Get(id)) continue;
-        missing = true;
+    for (const std::string& id : missing)
         items += std::string(items.empty() ? "" : ",") + "{\"type\":\"Korvane.UI.Page\",\"ID\":\"" + id +
                  "\",\"defaultMode\":\"0\"}";
-    }
-    if (!missing) return;
     auto storage = std::make_shared<Korvane::Serialization::Storage<Korvane::UI::Page>>();
     Korvane::Serialization::Serializator::FromTextData(
         *storage, "{\"type\":\"Korvane.Serialization.Storage<Korvane.UI.Page>\",\"items\":{" + items + "}}");

@@ -8,6 +8,10 @@
 #include "game/board/slots/Slots.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <map>
 
 namespace KMatchThree::Core {
 namespace {
@@ -16,32 +20,47 @@ using Korvane::Utilities::int2;
 using Korvane::Utilities::Side;
 using Korvane::Utilities::Sides;
 
-using Cells = std::map<int2, std::shared_ptr<SlotInfo>, CoordinateOrder>;
+// The first record of each coordinate, as its place in the design's order.
+using Cells = std::map<int2, std::size_t, CoordinateOrder>;
 
 bool IsOdd(int2 coordinate) { return ((coordinate.X() + coordinate.Y()) & 1) != 0; }
 
-ColorBake::Neighbours NeighboursOf(const Cells& cells, int2 coordinate) {
+// The cells next to each cell of the walk, by side, as places in the walk; -1 where there is none. Found once: the
+// three passes ask for the same neighbours again and again.
+using Around = std::array<std::int32_t, Sides::all.size()>;
+
+std::vector<Around> AroundOf(const Cells& cells, const std::vector<std::shared_ptr<SlotInfo>>& ordered) {
+    std::vector<Around> around(ordered.size());
+    for (std::size_t index = 0; index < ordered.size(); ++index)
+        for (std::size_t side = 0; side < Sides::all.size(); ++side) {
+            const auto found = cells.find(ordered[index]->coordinate + Sides::ToInt2(Sides::all[side]));
+            around[index][side] = found == cells.end() ? -1 : static_cast<std::int32_t>(found->second);
+        }
+    return around;
+}
+
+// The matchable colours next to a cell, from the current colours of the walk's cells.
+ColorBake::Neighbours NeighboursOf(const Around& around, const std::vector<ItemColorInfo>& colors) {
     ColorBake::Neighbours neighbours;
-    for (const Side side : Sides::all) {
-        const auto found = cells.find(coordinate + Sides::ToInt2(side));
-        if (found == cells.end()) continue;
-        const ItemColorInfo color = found->second->GetCurrentColor();
-        if (color.IsMatchableColor()) neighbours.emplace(side, color);
+    for (std::size_t side = 0; side < Sides::all.size(); ++side) {
+        if (around[side] < 0) continue;
+        const ItemColorInfo& color = colors[static_cast<std::size_t>(around[side])];
+        if (color.IsMatchableColor()) neighbours.Set(Sides::all[side], color);
     }
     return neighbours;
 }
 
 bool Matches(const ColorBake::Neighbours& neighbours, Side side, std::int32_t color) {
-    const auto found = neighbours.find(side);
-    return found != neighbours.end() && found->second.IsMatchWith(color);
+    const ItemColorInfo* found = neighbours.Find(side);
+    return found && found->IsMatchWith(color);
 }
 
 // Whether the colour at the cell would make a line of three with the cells along one straight
 // side: the cell in the middle, or at an end.
-bool ClosesLine(const Cells& cells, int2 coordinate, std::int32_t color) {
+bool ClosesLine(const Cells& cells, const std::vector<ItemColorInfo>& colors, int2 coordinate, std::int32_t color) {
     const auto matches = [&](int2 at) {
         const auto found = cells.find(at);
-        return found != cells.end() && found->second->GetCurrentColor().IsMatchWith(color);
+        return found != cells.end() && colors[found->second].IsMatchWith(color);
     };
     for (const Side side : Sides::straight) {
         const int2 step = Sides::ToInt2(side);
@@ -52,6 +71,22 @@ bool ClosesLine(const Cells& cells, int2 coordinate, std::int32_t color) {
 }
 
 } // namespace
+
+std::optional<std::size_t> ColorBake::Neighbours::Place(Side side) {
+    const auto flags = static_cast<std::uint32_t>(side);
+    if (!std::has_single_bit(flags)) return std::nullopt;
+    const auto place = static_cast<std::size_t>(std::countr_zero(flags));
+    return place < std::tuple_size_v<decltype(bySide)> ? std::optional<std::size_t>(place) : std::nullopt;
+}
+
+void ColorBake::Neighbours::Set(Side side, const ItemColorInfo& color) {
+    if (const auto place = Place(side)) bySide[*place] = color;
+}
+
+const ItemColorInfo* ColorBake::Neighbours::Find(Side side) const {
+    const auto place = Place(side);
+    return place && bySide[*place] ? &*bySide[*place] : nullptr;
+}
 
 ColorBake::Colors ColorBake::FallbackColors(const Colors& possible, const std::function<bool(std::int32_t)>&) {
     return possible;
@@ -92,24 +127,33 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
     Cells cells;
     std::vector<std::shared_ptr<SlotInfo>> ordered;
     for (const auto& record : design->slots)
-        if (record && !record->coordinate.IsNull() && cells.emplace(record->coordinate, record).second)
+        if (record && !record->coordinate.IsNull() && cells.emplace(record->coordinate, ordered.size()).second)
             ordered.push_back(record);
 
-    std::vector<std::pair<std::shared_ptr<SlotInfo>, Colors>> open;
-    for (const auto& cell : ordered) {
-        if (cell->GetCurrentColor().type != ItemColor::KnownRandom) continue;
-        auto candidates = ColorGeneration(possible, NeighboursOf(cells, cell->coordinate), GenerationType::AllUnkonwn);
-        open.emplace_back(cell, candidates.value_or(Colors{}));
+    // The walk's current colours, read once and again only where the bake sets one.
+    std::vector<ItemColorInfo> colors;
+    colors.reserve(ordered.size());
+    for (const auto& cell : ordered) colors.push_back(cell->GetCurrentColor());
+    const std::vector<Around> around = AroundOf(cells, ordered);
+
+    std::vector<std::pair<std::size_t, Colors>> open;
+    for (std::size_t index = 0; index < ordered.size(); ++index) {
+        if (colors[index].type != ItemColor::KnownRandom) continue;
+        auto candidates = ColorGeneration(possible, NeighboursOf(around[index], colors), GenerationType::AllUnkonwn);
+        open.emplace_back(index, candidates.value_or(Colors{}));
     }
 
     // Odd cells, even cells, odd cells again; the last pass looks at the final neighbours.
     for (int pass = 0; pass < 3; ++pass) {
         const bool odd = pass != 1;
-        for (const auto& [cell, candidates] : open) {
+        for (const auto& [index, candidates] : open) {
+            const auto& cell = ordered[index];
             if (IsOdd(cell->coordinate) != odd) continue;
-            const Neighbours neighbours = NeighboursOf(cells, cell->coordinate);
-            std::optional<Colors> list = candidates;
-            if (pass == 2) list = ColorGeneration(possible, neighbours, GenerationType::EvenFinal);
+            const Neighbours neighbours = NeighboursOf(around[index], colors);
+            // The last pass asks for a new list; the others pick from the cell's first candidates as they are.
+            std::optional<Colors> final;
+            if (pass == 2) final = ColorGeneration(possible, neighbours, GenerationType::EvenFinal);
+            const Colors* list = pass == 2 ? (final ? &*final : nullptr) : &candidates;
             std::optional<std::int32_t> chosen;
             if (list && !list->empty()) {
                 const auto picked =
@@ -120,24 +164,24 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
                 // Every colour meets a straight neighbour here; the swap bake still keeps lines of
                 // three off the board, with the same single draw.
                 const int2 at = cell->coordinate;
-                chosen =
-                    Draw(FallbackColors(possible, [&](std::int32_t color) { return ClosesLine(cells, at, color); }));
+                chosen = Draw(
+                    FallbackColors(possible, [&](std::int32_t color) { return ClosesLine(cells, colors, at, color); }));
             }
             cell->SetCurrentColorID(*chosen);
+            colors[index] = cell->GetCurrentColor();
         }
     }
 
+    // A record's open colour is drawn, then every known colour, drawn or given, goes over to the palette; the
+    // conversion draws nothing, so one walk keeps the order of the draws.
     for (const auto& cell : ordered)
-        for (const auto& record : cell->Content())
-            if (const auto colored = record->GetVariable<ColoredVariable>();
-                colored && colored->info.type == ItemColor::KnownRandom)
-                colored->info = ItemColorInfo::ByID(Draw(possible));
-
-    for (const auto& cell : ordered)
-        for (const auto& record : cell->Content())
-            if (const auto colored = record->GetVariable<ColoredVariable>();
-                colored && colored->info.type == ItemColor::Known)
+        for (const auto& record : cell->Content()) {
+            const auto colored = record->GetVariable<ColoredVariable>();
+            if (!colored) continue;
+            if (colored->info.type == ItemColor::KnownRandom) colored->info = ItemColorInfo::ByID(Draw(possible));
+            if (colored->info.type == ItemColor::Known)
                 colored->info = ItemColorInfo::ByID(settings->Convert(colored->info.ID));
+        }
 }
 
 std::optional<ColorBake::Colors>

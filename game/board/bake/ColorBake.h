@@ -5,9 +5,10 @@
 #include "framework/core/values/Side.h"
 #include "game/board/colors/ItemColorInfo.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,7 +23,17 @@ public:
     /// What ColorGeneration is asked for.
     enum class GenerationType : std::int32_t { AllUnkonwn = 0, EvenSlots = 1, OddSlots = 2, EvenFinal = 3 };
     /// The colours of a cell's neighbours by side, only where a neighbour has a matchable colour.
-    using Neighbours = std::map<Korvane::Utilities::Side, ItemColorInfo>;
+    class Neighbours {
+    public:
+        /// Notes the colour of the neighbour on one single side; other values are ignored.
+        void Set(Korvane::Utilities::Side side, const ItemColorInfo& color);
+        /// The colour of the neighbour on one single side; none where no matchable neighbour was noted.
+        const ItemColorInfo* Find(Korvane::Utilities::Side side) const;
+
+    private:
+        static std::optional<std::size_t> Place(Korvane::Utilities::Side side);
+        std::array<std::optional<ItemColorInfo>, 8> bySide;
+    };
     /// A list of level colour IDs.
     using Colors = std::vector<std::int32_t>;
 

@@ -6,28 +6,13 @@
 #include "game/board/design/SlotLayerBase.h"
 #include "game/board/levels/Level.h"
 
-#include <functional>
-#include <memory>
-
 namespace KMatchThree::Core {
-namespace {
-
-// A new object of the class given the source's fields; none when the class's copy declines.
-template <class T> void AddCopy() {
-    Korvane::Serialization::FieldCopy::Register<T>(std::function<std::shared_ptr<T>(const T&)>([](const T& from) {
-        auto copy = std::make_shared<T>();
-        return copy->CopyFieldsFrom(from) ? copy : nullptr;
-    }));
-}
-
-} // namespace
-
 void RegisterDesignCopies() {
-    AddCopy<Level>();
-    AddCopy<SlotInfo>();
-    AddCopy<SlotLayer>();
-    AddCopy<AllSlotsLayer>();
-    AddCopy<SlotBlockType>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<Level>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<SlotInfo>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<SlotLayer>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<AllSlotsLayer>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<SlotBlockType>();
 }
 
 } // namespace KMatchThree::Core

@@ -11,6 +11,7 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/serialization/localization/LocalizedText.h"
@@ -283,9 +284,11 @@ std::shared_ptr<Core::Slot> Field::CreateSlot(const Core::SlotInfo& record) {
 
 void Field::FillSlot(const std::shared_ptr<Core::Slot>& slot, Core::SlotInfo& record) {
     if (!slot) return;
+    // Kind casts: a board's every record asks the same few classes, which the runtime's cast walks by name each time.
     for (const auto& info : record.Content()) {
-        if (!info->Reference || !std::dynamic_pointer_cast<Core::SlotContent>(info->Reference)) continue;
-        const auto piece = std::dynamic_pointer_cast<Core::SlotContent>(Clone(info->Reference));
+        if (!Korvane::IsKind<Core::SlotContent>(info->Reference.get())) continue;
+        const auto piece = Korvane::KindPointerCast<Core::SlotContent>(
+            Korvane::Serialization::ISerializableExtensions::CloneObject(*info->Reference));
         if (!piece) continue;
         piece->ApplyDesign(*info);
         piece->position(slot->position());

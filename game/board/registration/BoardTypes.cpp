@@ -5,6 +5,7 @@
 #include "framework/core/behaviours/UIBehaviour.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/animation/ContentOverlay.h"
 #include "game/board/animation/SetActiveIcon.h"
@@ -189,6 +190,8 @@ void RegisterGenerators(TypeRegistry& registry) {
     registry.Register<ExtendedChipGenerator, ChipGenerator>("KMatchThree.Core.ExtendedChipGenerator");
     registry.Register<ChipGeneratorCharge, SlotModifier>("KMatchThree.Core.ChipGeneratorCharge");
     registry.Register<ChipGeneratorBody, Korvane::Spaces::SpaceObject>("KMatchThree.Core.ChipGeneratorBody");
+    // Every generator slot of a design clones one at each level start; the default one writes only a piece's fields.
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<DefaultChipGenerator>();
 }
 
 void RegisterLimiters(TypeRegistry& registry) {

@@ -5,6 +5,7 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/KindCast.h"
+#include "framework/serialization/packers/EnginePackers.h"
 #include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
@@ -21,6 +22,8 @@
 #include "game/board/slots/Slot.h"
 
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 namespace KMatchThree::Core {
 
@@ -35,6 +38,20 @@ bool Orthogonal(int2 a, int2 b) {
     const auto dx = static_cast<std::int64_t>(a.X()) - b.X();
     const auto dy = static_cast<std::int64_t>(a.Y()) - b.Y();
     return std::llabs(dx) + std::llabs(dy) == 1;
+}
+
+// The body colour as its text gives it back: each component in whole steps of 1/255; none for a component the text
+// cannot write, whose clone goes through the text and meets its error there.
+std::optional<Engine::Color> WrittenColor(const Engine::Color& color) {
+    using Korvane::Serialization::EngineColorPacker;
+    try {
+        return Engine::Color(EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.r)),
+                             EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.g)),
+                             EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.b)),
+                             EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.a)));
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -258,8 +275,12 @@ void SlotContent::Deserialize(const Korvane::Serialization::Reader& reader) {
 }
 
 bool SlotContent::CopyFieldsFrom(const SlotContent& from) {
-    // The body colour is written as floats of seven digits; such pieces keep to their text.
-    if (!As<IColored>(from) || !LevelContent::CopyFieldsFrom(from)) return false;
+    if (!LevelContent::CopyFieldsFrom(from)) return false;
+    if (!As<IColored>(from)) {
+        const auto written = WrittenColor(from.color);
+        if (!written) return false;
+        color = *written;
+    }
     shortName = from.shortName;
     useGoalAni = from.useGoalAni;
     miniIcon = from.miniIcon;

@@ -108,6 +108,11 @@ TEST_F(ClickablesTest, EntriesAreUniqueHeldWeaklyAndVacuumed) {
         registry.Set(gone);
     }
     EXPECT_EQ(registry.all.size(), 2u);
+    // The object through another pointer of its owner is its entry; a dead entry is nobody's.
+    registry.Set(std::static_pointer_cast<Korvane::Controls::ICastable>(kept));
+    const auto stranger = std::make_shared<Spot>("stranger", Vector2{0, 0}, 1.0f, log);
+    registry.Remove(stranger);
+    EXPECT_EQ(registry.all.size(), 2u);
     registry.Click({0, 0});
     EXPECT_EQ(log, (std::vector<std::string>{"kept0"}));
     registry.Vacuum();

@@ -277,6 +277,16 @@ TEST_F(JobsTest, SpacesFindAndMakeEveryRegisteredSpaceJob) {
     ASSERT_EQ(spaceJobs.size(), 4u);
     EXPECT_TRUE(std::dynamic_pointer_cast<SelfUpdateJob>(spaceJobs[0]));
     EXPECT_EQ(JobUtility::Emit<IUpdateJob>(JobUtility::Inheritors<IUpdateJob>(all)).size(), 2u);
+    // A job class registered after spaces asked, and a registry cleared and filled again, are seen.
+    registry.Register<PlacedVisibilityJob, VisibilitySpecifiedJob>("Test.PlacedVisibilityJob");
+    EXPECT_EQ(JobUtility::AllJobs().size(), all.size() + 1);
+    EXPECT_EQ(JobUtility::AllJobs().back()->fullName, "Test.PlacedVisibilityJob");
+    registry.Clear();
+    EXPECT_TRUE(JobUtility::AllJobs().empty());
+    registry.Register<IJob>("Korvane.Jobs.IJob");
+    registry.Register<Physics2DJob, IJob>("Korvane.Jobs.Physics2DJob");
+    ASSERT_EQ(JobUtility::AllJobs().size(), 1u);
+    EXPECT_EQ(JobUtility::AllJobs().front()->fullName, "Korvane.Jobs.Physics2DJob");
     registry.Clear();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/pages/Page.h"
 
 #include "engine/loop/Time.h"
+#include "framework/debug/panel/DebugPanel.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/ui/animation/animator/AnimationSampler.h"
 #include "framework/ui/pages/PageExtension.h"
@@ -69,6 +70,28 @@ TEST_F(PageTest, ShowsInOneFrameRunOnePerFrameOnceNothingAnimates) {
     Settle();
     EXPECT_EQ(Visible(), "001");
     EXPECT_EQ(Page::QueueCount(), 0u);
+}
+
+// The show queue reports the page state to the debug panel each frame while a view of the panel listens, and costs
+// nothing otherwise.
+TEST_F(PageTest, TheQueueReportsThePageStateOnlyToAListeningPanel) {
+    using Korvane::DebugTools::DebugPanel;
+    DebugPanel::Clear();
+    Page::Get("A")->Show();
+    Settle();
+    EXPECT_FALSE(DebugPanel::Find("Current Page ID", "UI"));
+    const auto view = std::make_shared<int>(0);
+    DebugPanel::AddListener(view);
+    Page::Get("B")->Show();
+    Settle();
+    Frame();
+    const auto current = DebugPanel::Find("Current Page ID", "UI");
+    const auto animating = DebugPanel::Find("Is Animating", "UI");
+    ASSERT_TRUE(current && animating);
+    EXPECT_EQ(current->Text(), "B");
+    EXPECT_EQ(animating->Text(), "False");
+    DebugPanel::RemoveListener(view);
+    DebugPanel::Clear();
 }
 
 TEST_F(PageTest, ShowingTheCurrentPageChangesNothingAndRaisesNothing) {

@@ -4,9 +4,11 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/values/KRandom.h"
+#include "framework/serialization/text/FieldCopy.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -275,6 +277,35 @@ TEST_F(ChipGeneratorTest, GeneratorsLeaveTheControllerWhenTheyLeaveTheField) {
     first->Kill();
     ASSERT_EQ(controller->generators.size(), 1u);
     EXPECT_EQ(controller->generators.front().lock(), second);
+}
+
+// Every generator slot of a design clones the default generator at a level start: field by field, and the clone is
+// the one its text gives, down to the body colour, which the text keeps in steps of 1/255.
+TEST_F(ChipGeneratorTest, TheDefaultGeneratorClonesFieldByFieldAsThroughItsText) {
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    using Korvane::Serialization::FieldCopy;
+    const auto prototype = LevelContent::GetItem<DefaultChipGenerator>("Default");
+    ASSERT_TRUE(prototype);
+    const auto generator = std::dynamic_pointer_cast<DefaultChipGenerator>(Extensions::CloneThroughText(*prototype));
+    ASSERT_TRUE(generator);
+    generator->color = Engine::Color(0.3337f, 1.0f / 3.0f, 0.0001f, 0.999f);
+    for (const auto& source : {prototype, generator}) {
+        const auto fieldwise = std::dynamic_pointer_cast<DefaultChipGenerator>(FieldCopy::TryCopy(*source));
+        const auto throughText = std::dynamic_pointer_cast<DefaultChipGenerator>(Extensions::CloneThroughText(*source));
+        ASSERT_TRUE(fieldwise && throughText);
+        EXPECT_EQ(BoardTest::Text(*fieldwise), BoardTest::Text(*throughText));
+        EXPECT_EQ(fieldwise->ID(), source->ID());
+        EXPECT_EQ(fieldwise->color.r, throughText->color.r);
+        EXPECT_EQ(fieldwise->color.g, throughText->color.g);
+        EXPECT_EQ(fieldwise->color.b, throughText->color.b);
+        EXPECT_EQ(fieldwise->color.a, throughText->color.a);
+    }
+    // A colour its text cannot write is left to the text.
+    generator->color.g = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(FieldCopy::TryCopy(*generator));
+    const auto cloned = Extensions::CloneObject(*generator);
+    ASSERT_TRUE(cloned);
+    EXPECT_EQ(BoardTest::Text(*cloned), BoardTest::Text(*Extensions::CloneThroughText(*generator)));
 }
 
 } // namespace
