@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "game/board/field/Field.h"
 
@@ -38,10 +39,41 @@ std::shared_ptr<Reaction> Reactions::Emit(const std::shared_ptr<Field>& board, s
     }
 }
 
+void Reactions::Watch(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
+    using Item = Korvane::ContentManager::LiveContext::Item;
+    known.clear();
+    for (const auto& reaction : context->GetAll<Reaction>()) known.emplace_back(reaction);
+    watched = context;
+    // The context appends an item and then raises its add event, and raises the remove event after
+    // taking one out, so the list keeps the context's order.
+    const std::weak_ptr<Reactions> self = weak_from_this();
+    const std::weak_ptr<Korvane::ContentManager::LiveContext> source = context;
+    const auto follows = [self, source]() -> std::shared_ptr<Reactions> {
+        auto queue = self.lock();
+        if (!queue || queue->watched.owner_before(source) || source.owner_before(queue->watched)) return nullptr;
+        return queue;
+    };
+    context->onAdd.Add([follows](const Item& item) {
+        if (const auto queue = follows())
+            if (auto reaction = Korvane::KindPointerCast<Reaction>(item)) queue->known.emplace_back(reaction);
+    });
+    context->onRemove.Add([follows](const Item& item) {
+        if (const auto queue = follows())
+            std::erase_if(queue->known, [&item](const std::weak_ptr<Reaction>& entry) {
+                return !entry.owner_before(item) && !item.owner_before(entry);
+            });
+    });
+}
+
 void Reactions::Fill(Reaction::Type kind) {
     const auto board = field.lock();
     if (!board || !board->fieldContext) return;
-    for (const auto& reaction : board->fieldContext->GetAll<Reaction>()) {
+    if (watched.lock() != board->fieldContext) Watch(board->fieldContext);
+    std::vector<std::shared_ptr<Reaction>> present;
+    present.reserve(known.size());
+    for (const auto& entry : known)
+        if (auto reaction = entry.lock()) present.push_back(std::move(reaction));
+    for (const auto& reaction : present) {
         if (!reaction->IsAlive() || !Shares(reaction->GetReactionType(), kind) || IsQueued(reaction)) continue;
         const std::weak_ptr<Reaction> weak = reaction;
         reactors.push_back(std::make_shared<Reactor>(

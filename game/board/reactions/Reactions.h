@@ -10,7 +10,7 @@
 namespace KMatchThree::Core {
 
 /// The reaction queue of one field, kept as a typed argument of the field's context.
-class Reactions {
+class Reactions : public std::enable_shared_from_this<Reactions> {
 public:
     /// The queue; the first one runs next.
     std::vector<std::shared_ptr<Reactor>> reactors;
@@ -30,6 +30,15 @@ public:
     void Fill(Reaction::Type kind);
     /// Whether a reactor of the reaction is queued.
     bool IsQueued(const std::shared_ptr<Reaction>& reaction) const;
+
+private:
+    void Watch(const std::shared_ptr<Korvane::ContentManager::LiveContext>& context);
+
+    // The reactions of the field's context in its order, followed through its add and remove events
+    // from the first fill on: every matching and every fall fills the queue, and a walk over the
+    // whole context with a kind test per piece cost more than the rest of their last frame.
+    std::vector<std::weak_ptr<Reaction>> known;
+    std::weak_ptr<Korvane::ContentManager::LiveContext> watched;
 };
 
 } // namespace KMatchThree::Core
