@@ -99,10 +99,9 @@ std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorI
     return static_cast<std::size_t>(length);
 }
 
-// The pieces a match may take in, as MatchingPiece judges them, and their colours, one cell per
-// coordinate over the slots' bounds. A search of the whole board looks at every cell from each of its
-// neighbours; the kind casts and the reads of the pieces behind each look are made here once per
-// cell, and a look is a load and a colour test.
+// The pieces a match may take in, as MatchingPiece judges them, one cell per coordinate over the
+// slots' bounds. A search of the whole board looks at every cell from each of its neighbours; the
+// kind casts behind each look are made here once per cell, and a look is a load and a colour test.
 class MatchableCells {
 public:
     explicit MatchableCells(const Slots& registry) {
@@ -119,39 +118,29 @@ public:
         }
         width = right - left + 1;
         height = top - bottom + 1;
-        cells.assign(static_cast<std::size_t>(width * height), Cell{});
+        cells.assign(static_cast<std::size_t>(width * height), nullptr);
         for (const auto& [coordinate, slot] : registry.all) {
             if (!slot || slot->hasThroughableTopLayer) continue;
             const auto& content = slot->currentContent;
             if (!content || !content->IsAlive() || IsBlock(content) || !IsColoured(content)) continue;
-            cells[Index(coordinate.X(), coordinate.Y())] = Cell{content.get(), content->colorInfo};
+            cells[Index(coordinate.X(), coordinate.Y())] = content.get();
         }
     }
 
     // The piece at a column and row, or none.
     const SlotContent* At(std::int32_t x, std::int32_t y) const {
-        const Cell* cell = CellAt(x, y);
-        return cell ? cell->piece : nullptr;
-    }
-
-    bool Matches(std::int32_t x, std::int32_t y, const ItemColorInfo& color) const {
-        const Cell* cell = CellAt(x, y);
-        return cell && cell->piece && cell->color.IsMatchWith(color);
-    }
-
-private:
-    struct Cell {
-        const SlotContent* piece = nullptr;
-        ItemColorInfo color;
-    };
-
-    const Cell* CellAt(std::int32_t x, std::int32_t y) const {
         const std::int64_t column = static_cast<std::int64_t>(x) - left;
         const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
         if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
-        return &cells[static_cast<std::size_t>(row * width + column)];
+        return cells[static_cast<std::size_t>(row * width + column)];
     }
 
+    bool Matches(std::int32_t x, std::int32_t y, const ItemColorInfo& color) const {
+        const SlotContent* piece = At(x, y);
+        return piece && piece->colorInfo.IsMatchWith(color);
+    }
+
+private:
     std::size_t Index(std::int32_t x, std::int32_t y) const {
         return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom) * width +
                                         (static_cast<std::int64_t>(x) - left));
@@ -161,7 +150,7 @@ private:
     std::int64_t bottom = 0;
     std::int64_t width = 0;
     std::int64_t height = 0;
-    std::vector<Cell> cells;
+    std::vector<const SlotContent*> cells;
 };
 
 // Whether ShapeAt finds a line or a square of the colour at the origin, judged on the cells alone;
