@@ -15,6 +15,7 @@
 #include "game/board/slots/Slot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace KMatchThree::Core {
@@ -48,10 +49,54 @@ bool HasFallingTarget(const Slot& slot) {
     return false;
 }
 
+// The slots one fall passed, oldest first. A fall passes a few slots, and every falling chip makes
+// one each frame: the first ones stay on the stack.
+class PassedSlots {
+public:
+    void Add(std::shared_ptr<Slot> slot) {
+        if (count < near.size())
+            near[count] = std::move(slot);
+        else
+            far.push_back(std::move(slot));
+        ++count;
+    }
+    bool Has(const std::shared_ptr<Slot>& slot) const {
+        const auto held = near.begin() + static_cast<std::ptrdiff_t>(std::min(count, near.size()));
+        return std::find(near.begin(), held, slot) != held || std::find(far.begin(), far.end(), slot) != far.end();
+    }
+
+private:
+    std::array<std::shared_ptr<Slot>, 8> near;
+    std::vector<std::shared_ptr<Slot>> far;
+    std::size_t count = 0;
+};
+
 // Whether the falling targets lead from the slot back to itself. A ring with a free slot never
 // brings a chain back within one call: each call moves one chip into the gap, so the chips would
 // go round for ever.
 bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
+    // Nearly every fall ends in a column whose slots have one way down each: that chain is followed
+    // without lists, and anything else (a fork, or a chain longer than any board) is searched.
+    constexpr int chainLimit = 64;
+    std::shared_ptr<Slot> current = start;
+    for (int step = 0; step < chainLimit; ++step) {
+        if (!current->IsActive()) return false;
+        std::shared_ptr<Slot> only;
+        bool fork = false;
+        for (const auto& [side, target] : current->falling) {
+            auto reached = target.lock();
+            if (!reached || !reached->IsActive()) continue;
+            if (only) {
+                fork = true;
+                break;
+            }
+            only = std::move(reached);
+        }
+        if (fork) break;
+        if (!only) return false;
+        if (only == start) return true;
+        current = std::move(only);
+    }
     std::vector<std::shared_ptr<Slot>> open = start->GetFallingSlots();
     std::vector<std::shared_ptr<Slot>> seen;
     while (!open.empty()) {
@@ -126,7 +171,7 @@ bool Chip::AllowAnimations() const { return !simulation || simulation->AllowAnim
 
 bool Chip::Playing() const {
     // Without a play mode (tools, the board on its own) nothing holds the chips back.
-    const auto mode = gameplay();
+    const auto* mode = playMode();
     return !mode || mode->IsPlaying();
 }
 
@@ -150,10 +195,10 @@ std::shared_ptr<Slot> Chip::GetNextSlot() const {
     // changed since, the chip still has nowhere to go (and its wait to slide is what it was).
     const std::uint64_t stamp = Slot::BoardStamp();
     if (restingStamp == stamp) return nullptr;
-    const auto slot = slotModule->Slot();
+    const auto* slot = slotModule->CenterSlot();
     std::shared_ptr<Slot> next;
     if (slot && slot->IsAlive() && !slot->HasBaseContent<Block>() && HasFallingTarget(*slot))
-        next = physic->GetFallingSlot(slot);
+        next = physic->GetFallingSlot(slotModule->Slot());
     restingStamp = next ? 0 : stamp;
     return next;
 }
@@ -162,19 +207,19 @@ bool Chip::GravityReaction() {
     auto next = GetNextSlot();
     // Every resting chip asks every frame; only a falling one needs the list of slots it passed.
     if (!next) return false;
-    std::vector<std::shared_ptr<Slot>> passed;
+    PassedSlots passed;
     if (slotModule)
-        if (auto start = slotModule->Slot()) passed.push_back(std::move(start));
+        if (auto start = slotModule->Slot()) passed.Add(std::move(start));
     bool moved = false;
     for (; next; next = GetNextSlot()) {
-        if (std::find(passed.begin(), passed.end(), next) != passed.end()) {
+        if (passed.Has(next)) {
             if (const auto reached = slotModule->Slot()) TearLoop(reached);
             return moved;
         }
         toLand = true;
         next->AddContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
         path.emplace_back(next);
-        passed.push_back(next);
+        passed.Add(next);
         moved = true;
     }
     if (moved)
@@ -210,7 +255,7 @@ Korvane::Enumerator Chip::Simulation() {
         }
         co_yield nullptr;
         if (!enabled() || !Playing() || destroying) continue;
-        if (!slotModule || !slotModule->Slot()) {
+        if (!slotModule || !slotModule->HasSlot()) {
             simulationProcess.reset();
             co_return;
         }

@@ -116,7 +116,9 @@ void LevelContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& t
     const auto own = context();
     events = own ? own->GetArgument<LevelEvents>() : nullptr;
     scriptEvents = target && target->context() ? target->context()->GetArgument<LevelScriptEvents>() : nullptr;
-    gameplayReference = own ? own->Get<ILevelGameplay>() : nullptr;
+    const auto mode = own ? own->Get<ILevelGameplay>() : nullptr;
+    gameplayReference = mode;
+    gameplayObserved = mode.get();
     SpacePhysicalItem::OnAddToSpace(target);
     lcAnimator = std::make_shared<LevelContentAnimator>(std::static_pointer_cast<LevelContent>(shared_from_this()));
     lcAnimator->simulation = simulation;

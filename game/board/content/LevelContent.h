@@ -86,6 +86,9 @@ public:
     void field(const std::shared_ptr<Field>& value) { fieldReference = value; }
     /// The play mode of the content's field; none while the field has none.
     std::shared_ptr<ILevelGameplay> gameplay() const { return gameplayReference.lock(); }
+    /// The play mode as gameplay() finds it, without taking a share of it: for the checks a piece
+    /// makes every frame; none while the field has none.
+    const ILevelGameplay* playMode() const { return gameplayReference.expired() ? nullptr : gameplayObserved; }
 
     /// Whether the content is enabled.
     virtual bool visible() const { return enabled(); }
@@ -149,6 +152,8 @@ private:
     std::string contentID;
     std::weak_ptr<Field> fieldReference;
     std::weak_ptr<ILevelGameplay> gameplayReference;
+    // The mode the weak reference names, read only while it has not expired.
+    const ILevelGameplay* gameplayObserved = nullptr;
 };
 
 } // namespace KMatchThree::Core

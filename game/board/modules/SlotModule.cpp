@@ -32,12 +32,12 @@ std::shared_ptr<SlotContent> SlotModule::content() const {
 }
 
 int2 SingleSlotModule::Center() const {
-    const auto held = slot.lock();
+    const auto* held = CenterSlot();
     return held ? held->coordinate : int2::Null;
 }
 
 Engine::Vector2 SingleSlotModule::Position() const {
-    const auto held = slot.lock();
+    const auto* held = CenterSlot();
     return held ? held->position() : Engine::Vector2{};
 }
 
@@ -48,7 +48,9 @@ std::vector<std::shared_ptr<Slot>> SingleSlotModule::Slots() const {
 }
 
 void SingleSlotModule::Remove(const std::shared_ptr<KMatchThree::Core::Slot>& other) {
-    if (slot.lock() == other) slot.reset();
+    if (slot.lock() != other) return;
+    slot.reset();
+    observed = nullptr;
 }
 
 int2 MultipleSlotModule::Center() const {

@@ -32,6 +32,9 @@ public:
     virtual void Remove(const std::shared_ptr<KMatchThree::Core::Slot>& slot) = 0;
     /// The centre slot; none off the board.
     virtual std::shared_ptr<KMatchThree::Core::Slot> Slot() const;
+    /// The centre slot as Slot finds it, without taking a share of it: for the checks a piece makes
+    /// every frame. The board's registry keeps the slot; the pointer is good until the board changes.
+    virtual const KMatchThree::Core::Slot* CenterSlot() const { return Slot().get(); }
     /// Every content of the occupied slots' stacks of C that is a C, slot by slot.
     template <class C> std::vector<std::shared_ptr<C>> GetContent() const;
 
@@ -54,13 +57,22 @@ public:
     /// The slot while it is alive.
     std::vector<std::shared_ptr<KMatchThree::Core::Slot>> Slots() const override;
     bool HasSlot() const override { return !slot.expired(); }
-    bool Has(const std::shared_ptr<KMatchThree::Core::Slot>& other) const override { return other == Slot(); }
-    void SetCenterSlot(const std::shared_ptr<KMatchThree::Core::Slot>& center) override { slot = center; }
+    bool Has(const std::shared_ptr<KMatchThree::Core::Slot>& other) const override {
+        return other.get() == CenterSlot();
+    }
+    void SetCenterSlot(const std::shared_ptr<KMatchThree::Core::Slot>& center) override {
+        slot = center;
+        observed = center.get();
+    }
     void Remove(const std::shared_ptr<KMatchThree::Core::Slot>& other) override;
     std::shared_ptr<KMatchThree::Core::Slot> Slot() const override { return slot.lock(); }
+    const KMatchThree::Core::Slot* CenterSlot() const override { return slot.expired() ? nullptr : observed; }
 
 private:
     std::weak_ptr<KMatchThree::Core::Slot> slot;
+    // The slot the weak reference names, read while it has not expired: every resting chip asks for
+    // its slot several times a frame, and a share taken and dropped each time is two atomic writes.
+    KMatchThree::Core::Slot* observed = nullptr;
 };
 
 /// The module of a piece that covers several slots.

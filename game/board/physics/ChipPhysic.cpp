@@ -22,14 +22,21 @@ std::shared_ptr<Slot> ChipPhysic::StraightTarget(const std::shared_ptr<Slot>& sl
     // The falling targets as GetFallingSlots lists them, walked in place: every resting chip asks this
     // every frame, and most have nowhere to go.
     if (!slot || !slot->IsActive()) return nullptr;
-    std::vector<std::shared_ptr<Slot>> open;
-    for (const auto& [side, target] : slot->falling)
-        if (auto reached = target.lock(); reached && reached->IsActive() && IsAvailableForFalling(reached))
-            open.push_back(std::move(reached));
-    if (open.empty()) return nullptr;
     // A single way down costs no draw, so a chip asking again and again while it rests leaves the
-    // physics' stream alone.
-    if (open.size() == 1) return open.front();
+    // physics' stream alone; it costs no list either, as it is nearly every answer.
+    std::shared_ptr<Slot> first;
+    std::vector<std::shared_ptr<Slot>> open;
+    for (const auto& [side, target] : slot->falling) {
+        auto reached = target.lock();
+        if (!reached || !reached->IsActive() || !IsAvailableForFalling(reached)) continue;
+        if (!first) {
+            first = std::move(reached);
+            continue;
+        }
+        if (open.empty()) open.push_back(first);
+        open.push_back(std::move(reached));
+    }
+    if (open.empty()) return first;
     return random()->ValueRange(std::span<const std::shared_ptr<Slot>>(open));
 }
 

@@ -98,6 +98,7 @@ std::shared_ptr<Slot> Slot::operator[](Side side) const {
 }
 
 void Slot::SetNear(Side side, const std::shared_ptr<Slot>& slot) {
+    ++nearEdits;
     for (auto& [key, value] : nearSlot)
         if (key == side) {
             value = slot;
@@ -278,22 +279,30 @@ area Slot::GetFieldArea() const {
 }
 
 void Slot::CalculateFallingSlot() {
-    const area board = GetFieldArea();
+    // Every gravity pass bakes every slot again, and the targets rarely change: the registry is
+    // asked once, the slots are looked at in place, and a target is written only when it is another.
+    const auto registry = slots.lock();
+    const area board = registry ? registry->fieldArea : area();
     for (auto& [side, target] : falling) {
-        target.reset();
+        const std::shared_ptr<Slot>* reached = nullptr;
         int2 point = coordinate;
-        while (board.Contains(point)) {
+        while (registry && board.Contains(point)) {
             point = point + side;
             if (!board.Contains(point)) break;
-            if (const auto slot = SlotAt(point)) {
+            if (const auto& slot = registry->all.Find(point)) {
                 if (slot->isChained) break;
                 if (slot->hasBlock && slot->blockingKind == BlockingType::Obstacle) break;
                 if (slot->hasBlock && slot->blockingKind == BlockingType::Hole) continue;
-                target = slot;
+                reached = &slot;
                 break;
             }
             if (EmptyBlocking(point) != BlockingType::Hole) break;
         }
+        if (!reached) {
+            target.reset();
+            continue;
+        }
+        if (target.owner_before(*reached) || reached->owner_before(target)) target = *reached;
     }
     NoteBoardChange();
     onCalculateFallingSlot.Invoke();

@@ -159,6 +159,9 @@ public:
     static std::uint64_t BoardStamp() { return boardStamp; }
     /// Moves the board stamp on; for changes made past the slot's own operations.
     static void NoteBoardChange() { ++boardStamp; }
+    /// A count of the neighbours set through SetNear on any board, which is the one way to change
+    /// them outside a bake: a bake keeps the neighbours its last one left while it has not moved.
+    static std::uint64_t NearEdits() { return nearEdits; }
 
     /// The position among the board's casts.
     Engine::Vector2 position() const override { return LevelContent::position(); }
@@ -199,6 +202,7 @@ private:
     std::shared_ptr<TempSlotModule> slotModule;
     // Starts at 1, so a piece that never looked (its kept stamp 0) never takes its kept answer for valid.
     static inline std::uint64_t boardStamp = 1;
+    static inline std::uint64_t nearEdits = 0;
 };
 
 template <class C> std::type_index Slot::BaseKindOf() {

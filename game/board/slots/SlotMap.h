@@ -138,13 +138,21 @@ public:
         return entry ? *entry : none;
     }
 
+    /// A value that is another one after every change of the entries, and in every copy: two equal
+    /// values of one map mean the same coordinates with the same slots.
+    std::uint64_t Generation() const { return generation; }
+
 private:
-    void Changed() { gridReady = false; }
+    void Changed() {
+        gridReady = false;
+        generation = ++generations;
+    }
     void BuildGrid() const;
     // Find after a change of the coordinates, or on a map too wide for the grid.
     const std::shared_ptr<Slot>& FindSlow(std::int32_t x, std::int32_t y) const;
 
     static inline const std::shared_ptr<Slot> none;
+    static inline std::uint64_t generations = 0;
 
     // Boards are small; a map spread wider than this keeps to the tree.
     static constexpr std::int64_t largestGrid = 1 << 16;
@@ -157,6 +165,7 @@ private:
     mutable std::int32_t height = 0;
     mutable bool gridReady = false;
     mutable bool gridUsed = false;
+    std::uint64_t generation = ++generations;
 };
 
 } // namespace KMatchThree::Core

@@ -33,8 +33,7 @@ void Slots::FirstBake() {
     if (const auto background = slotsBody()) RunOnSpace(background->Show());
 }
 
-void Slots::Bake(bool bFirst) {
-    Slot::NoteBoardChange();
+void Slots::BakeNear() {
     for (const auto& [coordinate, slot] : hidden) {
         for (auto& entry : slot->nearSlot) entry.second.reset();
         for (auto& entry : slot->falling) entry.second.reset();
@@ -56,10 +55,27 @@ void Slots::Bake(bool bFirst) {
         }
         near.back().second.reset();
     }
+}
+
+void Slots::Bake(bool bFirst) {
+    Slot::NoteBoardChange();
+    // Every gravity pass bakes, and the neighbours follow from the coordinates alone: while neither
+    // map changed and no neighbour was set since the last bake, and no listener of the bake may set
+    // some, the neighbours are what that bake left.
+    const bool nearKept = !bFirst && onBaked.Empty() && bakedAll == all.Generation() &&
+                          bakedHidden == hidden.Generation() && bakedNearEdits == Slot::NearEdits();
+    if (!nearKept) BakeNear();
+    // Neighbours a listener cut stay cut only while it is there to cut them again: after a bake it
+    // listened to, the next one starts from the coordinates.
+    const bool listened = !onBaked.Empty();
     onBaked.Invoke();
+    bakedAll = listened ? 0 : all.Generation();
+    bakedHidden = listened ? 0 : hidden.Generation();
+    bakedNearEdits = Slot::NearEdits();
     const auto self = std::static_pointer_cast<Slots>(shared_from_this());
     for (const auto& [coordinate, slot] : all) {
-        slot->slots = self;
+        // The slot keeps its registry from bake to bake; writing it again would only move the counts.
+        if (slot->slots.owner_before(self) || self.owner_before(slot->slots)) slot->slots = self;
         slot->CalculateFallingSlot();
     }
     if (bFirst) {

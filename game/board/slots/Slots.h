@@ -72,8 +72,15 @@ public:
 
 private:
     void RunOnSpace(Korvane::Enumerator routine);
+    void BakeNear();
 
     std::weak_ptr<ISlotsBody> backgroundBody;
+    // What the neighbours were last built from: the generations of both maps (none after a bake
+    // with listeners) and the count of neighbours set since. Equal again, with nothing listening to
+    // the bake, the neighbours are still right.
+    std::uint64_t bakedAll = 0;
+    std::uint64_t bakedHidden = 0;
+    std::uint64_t bakedNearEdits = 0;
 };
 
 } // namespace KMatchThree::Core

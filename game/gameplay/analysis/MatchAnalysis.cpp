@@ -99,6 +99,83 @@ std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorI
     return static_cast<std::size_t>(length);
 }
 
+// The pieces a match may take in, as MatchingPiece judges them, one cell per coordinate over the
+// slots' bounds. A search of the whole board looks at every cell from each of its neighbours; the
+// kind casts behind each look are made here once per cell, and a look is a load and a colour test.
+class MatchableCells {
+public:
+    explicit MatchableCells(const Slots& registry) {
+        if (registry.all.empty()) return;
+        left = registry.all.begin()->first.X();
+        bottom = registry.all.begin()->first.Y();
+        std::int64_t right = left;
+        std::int64_t top = bottom;
+        for (const auto& [coordinate, slot] : registry.all) {
+            left = std::min<std::int64_t>(left, coordinate.X());
+            right = std::max<std::int64_t>(right, coordinate.X());
+            bottom = std::min<std::int64_t>(bottom, coordinate.Y());
+            top = std::max<std::int64_t>(top, coordinate.Y());
+        }
+        width = right - left + 1;
+        height = top - bottom + 1;
+        cells.assign(static_cast<std::size_t>(width * height), nullptr);
+        for (const auto& [coordinate, slot] : registry.all) {
+            if (!slot || slot->hasThroughableTopLayer) continue;
+            const auto& content = slot->currentContent;
+            if (!content || !content->IsAlive() || IsBlock(content) || !IsColoured(content)) continue;
+            cells[Index(coordinate.X(), coordinate.Y())] = content.get();
+        }
+    }
+
+    // The piece at a column and row, or none.
+    const SlotContent* At(std::int32_t x, std::int32_t y) const {
+        const std::int64_t column = static_cast<std::int64_t>(x) - left;
+        const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
+        if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
+        return cells[static_cast<std::size_t>(row * width + column)];
+    }
+
+    bool Matches(std::int32_t x, std::int32_t y, const ItemColorInfo& color) const {
+        const SlotContent* piece = At(x, y);
+        return piece && piece->colorInfo.IsMatchWith(color);
+    }
+
+private:
+    std::size_t Index(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom) * width +
+                                        (static_cast<std::int64_t>(x) - left));
+    }
+
+    std::int64_t left = 0;
+    std::int64_t bottom = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::vector<const SlotContent*> cells;
+};
+
+// Whether ShapeAt finds a line or a square of the colour at the origin, judged on the cells alone;
+// the search builds the solution only where it does.
+bool HasShape(const MatchableCells& cells, int2 origin, const ItemColorInfo& color, bool squares) {
+    std::array<std::int32_t, 4> lengths{};
+    std::array<Walk, 4> walks = {
+        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
+        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
+    for (std::size_t index = 0; index < 4; ++index) {
+        const Walk& walk = walks[index];
+        while (cells.Matches(walk.X(lengths[index] + 1), walk.Y(lengths[index] + 1), color)) ++lengths[index];
+    }
+    if (lengths[0] + lengths[2] >= 2 || lengths[1] + lengths[3] >= 2) return true;
+    if (!squares) return false;
+    for (std::size_t index = 0; index < 4; ++index) {
+        const std::size_t next = (index + 1) % 4;
+        if (lengths[index] == 0 || lengths[next] == 0) continue;
+        const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
+        const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
+        if (cells.Matches(cornerX, cornerY, color)) return true;
+    }
+    return false;
+}
+
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
 Korvane::Utilities::area MaskArea(const Slots& registry) {
     if (!registry.fieldArea.IsNull()) return registry.fieldArea;
@@ -281,8 +358,16 @@ std::size_t MatchAnalysis::Shape::Cells() const { return 1 + lengths[0] + length
 std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() const {
     std::vector<std::shared_ptr<MatchThreeSolution>> found;
     if (!registry) return found;
-    for (const auto& [coordinate, slot] : registry->all)
+    // Most cells of a board match nothing: the cells answer that, and only a cell with a shape (or a
+    // universal chip, whose colours are tried) is analysed in full.
+    const MatchableCells cells(*registry);
+    for (const auto& [coordinate, slot] : registry->all) {
+        const SlotContent* piece = cells.At(coordinate.X(), coordinate.Y());
+        if (!piece) continue;
+        if (piece->colorInfo.type != ItemColor::Universal && !HasShape(cells, coordinate, piece->colorInfo, squares))
+            continue;
         if (auto solution = MatchAnaliz(slot)) found.push_back(std::move(solution));
+    }
     return found;
 }
 

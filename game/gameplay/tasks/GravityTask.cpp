@@ -58,6 +58,7 @@ Korvane::Enumerator GravityTask::Logic() {
     if (slots) slots->Bake(false);
 
     chips.clear();
+    if (slots) chips.reserve(slots->all.size());
     if (slots)
         for (const auto& [coordinate, slot] : slots->all)
             if (slot && slot->visible())

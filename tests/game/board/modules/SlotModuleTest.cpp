@@ -73,4 +73,22 @@ TEST_F(SlotModuleTest, AChipsModuleFollowsItsSlot) {
     EXPECT_TRUE(chip->slotModule->HasBaseContent<Chip>());
 }
 
+TEST_F(SlotModuleTest, AChipsModuleForgetsASlotThatIsGone) {
+    SingleSlotModule module;
+    {
+        const auto slot = std::make_shared<Slot>();
+        slot->coordinate = int2(3, 4);
+        module.SetCenterSlot(slot);
+        EXPECT_EQ(module.CenterSlot(), slot.get());
+        EXPECT_EQ(module.Center(), int2(3, 4));
+        EXPECT_TRUE(module.Has(slot));
+    }
+    // The slot died with its last owner: nothing may read it through the module any more.
+    EXPECT_EQ(module.CenterSlot(), nullptr);
+    EXPECT_EQ(module.Slot(), nullptr);
+    EXPECT_EQ(module.Center(), int2::Null);
+    EXPECT_EQ(module.Position(), Engine::Vector2{});
+    EXPECT_TRUE(module.Has(nullptr));
+}
+
 } // namespace

@@ -118,6 +118,35 @@ TEST_F(SlotsTest, AHiddenSlotIsNoNeighbourAndItsCoordinateIsEmpty) {
     EXPECT_TRUE(hidden->GetFallingSlots().empty());
 }
 
+TEST_F(SlotsTest, ARebakeBuildsTheNeighboursAgainWhenWhatTheyFollowFromChanged) {
+    Board(2, 3);
+    const auto centre = At(0, 1);
+    // A neighbour set from outside is put back by the next bake.
+    centre->SetNear(Side::Top, nullptr);
+    registry->Bake(false);
+    EXPECT_EQ((*centre)[Side::Top], At(0, 2));
+    // A slot added, a slot taken away and a slot put in another's place are seen by the next bake.
+    const auto added = AddSlot(int2(2, 1));
+    registry->Bake(false);
+    EXPECT_EQ((*At(1, 1))[Side::Right], added);
+    registry->all.erase(int2(0, 2));
+    registry->Bake(false);
+    EXPECT_EQ((*centre)[Side::Top], nullptr);
+    const auto replacement = AddSlot(int2(1, 1));
+    registry->Bake(false);
+    EXPECT_EQ((*centre)[Side::Right], replacement);
+    // A listener of the bake may change neighbours; the bake after it starts from the coordinates again.
+    bool first = true;
+    registry->onBaked.Add([&] {
+        if (first) centre->SetNear(Side::Bottom, nullptr);
+        first = false;
+    });
+    registry->Bake(false);
+    EXPECT_EQ((*centre)[Side::Bottom], nullptr);
+    registry->Bake(false);
+    EXPECT_EQ((*centre)[Side::Bottom], At(0, 0));
+}
+
 TEST_F(SlotsTest, SelectionKeepsEachSlotOnce) {
     Board(2, 1);
     registry->Select(At(0, 0));

@@ -159,6 +159,34 @@ TEST_F(MatchAnalysisTest, ResolutionTakesTheGreatestSolutionsThatShareNoPiece) {
     }
 }
 
+TEST_F(MatchAnalysisTest, TheBoardsSolutionsAreThoseItsSlotsHaveInRegistryOrder) {
+    // The search of the whole board skips the cells that match nothing before it analyses them;
+    // every shape, every piece that breaks a line and the universal chip must come out as the slot's
+    // own analysis gives them.
+    const std::vector<std::pair<std::vector<std::string>, bool>> boards = {
+        {{"RRRG", "GBGB"}, true},      {{"R", "R", "R", "G"}, true},  {{"RGG", "RGB", "RRR"}, true},
+        {{"GRG", "RRR", "GRG"}, true}, {{"RRG", "RRB"}, true},        {{"RRG", "RRB"}, false},
+        {{"RRG", "BRR"}, true},        {{"RRXR", "RR*R"}, true},      {{"*RR", "XRR"}, true},
+        {{"RR#RR", "RR.RR"}, true},    {{"RrR", "GGr"}, true},        {{"BGG", "BGG", "BGG", "BGG", "URR"}, true},
+        {{"UU.", "GUG"}, true},        {{"RGB", "GBR", "RGB"}, true},
+    };
+    for (const auto& [picture, squares] : boards) {
+        SCOPED_TRACE(picture.front() + (squares ? " with squares" : " without squares"));
+        TearDown();
+        SetUp();
+        Picture(picture);
+        const auto analysis = Analysis(squares);
+        std::vector<std::pair<int2, int>> expected;
+        for (const auto& [coordinate, slot] : registry->all)
+            if (const auto solution = analysis.MatchAnaliz(slot))
+                expected.emplace_back(solution->center, static_cast<int>(solution->type));
+        std::vector<std::pair<int2, int>> found;
+        for (const auto& solution : analysis.FindSolutions())
+            found.emplace_back(solution->center, static_cast<int>(solution->type));
+        EXPECT_EQ(found, expected);
+    }
+}
+
 TEST_F(MatchAnalysisTest, AnySolutionAgreesWithFindSolutions) {
     Picture({"RGB", "GBR", "RGB"});
     EXPECT_FALSE(Analysis().AnySolution());

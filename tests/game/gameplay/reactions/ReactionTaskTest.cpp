@@ -103,6 +103,22 @@ TEST_F(ReactionTaskTest, FillSeesReactionsThatEnterOrLeaveTheContextAfterAnEarli
     EXPECT_EQ(Queued(), (Strings{"first", "third"}));
 }
 
+TEST_F(ReactionTaskTest, FillFollowsTheReactionsTheFieldGainsAndLosesAfterTheFirstFill) {
+    const auto first = Add("first", 1, Reaction::Type::Move);
+    Queue()->Fill(Reaction::Type::Move);
+    EXPECT_EQ(Queued(), (Strings{"first"}));
+    Queue()->reactors.clear();
+    Add("second", 1, Reaction::Type::Move);
+    field->fieldContext->Remove(first);
+    Queue()->Fill(Reaction::Type::Move);
+    EXPECT_EQ(Queued(), (Strings{"second"})) << "a reaction taken from the field is not queued";
+    Queue()->reactors.clear();
+    Add("third", 1, Reaction::Type::Move);
+    field->fieldContext->Add(first);
+    Queue()->Fill(Reaction::Type::Move);
+    EXPECT_EQ(Queued(), (Strings{"second", "third", "first"})) << "equal priorities keep the field's order";
+}
+
 TEST_F(ReactionTaskTest, TheTaskRunsReactionsInOrderAndStopsAtTheFirstThatAsksForGravity) {
     PuzzleRun::enableReaction = true;
     Enter();
