@@ -25,6 +25,14 @@ public:
                 return copy(static_cast<const T&>(object));
             });
     }
+    /// Registers as the copy of class T a new T that takes the source's fields through T::CopyFieldsFrom,
+    /// which declines by answering false.
+    template <class T> static void RegisterFieldwise() {
+        Register<T>([](const T& from) -> std::shared_ptr<T> {
+            auto copy = std::make_shared<T>();
+            return copy->CopyFieldsFrom(from) ? copy : nullptr;
+        });
+    }
     /// The object copied by its run-time class's copy; none when the class has none or the copy declines.
     static std::shared_ptr<ISerializable> TryCopy(const ISerializable& object);
     /// Whether objects of exactly this class have a copy of their own.

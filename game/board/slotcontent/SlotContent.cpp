@@ -5,6 +5,7 @@
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/KindCast.h"
+#include "framework/serialization/packers/EnginePackers.h"
 #include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
@@ -20,6 +21,7 @@
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slot.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace KMatchThree::Core {
@@ -258,8 +260,19 @@ void SlotContent::Deserialize(const Korvane::Serialization::Reader& reader) {
 }
 
 bool SlotContent::CopyFieldsFrom(const SlotContent& from) {
-    // The body colour is written as floats of seven digits; such pieces keep to their text.
-    if (!As<IColored>(from) || !LevelContent::CopyFieldsFrom(from)) return false;
+    if (!As<IColored>(from)) {
+        // The body colour is written as whole bytes: the copy takes what they read back as.
+        const auto reread = [](float component, float& into) {
+            if (!(std::fabs(component) < 1e6f)) return false;
+            into = Korvane::Serialization::EngineColorPacker::ToFloat(
+                Korvane::Serialization::EngineColorPacker::ToInt(component));
+            return true;
+        };
+        if (!reread(from.color.r, color.r) || !reread(from.color.g, color.g) || !reread(from.color.b, color.b) ||
+            !reread(from.color.a, color.a))
+            return false;
+    }
+    if (!LevelContent::CopyFieldsFrom(from)) return false;
     shortName = from.shortName;
     useGoalAni = from.useGoalAni;
     miniIcon = from.miniIcon;
@@ -267,8 +280,7 @@ bool SlotContent::CopyFieldsFrom(const SlotContent& from) {
         auto* destroyable = As<IDestroyable>(*this);
         destroyingEffect = from.destroyingEffect;
         destroyable->scoreReward = source->scoreReward;
-        const auto delay = Korvane::Serialization::NumberText::ParseFloat(
-            Korvane::Serialization::NumberText::FormatFloat(from.destroyingDelay));
+        const auto delay = Korvane::Serialization::NumberText::Reread(from.destroyingDelay);
         if (!delay) return false;
         destroyingDelay = *delay;
         if (const auto* layers = As<ILayered>(from)) {
