@@ -3,6 +3,7 @@
 #include "framework/core/diagnostics/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Korvane::ContentManager {
 namespace {
@@ -38,8 +39,29 @@ const std::shared_ptr<LiveContext>& LiveContext::Global() {
 }
 
 bool LiveContext::IsRegisteredBase(std::type_index key, std::type_index target) {
-    const TypeInfo* info = TypeRegistry::Instance().Find(target);
-    return info && TypeRegistry::Instance().IsAssignable(*info, key);
+    // Every piece that enters a board asks this of the same few pairs of classes; the answers are kept
+    // until the registry changes. Names are compared by address: the same class may show two addresses
+    // across shared objects, which costs only a second entry.
+    struct Answer {
+        const char* key;
+        const char* target;
+        bool assignable;
+    };
+    thread_local std::vector<Answer> answers;
+    thread_local std::uint64_t answersGeneration = 0;
+    thread_local std::size_t answersSize = 0;
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    if (answersGeneration != registry.generation() || answersSize != registry.size()) {
+        answers.clear();
+        answersGeneration = registry.generation();
+        answersSize = registry.size();
+    }
+    for (const Answer& answer : answers)
+        if (answer.key == key.name() && answer.target == target.name()) return answer.assignable;
+    const TypeInfo* info = registry.Find(target);
+    const bool assignable = info && registry.IsAssignable(*info, key);
+    answers.push_back({key.name(), target.name(), assignable});
+    return assignable;
 }
 
 std::shared_ptr<void> LiveContext::Convert(const Argument& entry, std::type_index target) {
@@ -82,7 +104,7 @@ bool LiveContext::Add(const Item& item, bool initialize) {
     item->context(shared_from_this());
     if (initialize) item->Initialize();
     // Initialize may have registered the item already; it is listed at most once.
-    if (Contains(item)) return false;
+    if (!members.try_emplace(item.get(), all.size()).second) return false;
     all.push_back(item);
     // A waiter that throws must not stop the item's owner half way (registered here but never put
     // into its space): log it and let the other handlers run.
@@ -91,14 +113,26 @@ bool LiveContext::Add(const Item& item, bool initialize) {
 }
 
 void LiveContext::Remove(const Item& item) {
-    const auto found = std::find(all.begin(), all.end(), item);
-    if (found == all.end()) return;
-    const Item removed = *found;
-    all.erase(found);
+    const auto member = item ? members.find(item.get()) : members.end();
+    if (member == members.end()) return;
+    // The place is emptied rather than erased, so a removal costs the same in a context of any size;
+    // the list is closed up once half of it is holes, in the same order.
+    Item removed = std::move(all[member->second]);
+    members.erase(member);
+    ++holes;
+    while (!all.empty() && !all.back()) {
+        all.pop_back();
+        --holes;
+    }
+    if (holes > 16 && holes * 2 > all.size()) {
+        std::erase(all, nullptr);
+        holes = 0;
+        for (std::size_t index = 0; index < all.size(); ++index) members[all[index].get()] = index;
+    }
     onRemove.Invoke(removed);
 }
 
-bool LiveContext::Contains(const Item& item) const { return std::find(all.begin(), all.end(), item) != all.end(); }
+bool LiveContext::Contains(const Item& item) const { return item && members.contains(item.get()); }
 
 void LiveContext::Destroy() {
     const auto self = shared_from_this();
@@ -108,6 +142,7 @@ void LiveContext::Destroy() {
     });
     const std::vector<Item> held = all;
     for (const Item& item : held) {
+        if (!item) continue;
         try {
             item->Kill();
         } catch (...) {

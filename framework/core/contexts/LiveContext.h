@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Korvane::ContentManager {
@@ -215,7 +216,7 @@ private:
 
     template <class T>
     static std::shared_ptr<T> Match(const Item& item, const Condition<T>& condition, const Item& original) {
-        if (original && !original->EqualContent(item)) return nullptr;
+        if (!item || (original && !original->EqualContent(item))) return nullptr;
         auto typed = KindPointerCast<T>(item);
         if (!typed || (condition && !condition(typed))) return nullptr;
         return typed;
@@ -259,7 +260,11 @@ private:
     void Store(Argument argument);
     void RemoveArgumentObject(const void* object);
 
+    // In insertion order, with an empty place where an item left (the walks below pass over them).
     std::vector<Item> all;
+    // Where each item of all stands, for the membership questions that every birth and death of a piece asks.
+    std::unordered_map<const ILiveContexted*, std::size_t> members;
+    std::size_t holes = 0;
     std::vector<Argument> arguments;
     std::string name;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 
 namespace Korvane::Spaces {
 
@@ -57,7 +58,7 @@ void SpacePhysicalItemBase::ApplyTransform() { ApplyTransform(*body->transform()
 void SpacePhysicalItemBase::OnEnable() {
     GameEntity::OnEnable();
     if (BodyExists()) body->gameObject()->SetActive(true);
-    if (const auto visibility = dynamic_cast<Jobs::IVisibilitySpecified*>(this)) {
+    if (const auto visibility = KindCast<Jobs::IVisibilitySpecified>(this)) {
         if (visibleState)
             visibility->OnVisible();
         else
@@ -79,7 +80,7 @@ void SpacePhysicalItemBase::OnKill() {
 void SpacePhysicalItemBase::OnAddToSpace(const std::shared_ptr<Space>& target) {
     GameEntity::OnAddToSpace(target);
     if (!templateName.empty()) SetBody(EmitBody());
-    if (target) target->Subscribe(std::dynamic_pointer_cast<Jobs::ISubscriber>(shared_from_this()));
+    if (target) target->Subscribe(KindPointerCast<Jobs::ISubscriber>(shared_from_this()));
 }
 
 void SpacePhysicalItemBase::OnRemoveFromSpace(const std::shared_ptr<Space>& target) {

@@ -1,6 +1,7 @@
 #include "framework/serialization/entities/GameEntitySerializer.h"
 
 #include "framework/core/entities/GameEntity.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "framework/serialization/text/Reader.h"
@@ -34,8 +35,9 @@ void GameEntitySerializer::Copy(const GameEntity& from, GameEntity& to) {
                                                            ? Utilities::KRandom(generator->seed())
                                                            : Utilities::KRandom(generator->seed(), generator->last())));
     if (!from.name.empty()) to.name = from.name;
-    if (const auto* withID = dynamic_cast<const ISerializableID*>(&from))
-        if (auto* target = dynamic_cast<ISerializableID*>(&to)) target->ID(withID->ID());
+    // Each generated piece is copied here; the class graph walk is asked once per class.
+    if (const auto* withID = KindCast<const ISerializableID>(&from))
+        if (auto* target = KindCast<ISerializableID>(&to)) target->ID(withID->ID());
     to.storageElementFlags(from.storageElementFlags());
 }
 

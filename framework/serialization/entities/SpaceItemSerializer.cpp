@@ -62,7 +62,7 @@ bool SpaceItemSerializer::Copy(const Spaces::SpacePhysicalItem& from, Spaces::Sp
     float size = 1;
     if (const float written = from.size(); written != 1) {
         // The text keeps seven digits of a size.
-        const auto read = NumberText::ParseFloat(NumberText::FormatFloat(written));
+        const auto read = NumberText::Reread(written);
         if (!read) return false;
         size = *read;
     }

@@ -1,7 +1,9 @@
 #include "framework/serialization/text/NumberText.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Korvane::Serialization {
 
@@ -15,6 +17,19 @@ std::string NumberText::FormatFloat(float value) {
     for (char& character : text)
         if (character == 'e') character = 'E';
     return text;
+}
+
+std::optional<float> NumberText::Reread(float value) {
+    // Copies of pieces ask this of the same few fields again and again: the last answer is kept, by the
+    // value's bits so that NaN finds itself.
+    thread_local std::uint32_t lastBits = 0;
+    thread_local std::optional<float> lastRead = 0.0f;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    if (bits != lastBits) {
+        lastRead = ParseFloat(FormatFloat(value));
+        lastBits = bits;
+    }
+    return lastRead;
 }
 
 std::string_view NumberText::TrimNumber(std::string_view text) {

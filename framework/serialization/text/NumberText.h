@@ -19,6 +19,8 @@ public:
     /// A float: white space around, an optional sign, digits with ".", "," between integer digits,
     /// an optional exponent, or one of the special texts; none for anything else or an overflow.
     static std::optional<float> ParseFloat(std::string_view text);
+    /// The float that the value's text reads back as: what a write and a read of it keep.
+    static std::optional<float> Reread(float value);
     /// A decimal integer with an optional sign and white space around; none for anything else,
     /// an overflow included.
     template <std::signed_integral Integer> static std::optional<Integer> ParseInteger(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/packers/SerializablePacker.h"
 #include "framework/serialization/text/Reader.h"
@@ -106,6 +107,16 @@ std::shared_ptr<ISerializable> CloneThroughText(const ISerializable& object);
 template <class S> std::shared_ptr<S> Clone(const std::shared_ptr<S>& object) {
     if (!object) return nullptr;
     return std::dynamic_pointer_cast<S>(CloneObject(*object));
+}
+
+/// For a field copy of a part that the text writes as a nested object: a deep copy of the source's part, or the
+/// target's own part kept where the source has none (as reading a null leaves it); false when it cannot be copied.
+template <class T> bool CopyNested(const std::shared_ptr<T>& from, std::shared_ptr<T>& to) {
+    if (!from) return true;
+    auto copy = KindPointerCast<T>(CloneObject(*from));
+    if (!copy) return false;
+    to = std::move(copy);
+    return true;
 }
 
 } // namespace ISerializableExtensions

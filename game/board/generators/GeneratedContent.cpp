@@ -13,7 +13,7 @@ namespace KMatchThree::Core {
 
 std::shared_ptr<ContentInfo> GeneratedContent::Paint(const ContentInfo& record, const LevelColorSettings* settings) {
     auto copy =
-        std::dynamic_pointer_cast<ContentInfo>(Korvane::Serialization::ISerializableExtensions::CloneObject(record));
+        Korvane::KindPointerCast<ContentInfo>(Korvane::Serialization::ISerializableExtensions::CloneObject(record));
     if (!copy) return nullptr;
     if (const auto colour = copy->GetVariable<ColoredVariable>(); colour && settings && colour->info.IsMatchableColor())
         colour->info = ItemColorInfo::ByID(settings->Convert(colour->info.ID));
@@ -24,7 +24,8 @@ std::shared_ptr<LevelContent> GeneratedContent::Make(const ContentInfo& record, 
                                                      Korvane::Utilities::KRandom& random) {
     if (!record.Reference) return nullptr;
     const auto painted = Paint(record, settings);
-    auto clone = Korvane::Serialization::ISerializableExtensions::Clone(record.Reference);
+    auto clone = Korvane::KindPointerCast<LevelContent>(
+        Korvane::Serialization::ISerializableExtensions::CloneObject(*record.Reference));
     if (!clone || !painted) return nullptr;
     clone->random(random.NewRandom());
     clone->ApplyDesign(*painted);

@@ -1,6 +1,7 @@
 #include "game/board/hits/BombHit.h"
 
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/field/Field.h"
 #include "game/board/modules/SlotModule.h"
@@ -25,6 +26,12 @@ void BombHit::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("distance", distance);
     reader.Read("distanceType", distanceType);
     reader.Read("explosion", explosion);
+}
+
+bool BombHit::CopyFieldsFrom(const BombHit& from) {
+    distance = from.distance;
+    distanceType = from.distanceType;
+    return Korvane::Serialization::ISerializableExtensions::CopyNested(from.explosion, explosion);
 }
 
 void BombHit::Prepare() {

@@ -34,6 +34,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; missing keys keep their values.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new hit what Deserialize gives it from the source's text, without the text.
+    bool CopyFieldsFrom(const BombHit& from);
     /// Builds the group: the visible slots within range in registry order, a once-hit piece through
     /// its first slot only, then the epicentre's slots; and the hit context of the group.
     void Prepare();

@@ -1,6 +1,8 @@
 #include "game/board/hits/LinedBombHit.h"
 
+#include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
@@ -50,6 +52,15 @@ void LinedBombHit::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("offset", waveOffset);
     reader.Read("explosion", explosion);
     reader.Read("hitSpeed", hitSpeed);
+}
+
+bool LinedBombHit::CopyFieldsFrom(const LinedBombHit& from) {
+    const auto speed = Korvane::Serialization::NumberText::Reread(from.hitSpeed);
+    if (!speed) return false;
+    side = from.side;
+    waveOffset = from.waveOffset;
+    hitSpeed = *speed;
+    return Korvane::Serialization::ISerializableExtensions::CopyNested(from.explosion, explosion);
 }
 
 bool LinedBombHit::IsLineBreaker(const std::shared_ptr<Slot>& slot) {

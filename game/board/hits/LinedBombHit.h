@@ -71,6 +71,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; missing keys keep their values.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new hit what Deserialize gives it from the source's text, without the text.
+    bool CopyFieldsFrom(const LinedBombHit& from);
     /// Builds the lines, the struck slots, the line records and the hit context.
     void Prepare(bool strikeSelf);
     /// Strikes the slots by distance steps while holding a matching-pool ticket.

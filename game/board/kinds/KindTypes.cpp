@@ -8,9 +8,6 @@
 #include "game/board/kinds/Ingredient.h"
 #include "game/board/kinds/RanbomChip.h"
 
-#include <functional>
-#include <memory>
-
 namespace KMatchThree::Core {
 
 void RegisterKindTypes(Korvane::TypeRegistry& registry) {
@@ -24,11 +21,7 @@ void RegisterKindTypes(Korvane::TypeRegistry& registry) {
     registry.Register<LayerBlockChip, Chip>("KMatchThree.Core.LayerBlockChip");
     registry.Register<Ingredient, Chip>("KMatchThree.Core.Ingredient");
     // The plain chip is cloned for every piece a generator drops: field by field, not through its text.
-    Korvane::Serialization::FieldCopy::Register<SimpleChip>(
-        std::function<std::shared_ptr<SimpleChip>(const SimpleChip&)>([](const SimpleChip& from) {
-            auto copy = std::make_shared<SimpleChip>();
-            return copy->CopyFieldsFrom(from) ? copy : nullptr;
-        }));
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<SimpleChip>();
 }
 
 } // namespace KMatchThree::Core

@@ -2,6 +2,7 @@
 
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/hits/BombHit.h"
@@ -50,6 +51,11 @@ void Bomb::Deserialize(const Korvane::Serialization::Reader& reader) {
     BombChipBase::Deserialize(reader);
     std::shared_ptr<BombHit> read;
     if (reader.Read("hit", read) && read) hit = std::move(read);
+}
+
+bool Bomb::CopyFieldsFrom(const Bomb& from) {
+    return BombChipBase::CopyFieldsFrom(from) &&
+           Korvane::Serialization::ISerializableExtensions::CopyNested(from.hit, hit);
 }
 
 } // namespace KMatchThree::Core

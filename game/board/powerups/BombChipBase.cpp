@@ -11,6 +11,13 @@ bool BombChipBase::ActivatesBy(BombActivationType requested) const {
     return (own & bits) == bits;
 }
 
+bool BombChipBase::CopyFieldsFrom(const BombChipBase& from) {
+    if (!SlotContent::CopyFieldsFrom(from)) return false;
+    activationType = from.activationType;
+    overlayID = from.overlayID;
+    return true;
+}
+
 Korvane::Enumerator BombChipBase::Destroying() {
     if (Korvane::Enumerator explosion = Exploding()) co_yield explosion;
 }

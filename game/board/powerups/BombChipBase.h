@@ -32,6 +32,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new power-up of the source's class what Deserialize gives it from the source's text, without
+    /// the text; false where a copy would not reproduce it.
+    bool CopyFieldsFrom(const BombChipBase& from);
 };
 
 } // namespace KMatchThree::Core

@@ -20,6 +20,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads both; missing keys keep their values.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new object what Deserialize gives it from the source's text, without the text.
+    bool CopyFieldsFrom(const ExplosionParameters& from);
 };
 
 } // namespace KMatchThree::Core

@@ -1,6 +1,7 @@
 #include "game/board/powerups/LinedBomb.h"
 
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/hits/LinedBombHit.h"
 
@@ -38,6 +39,11 @@ void LinedBomb::Deserialize(const Korvane::Serialization::Reader& reader) {
     BombChipBase::Deserialize(reader);
     std::shared_ptr<LinedBombHit> read;
     if (reader.Read("hit", read) && read) hit = std::move(read);
+}
+
+bool LinedBomb::CopyFieldsFrom(const LinedBomb& from) {
+    return BombChipBase::CopyFieldsFrom(from) &&
+           Korvane::Serialization::ISerializableExtensions::CopyNested(from.hit, hit);
 }
 
 } // namespace KMatchThree::Core

@@ -32,6 +32,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// The power-up's copy, then a copy of the hit.
+    bool CopyFieldsFrom(const LinedBomb& from);
 };
 
 } // namespace KMatchThree::Core

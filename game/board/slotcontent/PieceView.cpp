@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/spaces/SpaceObject.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slotcontent/SlotContentInterfaces.h"
 
@@ -30,8 +31,9 @@ void PieceView::Install(Hooks hooks) { Installed() = std::move(hooks); }
 const PieceView::Hooks& PieceView::InstalledHooks() { return Installed(); }
 
 void PieceView::Refresh(const SlotContent& piece) {
-    if (const auto* layered = dynamic_cast<const ILayered*>(&piece)) Layers(piece, layered->layer);
-    if (dynamic_cast<const IColored*>(&piece)) Repaint(piece);
+    // Every piece that enters the board passes here: the kind answers are kept per class.
+    if (const auto* layered = Korvane::KindCast<const ILayered>(&piece)) Layers(piece, layered->layer);
+    if (Korvane::KindCast<const IColored>(&piece)) Repaint(piece);
 }
 
 void PieceView::Layers(const SlotContent& piece, std::int32_t count) { Call(Installed().layers, piece, count); }

@@ -288,8 +288,7 @@ bool SlotContent::CopyFieldsFrom(const SlotContent& from) {
         auto* destroyable = As<IDestroyable>(*this);
         destroyingEffect = from.destroyingEffect;
         destroyable->scoreReward = source->scoreReward;
-        const auto delay = Korvane::Serialization::NumberText::ParseFloat(
-            Korvane::Serialization::NumberText::FormatFloat(from.destroyingDelay));
+        const auto delay = Korvane::Serialization::NumberText::Reread(from.destroyingDelay);
         if (!delay) return false;
         destroyingDelay = *delay;
         if (const auto* layers = As<ILayered>(from)) {

@@ -175,6 +175,14 @@ void JumpingBomb::Serialize(Korvane::Serialization::Writer& writer) const {
     writer.Write("MixPriority", mixPriority);
 }
 
+bool JumpingBomb::CopyFieldsFrom(const JumpingBomb& from) {
+    if (!BombChipBase::CopyFieldsFrom(from)) return false;
+    jumpingEffectName = from.jumpingEffectName;
+    mixPriority = from.mixPriority;
+    using Korvane::Serialization::ISerializableExtensions::CopyNested;
+    return CopyNested(from.startExplosion, startExplosion) && CopyNested(from.endExplosion, endExplosion);
+}
+
 void JumpingBomb::Deserialize(const Korvane::Serialization::Reader& reader) {
     BombChipBase::Deserialize(reader);
     reader.Read("jumpingEffectName", jumpingEffectName);

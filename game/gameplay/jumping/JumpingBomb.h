@@ -63,6 +63,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// The power-up's copy, then the jump's keys and copies of both explosions.
+    bool CopyFieldsFrom(const JumpingBomb& from);
 
 private:
     void Remember();

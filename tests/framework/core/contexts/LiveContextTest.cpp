@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Korvane::ContentManager::ILiveContexted;
@@ -226,6 +229,61 @@ TEST_F(LiveContextTest, DestroyKillsExactlyTheItemsHeldWhenCalled) {
     EXPECT_TRUE(context->Contains(late));
     EXPECT_TRUE(context->GetAllArguments().empty());
     for (const auto& listed : LiveContext::Contexts()) EXPECT_NE(listed, context);
+}
+
+TEST_F(LiveContextTest, ManyRemovalsAndReturnsKeepInsertionOrderMembershipAndKills) {
+    // Removals from the front, the middle and the end, enough of them to close the list up more than once,
+    // with items coming back in between: every query must see what a plain list of the same calls holds.
+    std::vector<std::shared_ptr<TestItem>> items;
+    for (int index = 0; index < 60; ++index) {
+        items.push_back(std::make_shared<TestItem>());
+        items.back()->weight = index;
+    }
+    std::vector<std::shared_ptr<TestItem>> expected;
+    auto add = [&](const std::shared_ptr<TestItem>& item) {
+        ASSERT_TRUE(context->Add(item));
+        expected.push_back(item);
+    };
+    auto remove = [&](const std::shared_ptr<TestItem>& item) {
+        context->Remove(item);
+        std::erase(expected, item);
+    };
+    auto check = [&](const char* when) {
+        const auto listed = context->GetAll<TestItem>();
+        ASSERT_EQ(listed.size(), expected.size()) << when;
+        for (std::size_t index = 0; index < listed.size(); ++index) EXPECT_EQ(listed[index], expected[index]) << when;
+        EXPECT_EQ(context->Count<TestItem>(), static_cast<int>(expected.size())) << when;
+        EXPECT_EQ(context->Get<TestItem>(), expected.empty() ? nullptr : expected.front()) << when;
+        for (const auto& item : items)
+            EXPECT_EQ(context->Contains(item), std::find(expected.begin(), expected.end(), item) != expected.end())
+                << when << " " << item->weight;
+    };
+    int removed = 0;
+    context->onRemove.Add([&](const LiveContext::Item&) { ++removed; });
+    for (const auto& item : items) add(item);
+    for (int index = 0; index < 60; index += 3) remove(items[static_cast<std::size_t>(index)]);
+    check("every third removed");
+    remove(items[59]);
+    remove(items[58]);
+    remove(items[59]);
+    check("the end removed, one of them twice");
+    for (int index = 1; index < 50; index += 3) remove(items[static_cast<std::size_t>(index)]);
+    check("most removed");
+    add(items[0]);
+    add(items[1]);
+    EXPECT_FALSE(context->Add(items[0]));
+    check("two back at the end");
+    for (int index = 2; index < 58; index += 3) remove(items[static_cast<std::size_t>(index)]);
+    check("the last of the first ones removed");
+    EXPECT_EQ(removed, 20 + 2 + 17 + 19);
+
+    const auto left = expected;
+    context->Destroy();
+    for (const auto& item : items) {
+        const bool held = std::find(left.begin(), left.end(), item) != left.end();
+        EXPECT_EQ(item->killed, held ? 1 : 0) << item->weight;
+    }
+    EXPECT_TRUE(context->GetAll<TestItem>().empty());
 }
 
 TEST_F(LiveContextTest, DestroyGoesOnPastAThrowingKillHook) {

@@ -9,6 +9,7 @@
 #include "framework/serialization/text/DateTime.h"
 #include "framework/serialization/text/NumberText.h"
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -98,6 +99,33 @@ TEST_F(PackerTest, FloatsUseTheGeneralFormWithSevenDigits) {
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
     for (const Case& item : cases) EXPECT_EQ(Written(item.value), item.text) << item.value;
+}
+
+TEST_F(PackerTest, ARereadFloatIsWhatItsTextReadsBackAs) {
+    // Asked in a row, out of order and repeated: an answer kept for one value must never serve another,
+    // 0 and -0 or two NaNs with other bits included.
+    const std::vector<float> values{0.0f,
+                                    -0.0f,
+                                    0.2f,
+                                    0.2f,
+                                    3.14159265f,
+                                    0.0f,
+                                    1e-40f,
+                                    0.1f,
+                                    0.2f,
+                                    12345678.f,
+                                    std::numeric_limits<float>::quiet_NaN(),
+                                    -std::numeric_limits<float>::quiet_NaN(),
+                                    std::numeric_limits<float>::infinity(),
+                                    -0.0f,
+                                    0.1f};
+    for (const float value : values) {
+        const auto expected = NumberText::ParseFloat(NumberText::FormatFloat(value));
+        const auto reread = NumberText::Reread(value);
+        ASSERT_TRUE(expected && reread) << value;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*reread), std::bit_cast<std::uint32_t>(*expected)) << value;
+    }
+    EXPECT_NE(*NumberText::Reread(3.14159265f), 3.14159265f);
 }
 
 TEST_F(PackerTest, NumbersIgnoreTheProcessLocale) {

@@ -2,14 +2,23 @@
 
 #include "tests/game/board/BoardFixture.h"
 
+#include "framework/core/values/KRandom.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/Serializator.h"
+#include "game/board/hits/BombHit.h"
+#include "game/board/hits/LinedBombHit.h"
+#include "game/board/powerups/Bomb.h"
 #include "game/board/powerups/ExplosionParameters.h"
+#include "game/board/powerups/LinedBomb.h"
+#include "game/gameplay/jumping/JumpingBomb.h"
 #include "game/gameplay/registration/GameplayTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -106,6 +115,94 @@ TEST_F(MatchThreeGameplayPrototypeTest, MissingKeysKeepTheDefaults) {
     EXPECT_FLOAT_EQ(mode.swapOffset, 0.2f);
     ASSERT_TRUE(mode.swapBouncing && mode.matchBouncing && mode.selectBouncing);
     EXPECT_TRUE(mode.combinations.empty());
+}
+
+// Both ways give one object of one class that writes the same text.
+void ExpectSameClone(const LevelContent& piece, const std::string& what) {
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    const auto fieldwise = Extensions::CloneObject(piece);
+    const auto throughText = Extensions::CloneThroughText(piece);
+    ASSERT_TRUE(fieldwise && throughText) << what;
+    EXPECT_EQ(typeid(*fieldwise), typeid(*throughText)) << what;
+    EXPECT_EQ(BoardTest::Text(*fieldwise), BoardTest::Text(*throughText)) << what;
+}
+
+// The power-ups that matches make while the board plays are copied field by field; the copy must be the one the
+// text gives, nested hits and explosions included, as shipped, after a draw, named, and with their parts changed
+// or gone. A copy must never share a nested part with its source.
+TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPowerUpClonesFieldByFieldAsThroughItsText) {
+    std::set<std::string> copiedClasses;
+    for (const auto& prototype : LevelContent::storage().items()) {
+        const bool powerUp = dynamic_cast<const Bomb*>(prototype.get()) ||
+                             dynamic_cast<const LinedBomb*>(prototype.get()) ||
+                             dynamic_cast<const JumpingBomb*>(prototype.get());
+        if (!powerUp) continue;
+        const std::string id = prototype->ID();
+        ExpectSameClone(*prototype, id);
+        if (const auto copy = Korvane::Serialization::FieldCopy::TryCopy(*prototype)) {
+            copiedClasses.insert(typeid(*prototype).name());
+            if (const auto* bomb = dynamic_cast<const Bomb*>(prototype.get())) {
+                EXPECT_NE(dynamic_cast<const Bomb&>(*copy).hit, bomb->hit) << id;
+            }
+            if (const auto* lined = dynamic_cast<const LinedBomb*>(prototype.get())) {
+                EXPECT_NE(dynamic_cast<const LinedBomb&>(*copy).hit, lined->hit) << id;
+            }
+            if (const auto* jumping = dynamic_cast<const JumpingBomb*>(prototype.get())) {
+                EXPECT_NE(dynamic_cast<const JumpingBomb&>(*copy).startExplosion, jumping->startExplosion) << id;
+                EXPECT_NE(dynamic_cast<const JumpingBomb&>(*copy).endExplosion, jumping->endExplosion) << id;
+            }
+        }
+        const auto piece = std::dynamic_pointer_cast<BombChipBase>(
+            Korvane::Serialization::ISerializableExtensions::CloneThroughText(*prototype));
+        ASSERT_TRUE(piece) << id;
+        piece->random(std::make_shared<Korvane::Utilities::KRandom>(-17));
+        piece->random()->Next();
+        piece->name = "named";
+        piece->overlayID = "Overlay";
+        piece->activationType = BombActivationType::DoubleTap;
+        ExpectSameClone(*piece, id + " after a draw, named, with an overlay");
+        piece->activationType = static_cast<BombActivationType>(3);
+        ExpectSameClone(*piece, id + " set off both ways");
+        if (auto* bomb = dynamic_cast<Bomb*>(piece.get()); bomb && bomb->hit) {
+            bomb->hit->distance = 3;
+            bomb->hit->distanceType = Korvane::Utilities::int2::DistanceType::Four;
+            bomb->hit->explosion = std::make_shared<ExplosionParameters>();
+            bomb->hit->explosion->radius = 0.123456789f;
+            bomb->hit->explosion->force = -7.5f;
+            ExpectSameClone(*piece, id + " with its hit changed");
+            bomb->hit = nullptr;
+            ExpectSameClone(*piece, id + " without its hit");
+        }
+        if (auto* lined = dynamic_cast<LinedBomb*>(piece.get()); lined && lined->hit) {
+            lined->hit->side = Korvane::Utilities::Side::Top;
+            lined->hit->waveOffset = 2;
+            lined->hit->hitSpeed = 0.123456789f;
+            lined->hit->explosion = std::make_shared<ExplosionParameters>();
+            lined->hit->explosion->radius = 1e-7f;
+            ExpectSameClone(*piece, id + " with its hit changed");
+            lined->hit = nullptr;
+            ExpectSameClone(*piece, id + " without its hit");
+        }
+        if (auto* jumping = dynamic_cast<JumpingBomb*>(piece.get())) {
+            jumping->jumpingEffectName = "Hop";
+            jumping->MixPriority(7);
+            jumping->startExplosion = nullptr;
+            ExpectSameClone(*piece, id + " without its first explosion");
+        }
+    }
+    EXPECT_TRUE(copiedClasses.count(typeid(Bomb).name())) << "radius bombs are copied field by field";
+    EXPECT_TRUE(copiedClasses.count(typeid(LinedBomb).name())) << "line bombs are copied field by field";
+    EXPECT_TRUE(copiedClasses.count(typeid(JumpingColoredBomb).name())) << "jumping bombs are copied field by field";
+
+    // A jumping bomb without a colour of its own writes its body colour as bytes: a copy reads them back, between
+    // bytes and outside them, and one that has no text is left to the text.
+    const auto plain = std::make_shared<JumpingBomb>();
+    plain->jumpingEffectName = "Hop";
+    plain->color = Engine::Color(0.3f, -0.2f, 1.7f, 0.5f);
+    ExpectSameClone(*plain, "a tinted plain jumping bomb");
+    EXPECT_TRUE(Korvane::Serialization::FieldCopy::TryCopy(*plain)) << "copied field by field";
+    plain->color = Engine::Color(std::nanf(""), 0, 0, 1);
+    EXPECT_FALSE(Korvane::Serialization::FieldCopy::TryCopy(*plain));
 }
 
 } // namespace
