@@ -9,6 +9,7 @@ using Korvane::Enumerator;
 using Korvane::Coroutines::CoroutineCore;
 
 constexpr int routineCount = 10000;
+constexpr int batchCount = 1000;
 
 Enumerator YieldNothing() {
     for (;;) co_yield nullptr;
@@ -26,6 +27,32 @@ void RunPasses(benchmark::State& state, Enumerator (*body)()) {
     state.SetItemsProcessed(state.iterations() * routineCount);
 }
 
+Enumerator Once() { co_yield nullptr; }
+
+Enumerator Nesting() { co_yield Once(); }
+
+// Starts its batch from inside a pass, the way game routines start others, so each start is the deferred
+// join and each end the sweep of complete routines.
+Enumerator Spawner(CoroutineCore* core, Enumerator (*body)()) {
+    for (;;) {
+        for (int index = 0; index < batchCount; ++index) core->Run(body());
+        co_yield nullptr;
+    }
+}
+
+void RunLives(benchmark::State& state, Enumerator (*body)()) {
+    CoroutineCore core;
+    core.Run(Spawner(&core, body));
+    for (auto _ : state) core.Update(CoroutineCore::Loop::Update);
+    state.SetItemsProcessed(state.iterations() * batchCount);
+}
+
+/// Per pass, 1,000 routines start (first step included), take one more step and end.
+void StartStepEnd(benchmark::State& state) { RunLives(state, Once); }
+
+/// The same with a nested routine inside each: two starts, two first steps and two ends per routine.
+void StartNestedStepEnd(benchmark::State& state) { RunLives(state, Nesting); }
+
 /// One pass over 10,000 routines that yield nothing.
 void PassYieldingNothing(benchmark::State& state) { RunPasses(state, YieldNothing); }
 
@@ -36,3 +63,5 @@ void PassWaitingOnNestedWaits(benchmark::State& state) { RunPasses(state, WaitNe
 
 BENCHMARK(PassYieldingNothing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PassWaitingOnNestedWaits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartStepEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartNestedStepEnd)->Unit(benchmark::kMicrosecond);

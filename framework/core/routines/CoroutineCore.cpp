@@ -51,13 +51,16 @@ Utilities::DelayedAccess& SkipFramesAccess() {
 } // namespace
 
 CoroutineCore::Routine::Routine(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order)
-    : logic(HasFlag(options, CoroutineOptions::Complete) ? Enumerator(std::make_shared<FlattenedEnumerator>(logic))
-                                                         : logic),
-      source(logic.Object().get()), order(order), options(options), loop(loop) {}
+    : source(logic.Object().get()), order(order), options(options), loop(loop) {
+    this->logic = HasFlag(options, CoroutineOptions::Complete)
+                      ? Enumerator(std::allocate_shared<FlattenedEnumerator>(RoutineAllocator<FlattenedEnumerator>(),
+                                                                             std::move(logic)))
+                      : std::move(logic);
+}
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(Enumerator logic, CoroutineOptions options,
                                                                        Loop loop, std::int32_t order) {
-    auto routine = std::make_shared<Routine>(std::move(logic), options, loop, order);
+    auto routine = std::allocate_shared<Routine>(RoutineAllocator<Routine>(), std::move(logic), options, loop, order);
     if (HasFlag(options, CoroutineOptions::Immediate)) routine->Update();
     return routine;
 }
@@ -68,22 +71,33 @@ void CoroutineCore::Routine::Update() {
     stepping = true;
     try {
         if (instruction) {
-            // Held locally: the nested step may destroy this routine's link to it.
-            const std::shared_ptr<Routine> nested = instruction;
-            if (nested->MoveNext()) {
+            // A Destroy inside the nested step leaves the nested routine in retiredInstruction until here.
+            instructionStepping = true;
+            const bool waiting = instruction->MoveNext();
+            instructionStepping = false;
+            retiredInstruction.reset();
+            if (waiting) {
                 stepping = false;
                 return;
             }
             instruction.reset();
         }
-        // Held locally: a step that clears its own core must not destroy the coroutine it is running in.
-        Enumerator running = logic;
-        if (!running.MoveNext()) {
+        // A step that clears its own core must not destroy the coroutine it is running in: Destroy then
+        // leaves the logic in retiredLogic until the step has returned.
+        logicStepping = true;
+        const bool more = logic.MoveNext();
+        logicStepping = false;
+        if (!more) {
             isComplete = true;
         } else {
-            Examine(running.Current());
+            Examine((retiredLogic ? retiredLogic : logic).Current());
         }
+        retiredLogic = Enumerator();
     } catch (...) {
+        instructionStepping = false;
+        logicStepping = false;
+        retiredInstruction.reset();
+        retiredLogic = Enumerator();
         Engine::Debug::LogException(std::current_exception());
         isComplete = true;
     }
@@ -91,12 +105,14 @@ void CoroutineCore::Routine::Update() {
 }
 
 void CoroutineCore::Routine::Examine(const YieldValue& yielded) {
+    // Create takes its own copy before the nested first step, which may drop what was yielded.
     if (const auto* nested = std::get_if<Enumerator>(&yielded); nested && *nested) {
-        const Enumerator next = *nested;
-        instruction = Create(next, options, loop, 0);
+        instruction = Create(*nested, options, loop, 0);
     } else if (const auto* operation = std::get_if<std::shared_ptr<Engine::AsyncOperation>>(&yielded);
                operation && *operation) {
-        instruction = Create(Enumerator(std::make_shared<AsyncOperationWait>(*operation)), options, loop, 0);
+        instruction = Create(
+            Enumerator(std::allocate_shared<AsyncOperationWait>(RoutineAllocator<AsyncOperationWait>(), *operation)),
+            options, loop, 0);
     }
 }
 
@@ -113,9 +129,15 @@ void CoroutineCore::Routine::Complete() {
 }
 
 void CoroutineCore::Routine::Destroy() {
-    logic = Enumerator();
+    if (!logicStepping)
+        logic = Enumerator();
+    else if (logic)
+        retiredLogic = std::move(logic);
     source = nullptr;
-    instruction.reset();
+    if (!instructionStepping)
+        instruction.reset();
+    else if (instruction)
+        retiredInstruction = std::move(instruction);
     isComplete = true;
 }
 
@@ -123,33 +145,46 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Run(Enumerator logic, Cor
                                                            std::int32_t order) {
     std::shared_ptr<Routine> routine = Routine::Create(std::move(logic), options, loop, order);
     if (inUpdate)
-        onUpdate.push_back([this, routine] { Insert(routine); });
+        onUpdate.push_back(Deferred{routine, Enumerator()});
     else
         Insert(routine);
     return routine;
 }
 
+std::size_t CoroutineCore::Count() const {
+    std::size_t count = 0;
+    for (const LoopRoutines& own : loops) count += own.sorted.size() + own.plain.size();
+    return count;
+}
+
 void CoroutineCore::Insert(const std::shared_ptr<Routine>& routine) {
+    LoopRoutines& own = loops[static_cast<std::size_t>(routine->GetLoop())];
     if (routine->Order() == 0) {
-        routines.push_back(routine);
+        own.plain.push_back(routine);
         return;
     }
     const auto position = std::upper_bound(
-        sortedRoutines.begin(), sortedRoutines.end(), routine->Order(),
+        own.sorted.begin(), own.sorted.end(), routine->Order(),
         [](std::int32_t order, const std::shared_ptr<Routine>& other) { return order < other->Order(); });
-    sortedRoutines.insert(position, routine);
+    own.sorted.insert(position, routine);
+}
+
+void CoroutineCore::Drop(std::shared_ptr<Routine>& routine) {
+    // The pass is still inside this routine's step, which must not free it under its own feet.
+    if (routine && routine.get() == steppingRoutine) heldWhileStepping.push_back(std::move(routine));
 }
 
 void CoroutineCore::Remove(const Enumerator& logic) {
     const IEnumerator* object = logic.Object().get();
     // During a pass, every removal before the walk's next index moves that index back with the list,
     // so the routine after a removed one keeps its step.
-    const auto removeFrom = [object](std::vector<std::shared_ptr<Routine>>& list, std::size_t& next) {
+    const auto removeFrom = [this, object](std::vector<std::shared_ptr<Routine>>& list, std::size_t& next) {
         std::size_t kept = 0;
         const std::size_t walked = next;
         for (std::size_t index = 0; index < list.size(); ++index) {
             if (list[index]->Runs(object)) {
                 if (index < walked) --next;
+                Drop(list[index]);
                 continue;
             }
             if (kept != index) list[kept] = std::move(list[index]);
@@ -157,14 +192,16 @@ void CoroutineCore::Remove(const Enumerator& logic) {
         }
         list.resize(kept);
     };
-    removeFrom(sortedRoutines, sortedNext);
-    removeFrom(routines, plainNext);
+    for (LoopRoutines& own : loops) {
+        removeFrom(own.sorted, own.sortedNext);
+        removeFrom(own.plain, own.plainNext);
+    }
 }
 
 void CoroutineCore::Stop(const Enumerator& logic) {
     if (!logic) return;
     if (inUpdate)
-        onUpdate.push_back([this, logic] { Remove(logic); });
+        onUpdate.push_back(Deferred{nullptr, logic});
     else
         Remove(logic);
 }
@@ -177,14 +214,19 @@ void CoroutineCore::SingleCall(std::function<void()> action) {
     if (!action) return;
     std::lock_guard guard(singleCallLock);
     singleCallEvents.push_back(std::move(action));
+    singleCallsWaiting.store(true, std::memory_order_release);
 }
 
 void CoroutineCore::RunSingleCalls() {
+    if (!singleCallsWaiting.load(std::memory_order_acquire)) return;
     for (;;) {
         std::function<void()> action;
         {
             std::lock_guard guard(singleCallLock);
-            if (singleCallEvents.empty()) return;
+            if (singleCallEvents.empty()) {
+                singleCallsWaiting.store(false, std::memory_order_relaxed);
+                return;
+            }
             action = std::move(singleCallEvents.front());
             singleCallEvents.pop_front();
         }
@@ -196,19 +238,26 @@ void CoroutineCore::RunSingleCalls() {
     }
 }
 
-bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, Loop loop,
-                              bool negative) {
+bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, bool negative) {
     bool anyComplete = false;
     // A member index, not an iterator: an immediate StopAll inside a step shrinks the list and moves it.
     while (next < list.size()) {
-        const Routine& waiting = *list[next];
-        if (negative != (waiting.Order() < 0)) break;
+        Routine* const routine = list[next].get();
+        if (negative != (routine->Order() < 0)) break;
         ++next;
-        // Most routines of a core step in another loop: they are passed over without taking a share.
-        if (waiting.GetLoop() != loop) continue;
-        const std::shared_ptr<Routine> routine = list[next - 1];
+        // No share is taken per step: a list that lets go of the routine inside its step hands its
+        // share to heldWhileStepping instead, released here.
+        const Routine* const outer = steppingRoutine;
+        steppingRoutine = routine;
         routine->Update();
+        steppingRoutine = outer;
         anyComplete = anyComplete || routine->IsComplete();
+        if (!heldWhileStepping.empty()) {
+            std::shared_ptr<Routine> released;
+            for (auto& held : heldWhileStepping)
+                if (held.get() == routine) released = std::move(held);
+            std::erase_if(heldWhileStepping, [](const std::shared_ptr<Routine>& held) { return !held; });
+        }
     }
     return anyComplete;
 }
@@ -217,21 +266,25 @@ void CoroutineCore::Update(Loop loop) {
     if (!enabled) return;
     RunSingleCalls();
     inUpdate = true;
-    sortedNext = 0;
-    plainNext = 0;
-    bool anyComplete = StepRange(sortedNext, sortedRoutines, loop, true);
-    anyComplete = StepRange(plainNext, routines, loop, false) || anyComplete;
-    anyComplete = StepRange(sortedNext, sortedRoutines, loop, false) || anyComplete;
+    LoopRoutines& own = loops[static_cast<std::size_t>(loop)];
+    own.sortedNext = 0;
+    own.plainNext = 0;
+    bool anyComplete = StepRange(own.sortedNext, own.sorted, true);
+    anyComplete = StepRange(own.plainNext, own.plain, false) || anyComplete;
+    anyComplete = StepRange(own.sortedNext, own.sorted, false) || anyComplete;
     if (anyComplete) {
         const auto complete = [](const std::shared_ptr<Routine>& routine) { return routine->IsComplete(); };
-        std::erase_if(sortedRoutines, complete);
-        std::erase_if(routines, complete);
+        for (LoopRoutines& each : loops) std::erase_if(each.sorted, complete);
+        for (LoopRoutines& each : loops) std::erase_if(each.plain, complete);
     }
     // Swapped out first, so actions deferred by these actions wait for the next pass instead of being lost.
     std::swap(onUpdate, runningOnUpdate);
-    for (const auto& action : runningOnUpdate) {
+    for (const Deferred& action : runningOnUpdate) {
         try {
-            action();
+            if (action.join)
+                Insert(action.join);
+            else
+                Remove(action.stop);
         } catch (...) {
             Engine::Debug::LogException(std::current_exception());
         }
@@ -241,13 +294,20 @@ void CoroutineCore::Update(Loop loop) {
 }
 
 void CoroutineCore::Clear() {
-    for (const auto& routine : sortedRoutines) routine->Destroy();
-    for (const auto& routine : routines) routine->Destroy();
-    sortedRoutines.clear();
-    routines.clear();
+    for (const LoopRoutines& own : loops) {
+        for (const auto& routine : own.sorted) routine->Destroy();
+        for (const auto& routine : own.plain) routine->Destroy();
+    }
+    for (LoopRoutines& own : loops) {
+        for (auto& routine : own.sorted) Drop(routine);
+        for (auto& routine : own.plain) Drop(routine);
+        own.sorted.clear();
+        own.plain.clear();
+    }
     {
         std::lock_guard guard(singleCallLock);
         singleCallEvents.clear();
+        singleCallsWaiting.store(false, std::memory_order_relaxed);
     }
     onUpdate.clear();
 }

@@ -3,6 +3,8 @@
 #include "framework/core/routines/CoroutineOptions.h"
 #include "framework/core/routines/Enumerator.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -48,7 +50,7 @@ public:
     /// True while a pass steps routines.
     bool InUpdate() const { return inUpdate; }
     /// Number of routines on the core.
-    std::size_t Count() const { return sortedRoutines.size() + routines.size(); }
+    std::size_t Count() const;
 
     /// Runs the enumerators one after another (default options, update loop, order 0).
     std::shared_ptr<Routine> RunConsistently(std::vector<Enumerator> logics);
@@ -56,20 +58,36 @@ public:
     std::shared_ptr<Routine> RunParallel(std::vector<Enumerator> logics);
 
 private:
+    // The routines of one loop, so a pass walks only its own. Each walk keeps its next index in a
+    // member: an immediate StopAll inside a step shrinks the list and moves it.
+    struct LoopRoutines {
+        std::vector<std::shared_ptr<Routine>> sorted;
+        std::vector<std::shared_ptr<Routine>> plain;
+        std::size_t sortedNext = 0;
+        std::size_t plainNext = 0;
+    };
+    // A join or a stop that waits for the end of the current pass.
+    struct Deferred {
+        std::shared_ptr<Routine> join;
+        Enumerator stop;
+    };
+
     void Insert(const std::shared_ptr<Routine>& routine);
     void Remove(const Enumerator& logic);
-    bool StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, Loop loop, bool negative);
+    void Drop(std::shared_ptr<Routine>& routine);
+    bool StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, bool negative);
     void RunSingleCalls();
 
-    std::vector<std::shared_ptr<Routine>> sortedRoutines;
-    std::vector<std::shared_ptr<Routine>> routines;
+    std::array<LoopRoutines, 3> loops;
     std::mutex singleCallLock;
     std::deque<std::function<void()>> singleCallEvents;
-    std::vector<std::function<void()>> onUpdate;
-    std::vector<std::function<void()>> runningOnUpdate;
-    // The next index of each list's walk during a pass.
-    std::size_t sortedNext = 0;
-    std::size_t plainNext = 0;
+    // Raised with each queued call, so a pass with none queued (nearly every pass) takes no lock.
+    std::atomic<bool> singleCallsWaiting{false};
+    std::vector<Deferred> onUpdate;
+    std::vector<Deferred> runningOnUpdate;
+    // The routine a pass is stepping, and its list's share when the list let go of it inside its own step.
+    const Routine* steppingRoutine = nullptr;
+    std::vector<std::shared_ptr<Routine>> heldWhileStepping;
     bool inUpdate = false;
     bool enabled = true;
 };
@@ -99,7 +117,7 @@ public:
     /// True when this routine is the object or runs it as its logic.
     bool Runs(const IEnumerator* object) const { return object == this || (object && object == source); }
 
-    /// Private to Create; public only so make_shared can reach it.
+    /// Private to Create; public only so allocate_shared can reach it.
     Routine(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order);
 
 private:
@@ -108,9 +126,14 @@ private:
     Enumerator logic;
     const IEnumerator* source;
     std::shared_ptr<Routine> instruction;
+    // What Destroy took from a step still running in it, released once that step has returned.
+    Enumerator retiredLogic;
+    std::shared_ptr<Routine> retiredInstruction;
     std::int32_t order;
     bool isComplete = false;
     bool stepping = false;
+    bool logicStepping = false;
+    bool instructionStepping = false;
     CoroutineOptions options;
     Loop loop;
 };

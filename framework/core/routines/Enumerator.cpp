@@ -12,7 +12,8 @@ const YieldValue& IEnumerator::None() {
 const YieldValue& IEnumerator::Current() const { return None(); }
 
 Enumerator Enumerator::promise_type::get_return_object() {
-    return Enumerator(std::make_shared<CoroutineEnumerator>(CoroutineEnumerator::Handle::from_promise(*this)));
+    return Enumerator(std::allocate_shared<CoroutineEnumerator>(Coroutines::RoutineAllocator<CoroutineEnumerator>(),
+                                                                CoroutineEnumerator::Handle::from_promise(*this)));
 }
 
 CoroutineEnumerator::~CoroutineEnumerator() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/AsyncOperation.h"
+#include "framework/core/routines/RoutineMemory.h"
 
 #include <concepts>
 #include <coroutine>
@@ -36,7 +37,9 @@ public:
     /// Takes a wait object or another enumerator value, so `co_yield Wait(1.5f)` works.
     template <class T>
     requires std::derived_from<std::remove_cvref_t<T>, IEnumerator> && std::copy_constructible<std::remove_cvref_t<T>>
-    Enumerator(T&& enumerator) : object(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(enumerator))) {}
+    Enumerator(T&& enumerator)
+        : object(std::allocate_shared<std::remove_cvref_t<T>>(Coroutines::RoutineAllocator<std::remove_cvref_t<T>>(),
+                                                              std::forward<T>(enumerator))) {}
 
     /// Advances one step; false once the sequence has ended (or for none).
     bool MoveNext();
@@ -80,6 +83,13 @@ struct Enumerator::promise_type {
     // coroutine's object argument. The reference is taken at creation, before the body first runs.
     template <class Self, class... Arguments> explicit promise_type(Self& self, Arguments&...) {
         if constexpr (requires { self.weak_from_this(); }) owner = self.weak_from_this().lock();
+    }
+
+    /// Frames come from the routine memory: bodies start and end by the thousand each frame.
+    static void* operator new(std::size_t size) { return Coroutines::RoutineMemory::Allocate(size); }
+    /// Gives the frame back to the routine memory.
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        Coroutines::RoutineMemory::Release(memory, size);
     }
 
     Enumerator get_return_object();

@@ -1,4 +1,5 @@
 #include "framework/core/routines/CoroutineCore.h"
+#include "framework/core/routines/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,40 @@ TEST(CoroutineAllocationTest, APassOverRoutinesThatYieldNothingAllocatesNothing)
     for (int pass = 0; pass < 10; ++pass) core.Update(CoroutineCore::Loop::Update);
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(steps, 1000 * 12);
+}
+
+Enumerator Once() { co_yield nullptr; }
+
+Enumerator Nesting() {
+    co_yield Once();
+    co_yield Korvane::Coroutines::SkipFrames(2);
+}
+
+// Starts its batch from inside a pass, as game routines start others: deferred joins, nested routines
+// and wait objects, each started, stepped and ended within a few passes.
+Enumerator Spawner(CoroutineCore* core, int* started) {
+    for (;;) {
+        for (int index = 0; index < 100; ++index) {
+            core->Run(index % 2 == 0 ? Once() : Nesting());
+            ++*started;
+        }
+        co_yield nullptr;
+    }
+}
+
+TEST(CoroutineAllocationTest, StartingSteppingAndEndingRoutinesAllocatesNothingOnceWarm) {
+    CoroutineCore core;
+    int started = 0;
+    core.Run(Spawner(&core, &started));
+    for (int pass = 0; pass < 10; ++pass) core.Update(CoroutineCore::Loop::Update);
+    const std::size_t steady = core.Count();
+    const int startedBefore = started;
+    const long long before = allocations.load();
+    for (int pass = 0; pass < 10; ++pass) core.Update(CoroutineCore::Loop::Update);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(started - startedBefore, 1000);
+    EXPECT_EQ(core.Count(), steady) << "as many routines end per pass as start";
+    core.Clear();
 }
 
 } // namespace

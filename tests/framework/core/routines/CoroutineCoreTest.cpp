@@ -331,6 +331,79 @@ TEST_F(CoroutineCoreTest, ARoutineThatWaitsForItselfNeverCompletesAndDoesNotRecu
     holder->reset();
 }
 
+// The parent is held only by the core's list, and the nested routine's second step (inside a pass) ends
+// the parent in one of three ways; every one must leave the running coroutines alive until they return.
+TEST_F(CoroutineCoreTest, ANestedRoutineThatEndsItsParentFromItsStepFinishesThatStepSafely) {
+    enum class Ending { DestroyParent, StopAllParent, ClearCore };
+    struct Case {
+        Ending ending;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Ending::DestroyParent, "destroy"}, {Ending::StopAllParent, "stop all"}, {Ending::ClearCore, "clear"}};
+    using Holder = std::shared_ptr<std::weak_ptr<CoroutineCore::Routine>>;
+    auto nested = [](CoroutineCore* target, Holder parent, Ending ending, Trace trace) -> Enumerator {
+        trace->push_back("nested 1");
+        co_yield nullptr;
+        if (ending == Ending::ClearCore) {
+            target->Clear();
+        } else if (const auto routine = parent->lock()) {
+            if (ending == Ending::DestroyParent)
+                routine->Destroy();
+            else
+                target->StopAll(routine);
+        }
+        trace->push_back("nested 2");
+        co_yield nullptr;
+        trace->push_back("nested never resumed");
+    };
+    auto parentBody = [nested](CoroutineCore* target, Holder parent, Ending ending, Trace trace) -> Enumerator {
+        Enumerator inner = nested(target, parent, ending, trace);
+        co_yield inner;
+        trace->push_back("parent never resumed");
+    };
+    for (const Case& test : cases) {
+        CoroutineCore local;
+        Trace steps = NewTrace();
+        auto parent = std::make_shared<std::weak_ptr<CoroutineCore::Routine>>();
+        *parent = local.Run(parentBody(&local, parent, test.ending, steps));
+        local.Update(Loop::Update);
+        local.Update(Loop::Update);
+        local.Update(Loop::Update);
+        EXPECT_EQ(*steps, (std::vector<std::string>{"nested 1", "nested 2"})) << test.name;
+        EXPECT_EQ(local.Count(), 0u) << test.name;
+        EXPECT_TRUE(parent->expired()) << test.name << ": the parent is freed once its step has returned";
+    }
+}
+
+// One routine of each loop, started in turn twice; each pass steps only its own loop's, in start order,
+// and a stop from a step of one loop reaches a routine of another.
+TEST_F(CoroutineCoreTest, EachLoopsPassStepsOnlyItsOwnRoutinesAndStopsReachEveryLoop) {
+    const Loop loops[] = {Loop::Update, Loop::FixedUpdate, Loop::LateUpdate};
+    const char* names[] = {"update", "fixed", "late"};
+    std::map<std::string, Enumerator> logics;
+    for (int round = 0; round < 2; ++round)
+        for (int index = 0; index < 3; ++index) {
+            const std::string label = std::string(names[index]) + " " + std::to_string(round);
+            logics[label] = Recorder(trace, label);
+            core.Run(logics[label], CoroutineOptions::Run, loops[index], round == 0 ? 0 : -1);
+        }
+    auto stopper = [](CoroutineCore* target, Enumerator victim) -> Enumerator {
+        target->Stop(victim);
+        co_yield nullptr;
+    };
+    core.Run(stopper(&core, logics["fixed 0"]), CoroutineOptions::Run, Loop::LateUpdate, 0);
+    EXPECT_EQ(core.Count(), 7u);
+
+    for (const Loop loop : loops) core.Update(loop);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"update 1", "update 0", "fixed 1", "fixed 0", "late 1", "late 0"}));
+    EXPECT_EQ(core.Count(), 6u) << "the fixed routine was stopped at the end of the late pass";
+    trace->clear();
+    for (const Loop loop : loops) core.Update(loop);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"update 1", "update 0", "fixed 1", "late 1", "late 0"}));
+    EXPECT_EQ(core.Count(), 5u) << "the stopper ended in its second step";
+}
+
 /// An object whose member routine keeps it alive while the routine exists.
 class Owner : public std::enable_shared_from_this<Owner> {
 public:
