@@ -81,6 +81,18 @@ std::string StartHint(const Core::LevelScriptBase& script) {
                                    (mode.empty() ? "MatchThreeGameplay" : mode));
 }
 
+// The level's name in the player's language; a level the language files do not know (one made in the
+// editor) keeps the name its file gives.
+std::string ShownName(const Core::LevelScriptBase& script) {
+    using Korvane::Localizations::Localization;
+    if (script.ID) {
+        const std::string key = std::string(LevelScreen::nameKeyFolder) + *script.ID;
+        const std::string text = Localization::localized(key);
+        if (text != key) return text;
+    }
+    return script.name;
+}
+
 } // namespace
 
 LevelScreen::LevelScreen(std::shared_ptr<Core::LevelScriptBase> script, bool fastRun) : fast(fastRun) {
@@ -209,7 +221,7 @@ void LevelScreen::Open(std::shared_ptr<Core::LevelScriptBase> script) {
 
 // The texts that depend on the level: its title and its start card's hint.
 void LevelScreen::Describe() {
-    const std::string name = level.script ? level.script->name : std::string();
+    const std::string name = level.script ? ShownName(*level.script) : std::string();
     const std::string id = level.script ? level.script->ID.value_or("") : std::string();
     const std::string title =
         Korvane::Extensions::TextFormat::Format(Korvane::Localizations::Localization::localized(levelTitleKey), id);

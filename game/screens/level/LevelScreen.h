@@ -46,6 +46,8 @@ public:
     static constexpr const char* levelTitleKey = "Screens/Field/levelValue";
     /// Where the language file keeps each play mode's line on how to play, by the mode's ID.
     static constexpr const char* hintKeyFolder = "Levels/Hints/";
+    /// Where the language file keeps each shipped level's name, by the level's ID.
+    static constexpr const char* nameKeyFolder = "Levels/Names/";
 
     /// The ID of the level after this one in the catalogue's order; none after the last.
     static std::optional<std::string> NextLevelID(const std::string& id);

@@ -12,6 +12,8 @@
 #include "engine/ui/sprites/Image.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/serialization/localization/LanguageContent.h"
+#include "framework/serialization/localization/Localization.h"
 #include "framework/ui/audio/AudioSettings.h"
 #include "framework/ui/shapes/KLine2D.h"
 #include "game/board/chips/Chip.h"
@@ -373,6 +375,31 @@ TEST_F(LevelScreenTest, TheStartCardSaysHowToPlayAndTheScoreCountsUp) {
 TEST_F(LevelScreenTest, EachPlayModeHasItsOwnStartHint) {
     Open("26");
     EXPECT_EQ(Text(*screen, "ShowGoalPanel/Card/Hint"), "Draw a line through chips of one colour");
+}
+
+// The top bar names the level in the player's language; a level the language files do not know keeps the
+// name its file gives.
+TEST_F(LevelScreenTest, TheTopBarNamesTheLevelInThePlayersLanguage) {
+    using Korvane::Localizations::Language;
+    using Korvane::Localizations::LanguageContent;
+    using Korvane::Localizations::Localization;
+    const auto english = Localization::content();
+    Open("5");
+    EXPECT_EQ(Text(*screen, "FieldPanel/TopBar/Title"), "Level 5 \u2014 Wide Field");
+    Localization::content(LanguageContent::LoadFast(Language::German, false));
+    screen.reset();
+    Frames(2);
+    Open("5");
+    EXPECT_EQ(Text(*screen, "FieldPanel/TopBar/Title"), "Stufe 5 \u2014 Weites Feld");
+    auto unknown = Shipped("5");
+    ASSERT_TRUE(unknown);
+    unknown->ID = "made-in-the-editor";
+    unknown->name = "Handmade";
+    screen.reset();
+    Frames(2);
+    screen = std::make_unique<KMatchThree::LevelScreen>(unknown, false);
+    EXPECT_EQ(Text(*screen, "FieldPanel/TopBar/Title"), "Stufe made-in-the-editor \u2014 Handmade");
+    Localization::content(english);
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "engine/ui/text/Label.h"
 #include "framework/serialization/localization/LanguageContent.h"
 #include "framework/serialization/localization/Localization.h"
+#include "framework/serialization/stores/TextData.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/ui/audio/AudioSettings.h"
 #include "framework/ui/composed/pages/ErrorPage.h"
 #include "framework/ui/composed/pages/RenamePage.h"
 #include "framework/ui/composed/pages/WaitingPage.h"
 #include "game/board/levels/LevelScriptBase.h"
+#include "game/board/levels/LevelScriptOrdered.h"
 #include "game/meta/catalogue/StoreItem.h"
 #include "game/meta/lives/LifePopups.h"
 #include "game/meta/player/PlayerDataConflictPopup.h"
@@ -165,6 +168,29 @@ TEST_F(LanguagesTest, TheShippedLanguagesHoldTheSameKeysAndEveryKeyTheScreensAnd
     for (const std::string& key : asked) {
         EXPECT_TRUE(english->HasKey(key)) << "English lacks " << key;
         EXPECT_TRUE(german->HasKey(key)) << "German lacks " << key;
+    }
+}
+
+// Each shipped level's name has a line in both languages, the English one as the level's file gives it: the
+// file is where a designer renames a level, and the table must not show an older name.
+TEST_F(LanguagesTest, EveryShippedLevelsNameIsInBothLanguagesTheEnglishOneAsItsFileSaysIt) {
+    const auto english = LanguageContent::LoadFast(Language::English, false);
+    const auto german = LanguageContent::LoadFast(Language::German, false);
+    ASSERT_TRUE(english && german);
+    const auto text = Korvane::Serialization::TextData::LoadText(KMatchThree::Core::LevelScriptOrderedPreviews::path,
+                                                                 Korvane::Serialization::TextCatalog::StreamingAssets);
+    ASSERT_TRUE(text);
+    KMatchThree::Core::LevelScriptOrderedPreviews catalogue;
+    Korvane::Serialization::Serializator::FromTextData(catalogue, *text);
+    ASSERT_EQ(catalogue.scripts.size(), 120u);
+    std::set<std::string> germanNames;
+    for (const auto& script : catalogue.scripts) {
+        ASSERT_TRUE(script && script->ID);
+        const std::string key = std::string(KMatchThree::LevelScreen::nameKeyFolder) + *script->ID;
+        ASSERT_TRUE(english->HasKey(key) && german->HasKey(key)) << key;
+        EXPECT_EQ((*english)[key], script->name) << key;
+        EXPECT_FALSE((*german)[key].empty()) << key;
+        EXPECT_TRUE(germanNames.insert((*german)[key]).second) << "two levels called " << (*german)[key];
     }
 }
 
