@@ -284,6 +284,9 @@ TEST(EngineUtilsTest, BackgroundActionsAreAwaitedPassByPassAndTheirErrorsLogged)
     std::shared_future<void> gate = release.get_future().share();
     std::atomic<bool> ranElsewhere = false;
     const auto caller = std::this_thread::get_id();
+    // Listening from the start: the failing worker may be done before the first pass looks at it, and
+    // that pass logs its error.
+    Engine::LogCapture log;
     const auto routine = core.Run(EngineUtils::ExecuteAsync(
         std::vector<std::function<void()>>{[&, gate] {
                                                gate.wait();
@@ -292,7 +295,6 @@ TEST(EngineUtilsTest, BackgroundActionsAreAwaitedPassByPassAndTheirErrorsLogged)
                                            [] { throw std::runtime_error("worker failed"); }}));
     core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
     EXPECT_FALSE(routine->IsComplete());
-    Engine::LogCapture log;
     release.set_value();
     // The workers are real threads: on a loaded machine they may wait long for a core, so the
     // passes go on until they are done or a generous deadline passes.
