@@ -10,18 +10,36 @@
 #include "game/gameplay/score/Score.h"
 #include "game/levelscripts/limitations/LevelMovements.h"
 
+#include <array>
+#include <bit>
 #include <cstdio>
 
 namespace KMatchThree::Autoplay {
+namespace {
+
+constexpr std::uint64_t prime = 1099511628211ull;
+
+// A zero byte only multiplies the hash by the prime, so a number's zero high bytes fold in as one
+// multiplication by the prime's power: most numbers of a board are small, and their bytes are mostly zero.
+constexpr std::array<std::uint64_t, 9> primePowers = [] {
+    std::array<std::uint64_t, 9> powers{};
+    powers[0] = 1;
+    for (std::size_t index = 1; index < powers.size(); ++index) powers[index] = powers[index - 1] * prime;
+    return powers;
+}();
+
+} // namespace
 
 void BoardStateHash::AddByte(std::uint8_t byte) {
     value ^= byte;
-    value *= 1099511628211ull;
+    value *= prime;
 }
 
 void BoardStateHash::AddNumber(std::int64_t number) {
     auto bits = static_cast<std::uint64_t>(number);
-    for (int index = 0; index < 8; ++index, bits >>= 8) AddByte(static_cast<std::uint8_t>(bits & 0xff));
+    const int significant = (71 - std::countl_zero(bits)) / 8;
+    for (int index = 0; index < significant; ++index, bits >>= 8) AddByte(static_cast<std::uint8_t>(bits & 0xff));
+    value *= primePowers[static_cast<std::size_t>(8 - significant)];
 }
 
 void BoardStateHash::AddText(std::string_view text) {

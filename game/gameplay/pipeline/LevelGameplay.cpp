@@ -2,6 +2,7 @@
 
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/camera/CameraOperator.h"
+#include "framework/core/contexts/KeptItems.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/extensions/TextFormat.h"
 #include "framework/core/input/TouchControl.h"
@@ -32,6 +33,15 @@
 #include <algorithm>
 
 namespace KMatchThree::Core {
+namespace {
+
+// Every wait asks the goals of a context that holds every piece: the goals are kept, in the context's
+// order. A copy, so that a goal's answer cannot change the list walked.
+std::vector<std::shared_ptr<LevelGoal>> KeptGoals(const std::shared_ptr<Korvane::ContentManager::LiveContext>& own) {
+    return Korvane::ContentManager::KeptItems<LevelGoal>::Of(own)->Items();
+}
+
+} // namespace
 
 LevelGameplay::LevelGameplay() = default;
 
@@ -207,7 +217,10 @@ bool LevelGameplay::HasState(State flag) const {
 bool LevelGameplay::AllowToMove() const {
     const auto spaceContext = SpaceContext();
     if (!spaceContext) return true;
-    for (const auto& limitation : spaceContext->GetAll<LevelLimitation>())
+    // Asked at every wait too, of the space's context: its limitations are kept the same way.
+    const std::vector<std::shared_ptr<LevelLimitation>> limitations =
+        Korvane::ContentManager::KeptItems<LevelLimitation>::Of(spaceContext)->Items();
+    for (const auto& limitation : limitations)
         if (!limitation->AllowToMove()) return false;
     return true;
 }
@@ -216,7 +229,8 @@ bool LevelGameplay::IsGoalFailed() const {
     if (HasState(State::GoalsComplete)) return false;
     const auto own = context();
     if (!own) return false;
-    for (const auto& goal : own->GetAll<LevelGoal>())
+    const std::vector<std::shared_ptr<LevelGoal>> goals = KeptGoals(own);
+    for (const auto& goal : goals)
         if (goal->IsFailed()) return true;
     return false;
 }
@@ -224,7 +238,7 @@ bool LevelGameplay::IsGoalFailed() const {
 bool LevelGameplay::AreGoalsComplete() {
     if (HasState(State::GoalsComplete)) return true;
     const auto own = context();
-    const auto goals = own ? own->GetAll<LevelGoal>() : std::vector<std::shared_ptr<LevelGoal>>{};
+    const auto goals = own ? KeptGoals(own) : std::vector<std::shared_ptr<LevelGoal>>{};
     for (const auto& goal : goals)
         if (!goal->IsComplete()) return false;
     if (goals.empty() && AllowToMove()) return false;
