@@ -54,6 +54,15 @@ int EngineColorPacker::ToInt(float component) { return PackerText::ColorToInt(co
 
 float EngineColorPacker::ToFloat(int value) { return static_cast<float>(value) / 255.0f; }
 
+std::optional<Engine::Color> EngineColorPacker::Reread(const Engine::Color& color) {
+    try {
+        return Engine::Color(ToFloat(ToInt(color.r)), ToFloat(ToInt(color.g)), ToFloat(ToInt(color.b)),
+                             ToFloat(ToInt(color.a)));
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
 void EngineColorPacker::PackValue(const Engine::Color& value, Writer& writer) const {
     writer.AddScreened(std::to_string(ToInt(value.r)) + "." + std::to_string(ToInt(value.g)) + "." +
                        std::to_string(ToInt(value.b)) + "." + std::to_string(ToInt(value.a)));

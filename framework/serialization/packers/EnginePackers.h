@@ -6,6 +6,8 @@
 #include "engine/math/Vector.h"
 #include "framework/serialization/packers/ValuePacker.h"
 
+#include <optional>
+
 namespace Korvane::Serialization {
 
 /// 2D vectors as x, "x", y; read by splitting at the last "x".
@@ -38,6 +40,9 @@ public:
     static int ToInt(float component);
     /// The integer divided by 255.
     static float ToFloat(int value);
+    /// The colour as its text reads back: each component in whole steps of 1/255; none for a component the text
+    /// cannot write.
+    static std::optional<Engine::Color> Reread(const Engine::Color& color);
 
 protected:
     void PackValue(const Engine::Color& value, Writer& writer) const override;

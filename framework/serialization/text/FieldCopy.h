@@ -33,6 +33,12 @@ public:
             return copy->CopyFieldsFrom(from) ? copy : nullptr;
         }));
     }
+    /// Registers the copy of objects of exactly class T by T's own copy: for plain records whose text writes every
+    /// field and reads each back as it was.
+    template <class T> static void RegisterPlain() {
+        Register<T>(
+            std::function<std::shared_ptr<T>(const T&)>([](const T& from) { return std::make_shared<T>(from); }));
+    }
     /// The object copied by its run-time class's copy; none when the class has none or the copy declines.
     static std::shared_ptr<ISerializable> TryCopy(const ISerializable& object);
     /// Whether objects of exactly this class have a copy of their own.

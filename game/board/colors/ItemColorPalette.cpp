@@ -1,6 +1,7 @@
 #include "game/board/colors/ItemColorPalette.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "framework/serialization/packers/EnginePackers.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 
@@ -19,6 +20,18 @@ void ItemColorPalette::Serialize(Korvane::Serialization::Writer& writer) const {
 void ItemColorPalette::Deserialize(const Korvane::Serialization::Reader& reader) {
     LevelContent::Deserialize(reader);
     if (reader.FindEntry("color")) colors = reader.ReadCollection<Engine::Color>("color").ToVector();
+}
+
+bool ItemColorPalette::CopyFieldsFrom(const ItemColorPalette& from) {
+    if (!LevelContent::CopyFieldsFrom(from)) return false;
+    colors.clear();
+    colors.reserve(from.colors.size());
+    for (const Engine::Color& color : from.colors) {
+        const auto written = Korvane::Serialization::EngineColorPacker::Reread(color);
+        if (!written) return false;
+        colors.push_back(*written);
+    }
+    return true;
 }
 
 void ItemColorPaletteExtensions::Repaint(const std::shared_ptr<Engine::GameObject>& view,

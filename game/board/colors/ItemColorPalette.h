@@ -25,6 +25,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// The level-content keys, then "color" (a missing key keeps the colours).
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new palette the fields reading the source's text gives it; false for a colour the text cannot write.
+    bool CopyFieldsFrom(const ItemColorPalette& from);
 };
 
 /// Painting views with palette colours.

@@ -3,7 +3,9 @@
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
+#include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/chips/Chip.h"
 #include "game/board/pieces/Block.h"
@@ -65,6 +67,29 @@ void ChipPhysic::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("impulsMax", impulsMax);
     reader.Read("landBouncing", landBouncing);
     if (!landBouncing) landBouncing = std::make_shared<ExplosionParameters>();
+}
+
+bool ChipPhysic::CopyFieldsFrom(const ChipPhysic& from) {
+    using Korvane::Serialization::NumberText;
+    const auto readAcceleration = NumberText::Reread(from.acceleration);
+    const auto readSpeedMax = NumberText::Reread(from.speedMax);
+    const auto readSpeedInitial = NumberText::Reread(from.speedInitial);
+    const auto readInterval = NumberText::Reread(from.generateInterval);
+    if (!readAcceleration || !readSpeedMax || !readSpeedInitial || !readInterval) return false;
+    if (!LevelContent::CopyFieldsFrom(from)) return false;
+    acceleration = *readAcceleration;
+    speedMax = *readSpeedMax;
+    speedInitial = *readSpeedInitial;
+    generateInterval = *readInterval;
+    bouncing = from.bouncing;
+    // Without bouncing the text stops here and the rest keeps the new physics' defaults.
+    if (!bouncing) return true;
+    const auto readImpulsMin = NumberText::Reread(from.impulsMin);
+    const auto readImpulsMax = NumberText::Reread(from.impulsMax);
+    if (!readImpulsMin || !readImpulsMax) return false;
+    impulsMin = *readImpulsMin;
+    impulsMax = *readImpulsMax;
+    return Korvane::Serialization::ISerializableExtensions::CopyNested(from.landBouncing, landBouncing);
 }
 
 std::shared_ptr<Slot> StraightChipPhysic::GetFallingSlot(const std::shared_ptr<Slot>& slot) {

@@ -47,6 +47,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; the bounce keys only when the "bouncing" just read is true.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new physics of the source's class the fields reading the source's text gives it; false when a number
+    /// would not read back as it is.
+    bool CopyFieldsFrom(const ChipPhysic& from);
 
 protected:
     /// One of the slot's falling targets that a chip may fall into, drawn with the physics' own

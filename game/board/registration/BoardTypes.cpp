@@ -95,6 +95,7 @@ void RegisterColors(TypeRegistry& registry) {
     registry.Register<ItemColorInfo, ISerializable>("KMatchThree.Core.ItemColorInfo");
     registry.Register<ItemScrollInfo, ISerializable>("KMatchThree.Core.ItemScrollInfo");
     registry.Register<ItemColorPalette, LevelContent>("KMatchThree.Core.ItemColorPalette");
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<ItemColorPalette>();
     registry.Register<LevelColorSettings, ISerializable>("KMatchThree.Core.LevelColorSettings");
     registry.Register<FixedSizeColorSettings, LevelColorSettings>("KMatchThree.Core.FixedSizeColorSettings");
     registry.Register<RandomColorSettings, FixedSizeColorSettings, Korvane::Utilities::IDefault>(
@@ -182,6 +183,9 @@ void RegisterPhysics(TypeRegistry& registry) {
     registry.Register<ChipPhysic, LevelContent>("KMatchThree.Core.ChipPhysic");
     registry.Register<StraightChipPhysic, ChipPhysic>("KMatchThree.Core.StraightChipPhysic");
     registry.Register<RealisticChipPhysic, ChipPhysic>("KMatchThree.Core.RealisticChipPhysic");
+    // Every level start copies its physics from the catalogue.
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<StraightChipPhysic>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<RealisticChipPhysic>();
 }
 
 void RegisterGenerators(TypeRegistry& registry) {

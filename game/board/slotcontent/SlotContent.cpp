@@ -23,7 +23,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 
 namespace KMatchThree::Core {
 
@@ -38,20 +37,6 @@ bool Orthogonal(int2 a, int2 b) {
     const auto dx = static_cast<std::int64_t>(a.X()) - b.X();
     const auto dy = static_cast<std::int64_t>(a.Y()) - b.Y();
     return std::llabs(dx) + std::llabs(dy) == 1;
-}
-
-// The body colour as its text gives it back: each component in whole steps of 1/255; none for a component the text
-// cannot write, whose clone goes through the text and meets its error there.
-std::optional<Engine::Color> WrittenColor(const Engine::Color& color) {
-    using Korvane::Serialization::EngineColorPacker;
-    try {
-        return Engine::Color(EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.r)),
-                             EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.g)),
-                             EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.b)),
-                             EngineColorPacker::ToFloat(EngineColorPacker::ToInt(color.a)));
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -277,7 +262,8 @@ void SlotContent::Deserialize(const Korvane::Serialization::Reader& reader) {
 bool SlotContent::CopyFieldsFrom(const SlotContent& from) {
     if (!LevelContent::CopyFieldsFrom(from)) return false;
     if (!As<IColored>(from)) {
-        const auto written = WrittenColor(from.color);
+        // A component the text cannot write sends the clone through the text, which meets its error there.
+        const auto written = Korvane::Serialization::EngineColorPacker::Reread(from.color);
         if (!written) return false;
         color = *written;
     }

@@ -67,6 +67,14 @@ void MatchChainGameplay::Deserialize(const Korvane::Serialization::Reader& reade
     ReadReplacing(reader, "mixes", mixes);
 }
 
+bool MatchChainGameplay::CopyFieldsFrom(const MatchChainGameplay& from) {
+    if (!LevelGameplay::CopyFieldsFrom(from)) return false;
+    lineName = from.lineName;
+    using Korvane::Serialization::ISerializableExtensions::CopyNested;
+    return CopyNested(from.selectBouncing, selectBouncing) && CopyNested(from.unselectBouncing, unselectBouncing) &&
+           CopyReplacing(from.combinations, combinations) && CopyReplacing(from.mixes, mixes);
+}
+
 // --- life on the field ---
 
 std::shared_ptr<ColorBake> MatchChainGameplay::GetColorBake() { return std::make_shared<LazyColorBake>(); }

@@ -65,6 +65,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; a missing key keeps the default.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new chain mode the fields reading the source's text gives it; false when a part cannot be copied so.
+    bool CopyFieldsFrom(const MatchChainGameplay& from);
     /// The lazy colour filler.
     std::shared_ptr<ColorBake> GetColorBake() override;
     /// The gameplay's entry, then the line under the space's root.

@@ -1,6 +1,7 @@
 #include "game/gameplay/mixes/MixTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 #include "game/gameplay/mixes/ExplosionMix.h"
 #include "game/gameplay/mixes/JumpingMix.h"
@@ -13,6 +14,7 @@ namespace KMatchThree::Core {
 void RegisterMixTypes() {
     auto& registry = Korvane::TypeRegistry::Instance();
     registry.Register<ChipMixRecipe, Korvane::Serialization::ISerializable>("KMatchThree.Core.ChipMixRecipe");
+    Korvane::Serialization::FieldCopy::RegisterPlain<ChipMixRecipe>();
     registry.Register<IMixableChip>("KMatchThree.Core.IMixableChip");
     registry.Register<ChipMix, LevelContent>("KMatchThree.Core.ChipMix");
     registry.Register<ExplosionMix, ChipMix>("KMatchThree.Core.ExplosionMix");

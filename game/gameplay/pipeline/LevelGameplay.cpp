@@ -9,6 +9,7 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/debug/panel/DebugPanel.h"
+#include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/labels/LabelFormat.h"
@@ -110,6 +111,31 @@ void LevelGameplay::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("slotHighlighter", slotHighlighterName);
     reader.Read("shuffleText", shuffleText);
     reader.Read("shuffleFailReason", shuffleFailReason);
+}
+
+namespace {
+
+// Only the written half of a text reads back: the other keeps the new mode's empty default.
+Korvane::Localizations::LocalizedText WrittenText(const Korvane::Localizations::LocalizedText& from) {
+    Korvane::Localizations::LocalizedText read;
+    read.localized = from.localized;
+    (from.localized ? read.key : read.text) = from.localized ? from.key : from.text;
+    return read;
+}
+
+} // namespace
+
+bool LevelGameplay::CopyFieldsFrom(const LevelGameplay& from) {
+    const auto readDelay = Korvane::Serialization::NumberText::Reread(from.hintDelay);
+    if (!readDelay || !LevelContent::CopyFieldsFrom(from)) return false;
+    hintDelay = *readDelay;
+    nullSlotBlocking = from.nullSlotBlocking;
+    slotRenderer = from.slotRenderer;
+    scoreEffectName = from.scoreEffectName;
+    slotHighlighterName = from.slotHighlighterName;
+    shuffleText = WrittenText(from.shuffleText);
+    shuffleFailReason = WrittenText(from.shuffleFailReason);
+    return true;
 }
 
 bool LevelGameplay::AnimatesMoves() const {

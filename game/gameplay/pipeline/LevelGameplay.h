@@ -4,6 +4,7 @@
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/localization/LocalizedText.h"
 #include "framework/serialization/text/Reader.h"
+#include "framework/serialization/text/Serializator.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/content/LevelContent.h"
 #include "game/gameplay/pipeline/LevelGameplayTask.h"
@@ -142,6 +143,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; a missing key keeps the default.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new play mode the fields reading the source's text gives it; false when a number would not read
+    /// back as it is.
+    bool CopyFieldsFrom(const LevelGameplay& from);
 
     // --- what the play modes provide ---
 
@@ -272,6 +276,21 @@ protected:
         list.clear();
         for (auto& item : reader.ReadCollection<std::shared_ptr<T>>(key))
             if (item) list.push_back(std::move(item));
+    }
+    /// The copy of a list that ReadReplacing reads: every mode starts with empty lists, so the copy holds a deep
+    /// copy of each record, the empty ones left out; false when one cannot be copied.
+    template <class T>
+    static bool CopyReplacing(const std::vector<std::shared_ptr<T>>& from, std::vector<std::shared_ptr<T>>& list) {
+        list.clear();
+        list.reserve(from.size());
+        for (const auto& item : from) {
+            if (!item) continue;
+            auto copy =
+                Korvane::KindPointerCast<T>(Korvane::Serialization::ISerializableExtensions::CloneObject(*item));
+            if (!copy) return false;
+            list.push_back(std::move(copy));
+        }
+        return true;
     }
 
     /// The play mode's subscriptions to its touch control's begin, touch and end.

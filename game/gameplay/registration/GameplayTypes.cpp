@@ -2,6 +2,7 @@
 
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/localization/ILocalized.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/content/ILevelGameplay.h"
 #include "game/board/limiters/GravityTaskLink.h"
@@ -61,6 +62,8 @@ void RegisterSwapMode(TypeRegistry& registry) {
     registry.Register<MatchThreeGameplay, LevelGameplay>("KMatchThree.Core.MatchThreeGameplay");
     registry.Register<MatchThreeCombination, Korvane::Serialization::ISerializable>(
         "KMatchThree.Core.MatchThreeGameplay+Combination");
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<MatchThreeGameplay>();
+    Korvane::Serialization::FieldCopy::RegisterPlain<MatchThreeCombination>();
 }
 
 } // namespace

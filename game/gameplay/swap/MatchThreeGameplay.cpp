@@ -9,6 +9,7 @@
 #include "framework/core/values/EasingFunctions.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/debug/panel/DebugPanel.h"
+#include "framework/serialization/text/NumberText.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
@@ -118,6 +119,20 @@ void MatchThreeGameplay::Deserialize(const Korvane::Serialization::Reader& reade
     ReadBouncing(reader, "selectBouncing", selectBouncing);
     ReadReplacing(reader, "combinations", combinations);
     ReadReplacing(reader, "mixes", mixes);
+}
+
+bool MatchThreeGameplay::CopyFieldsFrom(const MatchThreeGameplay& from) {
+    const auto readDuration = Korvane::Serialization::NumberText::Reread(from.swapDuration);
+    const auto readOffset = Korvane::Serialization::NumberText::Reread(from.swapOffset);
+    if (!readDuration || !readOffset || !LevelGameplay::CopyFieldsFrom(from)) return false;
+    squaresMatch = from.squaresMatch;
+    useTouchClick = from.useTouchClick;
+    swapDuration = *readDuration;
+    swapOffset = *readOffset;
+    using Korvane::Serialization::ISerializableExtensions::CopyNested;
+    return CopyNested(from.swapBouncing, swapBouncing) && CopyNested(from.matchBouncing, matchBouncing) &&
+           CopyNested(from.selectBouncing, selectBouncing) && CopyReplacing(from.combinations, combinations) &&
+           CopyReplacing(from.mixes, mixes);
 }
 
 // --- life on the field ---

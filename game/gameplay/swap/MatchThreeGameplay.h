@@ -91,6 +91,8 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back; a missing key keeps the default.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new swap mode the fields reading the source's text gives it; false when a part cannot be copied so.
+    bool CopyFieldsFrom(const MatchThreeGameplay& from);
     /// The swap mode's colour bake: no ready lines of three at the start.
     std::shared_ptr<ColorBake> GetColorBake() override;
     /// The gameplay's entry, then the wait task's selection clearing.

@@ -75,6 +75,13 @@ void MatchClickGameplay::Deserialize(const Korvane::Serialization::Reader& reade
     ReadReplacing(reader, "mixes", mixes);
 }
 
+bool MatchClickGameplay::CopyFieldsFrom(const MatchClickGameplay& from) {
+    if (!LevelGameplay::CopyFieldsFrom(from)) return false;
+    using Korvane::Serialization::ISerializableExtensions::CopyNested;
+    return CopyNested(from.clickBouncing, clickBouncing) && CopyNested(from.matchBouncing, matchBouncing) &&
+           CopyReplacing(from.combinations, combinations) && CopyReplacing(from.mixes, mixes);
+}
+
 // --- life on the field ---
 
 std::shared_ptr<ColorBake> MatchClickGameplay::GetColorBake() { return std::make_shared<LazyColorBake>(); }

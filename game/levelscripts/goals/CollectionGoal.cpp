@@ -151,6 +151,13 @@ void CollectionGoal::Deserialize(const Korvane::Serialization::Reader& reader) {
     reader.Read("collectingEffect", collectingEffect);
 }
 
+bool CollectionGoal::CopyFieldsFrom(const CollectionGoal& from) {
+    if (!LevelContent::CopyFieldsFrom(from)) return false;
+    failReason = from.failReason;
+    collectingEffect = from.collectingEffect;
+    return true;
+}
+
 void CollectionGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGoal::OnAddToSpace(target);
     collected = 0;

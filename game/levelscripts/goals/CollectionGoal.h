@@ -74,6 +74,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new goal of the source's class the fields reading the source's text gives it: the counts come from
+    /// the design's variables, which the text does not carry either.
+    bool CopyFieldsFrom(const CollectionGoal& from);
     /// Subscribes to destructions and goal hits and counts the board for a collect-all goal.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Stops listening.

@@ -40,6 +40,13 @@ void CombinationsGoal::Deserialize(const Korvane::Serialization::Reader& reader)
     reader.Read("icon", iconName);
 }
 
+bool CombinationsGoal::CopyFieldsFrom(const CombinationsGoal& from) {
+    if (!LevelContent::CopyFieldsFrom(from)) return false;
+    failReason = from.failReason;
+    iconName = from.iconName;
+    return true;
+}
+
 void CombinationsGoal::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelGoal::OnAddToSpace(target);
     counters.Emit([this] { return IsComplete(); }, [this] { return GetCounterValue(); }, GoalIcons::Named(iconName));

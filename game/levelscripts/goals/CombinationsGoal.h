@@ -34,6 +34,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// Reads them back.
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives a new goal of the source's class the fields reading the source's text gives it: the counts come from
+    /// the design's variables, which the text does not carry either.
+    bool CopyFieldsFrom(const CombinationsGoal& from);
     /// Listens to the field's match solutions.
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
     /// Stops listening.

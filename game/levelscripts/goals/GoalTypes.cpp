@@ -1,6 +1,7 @@
 #include "game/levelscripts/goals/GoalTypes.h"
 
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/serialization/text/FieldCopy.h"
 #include "game/levelscripts/goals/ColorCollectionGoal.h"
 #include "game/levelscripts/goals/CombinationsGoal.h"
 #include "game/levelscripts/goals/ContentCollectionGoal.h"
@@ -17,6 +18,9 @@ void RegisterGoalTypes() {
     types.Register<ContentCollectionGoal, CollectionGoal>("KMatchThree.Core.ContentCollectionGoal");
     types.Register<CombinationsGoal, LevelGoal>("KMatchThree.Core.CombinationsGoal");
     types.Register<StarGoal, LevelGoal, ISlotRatingProvider>("KMatchThree.Core.StarGoal");
+    // Every level start copies its goals from the catalogue.
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<ColorCollectionGoal>();
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<CombinationsGoal>();
     types.Register<GoalCounter, Korvane::Behaviour>("KMatchThree.Core.GoalCounter");
     types.Register<GoalContainer, Korvane::Behaviour>("KMatchThree.Core.GoalContainer");
     types.Register<LevelGoalCounter, Korvane::Behaviour>("KMatchThree.Core.LevelGoalCounter");

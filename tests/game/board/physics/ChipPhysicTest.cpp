@@ -3,8 +3,13 @@
 #include "tests/game/board/FallingFixture.h"
 
 #include "framework/core/values/KRandom.h"
+#include "framework/serialization/text/FieldCopy.h"
+#include "framework/serialization/text/Serializator.h"
+#include "game/board/powerups/ExplosionParameters.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -166,6 +171,44 @@ TEST_F(RealisticPhysicTest, FallingChipsPileUpAndSlideToFillTheBoard) {
     ASSERT_GT(StepUntilRest(), 0);
     EXPECT_TRUE(At(0, 0)->hasChip && At(2, 0)->hasChip && At(0, 1)->hasChip && At(2, 1)->hasChip);
     for (const auto& piece : chips) EXPECT_EQ(piece->localPosition(), Engine::Vector2::zero());
+}
+
+// Every level start copies its physics: the copy must be the one the text gives, with and without bouncing (whose
+// keys the text leaves out when it is off), numbers the text rounds, and no landing push of its own.
+template <class Physic> void ExpectPhysicsCopiesAsThroughText() {
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    const auto same = [](const ChipPhysic& source, const std::string& what) {
+        const auto fieldwise = Extensions::CloneObject(source);
+        const auto throughText = Extensions::CloneThroughText(source);
+        ASSERT_TRUE(fieldwise && throughText) << what;
+        EXPECT_EQ(typeid(*fieldwise), typeid(*throughText)) << what;
+        EXPECT_EQ(BoardTest::Text(*fieldwise), BoardTest::Text(*throughText)) << what;
+    };
+    Physic physics;
+    same(physics, "as made");
+    physics.ID("Fall");
+    physics.acceleration = 0.123456789f;
+    physics.speedMax = 1e-7f;
+    physics.impulsMin = 3;
+    same(physics, "changed, without bouncing");
+    physics.bouncing = true;
+    physics.impulsMax = -2.5f;
+    physics.landBouncing->radius = 0.987654321f;
+    same(physics, "bouncing");
+    const auto copy = std::dynamic_pointer_cast<ChipPhysic>(Korvane::Serialization::FieldCopy::TryCopy(physics));
+    ASSERT_TRUE(copy) << "copied field by field";
+    EXPECT_NE(copy->landBouncing, physics.landBouncing);
+    physics.landBouncing = nullptr;
+    same(physics, "bouncing without a landing push");
+    physics.generateInterval = std::nanf("");
+    same(physics, "an interval the text cannot read back");
+}
+
+class ChipPhysicCopyTest : public BoardTest::BoardFixture {};
+
+TEST_F(ChipPhysicCopyTest, BothPhysicsCloneFieldByFieldAsThroughTheirText) {
+    ExpectPhysicsCopiesAsThroughText<StraightChipPhysic>();
+    ExpectPhysicsCopiesAsThroughText<RealisticChipPhysic>();
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "game/board/powerups/Bomb.h"
 #include "game/board/powerups/ExplosionParameters.h"
 #include "game/board/powerups/LinedBomb.h"
+#include "game/gameplay/chain/MatchChainGameplay.h"
 #include "game/gameplay/jumping/JumpingBomb.h"
 #include "game/gameplay/registration/GameplayTypes.h"
+#include "game/gameplay/tap/MatchClickGameplay.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,78 @@ TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPowerUpClonesFieldByFieldAsT
     EXPECT_TRUE(Korvane::Serialization::FieldCopy::TryCopy(*plain)) << "copied field by field";
     plain->color = Engine::Color(std::nanf(""), 0, 0, 1);
     EXPECT_FALSE(Korvane::Serialization::FieldCopy::TryCopy(*plain));
+}
+
+// Every level start copies its play mode from the catalogue: the copy must be the one the text gives, as shipped and
+// with its texts, numbers, rules and pushes changed, and it shares no rule or push with its prototype.
+TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPlayModeClonesFieldByFieldAsThroughItsText) {
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    std::set<std::string> copiedClasses;
+    for (const auto& prototype : LevelContent::storage().items()) {
+        const auto* shipped = dynamic_cast<const LevelGameplay*>(prototype.get());
+        if (!shipped) continue;
+        const std::string id = prototype->ID();
+        ExpectSameClone(*prototype, id);
+        const auto copy =
+            std::dynamic_pointer_cast<LevelGameplay>(Korvane::Serialization::FieldCopy::TryCopy(*shipped));
+        ASSERT_TRUE(copy) << id << " is copied field by field";
+        copiedClasses.insert(typeid(*prototype).name());
+        ASSERT_EQ(copy->mixes.size(), shipped->mixes.size()) << id;
+        for (std::size_t index = 0; index < copy->mixes.size(); ++index)
+            EXPECT_NE(copy->mixes[index], shipped->mixes[index]) << id;
+        if (const auto* swap = dynamic_cast<const MatchThreeGameplay*>(shipped)) {
+            const auto& copied = dynamic_cast<const MatchThreeGameplay&>(*copy);
+            EXPECT_NE(copied.swapBouncing, swap->swapBouncing) << id;
+            ASSERT_EQ(copied.combinations.size(), swap->combinations.size()) << id;
+            for (std::size_t index = 0; index < copied.combinations.size(); ++index)
+                EXPECT_NE(copied.combinations[index], swap->combinations[index]) << id;
+        }
+
+        const auto mode = std::dynamic_pointer_cast<LevelGameplay>(Extensions::CloneThroughText(*prototype));
+        ASSERT_TRUE(mode) << id;
+        mode->hintDelay = 0.123456789f;
+        mode->SetNullSlotBlockingType(static_cast<BlockingType>(3));
+        mode->slotRenderer = "Board \"quoted\"";
+        mode->scoreEffect("Pop");
+        mode->shuffleText.localized = true;
+        mode->shuffleText.key = "Shuffle.Key";
+        mode->shuffleText.text = "not written";
+        mode->shuffleFailReason.text = "No moves";
+        mode->shuffleFailReason.key = "not written";
+        auto recipe = std::make_shared<ChipMixRecipe>();
+        recipe->firstChip = "A";
+        recipe->secondChip = "B";
+        recipe->mix = "AB";
+        mode->mixes.insert(mode->mixes.begin(), {nullptr, recipe});
+        ExpectSameClone(*mode, id + " with its texts, numbers and mixes changed");
+        if (auto* swap = dynamic_cast<MatchThreeGameplay*>(mode.get())) {
+            swap->squaresMatch = !swap->squaresMatch;
+            swap->useTouchClick = !swap->useTouchClick;
+            swap->swapDuration = 1e-7f;
+            swap->swapOffset = -3.25f;
+            swap->selectBouncing = nullptr;
+            auto rule = std::make_shared<MatchThreeCombination>();
+            rule->bomb = "Odd";
+            rule->count = 9;
+            rule->type = static_cast<Type>(2);
+            swap->combinations.insert(swap->combinations.begin(), {rule, nullptr});
+        }
+        if (auto* tap = dynamic_cast<MatchClickGameplay*>(mode.get())) {
+            tap->clickBouncing = nullptr;
+            tap->combinations.push_back(nullptr);
+        }
+        if (auto* chain = dynamic_cast<MatchChainGameplay*>(mode.get())) {
+            chain->lineName = "Line";
+            chain->unselectBouncing = nullptr;
+            chain->combinations.clear();
+        }
+        ExpectSameClone(*mode, id + " with its own rules and pushes changed");
+        mode->hintDelay = std::nanf("");
+        ExpectSameClone(*mode, id + " with a delay that has no text");
+    }
+    EXPECT_TRUE(copiedClasses.count(typeid(MatchThreeGameplay).name())) << "the swap mode is shipped";
+    EXPECT_TRUE(copiedClasses.count(typeid(MatchClickGameplay).name())) << "the tap mode is shipped";
+    EXPECT_TRUE(copiedClasses.count(typeid(MatchChainGameplay).name())) << "the chain mode is shipped";
 }
 
 } // namespace
