@@ -9,6 +9,7 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/ui/pages/Page.h"
+#include "game/board/events/PuzzleSimulation.h"
 #include "game/board/placement/UIAreaRect.h"
 #include "game/board/slots/Slots.h"
 
@@ -105,7 +106,10 @@ Enumerator Field::Showing() {
     FieldTransform aside = *target;
     aside.position.x += slideOffset;
     if (root) aside.Apply(*root);
-    Enumerator move = Move(*target, 0.5f, Easing::InCubic);
+    // A simulation that waits for nothing shows nothing: the board takes its place at once, and no
+    // pause holds the first turn back.
+    const bool shown = !simulation || simulation->AllowToWait();
+    Enumerator move = Move(*target, shown ? 0.5f : 0.0f, Easing::InCubic);
     co_yield move;
     const std::weak_ptr<Field> weak = std::static_pointer_cast<Field>(shared_from_this());
     FieldBoosterHooks::FillBoosterLists(weak.lock());
@@ -118,7 +122,7 @@ Enumerator Field::Showing() {
             });
         }
     OnUIRectChanged();
-    if (const auto space = levelSpace(); space && space->time) {
+    if (const auto space = levelSpace(); shown && space && space->time) {
         Enumerator pause = space->time->Wait(0.2f);
         co_yield pause;
     }

@@ -26,6 +26,7 @@
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/pipeline/LevelServicesLink.h"
+#include "game/gameplay/pipeline/StartedStep.h"
 #include "game/gameplay/score/Score.h"
 #include "game/gameplay/tasks/ExternalTask.h"
 #include "game/gameplay/tasks/GravityTask.h"
@@ -149,6 +150,11 @@ void LevelGameplay::ReadBouncing(const Korvane::Serialization::Reader& reader, s
     if (reader.Read(key, read) && read) target = std::move(read);
 }
 
+bool LevelGameplay::WaitsForNothing() const {
+    const auto board = field();
+    return board && board->simulation && !board->simulation->AllowToWait();
+}
+
 std::shared_ptr<ExternalTask> LevelGameplay::NewExternalTask() {
     auto task = EmitTask<ExternalTask>();
     externalTasks.push_back(task);
@@ -189,7 +195,8 @@ Korvane::Enumerator LevelGameplay::InternalTaskProcessor() {
         if (auto internal = std::dynamic_pointer_cast<InternalTask>(task)) completeTasks.push_back(std::move(internal));
         if (events) events->onStartTask.Invoke(task);
         Korvane::Enumerator logic = task->Logic();
-        co_yield logic;
+        if (WaitsForNothing()) logic = StartedStep(std::move(logic));
+        if (logic) co_yield logic;
     }
 }
 

@@ -224,6 +224,9 @@ public:
     void SetState(State flag, bool value);
     /// Whether the flag is set.
     bool HasState(State flag) const;
+    /// Whether the field plays a simulation that waits for nothing: there a nested routine that ends in
+    /// its first step hands on at once instead of a pass later.
+    bool WaitsForNothing() const;
     /// Whether the task processor runs.
     bool IsPlaying() const override { return HasState(State::Playing); }
     /// Whether the wait task waits for the player's move.

@@ -10,6 +10,7 @@
 #include "game/board/run/PuzzleRun.h"
 #include "game/gameplay/boosters/LevelBooster.h"
 #include "game/gameplay/pipeline/LevelGameplay.h"
+#include "game/gameplay/pipeline/StartedStep.h"
 #include "game/gameplay/tasks/GravityTask.h"
 #include "game/gameplay/tasks/LevelCompleteTask.h"
 #include "game/gameplay/tasks/LevelFailedTask.h"
@@ -81,7 +82,8 @@ Korvane::Enumerator WaitTask::Logic() {
     const auto owner = gameplay();
     if (!owner) co_return;
     Korvane::Enumerator settle = Settle(owner->context());
-    co_yield settle;
+    if (owner->WaitsForNothing()) settle = StartedStep(std::move(settle));
+    if (settle) co_yield settle;
 
     if (owner->IsLevelComplete()) {
         // After the level is won the board belongs to the end-of-level sequence and what it queues.

@@ -3,6 +3,7 @@
 #include "tests/game/gameplay/GameplayFixture.h"
 
 #include "framework/debug/panel/DebugPanel.h"
+#include "game/board/events/PuzzleSimulation.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/slots/Slots.h"
 #include "game/gameplay/tasks/GravityTask.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,6 +122,75 @@ TEST_F(LevelGameplayTest, TasksFollowEachOtherAsTheTurnCycleSays) {
             Frames(20);
         }
         EXPECT_EQ(trace, row.expected);
+    }
+}
+
+// The fast simulation waits for nothing: a task that ends in its first step (a board with nothing to
+// fall, an empty reaction queue, the level's completion) hands the board on within the frame, and
+// the wait for a move starts a frame sooner. The order of the tasks stays; the general simulation
+// keeps every frame (its numbers here are the ones it had before the fast one stopped waiting).
+TEST_F(LevelGameplayTest, TheFastSimulationHandsATaskThatEndedAtOnceOnWithinTheFrame) {
+    using Starts = std::vector<std::pair<std::string, int>>;
+    struct Case {
+        const char* name;
+        bool fast;
+        bool goalsReached;
+        Starts expected;
+        int waitingFrom;
+    };
+    const std::vector<Case> cases = {
+        {"general, reactions",
+         false,
+         false,
+         {{"GravityTask", 0}, {"MatchingTask", 6}, {"ReactionTask", 7}, {"WaitTask", 8}},
+         10},
+        {"fast, reactions",
+         true,
+         false,
+         {{"GravityTask", 0}, {"MatchingTask", 0}, {"ReactionTask", 1}, {"WaitTask", 1}},
+         2},
+        {"general, goals reached",
+         false,
+         true,
+         {{"GravityTask", 0},
+          {"MatchingTask", 6},
+          {"ReactionTask", 7},
+          {"WaitTask", 8},
+          {"LevelCompleteTask", 9},
+          {"WaitTask", 10}},
+         -1},
+        {"fast, goals reached",
+         true,
+         true,
+         {{"GravityTask", 0},
+          {"MatchingTask", 0},
+          {"ReactionTask", 1},
+          {"WaitTask", 1},
+          {"LevelCompleteTask", 1},
+          {"WaitTask", 1}},
+         -1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        if (row.fast) field->SetSimulation(std::make_shared<FastForwardSimulation>());
+        if (row.goalsReached) Goal()->complete = true;
+        PuzzleRun::enableReaction = true;
+        int frame = 0;
+        int waitingFrom = -1;
+        Starts starts;
+        field->events->onStartTask.Add([&starts, &frame](const std::shared_ptr<LevelGameplayTask>& task) {
+            starts.emplace_back(task->ToString(), frame);
+        });
+        Enter();
+        gameplay->Start();
+        for (frame = 1; frame <= 12; ++frame) {
+            Frame();
+            if (waitingFrom < 0 && gameplay->IsWaitingForPlayerTurn()) waitingFrom = frame;
+        }
+        EXPECT_EQ(starts, row.expected);
+        EXPECT_EQ(waitingFrom, row.waitingFrom);
     }
 }
 
