@@ -97,6 +97,8 @@ void LevelContent::ApplyDesign(ContentInfo& info) {
 }
 
 void LevelContent::ShowScoreEffect(int points, const ItemColorInfo& colorInfo) {
+    // The popup is only ever seen: a simulation without effects would build it and drop it unseen.
+    if (simulation && !simulation->AllowEffects()) return;
     const auto mode = gameplay();
     if (!mode) return;
     const std::string effect = mode->scoreEffect();

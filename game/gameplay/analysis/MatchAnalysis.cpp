@@ -106,26 +106,34 @@ class MatchableCells {
 public:
     explicit MatchableCells(const Slots& registry) {
         if (registry.all.empty()) return;
+        // The tree is walked once: its entries are kept in its order for the search's own walk.
+        entries.reserve(registry.all.size());
         left = registry.all.begin()->first.X();
         bottom = registry.all.begin()->first.Y();
         std::int64_t right = left;
         std::int64_t top = bottom;
-        for (const auto& [coordinate, slot] : registry.all) {
+        for (const auto& entry : registry.all) {
+            const int2 coordinate = entry.first;
             left = std::min<std::int64_t>(left, coordinate.X());
             right = std::max<std::int64_t>(right, coordinate.X());
             bottom = std::min<std::int64_t>(bottom, coordinate.Y());
             top = std::max<std::int64_t>(top, coordinate.Y());
+            entries.push_back(&entry);
         }
         width = right - left + 1;
         height = top - bottom + 1;
         cells.assign(static_cast<std::size_t>(width * height), nullptr);
-        for (const auto& [coordinate, slot] : registry.all) {
+        for (const auto* entry : entries) {
+            const auto& slot = entry->second;
             if (!slot || slot->hasThroughableTopLayer) continue;
             const auto& content = slot->currentContent;
             if (!content || !content->IsAlive() || IsBlock(content) || !IsColoured(content)) continue;
-            cells[Index(coordinate.X(), coordinate.Y())] = content.get();
+            cells[Index(entry->first.X(), entry->first.Y())] = content.get();
         }
     }
+
+    /// The board's entries in coordinate order.
+    const std::vector<const SlotMap::value_type*>& Entries() const { return entries; }
 
     // The piece at a column and row, or none.
     const SlotContent* At(std::int32_t x, std::int32_t y) const {
@@ -151,6 +159,7 @@ private:
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::vector<const SlotContent*> cells;
+    std::vector<const SlotMap::value_type*> entries;
 };
 
 // Whether ShapeAt finds a line or a square of the colour at the origin, judged on the cells alone;
@@ -361,7 +370,8 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
     // Most cells of a board match nothing: the cells answer that, and only a cell with a shape (or a
     // universal chip, whose colours are tried) is analysed in full.
     const MatchableCells cells(*registry);
-    for (const auto& [coordinate, slot] : registry->all) {
+    for (const auto* entry : cells.Entries()) {
+        const auto& [coordinate, slot] = *entry;
         const SlotContent* piece = cells.At(coordinate.X(), coordinate.Y());
         if (!piece) continue;
         if (piece->colorInfo.type != ItemColor::Universal && !HasShape(cells, coordinate, piece->colorInfo, squares))
@@ -382,18 +392,24 @@ std::vector<std::shared_ptr<MatchThreeSolution>>
 MatchAnalysis::SelectFinal(std::vector<std::shared_ptr<MatchThreeSolution>> solutions) const {
     std::stable_sort(solutions.begin(), solutions.end(),
                      [](const auto& a, const auto& b) { return a->potential > b->potential; });
-    OverlapMask mask(MaskArea(*registry));
-    for (const auto& [coordinate, slot] : registry->all)
-        if (slot && IsColoured(slot->currentContent)) mask.Set(coordinate, true);
+    // A piece is free while its cell held a coloured piece when the selection began and no chosen
+    // solution took it. Few cells are ever asked, so each is judged when asked rather than the whole
+    // board up front; nothing changes the board while the selection runs.
+    OverlapMask taken(MaskArea(*registry));
+    const auto free = [this, &taken](Korvane::Utilities::int2 centre) {
+        if (!taken.Contains(centre) || taken.Get(centre)) return false;
+        const auto& slot = registry->all.Find(centre);
+        return slot && IsColoured(slot->currentContent);
+    };
 
     std::vector<std::shared_ptr<MatchThreeSolution>> final;
     for (auto& solution : solutions) {
-        const bool free =
-            std::all_of(solution->contents.begin(), solution->contents.end(), [&mask](const auto& content) {
-                return content->slotModule && mask.Get(content->slotModule->Center());
+        const bool open =
+            std::all_of(solution->contents.begin(), solution->contents.end(), [&free](const auto& content) {
+                return content->slotModule && free(content->slotModule->Center());
             });
-        if (!free) continue;
-        for (const auto& content : solution->contents) mask.Set(content->slotModule->Center(), false);
+        if (!open) continue;
+        for (const auto& content : solution->contents) taken.Set(content->slotModule->Center(), true);
         final.push_back(std::move(solution));
     }
     return final;

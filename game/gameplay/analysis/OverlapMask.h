@@ -18,6 +18,8 @@ public:
 
     /// The flag at the coordinate; false outside the area.
     bool Get(Korvane::Utilities::int2 coordinate) const;
+    /// Whether the coordinate lies in the area, where a flag can be set.
+    bool Contains(Korvane::Utilities::int2 coordinate) const { return IndexOf(coordinate) >= 0; }
     /// Sets the flag at the coordinate; nothing happens outside the area.
     void Set(Korvane::Utilities::int2 coordinate, bool value);
 

@@ -11,6 +11,7 @@
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/content/ContentEffects.h"
 #include "game/board/events/LevelScriptEvents.h"
+#include "game/board/events/PuzzleSimulation.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,14 @@ TEST_F(LevelContentTest, TheScorePopupShowsThePointsOnlyWhenThePlayModeNamesAnEf
     EXPECT_EQ(emitted, (std::vector<std::string>{"Missing 0.350000 Known_2", "ScorePopup 0.350000 Known_2"}));
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->GetComponentInChildren<Engine::TextRenderer>(true)->text(), "120");
+    // A simulation without effects never sees the popup, so none is made.
+    piece->OnChangeSimulation(std::make_shared<FastForwardSimulation>());
+    piece->ShowScoreEffect(180, ItemColorInfo::ByID(2));
+    EXPECT_EQ(emitted.size(), 2u);
+    piece->OnChangeSimulation(std::make_shared<GeneralPuzzleSimulation>());
+    piece->ShowScoreEffect(240, ItemColorInfo::ByID(2));
+    EXPECT_EQ(emitted.size(), 3u);
+    EXPECT_EQ(popup->GetComponentInChildren<Engine::TextRenderer>(true)->text(), "240");
     ContentEffects::SetTintedEmitter({});
 }
 

@@ -288,11 +288,14 @@ TEST(OverlapMaskTest, OutsideCoordinatesAreNeverSet) {
     for (const int2 outside : {int2(-1, 0), int2(3, 0), int2(0, 2), int2(0, -1), int2(1000000, 1000000), int2::Null}) {
         mask.Set(outside, true);
         EXPECT_FALSE(mask.Get(outside));
+        EXPECT_FALSE(mask.Contains(outside));
     }
+    EXPECT_TRUE(mask.Contains(int2(2, 1)));
     mask.Set(int2(2, 1), true);
     EXPECT_TRUE(mask.Get(int2(2, 1)));
     EXPECT_FALSE(mask.Get(int2(1, 2))); // x and y are not exchanged
     EXPECT_FALSE(OverlapMask(Korvane::Utilities::area()).Get(int2(0, 0)));
+    EXPECT_FALSE(OverlapMask(Korvane::Utilities::area()).Contains(int2(0, 0)));
 }
 
 TEST_F(MatchAnalysisTest, PieceOutsideTheBoardAreaIsNeverTaken) {
