@@ -43,8 +43,11 @@ public:
 
     /// The first prototype, in catalogue order, that is a T with exactly this ID; none when there is none.
     template <class T> static std::shared_ptr<T> GetItem(std::string_view id) {
+        // The ID is compared first: the catalogue is asked during play, and a cast per prototype cost
+        // more than the rest of the look-up.
         for (const auto& item : storage().items())
-            if (auto typed = std::dynamic_pointer_cast<T>(item); typed && typed->contentID == id) return typed;
+            if (item && item->contentID == id)
+                if (auto typed = std::dynamic_pointer_cast<T>(item)) return typed;
         return nullptr;
     }
     /// The first prototype that is a T; none when there is none.
