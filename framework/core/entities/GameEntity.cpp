@@ -76,11 +76,11 @@ std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
 
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
-    if (const auto updating = KindPointerCast<Jobs::ISelfUpdate>(weak_from_this().lock()))
+    const std::shared_ptr<GameEntity> self = weak_from_this().lock();
+    if (const auto updating = KindPointerCast<Jobs::ISelfUpdate>(self))
         target->Subscribe<Jobs::SelfUpdateJob>(updating);
-    if (const auto castable = KindPointerCast<Controls::ICastable>(weak_from_this().lock()))
-        target->clickables.Set(castable);
-    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Join);
+    if (const auto castable = KindPointerCast<Controls::ICastable>(self)) target->clickables.Set(castable);
+    UIRefreshLink::Entity(self, UIRefreshLink::Request::Join);
 }
 
 void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
@@ -89,11 +89,10 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         OnDisable();
     }
     if (!target) return;
-    if (const auto subscriber = KindPointerCast<Jobs::ISubscriber>(weak_from_this().lock()))
-        target->Unsubscribe(subscriber);
-    if (const auto castable = KindPointerCast<Controls::ICastable>(weak_from_this().lock()))
-        target->clickables.Remove(castable);
-    UIRefreshLink::Entity(weak_from_this().lock(), UIRefreshLink::Request::Leave);
+    const std::shared_ptr<GameEntity> self = weak_from_this().lock();
+    if (const auto subscriber = KindPointerCast<Jobs::ISubscriber>(self)) target->Unsubscribe(subscriber);
+    if (const auto castable = KindPointerCast<Controls::ICastable>(self)) target->clickables.Remove(castable);
+    UIRefreshLink::Entity(self, UIRefreshLink::Request::Leave);
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {

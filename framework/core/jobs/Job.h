@@ -21,7 +21,10 @@ public:
     void SetContext(std::weak_ptr<ContentManager::LiveContext> value) override { owner = std::move(value); }
 
     void Subscribe(const std::shared_ptr<ISubscriber>& subscriber) override { Request(true, subscriber); }
-    void Unsubscribe(const std::shared_ptr<ISubscriber>& subscriber) override { Request(false, subscriber); }
+    void Unsubscribe(const std::shared_ptr<ISubscriber>& subscriber) override {
+        // A space asks every job to drop a leaving item; one that is not an S was never on the list.
+        if (KindCast<S>(subscriber.get())) Request(false, subscriber);
+    }
     std::int32_t GetPriority() const override { return 0; }
     bool IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) override {
         return KindCast<S>(subscriber.get()) != nullptr;
@@ -108,12 +111,13 @@ private:
 
     void RemoveNow(const std::shared_ptr<ISubscriber>& target) {
         Isolated([&] {
-            auto typed = KindPointerCast<S>(target);
+            const S* typed = KindCast<S>(target.get());
             if (!typed) return;
             for (auto at = list.begin(); at != list.end(); ++at)
-                if (*at == typed) {
+                if (at->get() == typed) {
+                    const std::shared_ptr<S> leaving = std::move(*at);
                     list.erase(at);
-                    OnUnsubscribe(typed);
+                    OnUnsubscribe(leaving);
                     return;
                 }
         });

@@ -262,15 +262,15 @@ void Space::RemoveItem(const std::shared_ptr<GameEntity>& entity) {
 
 void Space::Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
     if (!subscriber) return;
-    const auto snapshot = jobs;
-    for (const auto& job : snapshot)
+    // The job list is made once, with the space, and no job's subscription changes it: every item's
+    // entry and exit walks it in place instead of copying it.
+    for (const auto& job : jobs)
         if (job->IsSuitable(subscriber)) job->Subscribe(subscriber);
 }
 
 void Space::Unsubscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
     if (!subscriber) return;
-    const auto snapshot = jobs;
-    for (const auto& job : snapshot) job->Unsubscribe(subscriber);
+    for (const auto& job : jobs) job->Unsubscribe(subscriber);
 }
 
 std::vector<std::shared_ptr<Jobs::IJob>> Space::RegisterJobs() {

@@ -186,7 +186,7 @@ public:
     /// The first job that is a J, or none.
     template <class J> std::shared_ptr<J> GetJob() const {
         for (const auto& job : jobs)
-            if (auto typed = std::dynamic_pointer_cast<J>(job)) return typed;
+            if (auto typed = KindPointerCast<J>(job)) return typed;
         return nullptr;
     }
     /// The jobs that are a J, in job order.

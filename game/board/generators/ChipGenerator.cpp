@@ -39,7 +39,13 @@ bool ChipGenerator::IsActual() const {
 }
 
 bool ChipGenerator::IsEmpty() const {
-    return slotModule && !slotModule->HasContent<Chip>(true) && !slotModule->HasContent<Block>(true);
+    if (!slotModule) return false;
+    // Every step asks each generator; a generator of one slot asks that slot without a list of them.
+    if (const auto* single = Korvane::KindCast<const SingleSlotModule>(slotModule.get())) {
+        const Slot* own = single->CenterSlot();
+        return !own || !own->IsAlive() || (!own->HasContent<Chip>(true) && !own->HasContent<Block>(true));
+    }
+    return !slotModule->HasContent<Chip>(true) && !slotModule->HasContent<Block>(true);
 }
 
 std::shared_ptr<ContentInfo> ChipGenerator::GetNext() {

@@ -112,6 +112,29 @@ TEST_F(JobsTest, NotReadyRefusedAndTwiceSubscribedSubscribers) {
     EXPECT_EQ(journal, (std::vector<std::string>{"twice", "refusing"}));
 }
 
+TEST_F(JobsTest, LeavingInsideAPassTakesEffectAfterItAndAnotherKindLeavesNothing) {
+    SelfUpdateJob job;
+    const auto a = std::make_shared<Updating>("a");
+    const auto b = std::make_shared<Updating>("b");
+    const auto c = std::make_shared<Updating>("c");
+    a->hook = [&](Updater&) {
+        if (job.subscribers().size() == 3) job.Unsubscribe(b);
+    };
+    for (const auto& subscriber : {a, b, c}) job.Subscribe(subscriber);
+    job.Do();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c"}));
+    ASSERT_EQ(job.subscribers().size(), 2u);
+    EXPECT_EQ(job.subscribers()[0], a);
+    EXPECT_EQ(job.subscribers()[1], c);
+
+    class Other : public ISubscriber {};
+    job.Unsubscribe(std::make_shared<Other>());
+    job.Unsubscribe(b);
+    journal.clear();
+    job.Do();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(JobsTest, OneSubscribersExceptionDoesNotEndThePassForTheOthers) {
     SelfUpdateJob job;
     const auto failing = std::make_shared<Updating>("failing");
