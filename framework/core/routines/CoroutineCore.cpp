@@ -70,6 +70,14 @@ void CoroutineCore::Routine::Update() {
     if (isComplete || stepping) return;
     stepping = true;
     try {
+        if (parked.idle) {
+            // A parked logic keeps its place among the routines; its turn costs only the test.
+            if (parked.idle(parked.subject)) {
+                stepping = false;
+                return;
+            }
+            parked = {};
+        }
         if (instruction) {
             // A Destroy inside the nested step leaves the nested routine in retiredInstruction until here.
             instructionStepping = true;
@@ -90,7 +98,9 @@ void CoroutineCore::Routine::Update() {
         if (!more) {
             isComplete = true;
         } else {
-            Examine((retiredLogic ? retiredLogic : logic).Current());
+            const Enumerator& stepped = retiredLogic ? retiredLogic : logic;
+            Examine(stepped.Current());
+            if (!isComplete) parked = stepped.TakePark();
         }
         retiredLogic = Enumerator();
     } catch (...) {
@@ -99,6 +109,7 @@ void CoroutineCore::Routine::Update() {
         retiredInstruction.reset();
         retiredLogic = Enumerator();
         Engine::Debug::LogException(std::current_exception());
+        parked = {};
         isComplete = true;
     }
     stepping = false;
@@ -134,6 +145,7 @@ void CoroutineCore::Routine::Destroy() {
     else if (logic)
         retiredLogic = std::move(logic);
     source = nullptr;
+    parked = {};
     if (!instructionStepping)
         instruction.reset();
     else if (instruction)

@@ -19,6 +19,17 @@ class Enumerator;
 /// What a step can yield: nothing (wait one pass), a nested enumerator, or an engine operation.
 using YieldValue = std::variant<std::nullptr_t, Enumerator, std::shared_ptr<Engine::AsyncOperation>>;
 
+/// Yielded by a body in place of `nullptr` when it can tell, without being resumed, that its next steps would
+/// change nothing: a core asks `idle(subject)` at each of the routine's turns instead, and resumes the body at the
+/// first turn it answers false. Whoever steps the body by hand sees a plain pass. The subject must live as long as
+/// the body (a member routine's own object does).
+struct Park {
+    /// True while resuming the body would change nothing; none parks nothing.
+    bool (*idle)(const void* subject) = nullptr;
+    /// What the test reads.
+    const void* subject = nullptr;
+};
+
 /// A resumable sequence of steps: the return type of every routine body, and the handle through which
 /// wait objects, nested routines and a core's routines are stepped alike. Copies share one sequence;
 /// an empty enumerator is "none".
@@ -45,6 +56,8 @@ public:
     bool MoveNext();
     /// What the last step yielded.
     const YieldValue& Current() const;
+    /// The park the last step asked for, once; none when it yielded anything else.
+    Park TakePark() const;
     /// The shared object behind this enumerator (its identity), or none.
     const std::shared_ptr<IEnumerator>& Object() const { return object; }
     /// True unless none.
@@ -64,6 +77,8 @@ public:
     virtual bool MoveNext() = 0;
     /// What the last step yielded; none for wait objects.
     virtual const YieldValue& Current() const;
+    /// The park the last step asked for, once; wait objects never park.
+    virtual Park TakePark() { return {}; }
     /// Does nothing: sequences here are not restartable.
     virtual void Reset() {}
 
@@ -75,6 +90,7 @@ public:
 /// alive for as long as the coroutine exists, so a routine never resumes into a destroyed object.
 struct Enumerator::promise_type {
     YieldValue current;
+    Park parked;
     std::exception_ptr exception;
     std::shared_ptr<const void> owner;
 
@@ -99,14 +115,22 @@ struct Enumerator::promise_type {
     void unhandled_exception() { exception = std::current_exception(); }
     std::suspend_always yield_value(std::nullptr_t) {
         current = nullptr;
+        parked = {};
+        return {};
+    }
+    std::suspend_always yield_value(Park park) {
+        current = nullptr;
+        parked = park;
         return {};
     }
     std::suspend_always yield_value(Enumerator nested) {
         current = std::move(nested);
+        parked = {};
         return {};
     }
     std::suspend_always yield_value(std::shared_ptr<Engine::AsyncOperation> operation) {
         current = std::move(operation);
+        parked = {};
         return {};
     }
 };
@@ -124,6 +148,8 @@ public:
     bool MoveNext() override;
     /// The body's last yield.
     const YieldValue& Current() const override;
+    /// The park the body's last yield asked for, once.
+    Park TakePark() override;
 
 private:
     Handle handle;
@@ -133,5 +159,7 @@ private:
 inline bool Enumerator::MoveNext() { return object && object->MoveNext(); }
 
 inline const YieldValue& Enumerator::Current() const { return object ? object->Current() : IEnumerator::None(); }
+
+inline Park Enumerator::TakePark() const { return object ? object->TakePark() : Park{}; }
 
 } // namespace Korvane

@@ -242,6 +242,18 @@ std::shared_ptr<Slot> Chip::TakeWaypoint() {
     return nullptr;
 }
 
+bool Chip::RestsUnchanged(const void* subject) {
+    const auto& chip = *static_cast<const Chip*>(subject);
+    // The step's own end checks come first: a stopped or killed chip's routine has to end.
+    if (!chip.simulationAllowed || !chip.IsAlive()) return false;
+    // At rest, the fall's check answers what it answered at this stamp and there is nothing to let go of.
+    if (chip.restingStamp == Slot::BoardStamp() && !chip.falling && chip.path.empty() && chip.waypointSlot.expired() &&
+        chip.slotModule && chip.slotModule->HasSlot() && chip.localPosition() == Engine::Vector2::zero())
+        return true;
+    // A chip that is held back only goes round to the end checks again.
+    return !chip.enabled() || !chip.Playing() || chip.destroying;
+}
+
 Korvane::Enumerator Chip::Simulation() {
     IsNewGen = false;
     falling = true;
@@ -253,7 +265,7 @@ Korvane::Enumerator Chip::Simulation() {
             simulationProcess.reset();
             co_return;
         }
-        co_yield nullptr;
+        co_yield Korvane::Park{&Chip::RestsUnchanged, this};
         if (!enabled() || !Playing() || destroying) continue;
         if (!slotModule || !slotModule->HasSlot()) {
             simulationProcess.reset();
