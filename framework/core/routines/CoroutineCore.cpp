@@ -70,9 +70,15 @@ void CoroutineCore::Routine::Update() {
     if (isComplete || stepping) return;
     stepping = true;
     try {
-        if (parked.idle) {
-            // A parked logic keeps its place among the routines; its turn costs only the test.
-            if (parked.idle(parked.subject)) {
+        if (parked.turn) {
+            // A parked logic keeps its place among the routines; its turn costs only the answer. An ended one
+            // keeps its logic until the core lets go of the routine, as a logic that returned does.
+            const Park::Turn turn = parked.turn(parked.subject);
+            if (turn != Park::Turn::Resume) {
+                if (turn == Park::Turn::End) {
+                    parked = {};
+                    isComplete = true;
+                }
                 stepping = false;
                 return;
             }

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -19,15 +20,21 @@ class Enumerator;
 /// What a step can yield: nothing (wait one pass), a nested enumerator, or an engine operation.
 using YieldValue = std::variant<std::nullptr_t, Enumerator, std::shared_ptr<Engine::AsyncOperation>>;
 
-/// Yielded by a body in place of `nullptr` when it can tell, without being resumed, that its next steps would
-/// change nothing: a core asks `idle(subject)` at each of the routine's turns instead, and resumes the body at the
-/// first turn it answers false. Whoever steps the body by hand sees a plain pass. The subject must live as long as
-/// the body (a member routine's own object does).
+/// Yielded by a body in place of `nullptr` when it can tell, without being resumed, what its next steps would do:
+/// a core asks `turn(subject)` at each of the routine's turns instead, and resumes the body at the first turn it
+/// answers Resume. Whoever steps the body by hand sees a plain pass. The subject must live as long as the body (a
+/// member routine's own object does).
 struct Park {
-    /// True while resuming the body would change nothing; none parks nothing.
-    bool (*idle)(const void* subject) = nullptr;
-    /// What the test reads.
-    const void* subject = nullptr;
+    /// What the body's next step would do.
+    enum class Turn : std::uint8_t {
+        Idle,   ///< nothing: the routine passes its turn
+        Resume, ///< something: the body is resumed, and the park ends
+        End     ///< end the body and nothing else, which `turn` has done in its place: the routine completes
+    };
+    /// Answers for the routine's turn; none parks nothing.
+    Turn (*turn)(void* subject) = nullptr;
+    /// What the answer reads.
+    void* subject = nullptr;
 };
 
 /// A resumable sequence of steps: the return type of every routine body, and the handle through which

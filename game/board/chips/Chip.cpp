@@ -283,17 +283,21 @@ std::shared_ptr<Slot> Chip::TakeWaypoint() {
     return nullptr;
 }
 
-bool Chip::RestsUnchanged(const void* subject) {
-    const auto& chip = *static_cast<const Chip*>(subject);
-    // The step's own end checks come first: a stopped or killed chip's routine has to end.
-    if (!chip.simulationAllowed || !chip.IsAlive()) return false;
-    // At rest, the fall's check answers what it answered at this stamp and there is nothing to let go of.
-    if (!chip.falling && chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
-        chip.slotModule->HasSlot() && (!chip.physic || chip.FindsNoSlotAsBefore()) &&
-        chip.localPosition() == Engine::Vector2::zero())
-        return true;
-    // A chip that is held back only goes round to the end checks again.
-    return !chip.enabled() || !chip.Playing() || chip.destroying;
+Korvane::Park::Turn Chip::RestingTurn(void* subject) {
+    using Turn = Korvane::Park::Turn;
+    auto& chip = *static_cast<Chip*>(subject);
+    // At rest, the fall's check answers what it answered before and there is nothing to let go of; a chip
+    // held back only goes round to the step's end checks again.
+    const bool resting = !chip.falling && chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
+                         chip.slotModule->HasSlot() && (!chip.physic || chip.FindsNoSlotAsBefore()) &&
+                         chip.localPosition() == Engine::Vector2::zero();
+    const auto passes = [&chip, resting] { return resting || !chip.enabled() || !chip.Playing() || chip.destroying; };
+    if (chip.simulationAllowed && chip.IsAlive()) return passes() ? Turn::Idle : Turn::Resume;
+    // Stopped: the step would end the routine, after a pass through the loop that changes nothing, or at
+    // once when the chip has lost its slot.
+    if (!passes() && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
+    chip.simulationProcess.reset();
+    return Turn::End;
 }
 
 Korvane::Enumerator Chip::Simulation() {
@@ -307,7 +311,7 @@ Korvane::Enumerator Chip::Simulation() {
             simulationProcess.reset();
             co_return;
         }
-        co_yield Korvane::Park{&Chip::RestsUnchanged, this};
+        co_yield Korvane::Park{&Chip::RestingTurn, this};
         if (!enabled() || !Playing() || destroying) continue;
         if (!slotModule || !slotModule->HasSlot()) {
             simulationProcess.reset();

@@ -111,9 +111,9 @@ public:
 
 private:
     Korvane::Enumerator Simulation();
-    // Whether the falling routine, waiting at the top of its loop, would pass its next step without changing
-    // anything: a resting chip is parked on this instead of being resumed every frame.
-    static bool RestsUnchanged(const void* chip);
+    // What the falling routine, waiting at the top of its loop, would do in its next step: a resting chip is
+    // parked on this instead of being resumed every frame, and a stopped one that rests ends here.
+    static Korvane::Park::Turn RestingTurn(void* chip);
     Korvane::Enumerator Travel(float distance, std::shared_ptr<SlotLocker> locker);
     Korvane::Enumerator Bouncing();
     std::shared_ptr<SlotLocker> Locker();
