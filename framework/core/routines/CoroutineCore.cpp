@@ -70,6 +70,20 @@ void CoroutineCore::Routine::Update() {
     if (isComplete || stepping) return;
     stepping = true;
     try {
+        if (parked.turn) {
+            // A parked logic keeps its place among the routines; its turn costs only the answer. An ended one
+            // keeps its logic until the core lets go of the routine, as a logic that returned does.
+            const Park::Turn turn = parked.turn(parked.subject);
+            if (turn != Park::Turn::Resume) {
+                if (turn == Park::Turn::End) {
+                    parked = {};
+                    isComplete = true;
+                }
+                stepping = false;
+                return;
+            }
+            parked = {};
+        }
         if (instruction) {
             // A Destroy inside the nested step leaves the nested routine in retiredInstruction until here.
             instructionStepping = true;
@@ -90,7 +104,9 @@ void CoroutineCore::Routine::Update() {
         if (!more) {
             isComplete = true;
         } else {
-            Examine((retiredLogic ? retiredLogic : logic).Current());
+            const Enumerator& stepped = retiredLogic ? retiredLogic : logic;
+            Examine(stepped.Current());
+            if (!isComplete) parked = stepped.TakePark();
         }
         retiredLogic = Enumerator();
     } catch (...) {
@@ -99,6 +115,7 @@ void CoroutineCore::Routine::Update() {
         retiredInstruction.reset();
         retiredLogic = Enumerator();
         Engine::Debug::LogException(std::current_exception());
+        parked = {};
         isComplete = true;
     }
     stepping = false;
@@ -134,6 +151,7 @@ void CoroutineCore::Routine::Destroy() {
     else if (logic)
         retiredLogic = std::move(logic);
     source = nullptr;
+    parked = {};
     if (!instructionStepping)
         instruction.reset();
     else if (instruction)

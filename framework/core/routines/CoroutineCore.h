@@ -126,6 +126,8 @@ private:
     Enumerator logic;
     const IEnumerator* source;
     std::shared_ptr<Routine> instruction;
+    // The logic's own test in place of its steps, until the test says a step would do something.
+    Park parked;
     // What Destroy took from a step still running in it, released once that step has returned.
     Enumerator retiredLogic;
     std::shared_ptr<Routine> retiredInstruction;

@@ -33,4 +33,6 @@ bool CoroutineEnumerator::MoveNext() {
 
 const YieldValue& CoroutineEnumerator::Current() const { return handle ? handle.promise().current : None(); }
 
+Park CoroutineEnumerator::TakePark() { return handle ? std::exchange(handle.promise().parked, Park{}) : Park{}; }
+
 } // namespace Korvane

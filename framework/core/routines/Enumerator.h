@@ -6,6 +6,7 @@
 #include <concepts>
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -18,6 +19,23 @@ class Enumerator;
 
 /// What a step can yield: nothing (wait one pass), a nested enumerator, or an engine operation.
 using YieldValue = std::variant<std::nullptr_t, Enumerator, std::shared_ptr<Engine::AsyncOperation>>;
+
+/// Yielded by a body in place of `nullptr` when it can tell, without being resumed, what its next steps would do:
+/// a core asks `turn(subject)` at each of the routine's turns instead, and resumes the body at the first turn it
+/// answers Resume. Whoever steps the body by hand sees a plain pass. The subject must live as long as the body (a
+/// member routine's own object does).
+struct Park {
+    /// What the body's next step would do.
+    enum class Turn : std::uint8_t {
+        Idle,   ///< nothing: the routine passes its turn
+        Resume, ///< something: the body is resumed, and the park ends
+        End     ///< end the body and nothing else, which `turn` has done in its place: the routine completes
+    };
+    /// Answers for the routine's turn; none parks nothing.
+    Turn (*turn)(void* subject) = nullptr;
+    /// What the answer reads.
+    void* subject = nullptr;
+};
 
 /// A resumable sequence of steps: the return type of every routine body, and the handle through which
 /// wait objects, nested routines and a core's routines are stepped alike. Copies share one sequence;
@@ -45,6 +63,8 @@ public:
     bool MoveNext();
     /// What the last step yielded.
     const YieldValue& Current() const;
+    /// The park the last step asked for, once; none when it yielded anything else.
+    Park TakePark() const;
     /// The shared object behind this enumerator (its identity), or none.
     const std::shared_ptr<IEnumerator>& Object() const { return object; }
     /// True unless none.
@@ -64,6 +84,8 @@ public:
     virtual bool MoveNext() = 0;
     /// What the last step yielded; none for wait objects.
     virtual const YieldValue& Current() const;
+    /// The park the last step asked for, once; wait objects never park.
+    virtual Park TakePark() { return {}; }
     /// Does nothing: sequences here are not restartable.
     virtual void Reset() {}
 
@@ -75,6 +97,7 @@ public:
 /// alive for as long as the coroutine exists, so a routine never resumes into a destroyed object.
 struct Enumerator::promise_type {
     YieldValue current;
+    Park parked;
     std::exception_ptr exception;
     std::shared_ptr<const void> owner;
 
@@ -99,14 +122,22 @@ struct Enumerator::promise_type {
     void unhandled_exception() { exception = std::current_exception(); }
     std::suspend_always yield_value(std::nullptr_t) {
         current = nullptr;
+        parked = {};
+        return {};
+    }
+    std::suspend_always yield_value(Park park) {
+        current = nullptr;
+        parked = park;
         return {};
     }
     std::suspend_always yield_value(Enumerator nested) {
         current = std::move(nested);
+        parked = {};
         return {};
     }
     std::suspend_always yield_value(std::shared_ptr<Engine::AsyncOperation> operation) {
         current = std::move(operation);
+        parked = {};
         return {};
     }
 };
@@ -124,6 +155,8 @@ public:
     bool MoveNext() override;
     /// The body's last yield.
     const YieldValue& Current() const override;
+    /// The park the body's last yield asked for, once.
+    Park TakePark() override;
 
 private:
     Handle handle;
@@ -133,5 +166,7 @@ private:
 inline bool Enumerator::MoveNext() { return object && object->MoveNext(); }
 
 inline const YieldValue& Enumerator::Current() const { return object ? object->Current() : IEnumerator::None(); }
+
+inline Park Enumerator::TakePark() const { return object ? object->TakePark() : Park{}; }
 
 } // namespace Korvane

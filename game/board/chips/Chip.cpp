@@ -189,17 +189,58 @@ void Chip::StartSimulation() {
 
 bool Chip::IsStable() const { return !GetNextSlot() && !waitingFalling && !IsNewGen; }
 
-std::shared_ptr<Slot> Chip::GetNextSlot() const {
-    if (!IsAlive() || !slotModule || !physic) return nullptr;
+bool Chip::FindsNoSlotAsBefore() const {
     // Nowhere to go is all the answer reads from the boards, and it costs no draw: while no slot has
     // changed since, the chip still has nowhere to go (and its wait to slide is what it was).
     const std::uint64_t stamp = Slot::BoardStamp();
-    if (restingStamp == stamp) return nullptr;
+    if (restingStamp == stamp) return true;
+    if (restingStamp == 0 || restingReadCount == 0 || restingLayout != Slot::LayoutStamp()) return false;
+    // Chips land and new ones arrive somewhere on the board nearly every frame of a fall: only the
+    // pieces of the slots the answer read can change it.
+    if (slotModule->CenterSlot() != restingReads[0].read) return false;
+    for (std::size_t index = 0; index < restingReadCount; ++index) {
+        const SlotReading& reading = restingReads[index];
+        if (reading.slot.expired() || reading.read->PieceChanges() != reading.pieceChanges) return false;
+    }
+    restingStamp = stamp;
+    return true;
+}
+
+void Chip::NoteRest(const Slot* slot) const {
+    restingStamp = Slot::BoardStamp();
+    restingLayout = Slot::LayoutStamp();
+    restingReadCount = 0;
+    const auto held = slotModule->Slot();
+    if (!slot || held.get() != slot || !physic->ReadsOwnTargetsOnly() || slot->falling.size() + 1 > restingReads.size())
+        return;
+    // A chip reads the same slots pass after pass while it rests: a kept reading of the same slot only
+    // takes the new count, without another share of the slot.
+    const auto note = [this](std::size_t index, const std::shared_ptr<Slot>& read) {
+        SlotReading& reading = restingReads[index];
+        if (reading.read != read.get() || reading.slot.expired()) {
+            reading.slot = read;
+            reading.read = read.get();
+        }
+        reading.pieceChanges = read->PieceChanges();
+    };
+    note(0, held);
+    std::size_t count = 1;
+    for (const auto& [side, target] : slot->falling)
+        if (const auto reached = target.lock()) note(count++, reached);
+    restingReadCount = count;
+}
+
+std::shared_ptr<Slot> Chip::GetNextSlot() const {
+    if (!IsAlive() || !slotModule || !physic) return nullptr;
+    if (FindsNoSlotAsBefore()) return nullptr;
     const auto* slot = slotModule->CenterSlot();
     std::shared_ptr<Slot> next;
     if (slot && slot->IsAlive() && !slot->HasBaseContent<Block>() && HasFallingTarget(*slot))
         next = physic->GetFallingSlot(slotModule->Slot());
-    restingStamp = next ? 0 : stamp;
+    if (next)
+        restingStamp = 0;
+    else
+        NoteRest(slot);
     return next;
 }
 
@@ -242,6 +283,23 @@ std::shared_ptr<Slot> Chip::TakeWaypoint() {
     return nullptr;
 }
 
+Korvane::Park::Turn Chip::RestingTurn(void* subject) {
+    using Turn = Korvane::Park::Turn;
+    auto& chip = *static_cast<Chip*>(subject);
+    // At rest, the fall's check answers what it answered before and there is nothing to let go of; a chip
+    // held back only goes round to the step's end checks again.
+    const bool resting = !chip.falling && chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
+                         chip.slotModule->HasSlot() && (!chip.physic || chip.FindsNoSlotAsBefore()) &&
+                         chip.localPosition() == Engine::Vector2::zero();
+    const auto passes = [&chip, resting] { return resting || !chip.enabled() || !chip.Playing() || chip.destroying; };
+    if (chip.simulationAllowed && chip.IsAlive()) return passes() ? Turn::Idle : Turn::Resume;
+    // Stopped: the step would end the routine, after a pass through the loop that changes nothing, or at
+    // once when the chip has lost its slot.
+    if (!passes() && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
+    chip.simulationProcess.reset();
+    return Turn::End;
+}
+
 Korvane::Enumerator Chip::Simulation() {
     IsNewGen = false;
     falling = true;
@@ -253,7 +311,7 @@ Korvane::Enumerator Chip::Simulation() {
             simulationProcess.reset();
             co_return;
         }
-        co_yield nullptr;
+        co_yield Korvane::Park{&Chip::RestingTurn, this};
         if (!enabled() || !Playing() || destroying) continue;
         if (!slotModule || !slotModule->HasSlot()) {
             simulationProcess.reset();

@@ -6,6 +6,7 @@
 #include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -110,6 +111,9 @@ public:
 
 private:
     Korvane::Enumerator Simulation();
+    // What the falling routine, waiting at the top of its loop, would do in its next step: a resting chip is
+    // parked on this instead of being resumed every frame, and a stopped one that rests ends here.
+    static Korvane::Park::Turn RestingTurn(void* chip);
     Korvane::Enumerator Travel(float distance, std::shared_ptr<SlotLocker> locker);
     Korvane::Enumerator Bouncing();
     std::shared_ptr<SlotLocker> Locker();
@@ -123,8 +127,20 @@ private:
     std::deque<std::weak_ptr<Slot>> path;
     std::weak_ptr<SlotLocker> lockerKept;
     std::weak_ptr<Korvane::ContentManager::LiveContext> lockerContext;
-    // The board stamp at which the chip last found nowhere to fall; 0 when it found a slot.
+    // Where the chip last found nowhere to fall: the board stamp then (0 once it found a slot), and,
+    // when its physics reads only the slot and the slot's falling targets, those slots' piece counts
+    // then, so a change elsewhere on the board does not send it looking again.
+    struct SlotReading {
+        std::weak_ptr<Slot> slot;
+        const Slot* read = nullptr;
+        std::uint64_t pieceChanges = 0;
+    };
     mutable std::uint64_t restingStamp = 0;
+    mutable std::uint64_t restingLayout = 0;
+    mutable std::array<SlotReading, 4> restingReads;
+    mutable std::size_t restingReadCount = 0;
+    bool FindsNoSlotAsBefore() const;
+    void NoteRest(const Slot* slot) const;
 };
 
 } // namespace KMatchThree::Core

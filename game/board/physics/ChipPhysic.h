@@ -36,6 +36,8 @@ public:
 
     /// The slot a chip standing in the slot falls to next, or none.
     virtual std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot) = 0;
+    /// Whether a slot's "none" reads nothing but the slot and its falling targets, and changes nothing.
+    virtual bool ReadsOwnTargetsOnly() const { return false; }
     /// Called by the gravity task at the start of every gravity pass.
     virtual void OnStartGravity() {}
 
@@ -62,6 +64,8 @@ class StraightChipPhysic final : public ChipPhysic {
 public:
     /// A falling target of the slot that a chip may fall into; none when there is none.
     std::shared_ptr<Slot> GetFallingSlot(const std::shared_ptr<Slot>& slot) override;
+    /// The straight targets are all it reads; a draw comes only with two targets open, so never with "none".
+    bool ReadsOwnTargetsOnly() const override { return true; }
 };
 
 /// A chip that cannot fall straight slides diagonally down, to the right first, once no chip lower

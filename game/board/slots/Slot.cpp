@@ -187,7 +187,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     FlagsForAdd(*piece);
     LevelSpaceLists::OnAddToSlot(piece);
     UpdateCurrentContent();
-    NoteBoardChange();
+    NotePieceChange();
     piece->OnChangeSlot();
     onAddContent.Invoke(piece);
 }
@@ -197,7 +197,7 @@ void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
     FlagsForAdd(*piece);
     StackOf(piece->GetContentBaseType()).second.push_back(piece);
     UpdateCurrentContent();
-    NoteBoardChange();
+    NotePieceChange();
 }
 
 void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
@@ -214,7 +214,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
         hasChip = chips && !chips->empty();
     }
     UpdateCurrentContent();
-    NoteBoardChange();
+    NotePieceChange();
     onRemoveContent.Invoke(piece);
 }
 

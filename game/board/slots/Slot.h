@@ -158,7 +158,15 @@ public:
     /// chip's check and the generators' walk repeat while it stays where they last saw it.
     static std::uint64_t BoardStamp() { return boardStamp; }
     /// Moves the board stamp on; for changes made past the slot's own operations.
-    static void NoteBoardChange() { ++boardStamp; }
+    static void NoteBoardChange() {
+        ++boardStamp;
+        ++layoutStamp;
+    }
+    /// A count that moves on with the board stamp, except when a slot's pieces change: those move only the
+    /// slot's own count. While it and the counts of the slots read stay put, a reading of those slots holds.
+    static std::uint64_t LayoutStamp() { return layoutStamp; }
+    /// A count that moves on whenever the slot's pieces change.
+    std::uint64_t PieceChanges() const { return pieceChanges; }
     /// A count of the neighbours set through SetNear on any board, which is the one way to change
     /// them outside a bake: a bake keeps the neighbours its last one left while it has not moved.
     static std::uint64_t NearEdits() { return nearEdits; }
@@ -203,6 +211,13 @@ private:
     // Starts at 1, so a piece that never looked (its kept stamp 0) never takes its kept answer for valid.
     static inline std::uint64_t boardStamp = 1;
     static inline std::uint64_t nearEdits = 0;
+    static inline std::uint64_t layoutStamp = 1;
+    std::uint64_t pieceChanges = 0;
+
+    void NotePieceChange() {
+        ++boardStamp;
+        ++pieceChanges;
+    }
 };
 
 template <class C> std::type_index Slot::BaseKindOf() {

@@ -449,4 +449,75 @@ TEST_F(CoroutineCoreTest, AMemberRoutineCreatedButNeverStepedStillHoldsItsObject
     EXPECT_TRUE(watched.expired());
 }
 
+// What a parked body's answer reads and counts; the body records each time it is really resumed.
+struct ParkGate {
+    Korvane::Park::Turn answer = Korvane::Park::Turn::Idle;
+    int asked = 0;
+    static Korvane::Park::Turn Ask(void* subject) {
+        auto& gate = *static_cast<ParkGate*>(subject);
+        ++gate.asked;
+        return gate.answer;
+    }
+};
+
+Enumerator Parking(Trace trace, std::string label, std::shared_ptr<ParkGate> gate) {
+    for (int step = 1;; ++step) {
+        trace->push_back(label + " " + std::to_string(step));
+        co_yield Korvane::Park{&ParkGate::Ask, gate.get()};
+    }
+}
+
+TEST_F(CoroutineCoreTest, AParkedRoutineIsAskedInsteadOfResumedAndResumesInItsOwnPlaceInTheOrder) {
+    const auto gate = std::make_shared<ParkGate>();
+    core.Run(Parking(trace, "parked", gate));
+    core.Run(Recorder(trace, "after"));
+    trace->clear();
+
+    Pass();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"after", "after"}));
+    EXPECT_EQ(gate->asked, 2);
+
+    gate->answer = Korvane::Park::Turn::Resume;
+    trace->clear();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parked 2", "after"}));
+    EXPECT_EQ(gate->asked, 3);
+}
+
+TEST_F(CoroutineCoreTest, AParkedRoutineAnsweredEndCompletesWithoutItsBodyAndLeavesTheCore) {
+    const auto gate = std::make_shared<ParkGate>();
+    const auto routine = core.Run(Parking(trace, "parked", gate));
+    gate->answer = Korvane::Park::Turn::End;
+    trace->clear();
+
+    Pass();
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_EQ(core.Count(), 0u);
+    Pass();
+    EXPECT_TRUE(trace->empty());
+    EXPECT_EQ(gate->asked, 1);
+}
+
+TEST_F(CoroutineCoreTest, ABodyParkedInAnotherWayOrSteppedByHandSeesAPlainPass) {
+    const auto gate = std::make_shared<ParkGate>();
+    // As a nested routine, the park holds the parent with it.
+    auto parent = [](Trace trace, std::shared_ptr<ParkGate> gate) -> Enumerator {
+        co_yield Parking(trace, "nested", gate);
+        trace->push_back("parent never resumed");
+    };
+    core.Run(parent(trace, gate));
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"nested 1"}));
+    EXPECT_EQ(gate->asked, 1);
+
+    // By hand, every step resumes the body and the answer is never asked.
+    trace->clear();
+    Enumerator byHand = Parking(trace, "by hand", gate);
+    EXPECT_TRUE(byHand.MoveNext());
+    EXPECT_TRUE(byHand.MoveNext());
+    EXPECT_EQ(*trace, (std::vector<std::string>{"by hand 1", "by hand 2"}));
+    EXPECT_EQ(gate->asked, 1);
+}
+
 } // namespace

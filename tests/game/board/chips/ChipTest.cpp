@@ -156,10 +156,16 @@ TEST_F(ChipTest, AChipThatFoundNowhereToFallLooksAgainOnceTheBoardChanges) {
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        const auto chip = ChipAboveOneSlot();
+        registry->all.clear();
+        Board(2, 2);
+        const auto chip = Put<LandingChip>(At(0, 1));
         entry.close();
         EXPECT_FALSE(chip->GetNextSlot());
         EXPECT_TRUE(chip->IsStable());
+        // Pieces coming and going in a column the chip does not read leave its answer as it was.
+        const auto elsewhere = Put<LandingChip>(At(1, 0));
+        At(1, 0)->RemoveContent(elsewhere);
+        EXPECT_FALSE(chip->GetNextSlot());
         entry.open();
         EXPECT_EQ(chip->GetNextSlot(), At(0, 0));
         EXPECT_FALSE(chip->IsStable());
