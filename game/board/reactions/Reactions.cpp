@@ -1,6 +1,7 @@
 #include "game/board/reactions/Reactions.h"
 
 #include "engine/platform/Debug.h"
+#include "framework/core/contexts/KeptItems.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
@@ -17,42 +18,8 @@ std::shared_ptr<Reactions> Reactions::Get(const std::shared_ptr<Field>& board) {
     if (auto queue = board->fieldContext->GetArgument<Reactions>()) return queue;
     auto queue = std::make_shared<Reactions>();
     queue->field = board;
-    Watch(queue, board->fieldContext);
     board->fieldContext->SetArgument<Reactions>(queue);
     return queue;
-}
-
-Reactions::~Reactions() {
-    if (const auto context = watched.lock()) {
-        context->onAdd.Remove(addToken);
-        context->onRemove.Remove(removeToken);
-    }
-}
-
-void Reactions::Watch(const std::shared_ptr<Reactions>& queue,
-                      const std::shared_ptr<Korvane::ContentManager::LiveContext>& context) {
-    queue->watched = context;
-    // The queue lives in the context's arguments, so the handlers hold it weakly.
-    const std::weak_ptr<Reactions> weak = queue;
-    const auto mark = [weak](const Korvane::ContentManager::LiveContext::Item& item) {
-        if (!Korvane::KindCast<Reaction>(item.get())) return;
-        if (const auto owner = weak.lock()) owner->stale = true;
-    };
-    queue->addToken = context->onAdd.Add(mark);
-    queue->removeToken = context->onRemove.Add(mark);
-}
-
-const std::vector<std::shared_ptr<Reaction>>& Reactions::Known(Korvane::ContentManager::LiveContext& context) {
-    if (watched.lock().get() != &context) {
-        known = context.GetAll<Reaction>();
-        stale = true;
-        return known;
-    }
-    if (stale) {
-        known = context.GetAll<Reaction>();
-        stale = false;
-    }
-    return known;
 }
 
 std::shared_ptr<Reaction> Reactions::Emit(const std::shared_ptr<Field>& board, std::string_view typeName) {
@@ -76,8 +43,11 @@ std::shared_ptr<Reaction> Reactions::Emit(const std::shared_ptr<Field>& board, s
 void Reactions::Fill(Reaction::Type kind) {
     const auto board = field.lock();
     if (!board || !board->fieldContext) return;
-    // A copy: a reaction's queueing may not change the context, but the walk must not depend on it.
-    const std::vector<std::shared_ptr<Reaction>> reactions = Known(*board->fieldContext);
+    // The context holds every piece of the board: its reactions are kept, read again only after one
+    // entered or left. A copy: a reaction's queueing may not change the context, but the walk must not
+    // depend on it.
+    const std::vector<std::shared_ptr<Reaction>> reactions =
+        Korvane::ContentManager::KeptItems<Reaction>::Of(board->fieldContext)->Items();
     for (const auto& reaction : reactions) {
         if (!reaction->IsAlive() || !Shares(reaction->GetReactionType(), kind) || IsQueued(reaction)) continue;
         const std::weak_ptr<Reaction> weak = reaction;

@@ -35,23 +35,6 @@ public:
     void Fill(Reaction::Type kind);
     /// Whether a reactor of the reaction is queued.
     bool IsQueued(const std::shared_ptr<Reaction>& reaction) const;
-
-    /// Stops watching the field's context.
-    ~Reactions();
-
-private:
-    // Every turn fills the queue from the reactions of a context that holds every piece of the
-    // board: the context's reactions are kept, in its order, and read again only after a reaction
-    // entered or left it.
-    static void Watch(const std::shared_ptr<Reactions>& queue,
-                      const std::shared_ptr<Korvane::ContentManager::LiveContext>& context);
-    const std::vector<std::shared_ptr<Reaction>>& Known(Korvane::ContentManager::LiveContext& context);
-
-    std::vector<std::shared_ptr<Reaction>> known;
-    bool stale = true;
-    std::weak_ptr<Korvane::ContentManager::LiveContext> watched;
-    std::uint64_t addToken = 0;
-    std::uint64_t removeToken = 0;
 };
 
 } // namespace KMatchThree::Core
