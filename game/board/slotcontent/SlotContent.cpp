@@ -191,6 +191,10 @@ void SlotContent::BreakParent() {
 
 void SlotContent::HideAndKill() {
     destroyed = true;
+    // The hint's and the selection's loops stand in front of the hide clip and never end by themselves:
+    // a piece taken away while one ran would wait behind it for ever, never hidden and never killed.
+    StopFlashing();
+    OnUnselect();
     BreakParent();
     LevelContent::HideAndKill();
 }

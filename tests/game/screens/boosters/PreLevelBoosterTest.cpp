@@ -4,6 +4,7 @@
 #include "game/board/kinds/SimpleChip.h"
 #include "game/board/powerups/BombChipBase.h"
 #include "game/gameplay/boosters/BombsBooster.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/game/screens/boosters/BoosterTestBar.h"
 
@@ -122,6 +123,8 @@ TEST_F(PreLevelBoosterTest, EachListedBombTakesItsOwnSlotInTheSlotsColour) {
 
     EXPECT_EQ(placedOrder, (std::vector<std::string>{"RadiusBomb", "VerticalLineBomb"}))
         << "an unknown bomb is skipped, the others keep the listed order";
+    // A replaced chip hides before it dies, and one caught mid-blink finishes the blink first.
+    Frames(120);
     int killed = 0;
     for (const auto& [coordinate, chip] : chips)
         if (chip && !chip->IsAlive()) ++killed;
@@ -129,6 +132,42 @@ TEST_F(PreLevelBoosterTest, EachListedBombTakesItsOwnSlotInTheSlotsColour) {
     for (const auto& [coordinate, bomb] : PowerUps())
         EXPECT_EQ(bomb->colorInfo, colours[coordinate]) << "a power-up takes the colour of the chip it replaces";
     EXPECT_EQ(ledger.held["Pre_BombBooster"], 1) << "spent once";
+}
+
+// The hint's flashing loop sits in front of a one-shot clip: a chip replaced while it flashed waited
+// behind it for ever, neither hidden nor killed, drawn under the bomb that took its slot.
+TEST_F(PreLevelBoosterTest, AChipFlashingForTheHintIsHiddenAndKilledWhenABombTakesItsSlot) {
+    Open("2");
+    const auto swapMode = std::dynamic_pointer_cast<KMatchThree::Core::MatchThreeGameplay>(Run().Gameplay());
+    ASSERT_TRUE(swapMode);
+    swapMode->ShowHint();
+    std::vector<std::shared_ptr<KMatchThree::Core::SlotContent>> flashing;
+    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) {
+        const auto chip = slot->GetCurrentContent();
+        const bool lit = chip && chip->flashingAnimationLayer;
+        if (lit) flashing.push_back(chip);
+        slot->hasThroughableTopLayer = !lit;
+    }
+    ASSERT_FALSE(flashing.empty()) << "the hint lights the chips of a move";
+    Frames(30);
+    auto booster = Korvane::Serialization::ISerializableExtensions::Clone(
+        KMatchThree::Core::LevelContent::GetItem<BombsBooster>("Pre_BombBooster"));
+    ASSERT_TRUE(booster);
+    booster->bombIDs = std::vector<std::string>(flashing.size(), "RadiusBomb");
+    ledger.held["Pre_BombBooster"] = 1;
+
+    Run().space->AddItem(booster);
+    // Once the bombs have their slots, the rest of the board takes moves again.
+    ASSERT_TRUE(FramesUntil([] { return !PowerUps().empty(); }, 600));
+    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) slot->hasThroughableTopLayer = false;
+    Settle();
+    Frames(120);
+
+    EXPECT_EQ(PowerUps().size(), flashing.size());
+    for (const auto& chip : flashing) {
+        EXPECT_FALSE(chip->IsAlive()) << "the replaced chip is gone";
+        EXPECT_FALSE(chip->enabled()) << "and no longer drawn";
+    }
 }
 
 TEST_F(PreLevelBoosterTest, AChosenIDWithoutABoosterIsDroppedAndTheRealOneIsPlacedOnce) {
