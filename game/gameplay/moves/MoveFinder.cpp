@@ -8,10 +8,12 @@
 #include "game/board/powerups/BombChipBase.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
+#include "game/board/slots/SlotMap.h"
 #include "game/board/slots/Slots.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -74,6 +76,23 @@ std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotConte
     auto solution = std::make_shared<MatchThreeSolution>(std::vector<std::shared_ptr<SlotContent>>{a, b}, context);
     solution->potential = 0;
     return solution;
+}
+
+// A rating walk over one board, kept between searches while the board stays as it read it.
+struct KeptWalk {
+    std::unique_ptr<SwapRatingGrid> grid;
+    // The pass and the next slot of the pass.
+    std::size_t axis = 0;
+    SlotMap::const_iterator at;
+    std::vector<MatchThreeMove> found;
+};
+
+KeptWalk& Kept() {
+    // A grid hands its storage to the thread's spare one as it goes, so the spare must outlive the
+    // kept grid: made first, it goes last.
+    SwapRatingGrid::ReserveSpare();
+    thread_local KeptWalk kept;
+    return kept;
 }
 
 } // namespace
@@ -153,38 +172,64 @@ std::vector<MatchThreeMove> MoveFinder::Ratings() const { return Rate(false); }
 bool MoveFinder::AnyMove() const { return !Rate(true).empty(); }
 
 std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
-    std::vector<MatchThreeMove> found;
-    if (!analysis.slots()) return found;
-    // Nothing runs between two trials, so the registry is walked as it stands and read once.
-    SwapRatingGrid grid(*analysis.slots(), mixes, analysis.squaresMatch());
-    if (!grid.Usable()) {
+    if (!analysis.slots()) return {};
+    const std::shared_ptr<const Slots> registry = analysis.slots();
+    // The wait for a move asks whether the board has one, and the player's search then rates every
+    // move of the same board: the walk is kept, so the rating goes on where the question stopped.
+    // Nothing runs between two trials, so the registry is walked as it stands.
+    KeptWalk& walk = Kept();
+    if (!walk.grid || !walk.grid->StillReads(registry, mixes, analysis.squaresMatch())) {
+        walk.grid.reset();
+        walk.grid = std::make_unique<SwapRatingGrid>(registry, mixes, analysis.squaresMatch());
+        walk.axis = 0;
+        walk.at = registry->all.begin();
+        walk.found.clear();
+    }
+    if (!walk.grid->Usable()) {
+        walk.grid.reset();
         // A slot away from its coordinate, or a map spread too wide: the slots are asked themselves.
+        std::vector<MatchThreeMove> found;
         for (const Side axis : axes)
-            for (const auto& [coordinate, slot] : analysis.slots()->all)
+            for (const auto& [coordinate, slot] : registry->all)
                 if (auto move = Try(analysis, mixes, slot, axis, false)) {
                     found.push_back(std::move(*move));
                     if (firstOnly) return found;
                 }
         return found;
     }
-    for (const Side axis : axes)
-        for (const auto& [coordinate, slot] : analysis.slots()->all) {
+    // A walk broken off by a throw would go on past the slot that threw: the next search starts anew.
+    struct Abandon {
+        KeptWalk& walk;
+        bool done = false;
+        ~Abandon() {
+            if (!done) walk.grid.reset();
+        }
+    } abandon{walk};
+    SwapRatingGrid& grid = *walk.grid;
+    for (; walk.axis < axes.size(); walk.at = registry->all.begin(), ++walk.axis)
+        while (walk.at != registry->all.end()) {
+            if (firstOnly && !walk.found.empty()) {
+                abandon.done = true;
+                return walk.found;
+            }
+            const std::shared_ptr<Slot>& slot = (walk.at++)->second;
             if (!slot || !grid.Playable(*slot)) continue;
+            const Side axis = axes[walk.axis];
             const auto near = (*slot)[axis];
             if (!near) continue;
             const bool held = grid.Holds(*near);
             const std::int32_t rating = held ? grid.Rate(*slot, *near) : SwapRatingGrid::Rated::askBoard;
             if (rating == SwapRatingGrid::Rated::none) continue;
             if (rating != SwapRatingGrid::Rated::askBoard) {
-                found.push_back({slot->coordinate, near->coordinate, nullptr, rating});
+                walk.found.push_back({slot->coordinate, near->coordinate, nullptr, rating});
             } else {
                 // The board tries a universal chip's colours itself, and puts its colour back as it does.
-                if (auto move = Try(analysis, mixes, slot, axis, false)) found.push_back(std::move(*move));
+                if (auto move = Try(analysis, mixes, slot, axis, false)) walk.found.push_back(std::move(*move));
                 grid.Reread(*slot, held ? *near : *slot);
             }
-            if (firstOnly && !found.empty()) return found;
         }
-    return found;
+    abandon.done = true;
+    return walk.found;
 }
 
 void MoveFinder::TemporarySwap(const Slots& slots, const MatchThreeMove& move) {

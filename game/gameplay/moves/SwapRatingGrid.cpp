@@ -59,9 +59,10 @@ Kinds KindsOf(const SlotContent& content) {
 
 } // namespace
 
-SwapRatingGrid::SwapRatingGrid(const Slots& registry, const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
-                               bool squaresMatch)
-    : squares(squaresMatch) {
+SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
+                               const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes, bool squaresMatch)
+    : source(source), slotSet(source->all.Generation()), boardStamp(Slot::BoardStamp()), squares(squaresMatch) {
+    const Slots& registry = *source;
     Storage& spare = Spare();
     cells = std::move(spare.cells);
     keys = std::move(spare.keys);
@@ -93,20 +94,67 @@ SwapRatingGrid::SwapRatingGrid(const Slots& registry, const std::vector<std::sha
         if (!slot) continue;
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
         Cell& cell = cells[index];
-        cell.slot = slot.get();
-        cell.slotAlive = slot->IsAlive();
-        cell.throughable = slot->hasThroughableTopLayer;
-        const SlotContent* content = slot->currentContent.get();
-        ReadContent(index);
-        cell.playable = content && KindsOf(*content).chip && !slot->isChained && slot->IsInteractable();
-        if (!cell.playable) continue;
-        if (KindsOf(*content).bomb) {
-            const auto* bomb = Korvane::KindCast<const BombChipBase>(content);
-            cell.swapActivated = bomb->ActivatesBy(BombActivationType::Swap);
-        }
-        if (count > 0) cell.recipeChip = table->Place(content->ID());
+        cell = Read(*slot);
+        keys[index] = KeyOf(cell);
+        ++held;
+        if (cell.playable && count > 0) cell.recipeChip = table->Place(cell.content->ID());
     }
     usable = true;
+}
+
+SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) {
+    Cell cell;
+    cell.slot = &slot;
+    cell.slotAlive = slot.IsAlive();
+    cell.throughable = slot.hasThroughableTopLayer;
+    cell.chained = slot.isChained;
+    ReadContentOf(cell);
+    const SlotContent* content = cell.content;
+    const Kinds kinds = content ? KindsOf(*content) : Kinds{};
+    cell.contentAlive = content && content->IsAlive();
+    cell.chip = kinds.chip;
+    cell.bomb = kinds.bomb;
+    cell.playable = content && kinds.chip && !slot.isChained && slot.IsInteractable();
+    if (cell.playable && kinds.bomb) {
+        const auto* bomb = Korvane::KindCast<const BombChipBase>(content);
+        cell.swapActivated = bomb->ActivatesBy(BombActivationType::Swap);
+    }
+    return cell;
+}
+
+bool SwapRatingGrid::StillReads(const std::shared_ptr<const Slots>& registry,
+                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
+                                bool squaresMatch) const {
+    // The registry and the stamps come first: the cells' slots and pieces are only compared, never
+    // read, so a grid of a board gone since is safe to ask.
+    if (!usable || !registry || source.owner_before(registry) || registry.owner_before(source) || source.expired())
+        return false;
+    if (registry->all.Generation() != slotSet || Slot::BoardStamp() != boardStamp || squaresMatch != squares)
+        return false;
+    if (RecipeTable::Of(mixRecipes) != table) return false;
+    std::size_t seen = 0;
+    for (const auto& [coordinate, slot] : registry->all) {
+        if (!slot) continue;
+        if (slot->coordinate != coordinate || !Inside(coordinate.X(), coordinate.Y())) return false;
+        const Cell& kept = cells[Index(coordinate.X(), coordinate.Y())];
+        if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
+        // The same piece is of the same class: only what may change in place is read again, in the
+        // order the reading reads it.
+        if (slot->IsAlive() != kept.slotAlive || slot->hasThroughableTopLayer != kept.throughable ||
+            slot->isChained != kept.chained)
+            return false;
+        if (const SlotContent* content = kept.content;
+            content && (content->IsAlive() != kept.contentAlive || content->colorInfo.type != kept.colour ||
+                        content->colorInfo.ID != kept.colourID))
+            return false;
+        if (kept.content && kept.chip && !kept.chained && slot->IsInteractable() != kept.playable) return false;
+        if (kept.playable && kept.bomb &&
+            Korvane::KindCast<const BombChipBase>(kept.content)->ActivatesBy(BombActivationType::Swap) !=
+                kept.swapActivated)
+            return false;
+        ++seen;
+    }
+    return seen == held;
 }
 
 std::shared_ptr<const SwapRatingGrid::RecipeTable>
@@ -171,7 +219,11 @@ SwapRatingGrid::Storage& SwapRatingGrid::Spare() {
 }
 
 void SwapRatingGrid::ReadContent(std::size_t index) {
-    Cell& cell = cells[index];
+    ReadContentOf(cells[index]);
+    keys[index] = KeyOf(cells[index]);
+}
+
+void SwapRatingGrid::ReadContentOf(Cell& cell) {
     const SlotContent* content = cell.slot->currentContent.get();
     cell.content = content;
     const Kinds kinds = content ? KindsOf(*content) : Kinds{};
@@ -179,10 +231,13 @@ void SwapRatingGrid::ReadContent(std::size_t index) {
     cell.matchable = content && content->IsAlive() && cell.coloured && !kinds.block;
     cell.colour = content ? content->colorInfo.type : ItemColor::None;
     cell.colourID = content ? content->colorInfo.ID : 0;
+}
+
+SwapRatingGrid::Key SwapRatingGrid::KeyOf(const Cell& cell) {
     // A piece under a see-through layer joins no match; nor does one of no colour a match may take.
     const bool joins =
         !cell.throughable && cell.matchable && (cell.colour == ItemColor::Known || cell.colour == ItemColor::Universal);
-    keys[index] = joins ? Key{cell.colourID, cell.colour} : Key{};
+    return joins ? Key{cell.colourID, cell.colour} : Key{};
 }
 
 bool SwapRatingGrid::Inside(std::int32_t x, std::int32_t y) const {

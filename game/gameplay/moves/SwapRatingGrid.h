@@ -34,13 +34,21 @@ public:
     };
 
     /// The grid of the registry's slots with the mode's recipes; squares count when squaresMatch.
-    SwapRatingGrid(const Slots& registry, const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes,
-                   bool squaresMatch);
+    SwapRatingGrid(const std::shared_ptr<const Slots>& registry,
+                   const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, bool squaresMatch);
     /// Hands the grid's storage to the next grid of the thread.
     ~SwapRatingGrid();
+    /// Makes the thread's spare storage if it has none, so that an object of the thread made after
+    /// this call may keep a grid until the thread ends.
+    static void ReserveSpare() { Spare(); }
     SwapRatingGrid(const SwapRatingGrid&) = delete;
     SwapRatingGrid& operator=(const SwapRatingGrid&) = delete;
 
+    /// Whether the grid still reads what it would read of the registry made again with these recipes:
+    /// the same registry, no slot added, taken, moved or given other neighbours since, and in every
+    /// slot the same piece with the same colour, life, chain, top layer and interactability.
+    bool StillReads(const std::shared_ptr<const Slots>& registry,
+                    const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, bool squaresMatch) const;
     /// Whether the grid answers for the registry's slots: every one sits at its own coordinate and the
     /// map is not spread too wide.
     bool Usable() const { return usable; }
@@ -70,6 +78,11 @@ private:
         bool slotAlive = false;
         bool throughable = false;
         bool playable = false;
+        // What the cell was read from, for telling whether a reading still holds.
+        bool contentAlive = false;
+        bool chip = false;
+        bool bomb = false;
+        bool chained = false;
     };
     // What a match of a known colour asks of a cell, packed for the walks: whether a piece there may
     // join one and, for a known colour, its ID.
@@ -84,6 +97,10 @@ private:
     bool Inside(std::int32_t x, std::int32_t y) const;
     std::size_t IndexOf(const Slot& slot) const;
     void ReadContent(std::size_t index);
+    // The cell of a slot as the rating reads it, all but its place among the recipes.
+    static Cell Read(const Slot& slot);
+    static void ReadContentOf(Cell& cell);
+    static Key KeyOf(const Cell& cell);
     bool Matching(std::size_t index, std::int32_t colourID) const;
     bool MayMatchAt(std::size_t target, std::size_t source, const Cell& moving, const Cell& leaving) const;
     // The count of distinct pieces a match at the cell takes, its own included; 0 for none.
@@ -117,6 +134,13 @@ private:
     // The index steps of the four straight sides, in their order.
     std::array<std::ptrdiff_t, 4> steps{};
     std::shared_ptr<const RecipeTable> table;
+    // What tells a board changed in a way the cells do not show: the registry, its set of slots and
+    // the neighbours and pieces of any board.
+    std::weak_ptr<const Slots> source;
+    std::uint64_t slotSet = 0;
+    std::uint64_t boardStamp = 0;
+    // The registry's slots, empty entries left out.
+    std::size_t held = 0;
     std::int32_t left = 0, right = 0, bottom = 0, top = 0;
     std::int64_t width = 0;
     bool usable = false;

@@ -1,21 +1,21 @@
 #include "tests/game/gameplay/MatchBoardFixture.h"
 
+#include "game/board/design/SlotLayerBase.h"
+#include "game/board/levels/Level.h"
 #include "game/gameplay/moves/MoveFinder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace MatchTest {
 namespace {
 
 class MoveFinderTest : public MatchBoardFixture {
 protected:
-    std::vector<std::shared_ptr<ChipMixRecipe>> Mixes() const {
-        auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "LineBomb";
-        recipe->secondChip = "LineBomb";
-        recipe->mix = "LineLineMix";
-        return {recipe};
-    }
+    // One list for the whole test, as a mode keeps its recipes for the whole level.
+    std::vector<std::shared_ptr<ChipMixRecipe>> Mixes() const { return mixes; }
     MoveFinder Finder() const { return MoveFinder(Analysis(), Mixes()); }
 
     /// Every slot's current content, to show that the very same pieces stand where they stood.
@@ -24,6 +24,17 @@ protected:
         for (const auto& [coordinate, slot] : registry->all) found.push_back(slot->currentContent);
         return found;
     }
+
+private:
+    static std::vector<std::shared_ptr<ChipMixRecipe>> MakeMixes() {
+        auto recipe = std::make_shared<ChipMixRecipe>();
+        recipe->firstChip = "LineBomb";
+        recipe->secondChip = "LineBomb";
+        recipe->mix = "LineLineMix";
+        return {recipe};
+    }
+
+    std::vector<std::shared_ptr<ChipMixRecipe>> mixes = MakeMixes();
 };
 
 struct Found {
@@ -111,11 +122,117 @@ TEST_F(MoveFinderTest, RatingsAgreeWithTheSolutionsOnMixedBoards) {
         Picture(rows);
         std::vector<Found> solved;
         for (const auto& move : Finder().FindMoves()) solved.push_back({move.A, move.B, move.potencial});
+        // On every other board the wait's question comes first, and the ratings go on from its answer.
+        if (board % 2 == 0) {
+            EXPECT_EQ(Finder().AnyMove(), !solved.empty());
+        }
         std::vector<Found> rated;
         for (const auto& move : Finder().Ratings()) rated.push_back({move.A, move.B, move.potencial});
         EXPECT_EQ(rated, solved);
         EXPECT_EQ(Finder().AnyMove(), !solved.empty());
         EXPECT_EQ(Picture(), rows);
+    }
+}
+
+// A tutorial layer that keeps the player to the slots it names.
+class OnlyThese : public SlotLayerBase {
+public:
+    explicit OnlyThese(std::vector<int2> kept) : kept(std::move(kept)) {}
+    bool Contains(const Level&, const SlotInfo&) const override { return false; }
+    bool Contains(const Level&, int2 coordinate) const override {
+        return std::find(kept.begin(), kept.end(), coordinate) != kept.end();
+    }
+
+private:
+    std::vector<int2> kept;
+};
+
+// The wait asks whether a board has a move and the player's search rates the same board after it:
+// whatever changes in between, in place or through the board's own operations, the ratings are
+// those of the board as it is then.
+TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
+    using Change = std::function<MoveFinder()>;
+    struct Case {
+        const char* name;
+        std::vector<std::string> picture;
+        Change change;
+    };
+    const auto same = [this] { return Finder(); };
+    const std::vector<Case> cases = {
+        {"a piece's colour, in place",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             ContentAt(3, 1)->colorInfo = ItemColorInfo::ByID(3);
+             return same();
+         }},
+        {"a piece's life, in place",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             ContentAt(0, 1)->Kill();
+             return same();
+         }},
+        {"a chain, in place",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             At(2, 1)->isChained = true;
+             return same();
+         }},
+        {"a see-through top layer, in place",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             At(1, 1)->hasThroughableTopLayer = true;
+             return same();
+         }},
+        {"a tutorial's interaction layer",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             field->level = std::make_shared<Level>();
+             field->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{{0, 0}, {1, 0}});
+             return same();
+         }},
+        {"a swap-flagged power-up set off by double taps only",
+         {"SGB"},
+         [this, same] {
+             std::dynamic_pointer_cast<BombChipBase>(ContentAt(0, 0))->activationType = BombActivationType::DoubleTap;
+             return same();
+         }},
+        {"two pieces exchanged",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             MoveFinder::TemporarySwap(*registry, {int2(2, 1), int2(3, 1), nullptr, 0});
+             return same();
+         }},
+        {"a slot taken from the registry",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             registry->all.erase(int2(0, 1));
+             return same();
+         }},
+        {"a slot's neighbour cut",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             At(2, 1)->SetNear(Korvane::Utilities::Side::Right, nullptr);
+             return same();
+         }},
+        {"other recipes", {"SSG"}, [this] { return MoveFinder(Analysis(), {}); }},
+        {"squares no longer count", {"RRB", "RGR", "BRB"}, [this] { return MoveFinder(Analysis(false), Mixes()); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        Picture(test.picture);
+        ASSERT_TRUE(Finder().AnyMove());
+        std::vector<Found> before;
+        for (const auto& move : Finder().Ratings()) before.push_back({move.A, move.B, move.potencial});
+        const MoveFinder changed = test.change();
+        std::vector<Found> solved;
+        for (const auto& move : changed.FindMoves()) solved.push_back({move.A, move.B, move.potencial});
+        std::vector<Found> rated;
+        for (const auto& move : changed.Ratings()) rated.push_back({move.A, move.B, move.potencial});
+        EXPECT_NE(solved, before) << "the change must matter to the ratings";
+        EXPECT_EQ(rated, solved);
+        EXPECT_EQ(changed.AnyMove(), !solved.empty());
     }
 }
 
