@@ -8,6 +8,7 @@
 #include "engine/ui/sprites/Image.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/SpaceObject.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UIRefresh.h"
@@ -24,7 +25,7 @@ namespace KMatchThree::Core {
 
 bool CollectionGoal::IsValidContent(const SlotContent& content) const {
     if (!content.slotModule || !content.slotModule->HasSlot()) return false;
-    if (dynamic_cast<const IDestroyable*>(&content) && (content.destroying || content.destroyed)) return false;
+    if (Korvane::IsKind<IDestroyable>(&content) && (content.destroying || content.destroyed)) return false;
     return ContentFilter(content);
 }
 
@@ -47,8 +48,7 @@ std::int32_t CollectionGoal::GetCounterIntValue() const { return all ? CountVali
 std::int32_t CollectionGoal::RateSlot(const std::shared_ptr<Slot>& slot) {
     if (!slot || IsComplete()) return 0;
     const auto& content = slot->currentContent;
-    if (!content || !content->IsAlive() || !dynamic_cast<const IDestroyable*>(content.get()) ||
-        !ContentFilter(*content))
+    if (!content || !content->IsAlive() || !Korvane::IsKind<IDestroyable>(content.get()) || !ContentFilter(*content))
         return 0;
     return 10;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/colors/ItemColorPalette.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/levels/LevelScriptBase.h"
@@ -14,7 +15,7 @@
 namespace KMatchThree::Core {
 
 bool ColorCollectionGoal::ContentFilter(const SlotContent& content) const {
-    if (!dynamic_cast<const IColored*>(&content)) return false;
+    if (!Korvane::IsKind<IColored>(&content)) return false;
     return content.colorInfo.type == ItemColor::Known && content.colorInfo.ID == colorInfo.ID;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Writer.h"
 #include "framework/ui/UIRefresh.h"
@@ -23,7 +24,7 @@ std::int32_t StarGoal::RateSlot(const std::shared_ptr<Slot>& slot) {
     if (!slot || IsComplete()) return 0;
     const auto& content = slot->currentContent;
     const auto* destroyable =
-        content && content->IsAlive() ? dynamic_cast<const IDestroyable*>(content.get()) : nullptr;
+        content && content->IsAlive() ? Korvane::KindCast<const IDestroyable>(content.get()) : nullptr;
     return destroyable ? destroyable->scoreReward : 0;
 }
 
