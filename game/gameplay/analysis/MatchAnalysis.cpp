@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <typeinfo>
 
 namespace KMatchThree::Core {
 
@@ -99,91 +101,133 @@ std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorI
     return static_cast<std::size_t>(length);
 }
 
-// The pieces a match may take in, as MatchingPiece judges them, one cell per coordinate over the
-// slots' bounds. A search of the whole board looks at every cell from each of its neighbours; the
-// kind casts behind each look are made here once per cell, and a look is a load and a colour test.
+// The colours of the pieces a match may take in, as MatchingPiece judges them, one cell per
+// coordinate over the slots' bounds and a frame of empty cells around them. A search of the whole
+// board looks at every cell from each of its neighbours: a look is one load and a comparison, and a
+// walk along a line stops at the frame without a bounds test.
 class MatchableCells {
 public:
-    explicit MatchableCells(const Slots& registry) {
-        if (registry.all.empty()) return;
-        // The tree is walked once: its entries are kept in its order for the search's own walk.
-        entries.reserve(registry.all.size());
-        left = registry.all.begin()->first.X();
-        bottom = registry.all.begin()->first.Y();
-        std::int64_t right = left;
-        std::int64_t top = bottom;
-        for (const auto& entry : registry.all) {
-            const int2 coordinate = entry.first;
-            left = std::min<std::int64_t>(left, coordinate.X());
-            right = std::max<std::int64_t>(right, coordinate.X());
-            bottom = std::min<std::int64_t>(bottom, coordinate.Y());
-            top = std::max<std::int64_t>(top, coordinate.Y());
-            entries.push_back(&entry);
-        }
-        width = right - left + 1;
-        height = top - bottom + 1;
-        cells.assign(static_cast<std::size_t>(width * height), nullptr);
-        for (const auto* entry : entries) {
+    // A cell that no match takes in: no piece, or a piece of no matchable colour.
+    static constexpr std::int64_t none = std::numeric_limits<std::int64_t>::min();
+    // A cell of a universal piece, which matches every known colour.
+    static constexpr std::int64_t universal = std::numeric_limits<std::int64_t>::max();
+
+    /// A slot of the board and its cell.
+    struct Entry {
+        const SlotMap::value_type* slot;
+        std::size_t index;
+    };
+
+    explicit MatchableCells(const Slots& registry) : layout(LayoutOf(registry.all)), steps(layout->steps) {
+        codes.assign(layout->cells, none);
+        // The kinds a piece is follow from its class alone, and a board holds few classes: the
+        // casts are made again only when the class differs from the last piece's.
+        const std::type_info* lastClass = nullptr;
+        bool lastMatchable = false;
+        for (const auto& [entry, index] : layout->entries) {
             const auto& slot = entry->second;
             if (!slot || slot->hasThroughableTopLayer) continue;
             const auto& content = slot->currentContent;
-            if (!content || !content->IsAlive() || IsBlock(content) || !IsColoured(content)) continue;
-            cells[Index(entry->first.X(), entry->first.Y())] = content.get();
+            if (!content || !content->IsAlive()) continue;
+            const std::type_info* pieceClass = &typeid(*content);
+            if (pieceClass != lastClass) {
+                lastClass = pieceClass;
+                lastMatchable = !IsBlock(content) && IsColoured(content);
+            }
+            if (!lastMatchable) continue;
+            const ItemColorInfo& color = content->colorInfo;
+            if (color.type == ItemColor::Universal)
+                codes[index] = universal;
+            else if (color.type == ItemColor::Known)
+                codes[index] = color.ID;
         }
     }
 
     /// The board's entries in coordinate order.
-    const std::vector<const SlotMap::value_type*>& Entries() const { return entries; }
+    const std::vector<Entry>& Entries() const { return layout->entries; }
+    /// The colour code of a cell: none, universal or the ID of a known colour.
+    std::int64_t Code(std::size_t index) const { return codes[index]; }
 
-    // The piece at a column and row, or none.
-    const SlotContent* At(std::int32_t x, std::int32_t y) const {
-        const std::int64_t column = static_cast<std::int64_t>(x) - left;
-        const std::int64_t row = static_cast<std::int64_t>(y) - bottom;
-        if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
-        return cells[static_cast<std::size_t>(row * width + column)];
-    }
-
-    bool Matches(std::int32_t x, std::int32_t y, const ItemColorInfo& color) const {
-        const SlotContent* piece = At(x, y);
-        return piece && piece->colorInfo.IsMatchWith(color);
+    // Whether ShapeAt finds a line or a square of the known colour at the cell, judged on the
+    // cells alone; the search builds the solution only where it does.
+    bool HasShape(std::size_t origin, std::int64_t id, bool squares) const {
+        const auto at = static_cast<std::int64_t>(origin);
+        const auto matches = [this, id, at](std::int64_t offset) {
+            const std::int64_t code = codes[static_cast<std::size_t>(at + offset)];
+            return code == id || code == universal;
+        };
+        // A line of three needs a piece on both sides, or two on one; nearly every cell of a
+        // settled board fails on its four neighbours, so the far cells are read only after a match.
+        std::array<bool, 4> near{};
+        for (std::size_t side = 0; side < 4; ++side) near[side] = matches(steps[side]);
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::size_t opposite = side + 2;
+            if (near[side] && near[opposite]) return true;
+            if (near[side] && matches(2 * steps[side])) return true;
+            if (near[opposite] && matches(2 * steps[opposite])) return true;
+        }
+        if (!squares) return false;
+        for (std::size_t side = 0; side < 4; ++side) {
+            const std::size_t next = (side + 1) % 4;
+            if (near[side] && near[next] && matches(steps[side] + steps[next])) return true;
+        }
+        return false;
     }
 
 private:
-    std::size_t Index(std::int32_t x, std::int32_t y) const {
-        return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom) * width +
-                                        (static_cast<std::int64_t>(x) - left));
+    // Where each slot's cell lies in the frame: it follows from the coordinates alone, so it is kept
+    // while the map's entries stay the same, and a search on a board whose slots did not change
+    // walks no tree. A search holds its own reference: a search of another board in between
+    // replaces the kept layout, never changes it.
+    struct Layout {
+        std::uint64_t generation = 0;
+        std::vector<Entry> entries;
+        std::size_t cells = 0;
+        // The offset of each straight side's neighbour, in the sides' order.
+        std::array<std::int64_t, 4> steps{};
+    };
+
+    static std::shared_ptr<const Layout> LayoutOf(const SlotMap& map) {
+        thread_local std::shared_ptr<const Layout> kept;
+        // Every map, copy and change has a generation of its own, so an equal one means these
+        // entries, still alive.
+        if (kept && kept->generation == map.Generation()) return kept;
+        auto made = std::make_shared<Layout>();
+        Layout& layout = *made;
+        if (!map.empty()) {
+            // The tree is walked once: its entries are kept in its order for the search's own walk.
+            layout.entries.reserve(map.size());
+            std::int64_t left = map.begin()->first.X();
+            std::int64_t bottom = map.begin()->first.Y();
+            std::int64_t right = left;
+            std::int64_t top = bottom;
+            for (const auto& entry : map) {
+                const int2 coordinate = entry.first;
+                left = std::min<std::int64_t>(left, coordinate.X());
+                right = std::max<std::int64_t>(right, coordinate.X());
+                bottom = std::min<std::int64_t>(bottom, coordinate.Y());
+                top = std::max<std::int64_t>(top, coordinate.Y());
+                layout.entries.push_back({&entry, 0});
+            }
+            const std::int64_t stride = right - left + 3;
+            for (auto& [entry, index] : layout.entries)
+                index =
+                    static_cast<std::size_t>((entry->first.Y() - bottom + 1) * stride + (entry->first.X() - left + 1));
+            layout.cells = static_cast<std::size_t>(stride * (top - bottom + 3));
+            for (std::size_t side = 0; side < 4; ++side) {
+                const int2 step = Sides::ToInt2(Sides::straight[side]);
+                layout.steps[side] = step.X() + step.Y() * stride;
+            }
+        }
+        layout.generation = map.Generation();
+        kept = std::move(made);
+        return kept;
     }
 
-    std::int64_t left = 0;
-    std::int64_t bottom = 0;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::vector<const SlotContent*> cells;
-    std::vector<const SlotMap::value_type*> entries;
+    std::shared_ptr<const Layout> layout;
+    const std::array<std::int64_t, 4>& steps;
+    std::vector<std::int64_t> codes;
 };
-
-// Whether ShapeAt finds a line or a square of the colour at the origin, judged on the cells alone;
-// the search builds the solution only where it does.
-bool HasShape(const MatchableCells& cells, int2 origin, const ItemColorInfo& color, bool squares) {
-    std::array<std::int32_t, 4> lengths{};
-    std::array<Walk, 4> walks = {
-        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
-        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
-    for (std::size_t index = 0; index < 4; ++index) {
-        const Walk& walk = walks[index];
-        while (cells.Matches(walk.X(lengths[index] + 1), walk.Y(lengths[index] + 1), color)) ++lengths[index];
-    }
-    if (lengths[0] + lengths[2] >= 2 || lengths[1] + lengths[3] >= 2) return true;
-    if (!squares) return false;
-    for (std::size_t index = 0; index < 4; ++index) {
-        const std::size_t next = (index + 1) % 4;
-        if (lengths[index] == 0 || lengths[next] == 0) continue;
-        const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
-        const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
-        if (cells.Matches(cornerX, cornerY, color)) return true;
-    }
-    return false;
-}
 
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
 Korvane::Utilities::area MaskArea(const Slots& registry) {
@@ -370,13 +414,11 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
     // Most cells of a board match nothing: the cells answer that, and only a cell with a shape (or a
     // universal chip, whose colours are tried) is analysed in full.
     const MatchableCells cells(*registry);
-    for (const auto* entry : cells.Entries()) {
-        const auto& [coordinate, slot] = *entry;
-        const SlotContent* piece = cells.At(coordinate.X(), coordinate.Y());
-        if (!piece) continue;
-        if (piece->colorInfo.type != ItemColor::Universal && !HasShape(cells, coordinate, piece->colorInfo, squares))
-            continue;
-        if (auto solution = MatchAnaliz(slot)) found.push_back(std::move(solution));
+    for (const auto& [entry, index] : cells.Entries()) {
+        const std::int64_t code = cells.Code(index);
+        if (code == MatchableCells::none) continue;
+        if (code != MatchableCells::universal && !cells.HasShape(index, code, squares)) continue;
+        if (auto solution = MatchAnaliz(entry->second)) found.push_back(std::move(solution));
     }
     return found;
 }

@@ -168,7 +168,8 @@ TEST_F(MatchAnalysisTest, TheBoardsSolutionsAreThoseItsSlotsHaveInRegistryOrder)
         {{"GRG", "RRR", "GRG"}, true}, {{"RRG", "RRB"}, true},        {{"RRG", "RRB"}, false},
         {{"RRG", "BRR"}, true},        {{"RRXR", "RR*R"}, true},      {{"*RR", "XRR"}, true},
         {{"RR#RR", "RR.RR"}, true},    {{"RrR", "GGr"}, true},        {{"BGG", "BGG", "BGG", "BGG", "URR"}, true},
-        {{"UU.", "GUG"}, true},        {{"RGB", "GBR", "RGB"}, true},
+        {{"UU.", "GUG"}, true},        {{"RGB", "GBR", "RGB"}, true}, {{"#RRR#", "#GRG#", "#####"}, true},
+        {{"##U", "#RR", "###"}, true},
     };
     for (const auto& [picture, squares] : boards) {
         SCOPED_TRACE(picture.front() + (squares ? " with squares" : " without squares"));
@@ -184,6 +185,21 @@ TEST_F(MatchAnalysisTest, TheBoardsSolutionsAreThoseItsSlotsHaveInRegistryOrder)
         for (const auto& solution : analysis.FindSolutions())
             found.emplace_back(solution->center, static_cast<int>(solution->type));
         EXPECT_EQ(found, expected);
+    }
+}
+
+TEST_F(MatchAnalysisTest, APieceOfNoDrawnColourBreaksALineAndStartsNone) {
+    // Only a known or universal colour matches: a piece whose colour is still to be drawn, or that has
+    // none, is a gap even when its ID is the line's.
+    for (const ItemColor kind : {ItemColor::KnownRandom, ItemColor::None}) {
+        SCOPED_TRACE(ToString(kind));
+        TearDown();
+        SetUp();
+        Picture({"RRRR", "GBGB"});
+        At(1, 1)->currentContent->colorInfo = ItemColorInfo(kind, 0);
+        const auto analysis = Analysis();
+        EXPECT_TRUE(analysis.FindSolutions().empty());
+        for (const auto& [coordinate, slot] : registry->all) EXPECT_EQ(analysis.MatchAnaliz(slot), nullptr);
     }
 }
 
