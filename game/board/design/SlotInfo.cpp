@@ -13,6 +13,19 @@
 #include <algorithm>
 
 namespace KMatchThree::Core {
+namespace {
+
+// The entry of that kind. The kinds of one program share their names, so the names are compared by address first:
+// the comparison of two different kinds otherwise compares their names letter by letter.
+template <class Entries> auto EntryOf(Entries& entries, std::type_index kind) {
+    const auto same = [&](const SlotInfo::Entry& each) { return each.first.name() == kind.name(); };
+    const auto found = std::find_if(entries.begin(), entries.end(), same);
+    if (found != entries.end()) return found;
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const SlotInfo::Entry& each) { return each.first == kind; });
+}
+
+} // namespace
 
 bool SlotInfo::ContentInfoContainer::Fits(const ContentInfo& record) const {
     return record.Reference && record.Reference->GetContentBaseType() == baseType;
@@ -35,6 +48,10 @@ std::vector<std::shared_ptr<ContentInfo>> SlotInfo::SingleContentContainer::Reco
     return {content};
 }
 
+void SlotInfo::SingleContentContainer::AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const {
+    if (content) all.push_back(content);
+}
+
 void SlotInfo::MultipleContentContainer::Add(const std::shared_ptr<ContentInfo>& record) {
     if (!record || !Fits(*record)) return;
     if (std::find(content.begin(), content.end(), record) == content.end()) content.push_back(record);
@@ -50,6 +67,10 @@ void SlotInfo::MultipleContentContainer::Remove(const Filter& filter) {
 }
 
 std::vector<std::shared_ptr<ContentInfo>> SlotInfo::MultipleContentContainer::Records() const { return content; }
+
+void SlotInfo::MultipleContentContainer::AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const {
+    all.insert(all.end(), content.begin(), content.end());
+}
 
 const std::vector<std::type_index>& SlotInfo::ContentBaseTypes() {
     // Every slot record of a level starts from this list, and walking the whole registry for each
@@ -91,16 +112,15 @@ void SlotInfo::Reset() {
 }
 
 std::shared_ptr<SlotInfo::ContentInfoContainer> SlotInfo::Find(std::type_index type) const {
-    for (const auto& [kind, container] : content)
-        if (kind == type) return container;
-    return nullptr;
+    const auto entry = EntryOf(content, type);
+    return entry == content.end() ? nullptr : entry->second;
 }
 
 std::vector<std::shared_ptr<ContentInfo>> SlotInfo::Content() const {
+    // A level start lists every slot's records several times (copy, fill, colour bake): no list per container.
     std::vector<std::shared_ptr<ContentInfo>> all;
     for (const auto& entry : content)
-        if (entry.second)
-            for (auto& record : entry.second->Records()) all.push_back(std::move(record));
+        if (entry.second) entry.second->AppendTo(all);
     return all;
 }
 
@@ -109,7 +129,7 @@ void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& record) {
     const auto* piece = Korvane::KindCast<const SlotContent>(record->Reference.get());
     if (!piece) return;
     const std::type_index kind = piece->GetContentBaseType();
-    auto entry = std::find_if(content.begin(), content.end(), [&](const Entry& each) { return each.first == kind; });
+    auto entry = EntryOf(content, kind);
     if (entry == content.end()) entry = content.insert(content.end(), Entry(kind, nullptr));
     if (!entry->second) {
         if (piece->IsUniqueContent())

@@ -40,6 +40,8 @@ public:
         virtual void Remove(const Filter& filter) = 0;
         /// The records, in order.
         virtual std::vector<std::shared_ptr<ContentInfo>> Records() const = 0;
+        /// Appends the records, in order, to the list.
+        virtual void AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const = 0;
         /// Whether Records() would be empty; no list is made to tell.
         virtual bool IsEmpty() const = 0;
         /// The first of Records(); only for a container that is not empty.
@@ -67,6 +69,8 @@ public:
         void Remove(const Filter& filter) override;
         /// The record, when there is one.
         std::vector<std::shared_ptr<ContentInfo>> Records() const override;
+        /// Appends the record, when there is one.
+        void AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const override;
         /// Whether there is no record.
         bool IsEmpty() const override { return !content; }
         /// The record.
@@ -87,6 +91,8 @@ public:
         void Remove(const Filter& filter) override;
         /// The records in order.
         std::vector<std::shared_ptr<ContentInfo>> Records() const override;
+        /// Appends the records in order.
+        void AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const override;
         /// Whether the list is empty.
         bool IsEmpty() const override { return content.empty(); }
         /// The first record added.

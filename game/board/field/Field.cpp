@@ -393,6 +393,23 @@ void Field::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) 
 void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     GameEntity::OnRemoveFromSpace(target);
     FieldBoosterHooks::ClearBoosterLists();
+    // The board leaves as a whole: its pieces die before their slots, or every slot would start a hide routine for
+    // each of its pieces on a board that is going away, only for the routines to be cleared below.
+    if (slots) {
+        std::vector<std::shared_ptr<Core::Slot>> leaving;
+        leaving.reserve(slots->all.size());
+        for (const auto& entry : slots->all) leaving.push_back(entry.second);
+        for (const auto& slot : leaving)
+            if (slot)
+                for (const auto& piece : slot->GetAllContent()) {
+                    try {
+                        piece->Kill();
+                    } catch (const std::exception&) {
+                        // One piece's kill hook must not keep the rest of the board alive.
+                        Engine::Debug::LogException(std::current_exception());
+                    }
+                }
+    }
     fieldContext->Destroy();
     coroutine->Clear();
     if (root) Engine::GameObject::Destroy(root->gameObject());

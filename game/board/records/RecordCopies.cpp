@@ -1,10 +1,13 @@
 #include "game/board/records/RecordCopies.h"
 
+#include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/FieldCopy.h"
 #include "game/board/content/LevelContent.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <typeindex>
@@ -21,7 +24,28 @@ using Korvane::Serialization::FieldCopy;
 struct VariableCopy {
     std::vector<std::string_view> keys;
     std::function<void(const ContentInfoVariable& from, ContentInfoVariable& to)> copy;
+    // A new variable of the class, as the type registry's factory makes it.
+    std::function<std::shared_ptr<ContentInfoVariable>()> make;
+    // Whether the type registry makes the class as a variable, asked again only after the registry changed: a level
+    // start copies thousands of records, and the registry's look-up and checks cost more than the variable itself.
+    std::uint64_t askedGeneration = 0;
+    std::size_t askedSize = 0;
+    bool asked = false;
+    bool made = false;
 };
+
+bool RegistryMakes(VariableCopy& entry, std::type_index type) {
+    const auto& registry = Korvane::TypeRegistry::Instance();
+    if (entry.asked && entry.askedGeneration == registry.generation() && entry.askedSize == registry.size())
+        return entry.made;
+    const Korvane::TypeInfo* info = registry.Find(type);
+    entry.made =
+        info && info->IsInstanceReady() && registry.IsAssignable(*info, std::type_index(typeid(ContentInfoVariable)));
+    entry.askedGeneration = registry.generation();
+    entry.askedSize = registry.size();
+    entry.asked = true;
+    return entry.made;
+}
 
 std::unordered_map<std::type_index, VariableCopy>& VariableCopies() {
     static std::unordered_map<std::type_index, VariableCopy> copies;
@@ -37,11 +61,13 @@ ItemColorInfo ReadBack(const ItemColorInfo& info) {
 }
 
 template <class V> void AddVariable(std::vector<std::string_view> keys, std::function<void(const V&, V&)> copy) {
-    VariableCopies().insert_or_assign(
-        std::type_index(typeid(V)),
-        VariableCopy{std::move(keys), [copy](const ContentInfoVariable& from, ContentInfoVariable& to) {
-                         copy(static_cast<const V&>(from), static_cast<V&>(to));
-                     }});
+    VariableCopy entry;
+    entry.keys = std::move(keys);
+    entry.copy = [copy](const ContentInfoVariable& from, ContentInfoVariable& to) {
+        copy(static_cast<const V&>(from), static_cast<V&>(to));
+    };
+    entry.make = [] { return std::make_shared<V>(); };
+    VariableCopies().insert_or_assign(std::type_index(typeid(V)), std::move(entry));
     FieldCopy::Register<V>(std::function<std::shared_ptr<V>(const V&)>([copy](const V& from) {
         auto to = std::make_shared<V>();
         copy(from, *to);
@@ -57,24 +83,31 @@ std::shared_ptr<ContentInfo> CopyRecord(const ContentInfo& from) {
     if (!from.Reference) return nullptr;
     auto prototype = LevelContent::GetItem<LevelContent>(from.Reference->ID());
     if (!prototype) return nullptr;
-    auto variables = prototype->EmitVariables();
+    // The prototype's variables as its own emission makes them, each made by its copy's entry: a class the registry
+    // would not make declines, and the text decides.
+    const std::vector<std::type_index> types = prototype->GetVariblesTypes();
     const auto* given = from.MadeVariables();
-    if (given && variables.size() != given->size()) return nullptr;
-    const auto& copies = VariableCopies();
-    std::vector<std::string_view> keys = {"ID"};
-    for (std::size_t index = 0; index < variables.size(); ++index) {
-        const ContentInfoVariable& made = *variables[index];
-        const auto found = copies.find(std::type_index(typeid(made)));
-        if (found == copies.end()) return nullptr;
+    if (given && types.size() != given->size()) return nullptr;
+    auto& copies = VariableCopies();
+    std::vector<std::shared_ptr<ContentInfoVariable>> variables;
+    variables.reserve(types.size());
+    // The keys read so far; a record of more keys than this holds is left to the text.
+    std::array<std::string_view, 12> keys{"ID"};
+    std::size_t keyCount = 1;
+    for (std::size_t index = 0; index < types.size(); ++index) {
+        const auto found = copies.find(types[index]);
+        if (found == copies.end() || !RegistryMakes(found->second, types[index])) return nullptr;
         for (const std::string_view key : found->second.keys) {
-            for (const std::string_view taken : keys)
-                if (taken == key) return nullptr;
-            keys.push_back(key);
+            if (keyCount == keys.size()) return nullptr;
+            for (std::size_t taken = 0; taken < keyCount; ++taken)
+                if (keys[taken] == key) return nullptr;
+            keys[keyCount++] = key;
         }
+        variables.push_back(found->second.make());
         if (!given) continue;
         const auto& source = (*given)[index];
-        if (!source || typeid(*source) != typeid(made)) return nullptr;
-        found->second.copy(*source, *variables[index]);
+        if (!source || typeid(*source) != typeid(*variables.back())) return nullptr;
+        found->second.copy(*source, *variables.back());
     }
     return std::make_shared<ContentInfo>(std::move(prototype), std::move(variables));
 }

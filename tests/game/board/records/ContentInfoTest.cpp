@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace KMatchThree::Core;
@@ -152,6 +157,32 @@ TEST_F(ContentInfoTest, CaseListsRoundTripAndAMissingKeyEmptiesTheList) {
     EXPECT_EQ(Text(limits),
               " \"CCLCase\":{\n\t{\n\t\t\"type\":\"KMatchThree.Core.ChipCountLimiter+CCLCase\",\n\t\t\"chipID\":"
               "\"Piece\",\n\t\t\"count\":\"0\",\n\t\t\"active\":\"0\",\n\t\t\"max\":\"4\",\n\t\t\"min\":\"0\"\n\t}\n}");
+}
+
+TEST_F(ContentInfoTest, ACopyOfARecordGivesWhatItsTextGivesAndOwnsItsVariables) {
+    std::vector<std::pair<std::string, std::shared_ptr<ContentInfo>>> records = {
+        {"read, defaults", Record(R"("ID":"Piece")")},
+        {"read, set", Record(R"("ID":"Piece","info":{"type":"KMatchThree.Core.ItemColorInfo","t":"1","ID":"3"},)"
+                             R"("layers":"2")")},
+        // The limiter declares a class that is no variable beside two that are.
+        {"read limiter", Record(R"("ID":"Limit","id":"Piece","count":"4")")},
+        {"made, never asked", std::make_shared<ContentInfo>(LevelContent::GetItem<LevelContent>("Piece"))},
+        {"made limiter, never asked", std::make_shared<ContentInfo>(LevelContent::GetItem<LevelContent>("Limit"))},
+    };
+    for (const auto& [what, record] : records) {
+        ASSERT_TRUE(record && record->Reference) << what;
+        const auto copy = std::dynamic_pointer_cast<ContentInfo>(
+            Korvane::Serialization::ISerializableExtensions::CloneObject(*record));
+        const auto throughText = Korvane::Serialization::ISerializableExtensions::CloneThroughText(*record);
+        ASSERT_TRUE(copy && throughText) << what;
+        EXPECT_EQ(Text(*copy), Text(*throughText)) << what;
+        EXPECT_EQ(copy->Reference, record->Reference) << what;
+        const auto& mine = copy->Variables();
+        const auto& theirs = record->Variables();
+        ASSERT_EQ(mine.size(), theirs.size()) << what;
+        for (std::size_t index = 0; index < mine.size(); ++index)
+            EXPECT_NE(mine[index], theirs[index]) << what << ": a variable shared with the source";
+    }
 }
 
 } // namespace
