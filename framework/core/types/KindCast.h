@@ -25,28 +25,33 @@ template <class T, class S> std::vector<Entry>& Entries() {
     return entries;
 }
 
+// The first cast of a class, kept out of line: the kept answers are read millions of times a game,
+// and the runtime's cast and the list's growth would make every reading save and restore registers.
+template <class T, class S> [[gnu::noinline]] T* Learn(S* source, const std::type_info* type) {
+    T* result = dynamic_cast<T*>(source);
+    const std::ptrdiff_t offset =
+        result ? reinterpret_cast<const char*>(result) - reinterpret_cast<const char*>(source) : 0;
+    Entries<std::remove_cv_t<T>, std::remove_cv_t<S>>().push_back({type, offset, result != nullptr});
+    return result;
+}
+
 } // namespace KindCastDetail
 
 /// dynamic_cast<T*> for polymorphic classes, with its answer kept per most-derived class: the board
 /// asks the same few kinds of the same few classes millions of times a game, and the runtime's walk
 /// of the class graph compares class names at every step. The source class must appear once in the
 /// object (as every base of board content does).
-template <class T, class S> T* KindCast(S* source) {
+template <class T, class S> inline T* KindCast(S* source) {
     static_assert(std::is_polymorphic_v<S>, "KindCast needs a polymorphic source");
     if (!source) return nullptr;
     const std::type_info* type = &typeid(*source);
-    auto& entries = KindCastDetail::Entries<std::remove_cv_t<T>, std::remove_cv_t<S>>();
-    for (const KindCastDetail::Entry& entry : entries)
+    for (const KindCastDetail::Entry& entry : KindCastDetail::Entries<std::remove_cv_t<T>, std::remove_cv_t<S>>())
         if (entry.type == type) {
             if (!entry.found) return nullptr;
             using Byte = std::conditional_t<std::is_const_v<S>, const char, char>;
             return reinterpret_cast<T*>(reinterpret_cast<Byte*>(source) + entry.offset);
         }
-    T* result = dynamic_cast<T*>(source);
-    const std::ptrdiff_t offset =
-        result ? reinterpret_cast<const char*>(result) - reinterpret_cast<const char*>(source) : 0;
-    entries.push_back({type, offset, result != nullptr});
-    return result;
+    return KindCastDetail::Learn<T>(source, type);
 }
 
 /// std::dynamic_pointer_cast through KindCast: shares ownership with the source.
