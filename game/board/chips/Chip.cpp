@@ -156,7 +156,9 @@ std::shared_ptr<Chip::SlotLocker> Chip::Locker() {
     const auto own = context();
     if (!own) return std::make_shared<SlotLocker>();
     // Every gravity pass starts every chip's fall again; the context's registry is asked once.
-    if (auto kept = lockerKept.lock(); kept && lockerContext.lock() == own) return kept;
+    // The same context is the same owner: no share of the context is taken to compare them.
+    if (!lockerContext.owner_before(own) && !own.owner_before(lockerContext))
+        if (auto kept = lockerKept.lock()) return kept;
     auto locker = own->GetArgument<SlotLocker>();
     if (!locker) {
         locker = std::make_shared<SlotLocker>();
@@ -184,16 +186,27 @@ void Chip::StartSimulation() {
     if (simulationProcess && IsAlive()) return;
     const auto board = field();
     if (!Korvane::IsAlive(board) || !board->coroutine) return;
-    simulationProcess = board->coroutine->Run(Simulation());
+    if (keptFall) {
+        fallRestart = true;
+    } else {
+        keptFall = Simulation();
+    }
+    // The routine takes its own share of the body; the local keeps it should the first step let go of keptFall.
+    Korvane::Enumerator body = keptFall;
+    simulationProcess = board->coroutine->Run(std::move(body));
 }
 
 bool Chip::IsStable() const { return !GetNextSlot() && !waitingFalling && !IsNewGen; }
 
-bool Chip::FindsNoSlotAsBefore() const {
+inline bool Chip::FindsNoSlotAsBefore() const {
     // Nowhere to go is all the answer reads from the boards, and it costs no draw: while no slot has
-    // changed since, the chip still has nowhere to go (and its wait to slide is what it was).
+    // changed since, the chip still has nowhere to go (and its wait to slide is what it was). Every
+    // resting chip asks this at least twice a frame: the unchanged board is answered in place.
+    return restingStamp == Slot::BoardStamp() || FindsNoSlotAfterChanges();
+}
+
+bool Chip::FindsNoSlotAfterChanges() const {
     const std::uint64_t stamp = Slot::BoardStamp();
-    if (restingStamp == stamp) return true;
     if (restingStamp == 0 || restingReadCount == 0 || restingLayout != Slot::LayoutStamp()) return false;
     // Chips land and new ones arrive somewhere on the board nearly every frame of a fall: only the
     // pieces of the slots the answer read can change it.
@@ -301,89 +314,100 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
 }
 
 Korvane::Enumerator Chip::Simulation() {
-    IsNewGen = false;
-    falling = true;
-    simulationAllowed = true;
-    const auto locker = Locker();
-    float velocity = 0;
+    // Each start of the falling routine begins here, the first in a new body, the later ones in the kept one.
     for (;;) {
-        if (!simulationAllowed || !IsAlive()) {
-            simulationProcess.reset();
-            co_return;
-        }
-        co_yield Korvane::Park{&Chip::RestingTurn, this};
-        if (!enabled() || !Playing() || destroying) continue;
-        if (!slotModule || !slotModule->HasSlot()) {
-            simulationProcess.reset();
-            co_return;
-        }
-        if (GravityReaction()) {
-            const auto previous = waypoint();
-            const auto next = TakeWaypoint();
-            waypointSlot = next;
-            if (next && Near(position() - next->position()) && !locker->Lock(next)) {
-                Korvane::Enumerator wait = locker->Locking(next);
-                co_yield wait;
+        IsNewGen = false;
+        falling = true;
+        simulationAllowed = true;
+        const auto locker = Locker();
+        float velocity = 0;
+        for (bool restart = false; !restart;) {
+            if (!simulationAllowed || !IsAlive()) {
+                simulationProcess.reset();
+                keptFall = Korvane::Enumerator();
+                co_return;
             }
-            if (previous) locker->Unlock(previous);
-        }
-        for (;;) {
-            if (localPosition() == Engine::Vector2::zero()) break;
-            falling = true;
-            while (lockPosition) co_yield nullptr;
-            if (destroying) break;
-            const float delta = FrameTime();
-            float step = fastStep;
-            const bool animate = AllowAnimations();
-            if (animate) {
-                if (velocity == 0) velocity = physic ? physic->speedInitial : 0;
-                velocity += (physic ? physic->acceleration : 0) * delta;
-                if (physic) velocity = std::min(velocity, physic->speedMax);
-                step = velocity * delta;
-            } else {
-                velocity = fastVelocity;
-            }
-            const bool moved = GravityReaction();
-            if (moved || localPosition().magnitude() > step) {
-                Korvane::Enumerator travel = Travel(step, locker);
-                // The travel ends within this step unless it waits for a reserved slot.
-                while (travel.MoveNext()) {
-                    const auto* nested = std::get_if<Korvane::Enumerator>(&travel.Current());
-                    Korvane::Enumerator wait = nested ? *nested : Korvane::Enumerator();
-                    if (wait)
-                        co_yield wait;
-                    else
-                        co_yield nullptr;
-                }
-                co_yield nullptr;
-                falling = false;
+            co_yield Korvane::Park{&Chip::RestingTurn, this};
+            if (fallRestart) {
+                // The routine that parked here ended at rest; a new start begins the fall afresh.
+                fallRestart = false;
+                restart = true;
                 continue;
             }
-            if (animate) {
-                while (localPosition().magnitude() > settledOffset) {
-                    const Engine::Vector2 offset = localPosition();
-                    const float length = offset.magnitude();
-                    const float move = std::min(length, FrameTime() * velocity);
-                    localPosition(offset - offset / length * move);
-                    co_yield nullptr;
+            if (!enabled() || !Playing() || destroying) continue;
+            if (!slotModule || !slotModule->HasSlot()) {
+                simulationProcess.reset();
+                keptFall = Korvane::Enumerator();
+                co_return;
+            }
+            if (GravityReaction()) {
+                const auto previous = waypoint();
+                const auto next = TakeWaypoint();
+                waypointSlot = next;
+                if (next && Near(position() - next->position()) && !locker->Lock(next)) {
+                    Korvane::Enumerator wait = locker->Locking(next);
+                    co_yield wait;
                 }
-            } else {
-                localPosition(Engine::Vector2::zero());
+                if (previous) locker->Unlock(previous);
+            }
+            for (;;) {
+                if (localPosition() == Engine::Vector2::zero()) break;
+                falling = true;
+                while (lockPosition) co_yield nullptr;
+                if (destroying) break;
+                const float delta = FrameTime();
+                float step = fastStep;
+                const bool animate = AllowAnimations();
+                if (animate) {
+                    if (velocity == 0) velocity = physic ? physic->speedInitial : 0;
+                    velocity += (physic ? physic->acceleration : 0) * delta;
+                    if (physic) velocity = std::min(velocity, physic->speedMax);
+                    step = velocity * delta;
+                } else {
+                    velocity = fastVelocity;
+                }
+                const bool moved = GravityReaction();
+                if (moved || localPosition().magnitude() > step) {
+                    Korvane::Enumerator travel = Travel(step, locker);
+                    // The travel ends within this step unless it waits for a reserved slot.
+                    while (travel.MoveNext()) {
+                        const auto* nested = std::get_if<Korvane::Enumerator>(&travel.Current());
+                        Korvane::Enumerator wait = nested ? *nested : Korvane::Enumerator();
+                        if (wait)
+                            co_yield wait;
+                        else
+                            co_yield nullptr;
+                    }
+                    co_yield nullptr;
+                    falling = false;
+                    continue;
+                }
+                if (animate) {
+                    while (localPosition().magnitude() > settledOffset) {
+                        const Engine::Vector2 offset = localPosition();
+                        const float length = offset.magnitude();
+                        const float move = std::min(length, FrameTime() * velocity);
+                        localPosition(offset - offset / length * move);
+                        co_yield nullptr;
+                    }
+                } else {
+                    localPosition(Engine::Vector2::zero());
+                }
+                falling = false;
+                velocity = 0;
+                if (toLand) {
+                    OnLand();
+                    toLand = false;
+                }
+                break;
             }
             falling = false;
-            velocity = 0;
-            if (toLand) {
-                OnLand();
-                toLand = false;
-            }
-            break;
+            if (const auto held = waypoint()) locker->Unlock(held);
+            // A resting chip passes here every frame with nothing to forget; clearing an empty queue still
+            // walks its blocks.
+            if (!path.empty()) path.clear();
+            waypointSlot.reset();
         }
-        falling = false;
-        if (const auto held = waypoint()) locker->Unlock(held);
-        // A resting chip passes here every frame with nothing to forget; clearing an empty queue still
-        // walks its blocks.
-        if (!path.empty()) path.clear();
-        waypointSlot.reset();
     }
 }
 
@@ -487,6 +511,8 @@ void Chip::LetGoOfRoutines() {
     // A routine keeps its chip alive; the chip holding the routine back would keep both for good.
     simulationAllowed = false;
     simulationProcess.reset();
+    keptFall = Korvane::Enumerator();
+    fallRestart = false;
     bouncing.reset();
 }
 

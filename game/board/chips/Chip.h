@@ -125,6 +125,10 @@ private:
 
     std::weak_ptr<Slot> waypointSlot;
     std::deque<std::weak_ptr<Slot>> path;
+    // The falling body a stopped routine left waiting at the top of its loop: the next start runs it from
+    // its beginning again in a routine of its own, without making another body each gravity pass.
+    Korvane::Enumerator keptFall;
+    bool fallRestart = false;
     std::weak_ptr<SlotLocker> lockerKept;
     std::weak_ptr<Korvane::ContentManager::LiveContext> lockerContext;
     // Where the chip last found nowhere to fall: the board stamp then (0 once it found a slot), and,
@@ -140,6 +144,7 @@ private:
     mutable std::array<SlotReading, 4> restingReads;
     mutable std::size_t restingReadCount = 0;
     bool FindsNoSlotAsBefore() const;
+    bool FindsNoSlotAfterChanges() const;
     void NoteRest(const Slot* slot) const;
 };
 

@@ -21,6 +21,7 @@
 #include "game/gameplay/tasks/WaitTask.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace KMatchThree::Core {
@@ -83,18 +84,26 @@ Korvane::Enumerator GravityTask::Logic() {
         return clock ? clock->AbsoluteTime : 0.0f;
     };
     // Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is
-    // read once: a comparison that asked the chips would find their slots again at every step.
+    // read once, and the sort moves plain numbers: the row in the high half (its sign bit flipped, so
+    // unsigned order is the rows' order), the registry's place in the low half, which makes every key
+    // unique and so any sort of them the stable one.
     {
-        std::vector<std::pair<std::int32_t, std::shared_ptr<Chip>>> ordered;
+        std::vector<std::uint64_t> keys;
+        keys.reserve(chips.size());
+        for (std::size_t index = 0; index < chips.size(); ++index) {
+            const auto row = static_cast<std::uint32_t>(RowOrder(*chips[index])) ^ 0x80000000u;
+            keys.push_back(static_cast<std::uint64_t>(row) << 32 | index);
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::shared_ptr<Chip>> ordered;
         ordered.reserve(chips.size());
-        for (auto& chip : chips) ordered.emplace_back(RowOrder(*chip), std::move(chip));
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& left, const auto& right) { return left.first < right.first; });
-        for (std::size_t index = 0; index < ordered.size(); ++index) chips[index] = std::move(ordered[index].second);
+        for (const std::uint64_t key : keys) ordered.push_back(std::move(chips[key & 0xffffffffu]));
+        chips.swap(ordered);
     }
-    // A chip's start may generate and append another; the walk is over the chips found first.
-    const std::vector<std::shared_ptr<Chip>> found = chips;
-    for (const auto& chip : found) chip->StartSimulation();
+    // A chip's start may generate and append another; the walk is over the chips found first, by index, as
+    // an append may move the list.
+    const std::size_t found = chips.size();
+    for (std::size_t index = 0; index < found; ++index) chips[index]->StartSimulation();
 
     // The interval spaces the new chips out for the eye; a simulation that waits for nothing tries
     // again on the next frame, once the chips generated last have left their generators.

@@ -231,6 +231,37 @@ TEST_F(ChipTest, AChipWithoutASlotEndsItsRoutineAndCanStartAgain) {
     EXPECT_EQ(chip->slotModule->Slot(), At(0, 0));
 }
 
+TEST_F(ChipTest, AChipStoppedAtRestFallsAgainFrameForFrameAsAFreshChip) {
+    Board(2, 3);
+    const auto again = Drop(At(0, 2));
+    ASSERT_GT(StepUntilRest(), 0);
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        again->StopSimulation();
+        Frame();
+        ASSERT_FALSE(again->IsSimulating()) << "a stopped chip at rest ends its routine";
+        At(0, 0)->RemoveContent(again);
+        At(0, 2)->AddContent(again);
+        again->position(At(0, 2)->position());
+        again->IsNewGen = true;
+        const auto fresh = Drop(At(1, 2));
+        again->StartSimulation();
+        EXPECT_FALSE(again->IsNewGen) << "the start runs from the beginning";
+        EXPECT_TRUE(again->falling);
+        ASSERT_TRUE(again->IsSimulating());
+        for (int frame = 0; frame < 120 && !AllRest(); ++frame) {
+            Frame();
+            ASSERT_EQ(again->position().y, fresh->position().y) << "frame " << frame;
+            ASSERT_EQ(again->falling, fresh->falling) << "frame " << frame;
+        }
+        ASSERT_TRUE(AllRest());
+        EXPECT_EQ(again->slotModule->Slot(), At(0, 0));
+        EXPECT_EQ(again->landings, pass + 1);
+        EXPECT_EQ(fresh->landings, 1);
+        fresh->Kill();
+    }
+}
+
 TEST_F(ChipTest, ALoopOfFallingTargetsIsTornOnceWithTheLoggedError) {
     Board(2, 1);
     // The two slots fall into each other.
