@@ -195,13 +195,14 @@ TEST_F(LiveContextTest, ArgumentAnswersFollowEveryChangeAfterTheyWereAsked) {
     EXPECT_EQ(context->GetArgument<Chip>(), replacement) << "an entry moved up by a removal";
 
     const auto child = std::make_shared<UnlistedChild>();
-    context->SetArgument(child);
-    EXPECT_EQ(context->GetArgument<Unlisted>(true), nullptr) << "no registered base yet";
+    const std::shared_ptr<Unlisted> underBase = child;
+    context->SetArgument(underBase);
+    EXPECT_EQ(context->GetArgument<UnlistedChild>(true), nullptr) << "no registered base yet";
     auto& registry = Korvane::TypeRegistry::Instance();
     registry.Register<Unlisted>("LiveContextTest.Unlisted");
     registry.Register<UnlistedChild, Unlisted>("LiveContextTest.UnlistedChild");
-    EXPECT_EQ(context->GetArgument<Unlisted>(true), child) << "a base registered after the question";
-    EXPECT_EQ(context->GetArgument<Unlisted>(), nullptr) << "the exact question has its own answer";
+    EXPECT_EQ(context->GetArgument<UnlistedChild>(true), child) << "a base registered after the question";
+    EXPECT_EQ(context->GetArgument<UnlistedChild>(), nullptr) << "the exact question has its own answer";
 
     const auto built = LiveContext::Create("Built", chip);
     EXPECT_EQ(built->GetArgument<Chip>(), chip);
