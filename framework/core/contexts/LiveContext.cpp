@@ -71,7 +71,34 @@ std::shared_ptr<void> LiveContext::Convert(const Argument& entry, std::type_inde
     return converted;
 }
 
+const LiveContext::Argument* LiveContext::FindArgument(std::type_index target, bool inherits) const {
+    if (inherits) {
+        // A base answer depends on the registry as well as on the arguments.
+        const TypeRegistry& registry = TypeRegistry::Instance();
+        if (lookupsGeneration != registry.generation() || lookupsRegistrySize != registry.size()) {
+            lookups.clear();
+            lookupsGeneration = registry.generation();
+            lookupsRegistrySize = registry.size();
+        }
+    }
+    const char* asked = target.name();
+    for (const Lookup& lookup : lookups)
+        if (lookup.target == asked && lookup.inherits == inherits)
+            return lookup.index < 0 ? nullptr : &arguments[static_cast<std::size_t>(lookup.index)];
+    std::ptrdiff_t index = -1;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const Argument& entry = arguments[at];
+        if (entry.key == target || (inherits && IsRegisteredBase(entry.key, target))) {
+            index = static_cast<std::ptrdiff_t>(at);
+            break;
+        }
+    }
+    lookups.push_back({asked, inherits, index});
+    return index < 0 ? nullptr : &arguments[static_cast<std::size_t>(index)];
+}
+
 void LiveContext::Store(Argument argument) {
+    ForgetLookups();
     for (Argument& entry : arguments) {
         if (entry.key == argument.key) {
             entry = std::move(argument);
@@ -88,6 +115,7 @@ std::shared_ptr<void> LiveContext::GetArgument(std::type_index key) const {
 }
 
 void LiveContext::RemoveArgumentObject(const void* object) {
+    ForgetLookups();
     std::erase_if(arguments, [object](const Argument& entry) { return entry.object.get() == object; });
 }
 
@@ -151,6 +179,7 @@ void LiveContext::Destroy() {
         }
     }
     arguments.clear();
+    ForgetLookups();
 }
 
 } // namespace Korvane::ContentManager

@@ -8,6 +8,8 @@
 #include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -91,12 +93,10 @@ public:
     /// registered base of A. A value found that is not an A is an InvalidCastException. None when absent.
     template <class A> std::shared_ptr<A> GetArgument(bool inherits = false) const {
         const std::type_index target(typeid(A));
-        for (const Argument& entry : arguments) {
-            if (entry.key == target) return std::static_pointer_cast<A>(entry.value);
-            if (inherits && IsRegisteredBase(entry.key, target))
-                return std::static_pointer_cast<A>(Convert(entry, target));
-        }
-        return nullptr;
+        const Argument* entry = FindArgument(target, inherits);
+        if (!entry) return nullptr;
+        if (entry->key == target) return std::static_pointer_cast<A>(entry->value);
+        return std::static_pointer_cast<A>(Convert(*entry, target));
     }
 
     /// The argument stored under exactly the key, as a pointer of the key's class, or none.
@@ -212,6 +212,7 @@ private:
         for (const Argument& entry : arguments)
             if (entry.key == type) return;
         arguments.push_back(Argument{type, type, RuntimeObject(value), RuntimeObject(value)});
+        ForgetLookups();
     }
 
     template <class T>
@@ -254,7 +255,16 @@ private:
         return state;
     }
 
+    // Where an asked key was found (or that it was not), by the address of the asked class's name.
+    struct Lookup {
+        const char* target;
+        bool inherits;
+        std::ptrdiff_t index;
+    };
+
     static void Track(const std::shared_ptr<LiveContext>& context);
+    const Argument* FindArgument(std::type_index target, bool inherits) const;
+    void ForgetLookups() { lookups.clear(); }
     static bool IsRegisteredBase(std::type_index key, std::type_index target);
     static std::shared_ptr<void> Convert(const Argument& entry, std::type_index target);
     void Store(Argument argument);
@@ -266,6 +276,12 @@ private:
     std::unordered_map<const ILiveContexted*, std::size_t> members;
     std::size_t holes = 0;
     std::vector<Argument> arguments;
+    // Every piece that enters or leaves a board asks for several arguments, and comparing class keys
+    // compares their names letter by letter; the answers are kept until the arguments or the registry
+    // change. The same class may show two name addresses across shared objects: a second entry.
+    mutable std::vector<Lookup> lookups;
+    mutable std::uint64_t lookupsGeneration = 0;
+    mutable std::size_t lookupsRegistrySize = 0;
     std::string name;
 };
 

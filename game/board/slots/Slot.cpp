@@ -169,20 +169,28 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
     const auto self = std::static_pointer_cast<Slot>(shared_from_this());
     const std::type_index kind = piece->GetContentBaseType();
-    StackOf(kind);
+    // Stacks are only ever appended, so the place found once names the same stack whatever the
+    // handlers below add; a reference could be moved away by their additions.
+    const auto stackAt = static_cast<std::size_t>(&StackOf(kind) - content.data());
     if (piece->IsUniqueContent()) {
-        auto& stack = StackOf(kind).second;
-        const auto displaced = stack;
+        const auto displaced = content[stackAt].second;
         for (const auto& other : displaced)
             if (other->slotModule) other->slotModule->Remove(self);
-        StackOf(kind).second.clear();
+        content[stackAt].second.clear();
     }
     if (piece->slotModule) {
-        const auto held = piece->slotModule->Slots();
-        for (const auto& slot : held)
-            if (slot) slot->RemoveContent(piece);
+        // Every fall step of a chip moves it here from its one slot: no list of one is made for that.
+        if (const auto* single = Korvane::KindCast<const SingleSlotModule>(piece->slotModule.get())) {
+            if (const Slot* held = single->CenterSlot(); held && held->IsAlive())
+                std::const_pointer_cast<Slot>(std::static_pointer_cast<const Slot>(held->shared_from_this()))
+                    ->RemoveContent(piece);
+        } else {
+            const auto held = piece->slotModule->Slots();
+            for (const auto& slot : held)
+                if (slot) slot->RemoveContent(piece);
+        }
     }
-    StackOf(kind).second.push_back(piece);
+    content[stackAt].second.push_back(piece);
     if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
     FlagsForAdd(*piece);
     LevelSpaceLists::OnAddToSlot(piece);

@@ -174,6 +174,44 @@ TEST_F(LiveContextTest, InheritedLookUpFollowsRegisteredBases) {
     EXPECT_THROW(context->GetArgument<Block>(true), Korvane::InvalidCastException);
 }
 
+// Answers once given (found or not) must follow every later change of the table or of the registry.
+TEST_F(LiveContextTest, ArgumentAnswersFollowEveryChangeAfterTheyWereAsked) {
+    struct Unlisted : Piece {};
+    struct UnlistedChild : Unlisted {};
+    const auto chip = std::make_shared<Chip>();
+    const auto replacement = std::make_shared<Chip>();
+    const auto block = std::make_shared<Block>();
+
+    EXPECT_EQ(context->GetArgument<Chip>(), nullptr);
+    context->SetArgument(chip);
+    EXPECT_EQ(context->GetArgument<Chip>(), chip) << "a key stored after a miss";
+    context->SetArgument(block);
+    EXPECT_EQ(context->GetArgument<Block>(), block);
+    EXPECT_EQ(context->GetArgument<Chip>(), chip) << "another key stored after a hit";
+    context->SetArgument(replacement);
+    EXPECT_EQ(context->GetArgument<Chip>(), replacement) << "a replaced value";
+    context->RemoveArgument(block);
+    EXPECT_EQ(context->GetArgument<Block>(), nullptr) << "a removed value";
+    EXPECT_EQ(context->GetArgument<Chip>(), replacement) << "an entry moved up by a removal";
+
+    const auto child = std::make_shared<UnlistedChild>();
+    const std::shared_ptr<Unlisted> underBase = child;
+    context->SetArgument(underBase);
+    EXPECT_EQ(context->GetArgument<UnlistedChild>(true), nullptr) << "no registered base yet";
+    auto& registry = Korvane::TypeRegistry::Instance();
+    registry.Register<Unlisted>("LiveContextTest.Unlisted");
+    registry.Register<UnlistedChild, Unlisted>("LiveContextTest.UnlistedChild");
+    EXPECT_EQ(context->GetArgument<UnlistedChild>(true), child) << "a base registered after the question";
+    EXPECT_EQ(context->GetArgument<UnlistedChild>(), nullptr) << "the exact question has its own answer";
+
+    const auto built = LiveContext::Create("Built", chip);
+    EXPECT_EQ(built->GetArgument<Chip>(), chip);
+    built->Destroy();
+    EXPECT_EQ(built->GetArgument<Chip>(), nullptr) << "a destroyed context";
+    built->SetArgument(replacement);
+    EXPECT_EQ(built->GetArgument<Chip>(), replacement);
+}
+
 struct ArgumentErrorCase {
     const char* name;
     std::function<void(LiveContext&)> call;
