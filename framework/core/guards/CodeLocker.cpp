@@ -11,22 +11,14 @@ CodeLocker& CodeLocker::Lock() {
 }
 
 bool CodeLocker::TryLock() {
-    std::lock_guard guard(locker);
-    if (locked) return false;
-    locked = true;
-    return true;
+    // A plain read first, so a waiter polling a held lock does not keep writing the flag.
+    return !locked.load(std::memory_order_relaxed) && !locked.exchange(true, std::memory_order_acquire);
 }
 
 void CodeLocker::Unlock() { Locked(false); }
 
-bool CodeLocker::Locked() const {
-    std::lock_guard guard(locker);
-    return locked;
-}
+bool CodeLocker::Locked() const { return locked.load(std::memory_order_acquire); }
 
-void CodeLocker::Locked(bool value) {
-    std::lock_guard guard(locker);
-    locked = value;
-}
+void CodeLocker::Locked(bool value) { locked.store(value, std::memory_order_release); }
 
 } // namespace Korvane::Utilities

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <mutex>
+#include <atomic>
 
 namespace Korvane::Utilities {
 
@@ -22,8 +22,9 @@ public:
     void Locked(bool value);
 
 private:
-    mutable std::mutex locker;
-    bool locked = false;
+    // One flag, taken by exchange: every job takes it twice a pass on the main thread, where a mutex
+    // around a plain flag cost two system-lock round trips for nothing.
+    std::atomic<bool> locked{false};
 };
 
 } // namespace Korvane::Utilities

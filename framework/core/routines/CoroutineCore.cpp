@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 namespace Korvane::Coroutines {
 namespace {
@@ -124,6 +125,17 @@ void CoroutineCore::Routine::Update() {
 void CoroutineCore::Routine::Examine(const YieldValue& yielded) {
     // Create takes its own copy before the nested first step, which may drop what was yielded.
     if (const auto* nested = std::get_if<Enumerator>(&yielded); nested && *nested) {
+        // A started routine handed on is already what a routine around it would be after its immediate first
+        // step, which only passes; a core that does not step at once or repeats steps keeps the wrapper.
+        if (HasFlag(options, CoroutineOptions::Immediate) && !HasFlag(options, CoroutineOptions::SkipFrames) &&
+            typeid(*nested->Object()) == typeid(Routine)) {
+            auto started = std::static_pointer_cast<Routine>(nested->Object());
+            if (started->handedOn) {
+                started->handedOn = false;
+                instruction = std::move(started);
+                return;
+            }
+        }
         instruction = Create(*nested, options, loop, 0);
     } else if (const auto* operation = std::get_if<std::shared_ptr<Engine::AsyncOperation>>(&yielded);
                operation && *operation) {
@@ -134,6 +146,11 @@ void CoroutineCore::Routine::Examine(const YieldValue& yielded) {
 }
 
 bool CoroutineCore::Routine::MoveNext() {
+    if (handedOn) {
+        // Its first step was the one taken at its creation.
+        handedOn = false;
+        return true;
+    }
     Update();
     if (HasFlag(options, CoroutineOptions::SkipFrames))
         while (!isComplete && !SkipFramesAccess().GetAccess()) Update();
@@ -283,8 +300,11 @@ bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Rou
 void CoroutineCore::Update(Loop loop) {
     if (!enabled) return;
     RunSingleCalls();
-    inUpdate = true;
     LoopRoutines& own = loops[static_cast<std::size_t>(loop)];
+    // Most cores have nothing in most of their loops (a space steps all three every frame): such a pass
+    // would only flip its flags.
+    if (own.sorted.empty() && own.plain.empty() && onUpdate.empty()) return;
+    inUpdate = true;
     own.sortedNext = 0;
     own.plainNext = 0;
     bool anyComplete = StepRange(own.sortedNext, own.sorted, true);

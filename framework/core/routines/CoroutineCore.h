@@ -114,6 +114,9 @@ public:
     Loop GetLoop() const { return loop; }
     /// The options fixed at creation.
     CoroutineOptions Options() const { return options; }
+    /// For a routine whose first step was taken at its creation, handed on to be yielded: the yield steps it from
+    /// the next pass on, without a routine of its own around it, and a first MoveNext by hand passes.
+    void HandOnStarted() { handedOn = true; }
     /// True when this routine is the object or runs it as its logic.
     bool Runs(const IEnumerator* object) const { return object == this || (object && object == source); }
 
@@ -136,6 +139,7 @@ private:
     bool stepping = false;
     bool logicStepping = false;
     bool instructionStepping = false;
+    bool handedOn = false;
     CoroutineOptions options;
     Loop loop;
 };

@@ -116,6 +116,7 @@ std::shared_ptr<Space> Space::Create(const SpaceClass& type,
     space->context(own);
     space->random = std::make_shared<Utilities::KRandom>();
     space->jobs = space->RegisterJobs();
+    space->updateJobs = space->GetJobs<Jobs::IUpdateJob>();
     auto rootObject = Engine::GameObject::Create("ROOT: " + own->Name());
     rootObject->SetActive(false);
     space->root = rootObject->transform();
@@ -396,7 +397,8 @@ Enumerator Space::SpaceUpdate(CoroutineCore::Loop loop) {
                 co_return;
             }
             if (loop == CoroutineCore::Loop::Update) {
-                for (const auto& job : GetJobs<Jobs::IUpdateJob>()) job->Do();
+                // By index: the list never changes, and each job is held by it for the whole pass.
+                for (std::size_t index = 0; index < updateJobs.size(); ++index) updateJobs[index]->Do();
                 OnUpdate();
             }
         }

@@ -130,7 +130,7 @@ public:
     const std::shared_ptr<Coroutines::CoroutineCore> coroutine;
     /// The space's generator.
     std::shared_ptr<Utilities::KRandom> random;
-    /// The space's jobs, highest priority first.
+    /// The space's jobs, highest priority first; set once, when the space is created.
     std::vector<std::shared_ptr<Jobs::IJob>> jobs;
     /// The root object's transform; every body of the space hangs under it.
     std::shared_ptr<Engine::Transform> root;
@@ -250,6 +250,8 @@ private:
 
     std::shared_ptr<ContentManager::LiveContext> contextValue;
     std::shared_ptr<ContentManager::LiveContext> constructedContext;
+    // The jobs that work every frame, picked once from the fixed job list instead of at every pass.
+    std::vector<std::shared_ptr<Jobs::IUpdateJob>> updateJobs;
     bool isEnabled = false;
     bool destroyed = false;
     bool busy = false;

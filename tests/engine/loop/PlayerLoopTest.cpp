@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,75 @@ TEST_F(PlayerLoopTest, ThrowingCallbackIsIsolated) {
     Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::Update, [&] { ++after; });
     Engine::PlayerLoop::RunFrame(0.016f);
     EXPECT_EQ(after, 1);
+}
+
+TEST_F(PlayerLoopTest, ACallbackThatRemovesOrAddsCallbacksChangesItsOwnPhaseOnlyByTheRemovals) {
+    // Each row removes some callbacks from inside the second one's call; the one it adds runs from the
+    // next frame on, a removed one that has not run yet never runs, and the rest keep their order.
+    struct Case {
+        const char* name;
+        std::vector<int> removed;
+        std::vector<std::string> firstFrame;
+    };
+    const std::vector<Case> cases{
+        {"nothing", {}, {"a", "b", "c", "d"}},
+        {"itself", {1}, {"a", "b", "c", "d"}},
+        {"an earlier one", {0}, {"a", "b", "c", "d"}},
+        {"a later one", {2}, {"a", "b", "d"}},
+        {"itself and the ones around it", {0, 1, 2}, {"a", "b", "d"}},
+        {"every one", {0, 1, 2, 3}, {"a", "b"}},
+    };
+    using Engine::PlayerLoop;
+    using Engine::PlayerLoopPhase;
+    const std::vector<std::string> names{"a", "b", "c", "d"};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PlayerLoop::Reset();
+        std::vector<std::string> seen;
+        std::vector<PlayerLoop::Token> tokens;
+        bool changed = false;
+        tokens.push_back(PlayerLoop::Add(PlayerLoopPhase::Update, [&] { seen.push_back("a"); }));
+        tokens.push_back(PlayerLoop::Add(PlayerLoopPhase::Update, [&] {
+            seen.push_back("b");
+            if (changed) return;
+            changed = true;
+            for (const int index : row.removed) PlayerLoop::Remove(tokens[static_cast<std::size_t>(index)]);
+            PlayerLoop::Add(PlayerLoopPhase::Update, [&] { seen.push_back("added"); });
+        }));
+        PlayerLoop::Add(PlayerLoopPhase::LateUpdate, [&] { seen.push_back("late"); });
+        tokens.insert(tokens.begin() + 2, PlayerLoop::Add(PlayerLoopPhase::Update, [&] { seen.push_back("c"); }));
+        tokens.push_back(PlayerLoop::Add(PlayerLoopPhase::Update, [&] { seen.push_back("d"); }));
+
+        PlayerLoop::RunFrame(0.016f);
+        std::vector<std::string> expected = row.firstFrame;
+        expected.push_back("late");
+        EXPECT_EQ(seen, expected);
+
+        seen.clear();
+        PlayerLoop::RunFrame(0.016f);
+        std::vector<std::string> kept;
+        for (std::size_t index = 0; index < names.size(); ++index)
+            if (std::find(row.removed.begin(), row.removed.end(), static_cast<int>(index)) == row.removed.end())
+                kept.push_back(names[index]);
+        kept.push_back("added");
+        kept.push_back("late");
+        EXPECT_EQ(seen, kept);
+    }
+}
+
+TEST_F(PlayerLoopTest, AResetInsideAPhaseEndsItsRemainingCallbacks) {
+    std::vector<std::string> seen;
+    using Engine::PlayerLoop;
+    PlayerLoop::Add(Engine::PlayerLoopPhase::Update, [&] {
+        seen.push_back("first");
+        PlayerLoop::Reset();
+        PlayerLoop::Add(Engine::PlayerLoopPhase::Update, [&] { seen.push_back("new"); });
+    });
+    PlayerLoop::Add(Engine::PlayerLoopPhase::Update, [&] { seen.push_back("second"); });
+    PlayerLoop::RunFrame(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+    PlayerLoop::RunFrame(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "new"}));
 }
 
 } // namespace

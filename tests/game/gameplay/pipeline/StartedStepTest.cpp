@@ -77,6 +77,19 @@ TEST(StartedStepTest, TheChildStepsAsAYieldedOneAndOnlyAnEndedOneSavesThePass) {
     }
 }
 
+// Stepped by hand rather than yielded, the first step is the one already taken: it passes.
+TEST(StartedStepTest, SteppedByHandItsFirstStepPassesAndTheLaterOnesStepTheChild) {
+    auto log = std::make_shared<Log>();
+    auto pass = std::make_shared<int>(0);
+    Enumerator started = KMatchThree::Core::StartedStep(Child(log, pass, 2, false));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(*log, (Log{"child 0"}));
+    std::vector<bool> more;
+    for (*pass = 1; *pass <= 4; ++*pass) more.push_back(started.MoveNext());
+    EXPECT_EQ(*log, (Log{"child 0", "child 2", "child 3"}));
+    EXPECT_EQ(more, (std::vector<bool>{true, true, false, false}));
+}
+
 TEST(StartedStepTest, NoneStaysNone) { EXPECT_FALSE(KMatchThree::Core::StartedStep(Enumerator())); }
 
 } // namespace
