@@ -12,6 +12,9 @@
 namespace Korvane::Coroutines {
 namespace {
 
+// Whether a yielded logic is a routine itself, handed on by the one that started it.
+bool IsRoutine(const IEnumerator& logic) { return typeid(logic) == typeid(CoroutineCore::Routine); }
+
 /// Runs a logic, nested enumerators included, to its end in one step; other yields do not wait.
 class FlattenedEnumerator final : public IEnumerator {
 public:
@@ -128,7 +131,7 @@ void CoroutineCore::Routine::Examine(const YieldValue& yielded) {
         // A started routine handed on is already what a routine around it would be after its immediate first
         // step, which only passes; a core that does not step at once or repeats steps keeps the wrapper.
         if (HasFlag(options, CoroutineOptions::Immediate) && !HasFlag(options, CoroutineOptions::SkipFrames) &&
-            typeid(*nested->Object()) == typeid(Routine)) {
+            IsRoutine(*nested->Object())) {
             auto started = std::static_pointer_cast<Routine>(nested->Object());
             if (started->handedOn) {
                 started->handedOn = false;

@@ -18,8 +18,10 @@ std::shared_ptr<LevelContent> FieldReaction(const std::shared_ptr<Field>& field)
     const auto* info = registry.Find(SpreadBlocker::reactionType);
     if (!info) return nullptr;
     const std::type_index kind = info->type;
-    if (auto existing = field->fieldContext->Get<LevelContent>(
-            [kind](const std::shared_ptr<LevelContent>& item) { return std::type_index(typeid(*item)) == kind; }))
+    if (auto existing = field->fieldContext->Get<LevelContent>([kind](const std::shared_ptr<LevelContent>& item) {
+            const LevelContent& object = *item;
+            return std::type_index(typeid(object)) == kind;
+        }))
         return existing;
     auto made = registry.Create<LevelContent>(*info);
     if (!made) return nullptr;

@@ -29,7 +29,8 @@ std::shared_ptr<Reaction> Reactions::Emit(const std::shared_ptr<Field>& board, s
         const auto* info = types.Find(typeName);
         if (!info) throw std::invalid_argument("the reaction class \"" + std::string(typeName) + "\" is not known");
         for (const auto& existing : board->fieldContext->GetAll<Reaction>())
-            if (existing->IsAlive() && std::type_index(typeid(*existing)) == info->type) return existing;
+            if (const Reaction& object = *existing; object.IsAlive() && std::type_index(typeid(object)) == info->type)
+                return existing;
         auto made = types.Create<Reaction>(*info);
         if (!made) throw std::invalid_argument("the class \"" + std::string(typeName) + "\" makes no reaction");
         board->AddContent(made);

@@ -106,7 +106,10 @@ std::shared_ptr<ContentInfo> CopyRecord(const ContentInfo& from) {
         variables.push_back(found->second.make());
         if (!given) continue;
         const auto& source = (*given)[index];
-        if (!source || typeid(*source) != typeid(*variables.back())) return nullptr;
+        if (!source || !variables.back()) return nullptr;
+        const auto& sourceObject = *source;
+        const auto& madeObject = *variables.back();
+        if (typeid(sourceObject) != typeid(madeObject)) return nullptr;
         found->second.copy(*source, *variables.back());
     }
     return std::make_shared<ContentInfo>(std::move(prototype), std::move(variables));

@@ -129,7 +129,8 @@ public:
             if (!slot || slot->hasThroughableTopLayer) continue;
             const auto& content = slot->currentContent;
             if (!content || !content->IsAlive()) continue;
-            const std::type_info* pieceClass = &typeid(*content);
+            const SlotContent& piece = *content;
+            const std::type_info* pieceClass = &typeid(piece);
             if (pieceClass != lastClass) {
                 lastClass = pieceClass;
                 lastMatchable = !IsBlock(content) && IsColoured(content);

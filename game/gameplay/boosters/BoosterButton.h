@@ -41,7 +41,7 @@ public:
     std::shared_ptr<Engine::GameObject> Part(const std::string& path) const;
 
     /// Binds the body's button so that a click calls the booster's OnClick (the only listener).
-    void Initialize();
+    void Initialize() override;
     /// Reads the child paths.
     void SetFields(const Engine::FieldValues& fields) override;
 

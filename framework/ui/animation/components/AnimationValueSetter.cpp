@@ -49,7 +49,8 @@ void AnimationValueSetter::Refresh() {
     std::shared_ptr<Engine::Component> found;
     if (target && wanted)
         for (const auto& candidate : target->GetAllComponents()) {
-            const TypeInfo* info = registry.Find(std::type_index(typeid(*candidate)));
+            const Engine::Component& candidateObject = *candidate;
+            const TypeInfo* info = registry.Find(std::type_index(typeid(candidateObject)));
             if (info && registry.IsAssignable(*info, wanted->type)) {
                 found = candidate;
                 break;
@@ -58,7 +59,8 @@ void AnimationValueSetter::Refresh() {
     component = found;
     if (!found) return;
     std::vector<const AnimatedMembers::Member*> members;
-    std::type_index type(typeid(*found));
+    const Engine::Component& foundObject = *found;
+    std::type_index type(typeid(foundObject));
     for (const std::string& name : path) {
         const AnimatedMembers::Member* member = AnimatedMembers::Find(type, name);
         if (!member) return;

@@ -36,7 +36,7 @@ public:
 
     Engine::Color Color() const override { return color; }
     /// Sets the effect's colour; a different one marks the effect changed.
-    void Color(Engine::Color value);
+    void Color(Engine::Color value) override;
 
     /// Clips drive "color.r", "color.g", "color.b" and "color.a".
     bool SetAnimatedFloat(std::string_view property, float value) override;
