@@ -1,6 +1,7 @@
 #include "tests/game/screens/ScreenFixture.h"
 
 #include "engine/display/Display.h"
+#include "engine/platform/ApplicationPaths.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/TextLayout.h"
@@ -32,6 +33,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 namespace ScreensTest {
 namespace {
@@ -66,11 +71,14 @@ protected:
     }
     // Open level 1 and wait until the box and the hand are shown.
     // A guide's line as the box shows it: "[nl]" breaks the line.
+public:
     static std::string LineBreaks(std::string text) {
         for (std::size_t at = text.find("[nl]"); at != std::string::npos; at = text.find("[nl]", at))
             text.replace(at, 4, "\n");
         return text;
     }
+
+protected:
     void OpenFirstLevel() {
         Open("1");
         ASSERT_TRUE(FramesUntil([] { return Hand() && RunDialogue() && RunDialogue()->dialogueBox; }, 600));
@@ -173,40 +181,66 @@ TEST_F(TutorialLevelsTest, TheFirstLevelTakesOnlyTheGuidedSwapWhileTheHandShows)
 // The skip button of the box ends the guided swap at once: the hand goes, every swap is taken again,
 // and the later steps show nothing and leave nothing on the screen.
 
-// Every guide's line in every shipped language fits the box it is shown in: no more lines than the box holds, and
-// no part between two breaks wraps with a lone word on its last line (a line break written too late for the box).
+// The keys of the lines the shipped level scripts say in a bubble; every other guide line shows in a box.
+std::set<std::string> BubbleKeys() {
+    std::set<std::string> said;
+    const auto folder = Engine::ApplicationPaths::ContentFolder() / "LevelScriptOrdered";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string type = "\"type\":\"Korvane.Dialogues.SayInstruction\"";
+        for (std::size_t at = text.find(type); at != std::string::npos; at = text.find(type, at + 1)) {
+            const std::string block = text.substr(at, text.find('}', at) - at);
+            const std::string opening = "\"localizationKey\":\"";
+            const std::size_t key = block.find(opening);
+            if (key == std::string::npos) continue;
+            const std::size_t start = key + opening.size();
+            said.insert("dialogue/" + block.substr(start, block.find('"', start) - start));
+        }
+    }
+    return said;
+}
+
+// A line fits the label: no more lines than it holds, and no part between two breaks wraps with a lone word on its
+// last line (a line break written too late for the label).
+void ExpectFits(const Engine::UI::Label& label, const std::string& key, const std::string& text, bool breaks) {
+    const Engine::Rect rect = label.GetPixelAdjustedRect();
+    const auto lay = [&](const std::string& part) {
+        return Engine::UI::LayoutText(*label.font(), {Engine::UI::TextSpan{part, true, false, {}, 1}}, label.fontSize(),
+                                      label.lineSpacing(), rect.width);
+    };
+    EXPECT_LE(lay(breaks ? TutorialLevelsTest::LineBreaks(text) : text).height, rect.height + 0.5f)
+        << key << " does not fit: " << text;
+    std::size_t from = 0;
+    for (std::size_t to = 0; to != std::string::npos; from = to + 4) {
+        to = breaks ? text.find("[nl]", from) : std::string::npos;
+        const auto layout = lay(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (layout.lines.size() < 2) continue;
+        std::string last;
+        for (const auto& run : layout.lines.back().runs) last += run.text;
+        const auto start = last.find_first_not_of(' ');
+        EXPECT_TRUE(start != std::string::npos && last.find(' ', start) != std::string::npos &&
+                    last.find_first_not_of(' ', last.find(' ', start)) != std::string::npos)
+            << key << " leaves \"" << last << "\" alone on a line: " << text;
+    }
+}
+
+// Every guide's line in every shipped language fits the box it is shown in.
 TEST_F(TutorialLevelsTest, EveryGuideLineFitsTheBoxWithoutALoneWord) {
     using Korvane::Localizations::Language;
     using Korvane::Localizations::LanguageContent;
     OpenFirstLevel();
     const auto label = RunDialogue()->dialogueBox->label;
     ASSERT_TRUE(label);
-    const Engine::Rect rect = label->GetPixelAdjustedRect();
-    const auto lay = [&](const std::string& text) {
-        return Engine::UI::LayoutText(*label->font(), {Engine::UI::TextSpan{text, true, false, {}, 1}},
-                                      label->fontSize(), label->lineSpacing(), rect.width);
-    };
+    const auto bubbles = BubbleKeys();
     for (const Language language : {Language::English, Language::German}) {
         const auto table = LanguageContent::LoadFast(language, false);
         ASSERT_TRUE(table);
         int lines = 0;
         for (const auto& [key, text] : *table) {
-            if (key.rfind("dialogue/", 0) != 0) continue;
+            if (key.rfind("dialogue/", 0) != 0 || bubbles.count(key)) continue;
             ++lines;
-            EXPECT_LE(lay(LineBreaks(text)).height, rect.height + 0.5f) << key << " does not fit: " << text;
-            std::size_t from = 0;
-            for (std::size_t to = 0; to != std::string::npos; from = to + 4) {
-                to = text.find("[nl]", from);
-                const std::string part = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
-                const auto layout = lay(part);
-                if (layout.lines.size() < 2) continue;
-                std::string last;
-                for (const auto& run : layout.lines.back().runs) last += run.text;
-                const auto start = last.find_first_not_of(' ');
-                EXPECT_TRUE(start != std::string::npos && last.find(' ', start) != std::string::npos &&
-                            last.find_first_not_of(' ', last.find(' ', start)) != std::string::npos)
-                    << key << " leaves \"" << last << "\" alone on a line: " << text;
-            }
+            ExpectFits(*label, key, text, true);
         }
         EXPECT_GT(lines, 0) << "no guide lines read";
         // The box's buttons shrink their word to their width rather than cut it ("Überspringen").
@@ -228,6 +262,32 @@ TEST_F(TutorialLevelsTest, EveryGuideLineFitsTheBoxWithoutALoneWord) {
         }
     }
 }
+
+// A bubble shows its line as it stands, so a line said in a bubble holds no "[nl]" (the player would read the mark)
+// and fits the bubble as it wraps there.
+TEST_F(TutorialLevelsTest, EveryLineSaidInABubbleFitsItAndHoldsNoLineBreakMark) {
+    using Korvane::Localizations::Language;
+    using Korvane::Localizations::LanguageContent;
+    OpenFirstLevel();
+    Drag(3, 1, 2, 1);
+    const auto dialogue = RunDialogue();
+    ASSERT_TRUE(FramesUntil([&] { return dialogue->bubble && dialogue->bubble->label; }, 600));
+    const auto label = dialogue->bubble->label;
+    // The owl praises the swap with the line as it stands.
+    EXPECT_EQ(label->text(), Korvane::Localizations::Localization::localized("dialogue/first_swap/well_done"));
+    const auto said = BubbleKeys();
+    ASSERT_TRUE(said.count("dialogue/first_swap/well_done")) << "the first level's praise is read";
+    for (const Language language : {Language::English, Language::German}) {
+        const auto table = LanguageContent::LoadFast(language, false);
+        ASSERT_TRUE(table);
+        for (const auto& key : said) {
+            ASSERT_TRUE(table->HasKey(key)) << key;
+            EXPECT_EQ((*table)[key].find("[nl]"), std::string::npos) << key << ": " << (*table)[key];
+            ExpectFits(*label, key, (*table)[key], false);
+        }
+    }
+}
+
 TEST_F(TutorialLevelsTest, SkippingTheFirstLevelsTutorialGivesTheBoardBack) {
     OpenFirstLevel();
     ASSERT_TRUE(screen->Part("TutorialPanel/BoxUp/DialogueBox/SkipDown")->activeInHierarchy());
