@@ -44,7 +44,14 @@ void BoardStateHash::AddNumber(std::int64_t number) {
 
 void BoardStateHash::AddText(std::string_view text) {
     AddNumber(static_cast<std::int64_t>(text.size()));
-    for (const char character : text) AddByte(static_cast<std::uint8_t>(character));
+    // Folded in a local: a text's characters may alias the hash, which would be stored and loaded again
+    // for every character.
+    std::uint64_t folded = value;
+    for (const char character : text) {
+        folded ^= static_cast<std::uint8_t>(character);
+        folded *= prime;
+    }
+    value = folded;
 }
 
 void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane::ContentManager::LiveContext* space) {

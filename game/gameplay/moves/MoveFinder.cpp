@@ -8,7 +8,6 @@
 #include "game/board/powerups/BombChipBase.h"
 #include "game/board/slotcontent/SlotContent.h"
 #include "game/board/slots/Slot.h"
-#include "game/board/slots/SlotMap.h"
 #include "game/board/slots/Slots.h"
 
 #include <algorithm>
@@ -81,9 +80,9 @@ std::shared_ptr<MatchThreeSolution> PairSolution(const std::shared_ptr<SlotConte
 // A rating walk over one board, kept between searches while the board stays as it read it.
 struct KeptWalk {
     std::unique_ptr<SwapRatingGrid> grid;
-    // The pass and the next slot of the pass.
+    // The pass and the next stop of the pass.
     std::size_t axis = 0;
-    SlotMap::const_iterator at;
+    std::size_t at = 0;
     std::vector<MatchThreeMove> found;
 };
 
@@ -182,7 +181,7 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
         walk.grid.reset();
         walk.grid = std::make_unique<SwapRatingGrid>(registry, mixes, analysis.squaresMatch());
         walk.axis = 0;
-        walk.at = registry->all.begin();
+        walk.at = 0;
         walk.found.clear();
     }
     if (!walk.grid->Usable()) {
@@ -206,26 +205,29 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
         }
     } abandon{walk};
     SwapRatingGrid& grid = *walk.grid;
-    for (; walk.axis < axes.size(); walk.at = registry->all.begin(), ++walk.axis)
-        while (walk.at != registry->all.end()) {
+    const std::vector<SwapRatingGrid::Stop>& stops = grid.Stops();
+    for (; walk.axis < axes.size(); walk.at = 0, ++walk.axis)
+        while (walk.at < stops.size()) {
             if (firstOnly && !walk.found.empty()) {
                 abandon.done = true;
                 return walk.found;
             }
-            const std::shared_ptr<Slot>& slot = (walk.at++)->second;
-            if (!slot || !grid.Playable(*slot)) continue;
-            const Side axis = axes[walk.axis];
-            const auto near = (*slot)[axis];
-            if (!near) continue;
-            const bool held = grid.Holds(*near);
-            const std::int32_t rating = held ? grid.Rate(*slot, *near) : SwapRatingGrid::Rated::askBoard;
+            const SwapRatingGrid::Stop& stop = stops[walk.at++];
+            const std::int64_t near = stop.near[walk.axis];
+            if (near == SwapRatingGrid::Stop::none) continue;
+            const bool held = near != SwapRatingGrid::Stop::notHeld;
+            const auto nearCell = static_cast<std::size_t>(near);
+            const std::int32_t rating = held ? grid.Rate(stop.cell, nearCell) : SwapRatingGrid::Rated::askBoard;
             if (rating == SwapRatingGrid::Rated::none) continue;
+            const std::shared_ptr<Slot>& slot = *stop.slot;
+            const Side axis = axes[walk.axis];
             if (rating != SwapRatingGrid::Rated::askBoard) {
-                walk.found.push_back({slot->coordinate, near->coordinate, nullptr, rating});
+                walk.found.push_back({slot->coordinate, grid.CoordinateOf(nearCell), nullptr, rating});
             } else {
                 // The board tries a universal chip's colours itself, and puts its colour back as it does.
                 if (auto move = Try(analysis, mixes, slot, axis, false)) walk.found.push_back(std::move(*move));
-                grid.Reread(*slot, held ? *near : *slot);
+                grid.Reread(stop.cell);
+                if (held) grid.Reread(nearCell);
             }
         }
     abandon.done = true;

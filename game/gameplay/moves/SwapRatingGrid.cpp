@@ -66,6 +66,8 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     Storage& spare = Spare();
     cells = std::move(spare.cells);
     keys = std::move(spare.keys);
+    stops = std::move(spare.stops);
+    stops.clear();
     if (registry.all.empty()) return;
     left = right = registry.all.begin()->first.X();
     bottom = top = registry.all.begin()->first.Y();
@@ -97,7 +99,23 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
         cell = Read(*slot);
         keys[index] = KeyOf(cell);
         ++held;
-        if (cell.playable && count > 0) cell.recipeChip = table->Place(cell.content->ID());
+        if (!cell.playable) continue;
+        if (count > 0) cell.recipeChip = table->Place(cell.content->ID());
+        stops.push_back({index, {Stop::none, Stop::none}, &slot});
+    }
+    // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
+    // the slot the grid holds there.
+    for (Stop& stop : stops) {
+        const Slot& slot = **stop.slot;
+        for (std::size_t axis = 0; axis < 2; ++axis) {
+            const auto near = slot[axis == 0 ? Korvane::Utilities::Side::Right : Korvane::Utilities::Side::Top];
+            if (!near) continue;
+            stop.near[axis] = Stop::notHeld;
+            const auto at = near->coordinate;
+            if (!Inside(at.X(), at.Y())) continue;
+            const std::size_t index = Index(at.X(), at.Y());
+            if (cells[index].slot == near.get()) stop.near[axis] = static_cast<std::int64_t>(index);
+        }
     }
     usable = true;
 }
@@ -105,21 +123,35 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
 SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) {
     Cell cell;
     cell.slot = &slot;
-    cell.slotAlive = slot.IsAlive();
-    cell.throughable = slot.hasThroughableTopLayer;
-    cell.chained = slot.isChained;
-    ReadContentOf(cell);
-    const SlotContent* content = cell.content;
-    const Kinds kinds = content ? KindsOf(*content) : Kinds{};
-    cell.contentAlive = content && content->IsAlive();
+    cell.content = slot.currentContent.get();
+    const Kinds kinds = cell.content ? KindsOf(*cell.content) : Kinds{};
+    cell.coloured = kinds.coloured;
     cell.chip = kinds.chip;
     cell.bomb = kinds.bomb;
-    cell.playable = content && kinds.chip && !slot.isChained && slot.IsInteractable();
-    if (cell.playable && kinds.bomb) {
-        const auto* bomb = Korvane::KindCast<const BombChipBase>(content);
-        cell.swapActivated = bomb->ActivatesBy(BombActivationType::Swap);
-    }
+    cell.block = kinds.block;
+    ReadState(cell);
     return cell;
+}
+
+SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell& cell) {
+    InPlace state;
+    state.slotAlive = slot.IsAlive();
+    state.throughable = slot.hasThroughableTopLayer;
+    state.chained = slot.isChained;
+    const SlotContent* content = cell.content;
+    if (!content) return state;
+    state.contentAlive = content->IsAlive();
+    state.colour = content->colorInfo.type;
+    state.colourID = content->colorInfo.ID;
+    state.playable = cell.chip && !slot.isChained && slot.IsInteractable();
+    if (state.playable && cell.bomb)
+        state.swapActivated = Korvane::KindCast<const BombChipBase>(content)->ActivatesBy(BombActivationType::Swap);
+    return state;
+}
+
+void SwapRatingGrid::ReadState(Cell& cell) {
+    static_cast<InPlace&>(cell) = ReadInPlace(*cell.slot, cell);
+    cell.matchable = cell.contentAlive && cell.coloured && !cell.block;
 }
 
 bool SwapRatingGrid::StillReads(const std::shared_ptr<const Slots>& registry,
@@ -138,20 +170,8 @@ bool SwapRatingGrid::StillReads(const std::shared_ptr<const Slots>& registry,
         if (slot->coordinate != coordinate || !Inside(coordinate.X(), coordinate.Y())) return false;
         const Cell& kept = cells[Index(coordinate.X(), coordinate.Y())];
         if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
-        // The same piece is of the same class: only what may change in place is read again, in the
-        // order the reading reads it.
-        if (slot->IsAlive() != kept.slotAlive || slot->hasThroughableTopLayer != kept.throughable ||
-            slot->isChained != kept.chained)
-            return false;
-        if (const SlotContent* content = kept.content;
-            content && (content->IsAlive() != kept.contentAlive || content->colorInfo.type != kept.colour ||
-                        content->colorInfo.ID != kept.colourID))
-            return false;
-        if (kept.content && kept.chip && !kept.chained && slot->IsInteractable() != kept.playable) return false;
-        if (kept.playable && kept.bomb &&
-            Korvane::KindCast<const BombChipBase>(kept.content)->ActivatesBy(BombActivationType::Swap) !=
-                kept.swapActivated)
-            return false;
+        // The same piece is of the same class: only what may change in place is read again.
+        if (ReadInPlace(*slot, kept) != kept) return false;
         ++seen;
     }
     return seen == held;
@@ -211,26 +231,12 @@ SwapRatingGrid::~SwapRatingGrid() {
     Storage& spare = Spare();
     spare.cells = std::move(cells);
     spare.keys = std::move(keys);
+    spare.stops = std::move(stops);
 }
 
 SwapRatingGrid::Storage& SwapRatingGrid::Spare() {
     thread_local Storage spare;
     return spare;
-}
-
-void SwapRatingGrid::ReadContent(std::size_t index) {
-    ReadContentOf(cells[index]);
-    keys[index] = KeyOf(cells[index]);
-}
-
-void SwapRatingGrid::ReadContentOf(Cell& cell) {
-    const SlotContent* content = cell.slot->currentContent.get();
-    cell.content = content;
-    const Kinds kinds = content ? KindsOf(*content) : Kinds{};
-    cell.coloured = kinds.coloured;
-    cell.matchable = content && content->IsAlive() && cell.coloured && !kinds.block;
-    cell.colour = content ? content->colorInfo.type : ItemColor::None;
-    cell.colourID = content ? content->colorInfo.ID : 0;
 }
 
 SwapRatingGrid::Key SwapRatingGrid::KeyOf(const Cell& cell) {
@@ -248,14 +254,6 @@ std::size_t SwapRatingGrid::Index(std::int32_t x, std::int32_t y) const {
     return static_cast<std::size_t>((static_cast<std::int64_t>(y) - bottom + 1) * width +
                                     (static_cast<std::int64_t>(x) - left + 1));
 }
-
-std::size_t SwapRatingGrid::IndexOf(const Slot& slot) const { return Index(slot.coordinate.X(), slot.coordinate.Y()); }
-
-bool SwapRatingGrid::Holds(const Slot& slot) const {
-    return usable && Inside(slot.coordinate.X(), slot.coordinate.Y()) && cells[IndexOf(slot)].slot == &slot;
-}
-
-bool SwapRatingGrid::Playable(const Slot& slot) const { return cells[IndexOf(slot)].playable; }
 
 // Whether a match of the known colour takes the cell's piece in.
 bool SwapRatingGrid::Matching(std::size_t index, std::int32_t colourID) const {
@@ -277,9 +275,7 @@ bool SwapRatingGrid::MayMatchAt(std::size_t target, std::size_t source, const Ce
     return false;
 }
 
-std::int32_t SwapRatingGrid::Rate(const Slot& a, const Slot& b) {
-    const std::size_t atA = IndexOf(a);
-    const std::size_t atB = IndexOf(b);
+std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
     Cell& first = cells[atA];
     Cell& second = cells[atB];
     if (!first.playable || !second.playable) return Rated::none;
@@ -307,9 +303,11 @@ std::int32_t SwapRatingGrid::Rate(const Slot& a, const Slot& b) {
     return rating > 0 ? rating : Rated::none;
 }
 
-void SwapRatingGrid::Reread(const Slot& a, const Slot& b) {
-    ReadContent(IndexOf(a));
-    ReadContent(IndexOf(b));
+Korvane::Utilities::int2 SwapRatingGrid::CoordinateOf(std::size_t cell) const { return cells[cell].slot->coordinate; }
+
+void SwapRatingGrid::Reread(std::size_t index) {
+    ReadState(cells[index]);
+    keys[index] = KeyOf(cells[index]);
 }
 
 // The analysis's potential of a match at a cell whose content has a plain colour: the straight runs

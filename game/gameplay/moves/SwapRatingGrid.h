@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/values/Int2.h"
 #include "game/board/colors/ItemColorInfo.h"
 #include "game/gameplay/mixes/ChipMixRecipe.h"
 
@@ -52,37 +53,53 @@ public:
     /// Whether the grid answers for the registry's slots: every one sits at its own coordinate and the
     /// map is not spread too wide.
     bool Usable() const { return usable; }
-    /// Whether the grid answers for the slot: it is usable and holds the slot at its coordinate.
-    bool Holds(const Slot& slot) const;
-    /// Whether a player may move the held slot's chip.
-    bool Playable(const Slot& slot) const;
-    /// The rating of the swap of two held slots' chips as the search gives it, Rated::none when it is
-    /// no move, Rated::askBoard when the board must rate it.
-    std::int32_t Rate(const Slot& a, const Slot& b);
-    /// Reads the colours of the two held slots' contents again, after the board rated their swap.
-    void Reread(const Slot& a, const Slot& b);
+    /// A slot whose chip a player may move, with the cells of its neighbours to the right and to the
+    /// top: a cell's index, Stop::none for no neighbour, Stop::notHeld for one the grid does not hold.
+    struct Stop {
+        static constexpr std::int64_t none = -1;
+        static constexpr std::int64_t notHeld = -2;
+        std::size_t cell = 0;
+        std::array<std::int64_t, 2> near{none, none};
+        // The registry's entry: the set of slots is the one the grid read while it reads it.
+        const std::shared_ptr<Slot>* slot = nullptr;
+    };
+    /// The registry's slots whose chips a player may move, in registry order; empty unless usable.
+    const std::vector<Stop>& Stops() const { return stops; }
+    /// The rating of the swap of two cells' chips as the search gives it, Rated::none when it is no
+    /// move, Rated::askBoard when the board must rate it.
+    std::int32_t Rate(std::size_t a, std::size_t b);
+    /// The coordinate of a held cell's slot.
+    Korvane::Utilities::int2 CoordinateOf(std::size_t cell) const;
+    /// Reads a cell's content again, after the board rated a swap of it.
+    void Reread(std::size_t cell);
 
 private:
-    struct Cell {
+    // What a slot and its piece may change without becoming another slot or piece: a kept reading
+    // holds while the board still reads the same, so this part is read again and compared whole.
+    struct InPlace {
+        bool slotAlive = false;
+        bool throughable = false;
+        bool chained = false;
+        bool contentAlive = false;
+        ItemColor colour = ItemColor::None;
+        std::int32_t colourID = 0;
+        bool playable = false;
+        bool swapActivated = false;
+
+        bool operator==(const InPlace&) const = default;
+    };
+    struct Cell : InPlace {
         const Slot* slot = nullptr;
         // The content as it moves in a swap: the current content and what the rules ask of it.
         const SlotContent* content = nullptr;
-        ItemColor colour = ItemColor::None;
-        std::int32_t colourID = 0;
         // Alive, coloured and no block: a match may take it.
         bool matchable = false;
-        bool coloured = false;
-        bool swapActivated = false;
         std::int32_t recipeChip = -1;
-        // What stays with the slot.
-        bool slotAlive = false;
-        bool throughable = false;
-        bool playable = false;
-        // What the cell was read from, for telling whether a reading still holds.
-        bool contentAlive = false;
+        // The content's class, read once through the casts.
+        bool coloured = false;
         bool chip = false;
         bool bomb = false;
-        bool chained = false;
+        bool block = false;
     };
     // What a match of a known colour asks of a cell, packed for the walks: whether a piece there may
     // join one and, for a known colour, its ID.
@@ -95,11 +112,12 @@ private:
     // them: a walk stops at the frame, so it never asks for the bounds.
     std::size_t Index(std::int32_t x, std::int32_t y) const;
     bool Inside(std::int32_t x, std::int32_t y) const;
-    std::size_t IndexOf(const Slot& slot) const;
-    void ReadContent(std::size_t index);
     // The cell of a slot as the rating reads it, all but its place among the recipes.
     static Cell Read(const Slot& slot);
-    static void ReadContentOf(Cell& cell);
+    // What the slot and the cell's content show now, the content's class taken from the cell.
+    static InPlace ReadInPlace(const Slot& slot, const Cell& cell);
+    // The cell's state and what follows from it, read from its slot and content.
+    static void ReadState(Cell& cell);
     static Key KeyOf(const Cell& cell);
     bool Matching(std::size_t index, std::int32_t colourID) const;
     bool MayMatchAt(std::size_t target, std::size_t source, const Cell& moving, const Cell& leaving) const;
@@ -126,11 +144,13 @@ private:
     struct Storage {
         std::vector<Cell> cells;
         std::vector<Key> keys;
+        std::vector<Stop> stops;
     };
     static Storage& Spare();
 
     std::vector<Cell> cells;
     std::vector<Key> keys;
+    std::vector<Stop> stops;
     // The index steps of the four straight sides, in their order.
     std::array<std::ptrdiff_t, 4> steps{};
     std::shared_ptr<const RecipeTable> table;
