@@ -7,8 +7,8 @@
 #include "game/board/slotcontent/SlotContent.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -123,8 +123,31 @@ private:
     bool Playing() const;
     float FrameTime() const;
 
+    // The slots still to pass, oldest first. A chip is born for every match and most never queue a
+    // slot: the queue takes no memory until it is first used, and keeps it once it has.
+    class SlotQueue {
+    public:
+        bool empty() const { return head == items.size(); }
+        const std::weak_ptr<Slot>& front() const { return items[head]; }
+        void pop_front() {
+            items[head++].reset();
+            if (empty()) clear();
+        }
+        void emplace_back(const std::shared_ptr<Slot>& slot) { items.emplace_back(slot); }
+        void clear() {
+            items.clear();
+            head = 0;
+        }
+        auto begin() const { return items.begin() + static_cast<std::ptrdiff_t>(head); }
+        auto end() const { return items.end(); }
+
+    private:
+        std::vector<std::weak_ptr<Slot>> items;
+        std::size_t head = 0;
+    };
+
     std::weak_ptr<Slot> waypointSlot;
-    std::deque<std::weak_ptr<Slot>> path;
+    SlotQueue path;
     // The falling body a stopped routine left waiting at the top of its loop: the next start runs it from
     // its beginning again in a routine of its own, without making another body each gravity pass.
     Korvane::Enumerator keptFall;

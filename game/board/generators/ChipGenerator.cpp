@@ -66,7 +66,9 @@ std::shared_ptr<Chip> ChipGenerator::Generate(const std::shared_ptr<ContentInfo>
                                     " refuses \"" + id + "\": it makes chips only.");
         return nullptr;
     }
-    const auto piece = GeneratedContent::Make(*record, colorSettings.get(), *random());
+    const auto painted = paintedRecords.Get(record, colorSettings.get());
+    if (!painted) return nullptr;
+    const auto piece = GeneratedContent::MakePainted(*record, *painted, *random());
     const auto chip = Korvane::KindPointerCast<Chip>(piece);
     const auto board = field();
     if (!chip || !board) return nullptr;
@@ -89,6 +91,8 @@ void ChipGenerator::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& 
     const auto own = context();
     if (!own) return;
     colorSettings = own->GetArgument<LevelColorSettings>(true);
+    // Copies painted with other settings, or with settings since gone, would be taken for these.
+    paintedRecords.Clear();
     if (const auto hub = own->Get<ChipGeneratorController>()) {
         controllerReference = hub;
         hub->generators.emplace_back(std::static_pointer_cast<ChipGenerator>(shared_from_this()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/generators/GeneratedContent.h"
 #include "game/board/slotcontent/SlotContent.h"
 
 #include <memory>
@@ -56,6 +57,7 @@ public:
 private:
     std::weak_ptr<ChipGeneratorController> controllerReference;
     std::set<std::string> refusedIDs;
+    PaintedRecords paintedRecords;
 };
 
 } // namespace KMatchThree::Core

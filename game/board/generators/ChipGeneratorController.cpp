@@ -21,8 +21,22 @@ bool ChipGeneratorController::Generate() {
     if (idleStamp == stamp && idleGenerators == generators.size()) return false;
     bool generated = false;
     bool worked = false;
-    // A generator that a chip's arrival removes leaves the list; walk a copy.
-    const auto walk = generators;
+    // A generator that a chip's arrival removes leaves the list; walk a copy, kept between steps so
+    // that a step allocates nothing. A step started from inside a step walks a copy of its own.
+    std::vector<std::weak_ptr<ChipGenerator>> nested;
+    auto& walk = walking ? nested : walkBuffer;
+    walk.assign(generators.begin(), generators.end());
+    const bool outer = !walking;
+    walking = true;
+    struct Done {
+        bool& walking;
+        std::vector<std::weak_ptr<ChipGenerator>>& walk;
+        bool outer;
+        ~Done() {
+            walk.clear();
+            if (outer) walking = false;
+        }
+    } done{walking, walk, outer};
     for (const auto& entry : walk) {
         const auto generator = entry.lock();
         // A generator whose slot still holds its last chip is the common case and the cheaper question.

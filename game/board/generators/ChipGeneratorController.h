@@ -37,6 +37,8 @@ private:
     // stamp 0 when one could.
     std::uint64_t idleStamp = 0;
     std::size_t idleGenerators = 0;
+    std::vector<std::weak_ptr<ChipGenerator>> walkBuffer;
+    bool walking = false;
 };
 
 } // namespace KMatchThree::Core

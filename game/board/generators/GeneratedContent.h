@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/board/colors/ItemColorInfo.h"
+
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace Korvane::Utilities {
 class KRandom;
@@ -9,6 +13,7 @@ class KRandom;
 namespace KMatchThree::Core {
 
 class ContentInfo;
+class ContentInfoVariable;
 class LevelColorSettings;
 class LevelContent;
 
@@ -23,6 +28,36 @@ public:
     /// a prototype.
     static std::shared_ptr<LevelContent> Make(const ContentInfo& record, const LevelColorSettings* settings,
                                               Korvane::Utilities::KRandom& random);
+    /// As Make, with the record already painted: the painted record is only read.
+    static std::shared_ptr<LevelContent> MakePainted(const ContentInfo& record, ContentInfo& painted,
+                                                     Korvane::Utilities::KRandom& random);
+};
+
+/// The painted copies of the few records one generator draws from. A generator paints the same
+/// record with the same settings for every chip it makes; a copy is made again only when the record's
+/// variables or their colour changed since, or the settings are others.
+class PaintedRecords {
+public:
+    /// The record painted with the settings; none when it cannot be copied.
+    std::shared_ptr<ContentInfo> Get(const std::shared_ptr<ContentInfo>& record, const LevelColorSettings* settings);
+    /// Forgets every copy.
+    void Clear() { entries.clear(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<ContentInfo> source;
+        const LevelColorSettings* settings = nullptr;
+        const std::shared_ptr<ContentInfoVariable>* variables = nullptr;
+        std::size_t variableCount = 0;
+        ItemColorInfo colour;
+        std::shared_ptr<ContentInfo> painted;
+    };
+    // A generator draws from a handful of records; more than this many are painted afresh.
+    static constexpr std::size_t capacity = 8;
+
+    static void Describe(const ContentInfo& record, Entry& entry);
+
+    std::vector<Entry> entries;
 };
 
 } // namespace KMatchThree::Core

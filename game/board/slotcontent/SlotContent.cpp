@@ -185,6 +185,13 @@ Korvane::Enumerator SlotContent::HitAfterAnimations(std::shared_ptr<HitContext> 
 void SlotContent::BreakParent() {
     if (!slotModule) return;
     const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
+    // Every dying piece leaves its slots twice, on its way out and on leaving the field; a piece of
+    // one slot leaves it without a list of them.
+    if (Korvane::KindCast<const SingleSlotModule>(slotModule.get())) {
+        const auto held = slotModule->Slot();
+        if (held && held->IsAlive()) held->RemoveContent(self);
+        return;
+    }
     for (const auto& slot : slotModule->Slots())
         if (slot) slot->RemoveContent(self);
 }

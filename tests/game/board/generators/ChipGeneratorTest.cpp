@@ -234,6 +234,33 @@ TEST_F(ChipGeneratorTest, AGeneratedColourIsThePaletteColourOfItsLevelColour) {
     EXPECT_EQ(universal->colorInfo, ItemColorInfo::ByID(1)) << "a universal colour is level colour 0";
 }
 
+TEST_F(ChipGeneratorTest, ARecordDrawnAgainIsPaintedAfreshOnceItsColourOrTheSettingsChanged) {
+    Board(1, 1);
+    const auto generator = PlaceDefault(At(0, 0));
+    const auto record = Colored("Red", 2);
+    const auto make = [&] {
+        const auto chip = generator->Generate(record);
+        if (!chip) return ItemColorInfo::None;
+        const ItemColorInfo colour = chip->colorInfo;
+        chip->Kill();
+        return colour;
+    };
+    EXPECT_EQ(make(), ItemColorInfo::ByID(3));
+    EXPECT_EQ(make(), ItemColorInfo::ByID(3)) << "an unchanged record paints the same";
+    record->GetVariable<ColoredVariable>()->info = ItemColorInfo::ByID(4);
+    EXPECT_EQ(make(), ItemColorInfo::ByID(5)) << "the record's new colour, not the first painting";
+    record->GetVariable<ColoredVariable>()->info = ItemColorInfo::Universal;
+    EXPECT_EQ(make(), ItemColorInfo::ByID(1)) << "a kind change with the same ID paints again too";
+
+    auto reversed = std::make_shared<PresetColorSettings>();
+    reversed->colorIDs = {5, 4, 3, 2, 1};
+    reversed->colorPalette = settings->colorPalette;
+    reversed->Initialize();
+    ASSERT_NE(reversed->Convert(0), settings->Convert(0));
+    generator->colorSettings = reversed;
+    EXPECT_EQ(make(), ItemColorInfo::ByID(reversed->Convert(0))) << "other settings paint their own way";
+}
+
 TEST_F(ChipGeneratorTest, ARecordOfAPieceThatIsNoChipIsRefusedBeforeItIsMadeAndLoggedOnce) {
     Board(1, 1);
     const auto generator = PlaceDefault(At(0, 0));
