@@ -319,12 +319,14 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
 }
 
 Korvane::Enumerator Chip::Simulation() {
+    // The body lives in one context (a chip that leaves its space lets go of it), and nothing but the chips
+    // sets the context's locker, which this share keeps: every later start of the fall takes the same one.
+    const auto locker = Locker();
     // Each start of the falling routine begins here, the first in a new body, the later ones in the kept one.
     for (;;) {
         IsNewGen = false;
         falling = true;
         simulationAllowed = true;
-        const auto locker = Locker();
         float velocity = 0;
         for (bool restart = false; !restart;) {
             if (!simulationAllowed || !IsAlive()) {
