@@ -145,7 +145,7 @@ TEST_F(GravityTaskTest, AChipThatRestedWithoutAWayDownFallsOnceThePassFindsTheWa
     });
     mode->NextTask<GravityTask>();
     for (int frame = 0; frame < 3000 && !landed; ++frame) Frame();
-    EXPECT_EQ(landed, upper);
+    EXPECT_EQ(landed.get(), upper.get());
 }
 
 } // namespace
