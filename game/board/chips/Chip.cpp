@@ -207,7 +207,11 @@ inline bool Chip::FindsNoSlotAsBefore() const {
 
 bool Chip::FindsNoSlotAfterChanges() const {
     const std::uint64_t stamp = Slot::BoardStamp();
-    if (restingStamp == 0 || restingReadCount == 0 || restingLayout != Slot::LayoutStamp()) return false;
+    if (restingStamp == 0 || restingReadCount == 0) return false;
+    const std::uint64_t layout = Slot::LayoutStamp();
+    // Each gravity pass bakes the board, which moves the layout stamp even when it leaves every falling
+    // target where it was: a reading from just before such a bake still holds after it.
+    if (restingLayout != layout && (restingLayout != keptLayoutFrom || layout != keptLayoutTo)) return false;
     // Chips land and new ones arrive somewhere on the board nearly every frame of a fall: only the
     // pieces of the slots the answer read can change it.
     if (slotModule->CenterSlot() != restingReads[0].read) return false;
@@ -216,6 +220,7 @@ bool Chip::FindsNoSlotAfterChanges() const {
         if (reading.slot.expired() || reading.read->PieceChanges() != reading.pieceChanges) return false;
     }
     restingStamp = stamp;
+    restingLayout = layout;
     return true;
 }
 
@@ -314,12 +319,14 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
 }
 
 Korvane::Enumerator Chip::Simulation() {
+    // The body lives in one context (a chip that leaves its space lets go of it), and nothing but the chips
+    // sets the context's locker, which this share keeps: every later start of the fall takes the same one.
+    const auto locker = Locker();
     // Each start of the falling routine begins here, the first in a new body, the later ones in the kept one.
     for (;;) {
         IsNewGen = false;
         falling = true;
         simulationAllowed = true;
-        const auto locker = Locker();
         float velocity = 0;
         for (bool restart = false; !restart;) {
             if (!simulationAllowed || !IsAlive()) {

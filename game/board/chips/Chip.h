@@ -105,6 +105,13 @@ public:
     /// Leaves as slot content, drops its reservations and puts the icon back as it was.
     void OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override;
 
+    /// Tells the resting chips that the layout stamp moved from `from` to `to` without a change that their kept
+    /// readings of slots and falling targets depend on: a reading taken at `from` holds at `to`.
+    static void KeepReadingsAcross(std::uint64_t from, std::uint64_t to) {
+        keptLayoutFrom = from;
+        keptLayoutTo = to;
+    }
+
     /// The loop error the falling walk writes when falling targets go round in a circle.
     static constexpr const char* loopError = "Slots directions are in the loop. Try to not make loops with the "
                                              "Gravitation extension.The loop will be torn in this place.";
@@ -162,6 +169,8 @@ private:
         const Slot* read = nullptr;
         std::uint64_t pieceChanges = 0;
     };
+    static inline std::uint64_t keptLayoutFrom = 0;
+    static inline std::uint64_t keptLayoutTo = 0;
     mutable std::uint64_t restingStamp = 0;
     mutable std::uint64_t restingLayout = 0;
     mutable std::array<SlotReading, 4> restingReads;

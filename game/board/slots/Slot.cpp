@@ -307,10 +307,16 @@ void Slot::CalculateFallingSlot() {
             if (EmptyBlocking(point) != BlockingType::Hole) break;
         }
         if (!reached) {
-            target.reset();
+            if (target.owner_before(std::weak_ptr<Slot>()) || std::weak_ptr<Slot>().owner_before(target)) {
+                target.reset();
+                ++fallingTargetEdits;
+            }
             continue;
         }
-        if (target.owner_before(*reached) || reached->owner_before(target)) target = *reached;
+        if (target.owner_before(*reached) || reached->owner_before(target)) {
+            target = *reached;
+            ++fallingTargetEdits;
+        }
     }
     NoteBoardChange();
     onCalculateFallingSlot.Invoke();

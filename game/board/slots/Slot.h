@@ -170,6 +170,8 @@ public:
     /// A count of the neighbours set through SetNear on any board, which is the one way to change
     /// them outside a bake: a bake keeps the neighbours its last one left while it has not moved.
     static std::uint64_t NearEdits() { return nearEdits; }
+    /// A count of the falling targets that CalculateFallingSlot set to another slot or cleared, on any board.
+    static std::uint64_t FallingTargetEdits() { return fallingTargetEdits; }
 
     /// The position among the board's casts.
     Engine::Vector2 position() const override { return LevelContent::position(); }
@@ -212,6 +214,7 @@ private:
     static inline std::uint64_t boardStamp = 1;
     static inline std::uint64_t nearEdits = 0;
     static inline std::uint64_t layoutStamp = 1;
+    static inline std::uint64_t fallingTargetEdits = 0;
     std::uint64_t pieceChanges = 0;
 
     void NotePieceChange() {

@@ -56,7 +56,16 @@ Korvane::Enumerator GravityTask::Logic() {
     const auto owner = gameplay();
     if (!owner) co_return;
     if (physic) physic->OnStartGravity();
-    if (slots) slots->Bake(false);
+    if (slots) {
+        const std::uint64_t layout = Slot::LayoutStamp();
+        const std::uint64_t edits = Slot::FallingTargetEdits();
+        slots->Bake(false);
+        // A bake that moved the layout stamp only once for itself and once per slot, and set no falling
+        // target anew, changed nothing a resting chip's reading of its slot and targets holds: anything
+        // else that moved the stamp meanwhile (a listener of the bake) moved it further.
+        if (Slot::FallingTargetEdits() == edits && Slot::LayoutStamp() == layout + 1 + slots->all.size())
+            Chip::KeepReadingsAcross(layout, Slot::LayoutStamp());
+    }
 
     chips.clear();
     if (slots) chips.reserve(slots->all.size());

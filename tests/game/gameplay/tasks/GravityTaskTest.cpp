@@ -119,4 +119,33 @@ TEST_F(GravityTaskTest, AnEmptyBoardWithDefaultGeneratorsFillsAndTheTurnReachesT
     EXPECT_EQ(mode->matchings, 1);
 }
 
+TEST_F(GravityTaskTest, AChipThatRestedWithoutAWayDownFallsOnceThePassFindsTheWayAgain) {
+    Build(EmptyWithGenerators(3));
+    ASSERT_TRUE(field->IsBuilt()) << field->buildFailure.value_or("");
+    const auto mode = std::dynamic_pointer_cast<BakedPlayMode>(field->gameplay);
+    ASSERT_TRUE(mode);
+    field->Start();
+    for (int frame = 0; frame < 3000 && !mode->IsWaitingForPlayerTurn(); ++frame) Frame();
+    ASSERT_TRUE(mode->IsWaitingForPlayerTurn());
+    const auto& bottom = field->slots->all.Find(int2(0, 0));
+    const auto& above = field->slots->all.Find(int2(0, 1));
+    const auto lower = bottom->GetContent<PlainChip>();
+    const auto upper = above->GetContent<PlainChip>();
+    ASSERT_TRUE(lower && upper);
+    // The upper chip finds no way down while its target is cut, then the slot below empties: only the
+    // next bake brings the way back, and nothing else the chip read has changed.
+    above->falling.front().second.reset();
+    Slot::NoteBoardChange();
+    EXPECT_TRUE(upper->IsStable());
+    bottom->RemoveContent(lower);
+    lower->Kill();
+    std::shared_ptr<PlainChip> landed;
+    field->events->onStartTask.Add([&](const std::shared_ptr<LevelGameplayTask>& task) {
+        if (task->ToString() == "MatchingTask" && !landed) landed = bottom->GetContent<PlainChip>();
+    });
+    mode->NextTask<GravityTask>();
+    for (int frame = 0; frame < 3000 && !landed; ++frame) Frame();
+    EXPECT_EQ(landed.get(), upper.get());
+}
+
 } // namespace
