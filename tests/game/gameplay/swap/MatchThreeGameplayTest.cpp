@@ -146,7 +146,9 @@ TEST_F(MatchThreeGameplayTest, TheFastSimulationCountsAMoveInThePassOfItsSwapUnl
         EXPECT_EQ(mode->swapping, row.swappingAtOnce) << "a fast swap without a power-up is over in its first pass";
         WhileSwapping();
         EXPECT_EQ(mode->turns, row.turnsAfter);
-        if (row.turnsAfter == 0) EXPECT_EQ(Picture(), before) << "a swap without a line goes back";
+        if (row.turnsAfter == 0) {
+            EXPECT_EQ(Picture(), before) << "a swap without a line goes back";
+        }
     }
 }
 
