@@ -23,6 +23,7 @@ MatchingPool& MatchingPool::Open() {
     if (open) throw std::logic_error("The pool is already open");
     open = true;
     dirty = false;
+    promised = 0;
     tickets.clear();
     return *this;
 }
@@ -31,6 +32,7 @@ void MatchingPool::Dispose() {
     if (!open) throw std::logic_error("The pool is not open");
     open = false;
     dirty = false;
+    promised = 0;
     tickets.clear();
 }
 
@@ -46,6 +48,7 @@ std::shared_ptr<MatchingPool::Ticket> MatchingPool::Use() {
     ticket->pool = weak_from_this();
     const std::uint32_t handOut = ++ticket->handOut;
     dirty = true;
+    if (promised > 0) --promised;
     tickets.push_back(ticket);
     // The handle points at the pooled ticket; its last drop gives back this hand-out only.
     return std::shared_ptr<Ticket>(ticket.get(), [ticket, handOut](Ticket*) {
@@ -67,6 +70,13 @@ Korvane::Enumerator MatchingPool::Wait() {
 
 Korvane::Enumerator MatchingPool::WaitOpen() {
     while (!open) co_yield nullptr;
+    ++promised;
+}
+
+bool MatchingPool::TakePromised() {
+    const bool any = promised > 0;
+    promised = 0;
+    return any;
 }
 
 } // namespace KMatchThree::Core

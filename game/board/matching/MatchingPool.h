@@ -52,12 +52,17 @@ public:
     bool IsOpen() const { return open; }
     /// A routine that ends once every ticket is back.
     Korvane::Enumerator Wait();
-    /// A routine that ends once the pool is open.
+    /// A routine that ends once the pool is open. Its caller takes a ticket at its next step: until then
+    /// the pool counts the ticket as promised.
     Korvane::Enumerator WaitOpen();
+    /// Whether a routine saw the pool open and has not taken its ticket yet; forgets those promises, so
+    /// a waiter stopped before its ticket holds nothing open for ever.
+    bool TakePromised();
 
 private:
     bool open = false;
     bool dirty = false;
+    std::int32_t promised = 0;
     std::vector<std::shared_ptr<Ticket>> tickets;
     std::vector<std::shared_ptr<Ticket>> closedtickets;
 };

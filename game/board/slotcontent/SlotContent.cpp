@@ -12,6 +12,7 @@
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/content/ContentEffects.h"
 #include "game/board/content/ILevelGameplay.h"
+#include "game/board/events/StartedStep.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/modules/SlotModule.h"
@@ -133,9 +134,10 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
         lcAnimator->StopAllImmediate();
         if (Korvane::Enumerator selected = lcAnimator->PlayClipAndWait("RB_Selected")) co_yield selected;
     }
+    const bool fast = simulation && !simulation->AllowToWait();
     if (destroyingDelay > 0) {
         const auto clock = time();
-        if (clock && (!simulation || simulation->AllowToWait())) {
+        if (clock && !fast) {
             Korvane::Enumerator wait = clock->Wait(destroyingDelay);
             co_yield wait;
         } else {
@@ -145,7 +147,8 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
     if (lcAnimator) lcAnimator->StopAllImmediate();
     OnStartDestroying();
     if (lcAnimator) lcAnimator->PlaySound("Destroying");
-    co_yield nullptr;
+    // This pass lets the destroying clip start before anything is told; without waits no clip plays.
+    if (!fast) co_yield nullptr;
 
     if (events) events->onStartDestroying.Invoke(self, hitContext);
     if ((!simulation || simulation->AllowEffects()) && !destroyingEffect.empty() && !noDestroyingEffect)
@@ -154,7 +157,11 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
             OnCreateDestroyingEffect(made);
 
     if (lcAnimator) lcAnimator->StopAllImmediate();
-    if (Korvane::Enumerator own = destroyable->Destroying()) co_yield own;
+    if (Korvane::Enumerator own = destroyable->Destroying()) {
+        // A piece gone at once leaves its slot in the same pass when nothing waits for its clip.
+        if (fast) own = StartedStep(std::move(own));
+        if (own) co_yield own;
+    }
 
     OnEndDestroying();
     BreakParent();

@@ -14,6 +14,7 @@
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
 #include "game/board/bake/ColorBake.h"
+#include "game/board/events/StartedStep.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/pieces/Chip.h"
@@ -335,7 +336,9 @@ Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot
         const auto activated = std::make_shared<bool>(false);
         std::function<void()> onActivated = [activated] { *activated = true; };
         Korvane::Enumerator activation = ActivateByPlayer(BombActivationType::Swap, onActivated, {a, b});
-        co_yield activation;
+        // Without a bomb to set off the activation ends at once, and the turn need not wait a pass for it.
+        if (WaitsForNothing()) activation = StartedStep(std::move(activation));
+        if (activation) co_yield activation;
         if (*activated) {
             success = true;
         } else {

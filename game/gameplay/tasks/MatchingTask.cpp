@@ -1,5 +1,6 @@
 #include "game/gameplay/tasks/MatchingTask.h"
 
+#include "game/board/events/StartedStep.h"
 #include "game/board/kinds/Ingredient.h"
 #include "game/board/matching/MatchingPool.h"
 #include "game/board/modifiers/IngredientTarget.h"
@@ -44,8 +45,17 @@ Korvane::Enumerator MatchingTask::Logic() {
     pool->Open();
     OpenPool closer(pool);
     const bool collected = CheckSinker();
+    // Once play has begun, a matching that ended at once is not waited for a pass when nothing waits:
+    // the pool's open pass then comes from the first wait, and one who saw the pool open in it keeps it
+    // open a pass more. Before the first move the level's script still sets the board up on its own
+    // clock, and the board it borrows must come back in the same pass as before.
+    bool endedAtOnce = false;
     if (!PuzzleRun::IsBonusTime) {
         Korvane::Enumerator matching = owner->Matching();
+        if (owner->WaitsForNothing() && owner->turns > 0) {
+            matching = StartedStep(std::move(matching));
+            endedAtOnce = !matching;
+        }
         if (matching) co_yield matching;
     }
     // A finished wait resumes the task a pass later; work that took a ticket in between (a mix
@@ -53,6 +63,8 @@ Korvane::Enumerator MatchingTask::Logic() {
     do {
         Korvane::Enumerator tickets = pool->Wait();
         co_yield tickets;
+        if (endedAtOnce && pool->IsEmpty() && pool->TakePromised()) co_yield nullptr;
+        endedAtOnce = false;
     } while (!pool->IsEmpty());
     const bool used = pool->IsDirty();
     if (used)

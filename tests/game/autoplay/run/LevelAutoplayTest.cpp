@@ -37,7 +37,7 @@ TEST_F(AutoplayFixture, AFixedGameGivesAFixedStateHash) {
                                      "7 5 7 6\n7 2 8 2\n3 6 3 7\n5 2 5 3\n4 4 5 4\n4 2 5 2\n3 4 3 5\n");
     const AutoplayResult result = PlayShipped("4", options);
     EXPECT_EQ(result.FinalLine(),
-              "level=4 result=stopped moves=15 score=1400 stars=2 frames=301 hash=0b1f5ea13e546ef3");
+              "level=4 result=stopped moves=15 score=1400 stars=2 frames=235 hash=0b1f5ea13e546ef3");
 }
 
 TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {

@@ -107,4 +107,40 @@ TEST_F(MatchingPoolTest, ClosingEmptiesThePoolAndLateTicketsChangeNothing) {
     pool->Dispose();
 }
 
+TEST_F(MatchingPoolTest, AWaiterThatSawThePoolOpenIsPromisedUntilItTakesItsTicket) {
+    // Each row: what happens between the waiter seeing the pool open and the question.
+    struct Case {
+        const char* name;
+        bool takesTicket;
+        bool reopens;
+        bool promised;
+    };
+    const Case cases[] = {
+        {"the waiter has not taken its ticket yet", false, false, true},
+        {"the waiter took its ticket", true, false, false},
+        {"the pool was closed and opened again", false, true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto pool = std::make_shared<MatchingPool>();
+        Korvane::Coroutines::CoroutineCore core;
+        core.Run([](std::shared_ptr<MatchingPool> held) -> Korvane::Enumerator {
+            Korvane::Enumerator open = held->WaitOpen();
+            co_yield open;
+        }(pool));
+        pool->Open();
+        EXPECT_FALSE(pool->TakePromised()) << "nobody has seen the pool open yet";
+        core.Update(Korvane::Coroutines::CoroutineCore::Loop::Update);
+        std::shared_ptr<MatchingPool::Ticket> ticket;
+        if (row.takesTicket) ticket = pool->Use();
+        if (row.reopens) {
+            pool->Dispose();
+            pool->Open();
+        }
+        EXPECT_EQ(pool->TakePromised(), row.promised);
+        EXPECT_FALSE(pool->TakePromised()) << "a promise is answered once, so a waiter stopped early holds nothing";
+        pool->Dispose();
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/game/board/SlotFixture.h"
 
 #include "framework/serialization/text/Reader.h"
+#include "game/board/events/PuzzleSimulation.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,42 @@ TEST_F(SlotContentTest, APieceBornInTheMatchIsSparedByItsHitsButNotByThePlayer) 
     chip->scoreReward = 7;
     EXPECT_EQ(chip->Hit(HitOf({At(0, 0)}, HitReason::Player)), 7);
     EXPECT_TRUE(chip->destroyed);
+}
+
+TEST_F(SlotContentTest, WithoutWaitsADestructionTakesOnlyTheDelaysPass) {
+    // The passes after the hit until the piece has left its slot.
+    struct Case {
+        const char* name;
+        bool fast;
+        float delay;
+        int passes;
+    };
+    const Case cases[] = {
+        {"general, no delay: the clip's pass, then the ending one", false, 0.0f, 2},
+        {"fast, no delay: gone inside the hit", true, 0.0f, 0},
+        {"fast, a delay: its one pass", true, 0.2f, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        told.clear();
+        if (row.fast) field->SetSimulation(std::make_shared<FastForwardSimulation>());
+        const auto slot = At(1, 1);
+        const auto block = Put<TestBlock>(slot, 1);
+        block->destroyingDelay = row.delay;
+        slot->Hit(HitOf({slot}, HitReason::Matching));
+        int passes = 0;
+        for (; passes < 20 && block->IsAlive(); ++passes) {
+            EXPECT_EQ(slot->GetCurrentContent(), block) << "the piece holds its slot until it is gone";
+            Frame();
+        }
+        EXPECT_EQ(passes, row.passes);
+        EXPECT_EQ(told, (std::vector<std::string>{"start destroying", "destroyed", "some destroyed"}));
+        EXPECT_EQ(slot->GetCurrentContent(), nullptr);
+        EXPECT_TRUE(pool->IsEmpty()) << "the ticket went back";
+        EXPECT_TRUE(pool->IsDirty());
+    }
 }
 
 TEST_F(SlotContentTest, NoEffectSkipsThePlainChipsDestroyingEffect) {

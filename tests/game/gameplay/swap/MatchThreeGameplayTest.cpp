@@ -1,5 +1,6 @@
 #include "tests/game/gameplay/SwapFixture.h"
 
+#include "game/board/events/PuzzleSimulation.h"
 #include "game/board/matching/MatchingPool.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,42 @@ TEST_F(MatchThreeGameplayTest, SwapFlaggedPowerUpCountsAsAMoveWithoutALine) {
     EXPECT_EQ(ContentAt(0, 0), green) << "the exchanged chips stay exchanged";
     EXPECT_TRUE(bomb->destroyed) << "the power-up was set off by the swap";
     EXPECT_TRUE(solutions.empty());
+}
+
+TEST_F(MatchThreeGameplayTest, TheFastSimulationCountsAMoveInThePassOfItsSwapUnlessAPowerUpGoesOff) {
+    struct Case {
+        const char* name;
+        bool fast;
+        std::vector<std::string> picture;
+        int2 a, b;
+        int turnsAtOnce;
+        bool swappingAtOnce;
+        int turnsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"general, a line", false, {"GBGB", "BGYY", "RRGR", "GBRY"}, int2(2, 0), int2(2, 1), 0, true, 1},
+        {"fast, a line", true, {"GBGB", "BGYY", "RRGR", "GBRY"}, int2(2, 0), int2(2, 1), 1, false, 1},
+        {"fast, no line", true, {"RGBR", "GBRG", "BRRB"}, int2(0, 0), int2(1, 0), 0, false, 0},
+        {"fast, a power-up the swap sets off", true, {"GRB", "SGB"}, int2(0, 0), int2(1, 0), 0, true, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        if (row.fast) field->SetSimulation(std::make_shared<FastForwardSimulation>());
+        Play(row.picture);
+        StartAndSettle();
+        ASSERT_TRUE(mode->IsWaitingForPlayerTurn());
+        const auto before = Picture();
+        mode->SwapByPlayer(At(row.a.X(), row.a.Y()), At(row.b.X(), row.b.Y()));
+        EXPECT_EQ(mode->turns, row.turnsAtOnce);
+        EXPECT_EQ(mode->swapping, row.swappingAtOnce) << "a fast swap without a power-up is over in its first pass";
+        WhileSwapping();
+        EXPECT_EQ(mode->turns, row.turnsAfter);
+        if (row.turnsAfter == 0) {
+            EXPECT_EQ(Picture(), before) << "a swap without a line goes back";
+        }
+    }
 }
 
 TEST_F(MatchThreeGameplayTest, DoubleTapPowerUpIsNotSetOffBySwap) {

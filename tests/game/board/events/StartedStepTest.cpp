@@ -1,4 +1,4 @@
-#include "game/gameplay/pipeline/StartedStep.h"
+#include "game/board/events/StartedStep.h"
 
 #include "framework/core/routines/CoroutineCore.h"
 
