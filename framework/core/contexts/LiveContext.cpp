@@ -169,17 +169,18 @@ void LiveContext::Destroy() {
         return !context || context.get() == this;
     });
     const std::vector<Item> held = all;
-    for (const Item& item : held) {
-        if (!item) continue;
-        try {
-            item->Kill();
-        } catch (...) {
-            // One item's kill hook must not keep the rest of the context alive.
-            LogException(std::current_exception());
-        }
-    }
+    KillEach(held);
     arguments.clear();
     ForgetLookups();
+}
+
+void LiveContext::KillLogged(ILiveContexted& item) {
+    try {
+        item.Kill();
+    } catch (...) {
+        // One item's kill hook must not keep the rest of its company alive.
+        LogException(std::current_exception());
+    }
 }
 
 } // namespace Korvane::ContentManager

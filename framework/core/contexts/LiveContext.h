@@ -119,6 +119,12 @@ public:
     bool Contains(const Item& item) const;
     /// Kills the items held at the call, in insertion order, then clears the arguments.
     void Destroy();
+    /// Kills every item of the list in order, passing over empty places; an item whose kill hook throws
+    /// is logged and the rest still die.
+    template <class Range> static void KillEach(const Range& items) {
+        for (const auto& item : items)
+            if (item) KillLogged(*item);
+    }
 
     /// The first matching item in insertion order, or none.
     template <class T> std::shared_ptr<T> Get(const Condition<T>& condition = {}, const Item& original = {}) const {
@@ -263,6 +269,7 @@ private:
     };
 
     static void Track(const std::shared_ptr<LiveContext>& context);
+    static void KillLogged(ILiveContexted& item);
     const Argument* FindArgument(std::type_index target, bool inherits) const;
     void ForgetLookups() { lookups.clear(); }
     static bool IsRegisteredBase(std::type_index key, std::type_index target);

@@ -105,8 +105,18 @@ void WatchBoards(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast
 
 std::shared_ptr<Field> OpenLevel::Board() const {
     if (!space || space->IsDestroyed()) return nullptr;
-    const auto field = space->context()->Get<KMatchThree::Field>();
-    return field && field->IsAlive() ? field : nullptr;
+    const auto& context = space->context();
+    // A board found before is still the first of its space while it lives there: boards that came since
+    // stand after it, and the ones before it have gone.
+    if (auto kept = foundBoard.lock();
+        kept && foundIn.lock() == context && kept->IsAlive() &&
+        context->Contains(std::static_pointer_cast<Korvane::ContentManager::ILiveContexted>(kept)))
+        return kept;
+    const auto field = context->Get<KMatchThree::Field>();
+    if (!field || !field->IsAlive()) return nullptr;
+    foundBoard = field;
+    foundIn = context;
+    return field;
 }
 
 std::shared_ptr<Korvane::Controls::TouchControl> OpenLevel::Control() const {

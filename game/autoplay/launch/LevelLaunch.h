@@ -38,6 +38,11 @@ struct OpenLevel {
     std::shared_ptr<KMatchThree::Field> Board() const;
     /// The play mode of the board; none before the board exists.
     std::shared_ptr<Core::LevelGameplay> Gameplay() const;
+
+    // The board last found, with the context it was found in: the bot asks every frame, and a walk of the
+    // space's items each time cost more than the answer.
+    mutable std::weak_ptr<KMatchThree::Field> foundBoard = {};
+    mutable std::weak_ptr<Korvane::ContentManager::LiveContext> foundIn = {};
 };
 
 /// Opens a level run through the level space's own start (its camera, camera operator, score pipeline,

@@ -400,15 +400,7 @@ void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& tar
         leaving.reserve(slots->all.size());
         for (const auto& entry : slots->all) leaving.push_back(entry.second);
         for (const auto& slot : leaving)
-            if (slot)
-                for (const auto& piece : slot->GetAllContent()) {
-                    try {
-                        piece->Kill();
-                    } catch (const std::exception&) {
-                        // One piece's kill hook must not keep the rest of the board alive.
-                        Engine::Debug::LogException(std::current_exception());
-                    }
-                }
+            if (slot) Korvane::ContentManager::LiveContext::KillEach(slot->GetAllContent());
     }
     fieldContext->Destroy();
     coroutine->Clear();

@@ -6,6 +6,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "framework/core/diagnostics/Log.h"
 #include "game/board/powerups/ExplosionParameters.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,15 @@ public:
     void OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) override {
         SlotModifier::OnAddToSpace(target);
         if (clock) clock->AdvanceSeconds(0.010);
+    }
+};
+
+// A jelly that fails as it dies.
+class FailingJelly final : public SlotModifier {
+protected:
+    void OnKill() override {
+        SlotModifier::OnKill();
+        throw std::runtime_error("jelly kill failed");
     }
 };
 
@@ -88,6 +98,35 @@ TEST_F(FieldBuildTest, TheSameSeedGivesTheSameBoardAndTheSameGenerators) {
     const auto first = build(4242);
     EXPECT_EQ(build(4242), first);
     EXPECT_NE(build(4243).first, first.first);
+}
+
+// A board that leaves kills every piece and slot, even past a piece that fails as it dies; the failure is logged.
+TEST_F(FieldBuildTest, ALeavingBoardKillsEverythingPastAFailingPiece) {
+    Korvane::TypeRegistry::Instance().Register<FailingJelly, SlotModifier>("Test.FailingJelly");
+    auto prototypes = FieldPrototypes();
+    prototypes.push_back(Prototype<FailingJelly>("Failing"));
+    WriteCatalogue(prototypes);
+    auto design = Grid(3, 3, 4242);
+    design->slots[1]->AddContent(LevelContent::GetItem<SlotContent>("Failing"));
+    Build(design);
+    std::vector<std::shared_ptr<SlotContent>> pieces;
+    std::vector<std::shared_ptr<KMatchThree::Core::Slot>> slots;
+    for (const auto& [at, slot] : field->slots->all) {
+        slots.push_back(slot);
+        for (const auto& piece : slot->GetAllContent()) pieces.push_back(piece);
+    }
+    ASSERT_EQ(pieces.size(), 10u) << "a chip in every slot and the failing jelly";
+    Korvane::KDebug::Log::Reset();
+    Korvane::KDebug::Log::AddLogger(std::make_shared<Korvane::KDebug::EngineLogWriter>());
+    Engine::Debug::SetEchoToStandardError(false);
+    const Engine::LogCapture log;
+    space->RemoveItem(field);
+    Engine::Debug::SetEchoToStandardError(true);
+    Korvane::KDebug::Log::Reset();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "jelly kill failed"));
+    for (const auto& piece : pieces) EXPECT_TRUE(piece->isKilled());
+    for (const auto& slot : slots) EXPECT_TRUE(slot->isKilled());
+    EXPECT_TRUE(field->fieldContext->GetAll<LevelContent>().empty());
 }
 
 TEST_F(FieldBuildTest, ASeedOfZeroIsDrawnAndWrittenIntoTheFieldsDesign) {
