@@ -22,6 +22,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
+    if (depth != value.z) MarkMoved();
     depth = value.z;
     Change(anchoredPositionValue, Vector2{value.x, value.y} - AnchorReference());
 }
@@ -84,6 +85,7 @@ void RectTransform::SetFields(const FieldValues& fields) {
     anchoredPositionValue = fields.Vector2Value("anchoredPosition", anchoredPositionValue);
     if (fields.Find("offsetMin")) SetOffsetMin(fields.Vector2Value("offsetMin"));
     if (fields.Find("offsetMax")) SetOffsetMax(fields.Vector2Value("offsetMax"));
+    MarkMoved();
 }
 
 } // namespace Engine

@@ -64,6 +64,7 @@ private:
         if (field == value) return;
         field = value;
         ++changes;
+        MarkMoved();
     }
     static inline std::uint64_t changes = 0;
 

@@ -40,13 +40,14 @@ void Transform::SetParent(const std::shared_ptr<Transform>& newParent, bool worl
     std::erase(Siblings(), self);
     parentTransform = newParent;
     Siblings().push_back(self);
+    MarkMoved();
     OnParentChanged();
 
     if (worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-        localScaleValue = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                           SafeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
         SetPosition(worldPosition);
     }
     const bool nowActive = self->activeInHierarchy();
@@ -131,7 +132,16 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion value) {
     const auto parent = parentTransform.lock();
-    localRotationValue = parent ? Quaternion::Inverse(parent->rotation()) * value : value;
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * value : value);
+}
+
+Transform::PlacementMark Transform::Placement() const {
+    PlacementMark mark{moved, 1};
+    for (auto ancestor = parentTransform.lock(); ancestor; ancestor = ancestor->parentTransform.lock()) {
+        mark.latest = std::max(mark.latest, ancestor->moved);
+        ++mark.depth;
+    }
+    return mark;
 }
 
 Vector3 Transform::lossyScale() const {

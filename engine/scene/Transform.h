@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,19 +48,28 @@ public:
     /// Position relative to the parent.
     virtual Vector3 localPosition() const { return localPositionValue; }
     /// Sets the position relative to the parent.
-    virtual void SetLocalPosition(Vector3 value) { localPositionValue = value; }
+    virtual void SetLocalPosition(Vector3 value) {
+        localPositionValue = value;
+        MarkMoved();
+    }
     /// Rotation relative to the parent.
     Quaternion localRotation() const { return localRotationValue; }
     /// Sets the rotation relative to the parent.
-    void SetLocalRotation(Quaternion value) { localRotationValue = value; }
+    void SetLocalRotation(Quaternion value) {
+        localRotationValue = value;
+        MarkMoved();
+    }
     /// Local rotation as Euler degrees.
     Vector3 localEulerAngles() const { return localRotationValue.eulerAngles(); }
     /// Sets the local rotation from Euler degrees.
-    void SetLocalEulerAngles(Vector3 degrees) { localRotationValue = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     /// Scale relative to the parent.
     Vector3 localScale() const { return localScaleValue; }
     /// Sets the scale relative to the parent.
-    void SetLocalScale(Vector3 value) { localScaleValue = value; }
+    void SetLocalScale(Vector3 value) {
+        localScaleValue = value;
+        MarkMoved();
+    }
 
     /// World position.
     Vector3 position() const;
@@ -91,12 +101,26 @@ public:
     /// Moves by a world offset.
     void Translate(Vector3 offset) { SetPosition(position() + offset); }
 
+    /// Where a transform's world placement stands: equal marks of one transform mean no transform of its
+    /// chain moved, resized or changed parent in between, so its world matrix and corners are as they were.
+    struct PlacementMark {
+        /// The latest move of the chain (moves are numbered across all transforms).
+        std::uint64_t latest = 0;
+        /// The chain's length, which drops when an ancestor goes away without a move.
+        std::uint32_t depth = 0;
+        friend bool operator==(const PlacementMark&, const PlacementMark&) = default;
+    };
+    /// The mark of this transform's world placement now.
+    PlacementMark Placement() const;
+
     /// Reads "position", "rotation" (Euler degrees) and "scale" vectors.
     void SetFields(const FieldValues& fields) override;
 
 protected:
     /// Called after the parent changed (rectangle transforms recompute from the new parent).
     virtual void OnParentChanged() {}
+    /// Every write of a field that places the transform (or its children) calls this.
+    void MarkMoved() { moved = ++moves; }
 
 private:
     friend class GameObject;
@@ -108,6 +132,9 @@ private:
     Vector3 localPositionValue;
     Quaternion localRotationValue;
     Vector3 localScaleValue = Vector3::one();
+    // A fresh transform counts as a move, so one that replaces another never repeats the old one's mark.
+    static inline std::uint64_t moves = 0;
+    std::uint64_t moved = ++moves;
 };
 
 } // namespace Engine

@@ -109,7 +109,8 @@ void CoroutineCore::Routine::Update() {
             isComplete = true;
         } else {
             const Enumerator& stepped = retiredLogic ? retiredLogic : logic;
-            Examine(stepped.Current());
+            // Most steps yield a plain pass, which starts nothing.
+            if (const YieldValue& yielded = stepped.Current(); yielded.index() != 0) Examine(yielded);
             if (!isComplete) parked = stepped.TakePark();
         }
         retiredLogic = Enumerator();

@@ -28,6 +28,16 @@ void UIAreaRect::RaiseChanged() {
 }
 
 void UIAreaRect::Update() {
+    const auto object = gameObject();
+    const std::shared_ptr<Engine::Transform> transform = object ? object->transform() : nullptr;
+    if (transform) {
+        const Engine::Transform::PlacementMark placement = transform->Placement();
+        if (transform.get() == lastTransform && placement == lastPlacement) return;
+        lastTransform = transform.get();
+        lastPlacement = placement;
+    } else {
+        lastTransform = nullptr;
+    }
     const auto current = WorldRect();
     if (current == lastRect) return;
     const bool first = !lastRect;
@@ -62,6 +72,8 @@ void UIAreaRect::OnEnable() {
     }
     if (rect) recordedSize = {rect->rect().width, rect->rect().height};
     lastRect = WorldRect();
+    lastTransform = rect.get();
+    if (rect) lastPlacement = rect->Placement();
 }
 
 } // namespace KMatchThree::Core

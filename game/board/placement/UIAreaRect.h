@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Transform.h"
 #include "framework/core/behaviours/UIBehaviour.h"
 #include "framework/core/events/Event.h"
 #include "framework/core/values/FloatRange.h"
@@ -58,6 +59,9 @@ private:
     Engine::Vector2 recordedSize;
     Engine::Vector2 recordedScreenSize;
     std::optional<Engine::Rect> lastRect;
+    // The placement lastRect was read at, so a frame in which nothing above the area moved reads nothing.
+    Engine::Transform::PlacementMark lastPlacement;
+    const Engine::Transform* lastTransform = nullptr;
 };
 
 } // namespace KMatchThree::Core

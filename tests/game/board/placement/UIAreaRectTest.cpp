@@ -71,4 +71,25 @@ TEST_F(UIAreaRectTest, EnablingRecordsTheParametersAndResizingOnlyRaisesTheChang
     EXPECT_EQ(area.area->size(), Engine::Vector2(400, 600)) << "enabled again, it records again";
 }
 
+TEST_F(UIAreaRectTest, AMoveAboveTheAreaRaisesTheChangeOnceAndAStillFrameRaisesNothing) {
+    Area area(true);
+    const auto holder = Engine::GameObject::CreateWithRectTransform("Holder");
+    area.canvas->transform()->SetParent(holder->transform(), false);
+    area.area->Update();
+    const int settled = area.changes;
+    area.area->Update();
+    EXPECT_EQ(area.changes, settled) << "nothing moved";
+
+    holder->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    area.area->Update();
+    area.area->Update();
+    EXPECT_EQ(area.changes, settled + 1) << "a grandparent's scale moves the area's corners";
+    Area::Rect(area.canvas)->SetPivot({0, 0});
+    area.area->Update();
+    EXPECT_EQ(area.changes, settled + 2) << "the parent's pivot moves the anchored area";
+    holder->transform()->SetLocalPosition({0, 0, 0});
+    area.area->Update();
+    EXPECT_EQ(area.changes, settled + 2) << "a write of the same place leaves the rectangle where it was";
+}
+
 } // namespace
