@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,12 +49,29 @@ void Call(const std::shared_ptr<PlayerLoop::Callback>& callback) {
     }
 }
 
-void RunSystems(PlayerLoopPhase phase) {
-    // By index, so a system may add another one while it runs.
-    const std::vector<Entry>& systems = Systems()[Index(phase)];
-    for (std::size_t index = 0; index < systems.size(); ++index) {
-        const auto callback = systems[index].callback;
+PhaseLists& Callbacks() { return State().entries; }
+
+// Calls a phase's entries in token order, those below `before` only. No copy of the list is made: each call
+// may add or remove entries, and a Reset inside one replaces the lists, so the list is read again after
+// every call and the walk goes on after the called token, wherever removals moved it.
+void Walk(PhaseLists& (*lists)(), PlayerLoopPhase phase, PlayerLoop::Token before) {
+    std::size_t index = 0;
+    while (true) {
+        const std::vector<Entry>& entries = lists()[Index(phase)];
+        if (index >= entries.size() || entries[index].token >= before) break;
+        const PlayerLoop::Token token = entries[index].token;
+        // A share of its own: the callback may remove itself, or add others and move the list.
+        const auto callback = entries[index].callback;
         Call(callback);
+        const std::vector<Entry>& after = lists()[Index(phase)];
+        if (index < after.size() && after[index].token == token) {
+            ++index;
+            continue;
+        }
+        const auto next =
+            std::upper_bound(after.begin(), after.end(), token,
+                             [](PlayerLoop::Token called, const Entry& other) { return called < other.token; });
+        index = static_cast<std::size_t>(next - after.begin());
     }
 }
 
@@ -83,30 +101,11 @@ void PlayerLoop::Remove(Token token) {
 }
 
 void PlayerLoop::RunPhase(PlayerLoopPhase phase) {
-    RunSystems(phase);
-    // A phase's entries are in token order, so the callbacks present when the phase began are those below
-    // this token: one added meanwhile waits for the next frame, one removed is gone from the list at once.
-    // No copy of the list is made: after each call the walk goes on after the called token, wherever
-    // removals moved it.
-    const Token addedFrom = State().nextToken;
-    std::size_t index = 0;
-    while (true) {
-        // Read again after every call: a Reset inside one replaces the lists.
-        const std::vector<Entry>& entries = State().entries[Index(phase)];
-        if (index >= entries.size() || entries[index].token >= addedFrom) break;
-        const Token token = entries[index].token;
-        // A share of its own: the callback may remove itself, or add others and move the list.
-        const auto callback = entries[index].callback;
-        Call(callback);
-        const std::vector<Entry>& after = State().entries[Index(phase)];
-        if (index < after.size() && after[index].token == token) {
-            ++index;
-            continue;
-        }
-        const auto next = std::upper_bound(after.begin(), after.end(), token,
-                                           [](Token called, const Entry& other) { return called < other.token; });
-        index = static_cast<std::size_t>(next - after.begin());
-    }
+    // A system added while the systems run takes its turn in this phase already (an engine part starts
+    // its system on first use, which may be inside another system); a callback added meanwhile waits for
+    // the next frame, and one removed is never run.
+    Walk(Systems, phase, std::numeric_limits<Token>::max());
+    Walk(Callbacks, phase, State().nextToken);
 }
 
 void PlayerLoop::RunFrame(float unscaledDelta) {

@@ -103,6 +103,36 @@ TEST_F(PlayerLoopTest, ACallbackThatRemovesOrAddsCallbacksChangesItsOwnPhaseOnly
     }
 }
 
+// Systems run before their phase's callbacks. A system that removes itself and an earlier one leaves the
+// later ones their turn, and one a system adds runs in the same phase (an engine part adds its system on
+// first use, which may be inside another system).
+TEST_F(PlayerLoopTest, ASystemThatRemovesOrAddsSystemsLeavesTheOthersTheirTurnInThatPhase) {
+    using Engine::PlayerLoop;
+    using Engine::PlayerLoopPhase;
+    std::vector<std::string> seen;
+    std::vector<PlayerLoop::Token> tokens;
+    bool changed = false;
+    PlayerLoop::Add(PlayerLoopPhase::Update, [&] { seen.push_back("callback"); });
+    tokens.push_back(PlayerLoop::AddSystem(PlayerLoopPhase::Update, [&] { seen.push_back("a"); }));
+    tokens.push_back(PlayerLoop::AddSystem(PlayerLoopPhase::Update, [&] {
+        seen.push_back("b");
+        if (changed) return;
+        changed = true;
+        PlayerLoop::Remove(tokens[0]);
+        PlayerLoop::Remove(tokens[1]);
+        tokens.push_back(PlayerLoop::AddSystem(PlayerLoopPhase::Update, [&] { seen.push_back("added"); }));
+    }));
+    tokens.push_back(PlayerLoop::AddSystem(PlayerLoopPhase::Update, [&] { seen.push_back("c"); }));
+    PlayerLoop::RunFrame(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "added", "callback"}));
+    seen.clear();
+    PlayerLoop::RunFrame(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"c", "added", "callback"}));
+    // A reset clears callbacks only: the systems leave by their tokens, so later tests do not meet them.
+    const std::vector<PlayerLoop::Token> added = tokens;
+    for (const PlayerLoop::Token token : added) PlayerLoop::Remove(token);
+}
+
 TEST_F(PlayerLoopTest, AResetInsideAPhaseEndsItsRemainingCallbacks) {
     std::vector<std::string> seen;
     using Engine::PlayerLoop;
