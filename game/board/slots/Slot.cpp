@@ -178,18 +178,9 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
             if (other->slotModule) other->slotModule->Remove(self);
         content[stackAt].second.clear();
     }
-    if (piece->slotModule) {
-        // Every fall step of a chip moves it here from its one slot: no list of one is made for that.
-        if (const auto* single = Korvane::KindCast<const SingleSlotModule>(piece->slotModule.get())) {
-            if (const Slot* held = single->CenterSlot(); held && held->IsAlive())
-                std::const_pointer_cast<Slot>(std::static_pointer_cast<const Slot>(held->shared_from_this()))
-                    ->RemoveContent(piece);
-        } else {
-            const auto held = piece->slotModule->Slots();
-            for (const auto& slot : held)
-                if (slot) slot->RemoveContent(piece);
-        }
-    }
+    // The piece leaves the slots it held first; a piece of one slot (every fall step of a chip) leaves it
+    // without a list of them.
+    piece->BreakParent();
     content[stackAt].second.push_back(piece);
     if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
     FlagsForAdd(*piece);
