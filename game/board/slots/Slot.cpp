@@ -224,8 +224,10 @@ std::vector<std::shared_ptr<SlotContent>> Slot::GetAllContent() const {
 }
 
 ItemColorInfo Slot::GetCurrentColor() const {
-    for (const auto& piece : GetAllContent())
-        if (Is<IColored>(*piece)) return piece->colorInfo;
+    // Matching and hits ask this of many slots: the stacks are walked in place rather than copied.
+    for (const auto& stack : content)
+        for (const auto& piece : stack.second)
+            if (Is<IColored>(*piece)) return piece->colorInfo;
     return ItemColorInfo::None;
 }
 
