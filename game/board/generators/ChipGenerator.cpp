@@ -43,7 +43,11 @@ bool ChipGenerator::IsEmpty() const {
     // Every step asks each generator; a generator of one slot asks that slot without a list of them.
     if (const auto* single = Korvane::KindCast<const SingleSlotModule>(slotModule.get())) {
         const Slot* own = single->CenterSlot();
-        return !own || !own->IsAlive() || (!own->HasContent<Chip>(true) && !own->HasContent<Block>(true));
+        if (!own || !own->IsAlive()) return true;
+        // Under a Top block the slot counts as empty. Its chip stack holds chips only, and its flag
+        // follows that stack, so the flag answers for the stack's walk.
+        if (own->IsBlckedTop()) return true;
+        return !own->HasBaseContent<Chip>() && !own->HasContent<Block>(true);
     }
     return !slotModule->HasContent<Chip>(true) && !slotModule->HasContent<Block>(true);
 }
