@@ -74,7 +74,8 @@ bool ClosesLine(const Cells& cells, const std::vector<ItemColorInfo>& colors, in
 
 std::optional<std::size_t> ColorBake::Neighbours::Place(Side side) {
     const auto flags = static_cast<std::uint32_t>(side);
-    if (!std::has_single_bit(flags)) return std::nullopt;
+    // A bit test rather than a population count, which the target's plain instruction set makes a call.
+    if (flags == 0 || (flags & (flags - 1)) != 0) return std::nullopt;
     const auto place = static_cast<std::size_t>(std::countr_zero(flags));
     return place < std::tuple_size_v<decltype(bySide)> ? std::optional<std::size_t>(place) : std::nullopt;
 }
@@ -107,6 +108,7 @@ std::int32_t ColorBake::Draw(const Colors& colors) {
 
 ColorBake::Colors ColorBake::Unmatched(const Colors& candidates, const Neighbours& neighbours) {
     Colors kept;
+    kept.reserve(candidates.size());
     for (const std::int32_t color : candidates)
         if (std::none_of(Sides::straight.begin(), Sides::straight.end(),
                          [&](Side side) { return Matches(neighbours, side, color); }))
@@ -193,7 +195,9 @@ MatchThreeColorBake::ColorGeneration(const Colors& candidates, const Neighbours&
     case GenerationType::EvenSlots:
     case GenerationType::OddSlots: {
         // A colour that both neighbours of a line through the cell match would close a line of three.
-        Colors remaining;
+        // Every cell of every level start picks once or twice: the colours left are kept in a list
+        // that lives beside the bake, not made anew for each pick.
+        remaining.clear();
         for (const std::int32_t color : candidates) {
             const bool closesLine = std::any_of(Sides::straight.begin(), Sides::straight.end(), [&](Side side) {
                 return Matches(neighbours, side, color) && Matches(neighbours, Sides::Mirror(side), color);

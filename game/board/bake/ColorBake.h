@@ -68,6 +68,9 @@ public:
     std::optional<Colors> ColorGeneration(const Colors& candidates, const Neighbours& neighbours,
                                           GenerationType kind) override;
 
+private:
+    Colors remaining;
+
 protected:
     /// The possible colours that close no line of three through the cell; all of them when each does.
     Colors FallbackColors(const Colors& possible, const std::function<bool(std::int32_t)>& closesLine) override;
