@@ -42,6 +42,8 @@ void Slots::BakeNear() {
         auto& near = slot->nearSlot;
         if (!BakedLayout(near)) {
             near.clear();
+            // A slot's first bake lays out all nine entries at once, not in steps of a growing list.
+            near.reserve(Sides::all.size() + 1);
             for (const Side side : Sides::all) near.emplace_back(side, all.Find(coordinate + side));
             near.emplace_back(Side::Null, std::weak_ptr<Slot>());
             continue;
