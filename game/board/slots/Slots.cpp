@@ -2,12 +2,16 @@
 
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/BoundDetector.h"
 #include "framework/core/values/Side.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/ISlotsBody.h"
 #include "game/board/slots/Slot.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace KMatchThree::Core {
 
@@ -22,6 +26,22 @@ bool BakedLayout(const std::vector<Slot::SideSlot>& near) {
     for (std::size_t index = 0; index < Sides::all.size(); ++index)
         if (near[index].first != Sides::all[index]) return false;
     return true;
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(Engine::Vector2 a, Engine::Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+
+bool SameBits(const Engine::Rect& a, const Engine::Rect& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+}
+
+// Whether a piece of the slot reshapes its rectangle, as GetRect asks of every piece.
+bool HasRectModifier(const Slot& slot) {
+    for (const auto& stack : slot.content)
+        for (const auto& piece : stack.second)
+            if (Korvane::KindCast<const ISlotRectModifier>(piece.get())) return true;
+    return false;
 }
 
 } // namespace
@@ -120,11 +140,33 @@ void Slots::RunOnSpace(Korvane::Enumerator routine) {
 void Slots::CalculateRect() {
     if (all.empty()) {
         edge = {0, 0, 3.5f, 3.5f};
+        rectReadings.clear();
+        readAll = 0;
         return;
     }
+    // Every gravity pass bakes, and a rectangle seldom changes: a slot of plain rectangle is read
+    // again only when its pieces or its position moved, and the bounds are made again only when a
+    // rectangle differs from the one they were made of. The comparisons are of the bits, so a bound
+    // kept is the very one the same rectangles would give.
+    bool changed = readAll != all.Generation() || rectReadings.size() != all.size() || !SameBits(edge, readEdge);
+    if (changed) rectReadings.assign(all.size(), RectReading{});
+    std::size_t index = 0;
+    for (const auto& [coordinate, slot] : all) {
+        RectReading& reading = rectReadings[index++];
+        const Engine::Vector2 centre = slot->position();
+        if (!changed && reading.plain && reading.pieceChanges == slot->PieceChanges() &&
+            SameBits(reading.centre, centre))
+            continue;
+        const Engine::Rect rect = slot->GetRect();
+        changed = changed || !SameBits(reading.rect, rect);
+        reading = {slot->PieceChanges(), centre, rect, !HasRectModifier(*slot)};
+    }
+    if (!changed) return;
     Korvane::Utilities::BoundDetector2D bounds;
-    for (const auto& [coordinate, slot] : all) bounds.Set(slot->GetRect());
+    for (const auto& reading : rectReadings) bounds.Set(reading.rect);
     edge = bounds.GetBound();
+    readAll = all.Generation();
+    readEdge = edge;
 }
 
 void Slots::Select(const std::shared_ptr<Slot>& slot) {

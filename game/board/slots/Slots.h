@@ -81,6 +81,19 @@ private:
     std::uint64_t bakedAll = 0;
     std::uint64_t bakedHidden = 0;
     std::uint64_t bakedNearEdits = 0;
+
+    // What a slot's rectangle was last read from, in the map's order. A slot whose pieces change
+    // no rectangle follows from its position alone: while its pieces and position stay, so does it.
+    struct RectReading {
+        std::uint64_t pieceChanges = 0;
+        Engine::Vector2 centre;
+        Engine::Rect rect;
+        bool plain = false;
+    };
+    std::vector<RectReading> rectReadings;
+    // The generation of the map the readings follow (none before the first), and the bounds they gave.
+    std::uint64_t readAll = 0;
+    Engine::Rect readEdge;
 };
 
 } // namespace KMatchThree::Core
