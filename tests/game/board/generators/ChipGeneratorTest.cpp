@@ -137,6 +137,26 @@ TEST_F(ChipGeneratorTest, ATopBlockLeavesTheGeneratorEmptyAnyOtherBlockFillsIt) 
     }
 }
 
+TEST_F(ChipGeneratorTest, TheGeneratorSlotIsEmptyExactlyWhileItsChipStackIs) {
+    // Every way a chip leaves or replaces another: the generator must see the slot as the stack holds it.
+    Board(2, 1);
+    const auto generator = PlaceDefault(At(0, 0));
+    const auto first = Put<SlotTest::TestChip>(At(0, 0));
+    EXPECT_FALSE(generator->IsEmpty());
+    At(1, 0)->AddContent(first);
+    EXPECT_TRUE(generator->IsEmpty()) << "a chip that moves on leaves the slot";
+    At(0, 0)->AddContent(first);
+    const auto second = Put<SlotTest::TestChip>(At(0, 0));
+    EXPECT_FALSE(generator->IsEmpty()) << "a chip that takes another's place fills the slot";
+    At(1, 0)->AddContent(first);
+    EXPECT_FALSE(generator->IsEmpty()) << "the displaced chip moving on leaves the new one";
+    At(0, 0)->RemoveContent(second);
+    EXPECT_TRUE(generator->IsEmpty());
+    At(0, 0)->AddContent(second);
+    At(0, 0)->AddContent(second);
+    EXPECT_FALSE(generator->IsEmpty()) << "a chip added again to its own slot stays";
+}
+
 TEST_F(ChipGeneratorTest, TheGenerationEventNamesTheGeneratorAndTheNewChip) {
     Board(1, 1);
     const auto generator = PlaceDefault(At(0, 0));

@@ -30,6 +30,15 @@ private:
     }
 };
 
+/// A modifier that lowers its slot's bottom edge by a depth that can change while it lies there.
+class TestRectModifier final : public SlotModifier, public ISlotRectModifier {
+public:
+    Engine::Rect ModifySlotRect(Engine::Rect rect) const override {
+        return {rect.x, rect.y - depth, rect.width, rect.height + depth};
+    }
+    float depth = 1.0f;
+};
+
 class SlotsTest : public SlotFixture {
 protected:
     std::shared_ptr<LoggingBody> GiveBody() {
@@ -99,6 +108,44 @@ TEST_F(SlotsTest, BakeLinksNeighboursAndBounds) {
     EXPECT_FLOAT_EQ(registry->edge.x, 0.0f);
     EXPECT_FLOAT_EQ(registry->edge.width, 3 * Slot::Offset);
     EXPECT_FLOAT_EQ(registry->edge.height, 2 * Slot::Offset);
+}
+
+TEST_F(SlotsTest, EachBakeBoundsTheSlotsAsTheyAreNow) {
+    // The bounds of bakes in a row: each must see what changed since the one before.
+    Board(3, 2);
+    const auto corner = At(2, 1);
+    const Engine::Vector2 home = corner->position();
+    registry->Bake(false);
+    const Engine::Rect plain = registry->edge;
+    EXPECT_FLOAT_EQ(plain.width, 3 * Slot::Offset);
+
+    corner->position({home.x + Slot::Offset, home.y});
+    registry->Bake(false);
+    EXPECT_FLOAT_EQ(registry->edge.width, 4 * Slot::Offset) << "a slot moved";
+    corner->position(home);
+    registry->Bake(false);
+    EXPECT_EQ(registry->edge, plain) << "the slot moved back";
+
+    const auto modifier = Put<TestRectModifier>(At(0, 0));
+    registry->Bake(false);
+    EXPECT_FLOAT_EQ(registry->edge.y, plain.y - 1.0f) << "a piece that reshapes its slot arrived";
+    modifier->depth = 2.0f;
+    registry->Bake(false);
+    EXPECT_FLOAT_EQ(registry->edge.y, plain.y - 2.0f) << "the piece reshaped its slot again";
+    At(0, 0)->RemoveContent(modifier);
+    registry->Bake(false);
+    EXPECT_EQ(registry->edge, plain) << "the piece left";
+
+    registry->edge = {};
+    registry->Bake(false);
+    EXPECT_EQ(registry->edge, plain) << "bounds written from outside are made again";
+    registry->all.erase(registry->all.find(int2(2, 1)));
+    registry->Bake(false);
+    EXPECT_FLOAT_EQ(registry->edge.width, 3 * Slot::Offset);
+    EXPECT_FLOAT_EQ(registry->edge.height, 2 * Slot::Offset) << "a column still holds two rows";
+    registry->all.erase(registry->all.find(int2(2, 0)));
+    registry->Bake(false);
+    EXPECT_FLOAT_EQ(registry->edge.width, 2 * Slot::Offset) << "a column of slots left";
 }
 
 TEST_F(SlotsTest, AHiddenSlotIsNoNeighbourAndItsCoordinateIsEmpty) {
