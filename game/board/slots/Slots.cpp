@@ -154,9 +154,15 @@ void Slots::CalculateRect() {
     for (const auto& [coordinate, slot] : all) {
         RectReading& reading = rectReadings[index++];
         const Engine::Vector2 centre = slot->position();
-        if (!changed && reading.plain && reading.pieceChanges == slot->PieceChanges() &&
-            SameBits(reading.centre, centre))
-            continue;
+        if (!changed && reading.plain && SameBits(reading.centre, centre)) {
+            if (reading.pieceChanges == slot->PieceChanges()) continue;
+            // Chips come and go all the time; while none of the pieces reshapes the slot, the
+            // rectangle still follows from the position alone.
+            if (!HasRectModifier(*slot)) {
+                reading.pieceChanges = slot->PieceChanges();
+                continue;
+            }
+        }
         const Engine::Rect rect = slot->GetRect();
         changed = changed || !SameBits(reading.rect, rect);
         reading = {slot->PieceChanges(), centre, rect, !HasRectModifier(*slot)};
