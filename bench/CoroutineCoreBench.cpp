@@ -20,6 +20,18 @@ Enumerator WaitNested() {
     for (;;) co_yield Korvane::Coroutines::WaitRel(3600);
 }
 
+Korvane::Park::Turn StayIdle(void*) { return Korvane::Park::Turn::Idle; }
+
+Korvane::Park::Turn EndInPlace(void*) { return Korvane::Park::Turn::End; }
+
+// Its turn answers that a step would do nothing, so the body is never resumed again.
+Enumerator ParkedForever() {
+    for (;;) co_yield Korvane::Park{&StayIdle, nullptr};
+}
+
+// Parks in its first step; its next turn ends it without resuming the body, as a resting chip's fall does.
+Enumerator ParkThenEnd() { co_yield Korvane::Park{&EndInPlace, nullptr}; }
+
 void RunPasses(benchmark::State& state, Enumerator (*body)()) {
     CoroutineCore core;
     for (int index = 0; index < routineCount; ++index) core.Run(body());
@@ -59,9 +71,17 @@ void PassYieldingNothing(benchmark::State& state) { RunPasses(state, YieldNothin
 /// One pass over 10,000 routines each waiting on a nested wait.
 void PassWaitingOnNestedWaits(benchmark::State& state) { RunPasses(state, WaitNested); }
 
+/// One pass over 10,000 parked routines, each turn answered without resuming the body.
+void PassOverParkedRoutines(benchmark::State& state) { RunPasses(state, ParkedForever); }
+
+/// Per pass, 1,000 routines start, park in their first step and are ended by their next turn's answer.
+void StartParkEnd(benchmark::State& state) { RunLives(state, ParkThenEnd); }
+
 } // namespace
 
 BENCHMARK(PassYieldingNothing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PassWaitingOnNestedWaits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartStepEnd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartNestedStepEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PassOverParkedRoutines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartParkEnd)->Unit(benchmark::kMicrosecond);

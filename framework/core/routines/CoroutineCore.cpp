@@ -60,6 +60,7 @@ CoroutineCore::Routine::Routine(Enumerator logic, CoroutineOptions options, Loop
                       ? Enumerator(std::allocate_shared<FlattenedEnumerator>(RoutineAllocator<FlattenedEnumerator>(),
                                                                              std::move(logic)))
                       : std::move(logic);
+    if (this->logic) body = this->logic.Object()->AsCoroutineBody();
 }
 
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(Enumerator logic, CoroutineOptions options,
@@ -72,22 +73,41 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(Enumerato
 void CoroutineCore::Routine::Update() {
     // A routine that waits, directly or through others, for itself would recurse for ever.
     if (isComplete || stepping) return;
+    if (parked.turn && PassParkedTurn()) return;
+    Advance();
+}
+
+bool CoroutineCore::Routine::PassParkedTurn() {
+    // A parked logic keeps its place among the routines; its turn costs only the answer. An ended one
+    // keeps its logic until the core lets go of the routine, as a logic that returned does.
+    stepping = true;
+    Park::Turn turn;
+    try {
+        turn = parked.turn(parked.subject);
+    } catch (...) {
+        Engine::Debug::LogException(std::current_exception());
+        parked = {};
+        isComplete = true;
+        stepping = false;
+        return true;
+    }
+    if (turn == Park::Turn::Resume) {
+        // The step goes on in Advance, still marked as stepping.
+        parked = {};
+        return false;
+    }
+    if (turn == Park::Turn::End) {
+        parked = {};
+        isComplete = true;
+    }
+    stepping = false;
+    return true;
+}
+
+// Kept out of Update, so a parked routine's turn (most turns) does not pay for the full step's frame.
+[[gnu::noinline]] void CoroutineCore::Routine::Advance() {
     stepping = true;
     try {
-        if (parked.turn) {
-            // A parked logic keeps its place among the routines; its turn costs only the answer. An ended one
-            // keeps its logic until the core lets go of the routine, as a logic that returned does.
-            const Park::Turn turn = parked.turn(parked.subject);
-            if (turn != Park::Turn::Resume) {
-                if (turn == Park::Turn::End) {
-                    parked = {};
-                    isComplete = true;
-                }
-                stepping = false;
-                return;
-            }
-            parked = {};
-        }
         if (instruction) {
             // A Destroy inside the nested step leaves the nested routine in retiredInstruction until here.
             instructionStepping = true;
@@ -103,10 +123,15 @@ void CoroutineCore::Routine::Update() {
         // A step that clears its own core must not destroy the coroutine it is running in: Destroy then
         // leaves the logic in retiredLogic until the step has returned.
         logicStepping = true;
-        const bool more = logic.MoveNext();
+        const bool more = body ? body->MoveNext() : logic.MoveNext();
         logicStepping = false;
         if (!more) {
             isComplete = true;
+        } else if (body) {
+            // Still set, so no Destroy ran in the step: the body is the logic, read without the virtual calls.
+            if (const YieldValue& yielded = body->Current(); yielded.index() != 0) Examine(yielded);
+            // A Destroy in the nested first step marks the routine complete.
+            if (!isComplete) parked = body->TakePark();
         } else {
             const Enumerator& stepped = retiredLogic ? retiredLogic : logic;
             // Most steps yield a plain pass, which starts nothing.
@@ -171,6 +196,7 @@ void CoroutineCore::Routine::Destroy() {
         logic = Enumerator();
     else if (logic)
         retiredLogic = std::move(logic);
+    body = nullptr;
     source = nullptr;
     parked = {};
     if (!instructionStepping)
@@ -196,16 +222,16 @@ std::size_t CoroutineCore::Count() const {
     return count;
 }
 
-void CoroutineCore::Insert(const std::shared_ptr<Routine>& routine) {
+void CoroutineCore::Insert(std::shared_ptr<Routine> routine) {
     LoopRoutines& own = loops[static_cast<std::size_t>(routine->GetLoop())];
     if (routine->Order() == 0) {
-        own.plain.push_back(routine);
+        own.plain.push_back(std::move(routine));
         return;
     }
     const auto position = std::upper_bound(
         own.sorted.begin(), own.sorted.end(), routine->Order(),
         [](std::int32_t order, const std::shared_ptr<Routine>& other) { return order < other->Order(); });
-    own.sorted.insert(position, routine);
+    own.sorted.insert(position, std::move(routine));
 }
 
 void CoroutineCore::Drop(std::shared_ptr<Routine>& routine) {
@@ -321,10 +347,10 @@ void CoroutineCore::Update(Loop loop) {
     }
     // Swapped out first, so actions deferred by these actions wait for the next pass instead of being lost.
     std::swap(onUpdate, runningOnUpdate);
-    for (const Deferred& action : runningOnUpdate) {
+    for (Deferred& action : runningOnUpdate) {
         try {
             if (action.join)
-                Insert(action.join);
+                Insert(std::move(action.join));
             else
                 Remove(action.stop);
         } catch (...) {

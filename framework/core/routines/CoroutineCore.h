@@ -72,7 +72,7 @@ private:
         Enumerator stop;
     };
 
-    void Insert(const std::shared_ptr<Routine>& routine);
+    void Insert(std::shared_ptr<Routine> routine);
     void Remove(const Enumerator& logic);
     void Drop(std::shared_ptr<Routine>& routine);
     bool StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, bool negative);
@@ -124,9 +124,15 @@ public:
     Routine(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order);
 
 private:
+    // A parked routine's turn; false when the answer was Resume and the step goes on.
+    bool PassParkedTurn();
+    // The rest of the step: the nested routine, then the own logic.
+    void Advance();
     void Examine(const YieldValue& yielded);
 
     Enumerator logic;
+    // The logic when it is a coroutine body, stepped without the virtual calls; none once Destroy let go of it.
+    CoroutineEnumerator* body = nullptr;
     const IEnumerator* source;
     std::shared_ptr<Routine> instruction;
     // The logic's own test in place of its steps, until the test says a step would do something.

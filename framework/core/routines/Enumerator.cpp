@@ -20,19 +20,4 @@ CoroutineEnumerator::~CoroutineEnumerator() {
     if (handle) handle.destroy();
 }
 
-bool CoroutineEnumerator::MoveNext() {
-    // Resuming a running coroutine is undefined; a body that steps itself just sees "not ended".
-    if (running) return true;
-    if (!handle || handle.done()) return false;
-    running = true;
-    handle.resume();
-    running = false;
-    if (handle.promise().exception) std::rethrow_exception(std::exchange(handle.promise().exception, nullptr));
-    return !handle.done();
-}
-
-const YieldValue& CoroutineEnumerator::Current() const { return handle ? handle.promise().current : None(); }
-
-Park CoroutineEnumerator::TakePark() { return handle ? std::exchange(handle.promise().parked, Park{}) : Park{}; }
-
 } // namespace Korvane

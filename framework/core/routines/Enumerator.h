@@ -16,6 +16,7 @@ namespace Korvane {
 
 class IEnumerator;
 class Enumerator;
+class CoroutineEnumerator;
 
 /// What a step can yield: nothing (wait one pass), a nested enumerator, or an engine operation.
 using YieldValue = std::variant<std::nullptr_t, Enumerator, std::shared_ptr<Engine::AsyncOperation>>;
@@ -88,6 +89,8 @@ public:
     virtual Park TakePark() { return {}; }
     /// Does nothing: sequences here are not restartable.
     virtual void Reset() {}
+    /// The coroutine body behind this enumerator, or none for every other kind.
+    virtual CoroutineEnumerator* AsCoroutineBody() { return nullptr; }
 
     /// The "none" yield shared by every enumerator that yields nothing.
     static const YieldValue& None();
@@ -157,11 +160,30 @@ public:
     const YieldValue& Current() const override;
     /// The park the body's last yield asked for, once.
     Park TakePark() override;
+    /// Itself.
+    CoroutineEnumerator* AsCoroutineBody() override { return this; }
 
 private:
     Handle handle;
     bool running = false;
 };
+
+// Inline, so a routine that knows its logic is a coroutine body steps it without the virtual calls.
+inline bool CoroutineEnumerator::MoveNext() {
+    // Resuming a running coroutine is undefined; a body that steps itself just sees "not ended".
+    if (running) return true;
+    if (!handle || handle.done()) return false;
+    running = true;
+    handle.resume();
+    running = false;
+    if (handle.promise().exception) [[unlikely]]
+        std::rethrow_exception(std::exchange(handle.promise().exception, nullptr));
+    return !handle.done();
+}
+
+inline const YieldValue& CoroutineEnumerator::Current() const { return handle ? handle.promise().current : None(); }
+
+inline Park CoroutineEnumerator::TakePark() { return handle ? std::exchange(handle.promise().parked, Park{}) : Park{}; }
 
 inline bool Enumerator::MoveNext() { return object && object->MoveNext(); }
 

@@ -499,6 +499,57 @@ TEST_F(CoroutineCoreTest, AParkedRoutineAnsweredEndCompletesWithoutItsBodyAndLea
     EXPECT_EQ(gate->asked, 1);
 }
 
+TEST_F(CoroutineCoreTest, AParkedRoutineWhoseAnswerThrowsIsLoggedAndEndsWithoutCostingTheOthersTheirStep) {
+    struct Failing {
+        static Korvane::Park::Turn Ask(void*) { throw std::runtime_error("turn failed"); }
+    };
+    auto parking = [](Trace trace) -> Enumerator {
+        trace->push_back("parking");
+        co_yield Korvane::Park{&Failing::Ask, nullptr};
+        trace->push_back("parking never resumed");
+    };
+    const auto routine = core.Run(parking(trace));
+    core.Run(Recorder(trace, "after"));
+    trace->clear();
+
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"after"}));
+    EXPECT_TRUE(routine->IsComplete());
+    EXPECT_EQ(core.Count(), 1u) << "removed at the end of that pass";
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "turn failed"));
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"after", "after"})) << "the answer is not asked again";
+}
+
+// The answer steps the routine it answers for, as code reached from a turn may: that step must see the
+// routine as already stepping, or the turn would ask itself again without end.
+TEST_F(CoroutineCoreTest, AParkedTurnThatStepsItsOwnRoutineIsNotEnteredAgain) {
+    struct Reentering {
+        std::shared_ptr<CoroutineCore::Routine> routine;
+        int asked = 0;
+        static Korvane::Park::Turn Ask(void* subject) {
+            auto& self = *static_cast<Reentering*>(subject);
+            if (++self.asked > 3) return Korvane::Park::Turn::End;
+            self.routine->Update();
+            return Korvane::Park::Turn::Idle;
+        }
+    };
+    auto reentering = std::make_shared<Reentering>();
+    auto parking = [](Trace trace, std::shared_ptr<Reentering> subject) -> Enumerator {
+        for (;;) {
+            trace->push_back("parking");
+            co_yield Korvane::Park{&Reentering::Ask, subject.get()};
+        }
+    };
+    reentering->routine = core.Run(parking(trace, reentering));
+    Pass();
+    Pass();
+    EXPECT_EQ(reentering->asked, 2) << "one answer per pass";
+    EXPECT_EQ(*trace, (std::vector<std::string>{"parking"}));
+    reentering->routine.reset(); // the body's frame holds the subject that holds the routine
+    core.Clear();
+}
+
 TEST_F(CoroutineCoreTest, ABodyParkedInAnotherWayOrSteppedByHandSeesAPlainPass) {
     const auto gate = std::make_shared<ParkGate>();
     // As a nested routine, the park holds the parent with it.
