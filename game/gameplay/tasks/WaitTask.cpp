@@ -118,8 +118,13 @@ Korvane::Enumerator WaitTask::Logic() {
         owner->NextTask<LevelFailedTask>();
         co_return;
     }
-    Korvane::Enumerator external = RunExternalTasks();
-    co_yield external;
+    // With no external task the yield below is a pass spent on nothing, which the fast simulation skips
+    // once play has begun. Before the first move the level's script may still take the board on its own
+    // clock, and a player who is offered the board earlier only reaches for a board that goes away.
+    if (!owner->WaitsForNothing() || owner->turns == 0 || !owner->externalTasks.empty()) {
+        Korvane::Enumerator external = RunExternalTasks();
+        co_yield external;
+    }
     if (owner->GetNextTask()) co_return;
 
     if (!owner->IsThereAnyPotentialTurns()) {

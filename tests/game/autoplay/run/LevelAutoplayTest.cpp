@@ -30,14 +30,15 @@ AutoplayOptions Fast(std::int64_t seed) {
 // from 806 to 407 when its swaps stopped taking frames and its generators stopped waiting; the moves
 // were made again when generators kept their own streams, and the finger's one frame a stop took this
 // game from 397 frames to 375; the board shown in place and tasks that end at once handing on within
-// the frame took it to 301.)
+// the frame took it to 301; a wait with nothing to serve offering the board in the pass it starts took
+// it from 235 to 220.)
 TEST_F(AutoplayFixture, AFixedGameGivesAFixedStateHash) {
     AutoplayOptions options = Fast(7);
     options.replay = MovesFile::Read("6 0 6 1\n7 3 7 4\n6 2 7 2\n0 6 1 6\n7 5 8 5\n7 5 8 5\n7 2 8 2\n7 1 7 2\n"
                                      "7 5 7 6\n7 2 8 2\n3 6 3 7\n5 2 5 3\n4 4 5 4\n4 2 5 2\n3 4 3 5\n");
     const AutoplayResult result = PlayShipped("4", options);
     EXPECT_EQ(result.FinalLine(),
-              "level=4 result=stopped moves=15 score=1400 stars=2 frames=235 hash=0b1f5ea13e546ef3");
+              "level=4 result=stopped moves=15 score=1400 stars=2 frames=220 hash=0b1f5ea13e546ef3");
 }
 
 TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {

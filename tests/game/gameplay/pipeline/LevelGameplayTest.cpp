@@ -194,6 +194,54 @@ TEST_F(LevelGameplayTest, TheFastSimulationHandsATaskThatEndedAtOnceOnWithinTheF
     }
 }
 
+// Once play has begun, a fast wait with no external task to serve offers the board for the next move in
+// the pass it starts; before the first move, and in the general simulation, its empty pass stays. An
+// external task that waits is still served before the board is offered.
+TEST_F(LevelGameplayTest, AfterTheFirstMoveTheFastWaitOffersTheBoardInThePassItStarts) {
+    struct Case {
+        const char* name;
+        bool fast;
+        int turns;
+        bool external;
+        int waitStart;
+        int waitingFrom;
+    };
+    const std::vector<Case> cases = {
+        {"fast, after a move", true, 1, false, 1, 1},
+        {"fast, before the first move", true, 0, false, 1, 2},
+        {"general, after a move", false, 1, false, 8, 10},
+        {"fast, after a move, an external task waits", true, 1, true, 1, -1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        if (row.fast) field->SetSimulation(std::make_shared<FastForwardSimulation>());
+        PuzzleRun::enableReaction = true;
+        int frame = 0;
+        int waitStart = -1;
+        int waitingFrom = -1;
+        field->events->onStartTask.Add([&waitStart, &frame](const std::shared_ptr<LevelGameplayTask>& task) {
+            if (waitStart < 0 && task->ToString() == "WaitTask") waitStart = frame;
+        });
+        Enter();
+        gameplay->turns = row.turns;
+        const auto external = row.external ? gameplay->NewExternalTask() : nullptr;
+        gameplay->Start();
+        for (frame = 1; frame <= 12; ++frame) {
+            Frame();
+            if (waitingFrom < 0 && gameplay->IsWaitingForPlayerTurn()) waitingFrom = frame;
+        }
+        EXPECT_EQ(waitStart, row.waitStart);
+        EXPECT_EQ(waitingFrom, row.waitingFrom);
+        if (!external) continue;
+        EXPECT_EQ(external->state, ExternalTask::State::Started) << "the borrowed board is not offered";
+        external->Dispose();
+        Frames(3);
+        EXPECT_TRUE(gameplay->IsWaitingForPlayerTurn()) << "the board handed back is offered";
+    }
+}
+
 TEST_F(LevelGameplayTest, TheFirstTaskIsGravityWhateverWasQueuedBeforeTheStart) {
     Enter();
     gameplay->NextTask<TaskA>();
