@@ -306,14 +306,24 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
     auto& chip = *static_cast<Chip*>(subject);
     // At rest, the fall's check answers what it answered before and there is nothing to let go of; a chip
     // held back only goes round to the step's end checks again.
-    const bool resting = !chip.falling && chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
+    const bool resting = chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
                          chip.slotModule->HasSlot() && (!chip.physic || chip.FindsNoSlotAsBefore()) &&
                          chip.localPosition() == Engine::Vector2::zero();
-    const auto passes = [&chip, resting] { return resting || !chip.enabled() || !chip.Playing() || chip.destroying; };
-    if (chip.simulationAllowed && chip.IsAlive()) return passes() ? Turn::Idle : Turn::Resume;
+    bool passes = resting;
+    if (!resting || chip.falling) {
+        const bool held = !chip.enabled() || !chip.Playing() || chip.destroying;
+        // Every start leaves the chip marked as falling, and the step after it, finding nowhere to go, would
+        // only clear the mark and the spent waypoint on its way back here: a chip let through does that in place.
+        if (resting && !held) {
+            chip.falling = false;
+            chip.waypointSlot.reset();
+        }
+        passes = resting || held;
+    }
+    if (chip.simulationAllowed && chip.IsAlive()) return passes ? Turn::Idle : Turn::Resume;
     // Stopped: the step would end the routine, after a pass through the loop that changes nothing, or at
     // once when the chip has lost its slot.
-    if (!passes() && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
+    if (!passes && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
     chip.simulationProcess.reset();
     return Turn::End;
 }
