@@ -28,7 +28,7 @@ namespace KMatchThree::Core {
 namespace {
 
 std::int32_t RowOrder(const Chip& chip) {
-    const auto slot = chip.slotModule ? chip.slotModule->Slot() : nullptr;
+    const Slot* slot = chip.slotModule ? chip.slotModule->CenterSlot() : nullptr;
     return slot ? 100 * slot->coordinate.Y() + slot->coordinate.X() : 0;
 }
 
@@ -112,7 +112,7 @@ Korvane::Enumerator GravityTask::Logic() {
     // A chip's start may generate and append another; the walk is over the chips found first, by index, as
     // an append may move the list.
     const std::size_t found = chips.size();
-    for (std::size_t index = 0; index < found; ++index) chips[index]->StartSimulation();
+    Chip::StartSimulations(chips, found);
 
     // The interval spaces the new chips out for the eye; a simulation that waits for nothing tries
     // again on the next frame, once the chips generated last have left their generators.
