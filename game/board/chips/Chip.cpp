@@ -345,7 +345,12 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
     }
 }
 
-bool Chip::IsStable() const { return !GetNextSlot() && !waitingFalling && !IsNewGen; }
+bool Chip::IsStable() const {
+    // The gravity pass asks every chip each frame, and nearly all of them rest on a board that has not changed
+    // since they last found nowhere to go: that answer is GetNextSlot's own first check.
+    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp()) return !waitingFalling && !IsNewGen;
+    return !GetNextSlot() && !waitingFalling && !IsNewGen;
+}
 
 inline bool Chip::FindsNoSlotAsBefore() const {
     // Nowhere to go is all the answer reads from the boards, and it costs no draw: while no slot has
