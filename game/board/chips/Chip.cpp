@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 
 namespace KMatchThree::Core {
 
@@ -110,6 +111,25 @@ bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
     return false;
 }
 
+// A falling body whose first step was taken by hand, in a routine made after it: the routine's own first step
+// only reads what that step yielded (or that it ended), and every later one steps the body.
+class SteppedBody final : public Korvane::IEnumerator {
+public:
+    SteppedBody(Korvane::Enumerator body, bool more) : body(std::move(body)), more(more) {}
+    bool MoveNext() override {
+        if (!taken) return body.MoveNext();
+        taken = false;
+        return more;
+    }
+    const Korvane::YieldValue& Current() const override { return body.Current(); }
+    Korvane::Park TakePark() override { return body.TakePark(); }
+
+private:
+    Korvane::Enumerator body;
+    bool more;
+    bool taken = true;
+};
+
 void TearLoop(const std::shared_ptr<Slot>& reached) {
     Engine::Debug::LogError(Chip::loopError);
     for (auto& entry : reached->falling) entry.second.reset();
@@ -191,12 +211,146 @@ void Chip::StartSimulation() {
     } else {
         keptFall = Simulation();
     }
+    ++ownStarts;
     // The routine takes its own share of the body; the local keeps it should the first step let go of keptFall.
     Korvane::Enumerator body = keptFall;
     simulationProcess = board->coroutine->Run(std::move(body));
 }
 
-bool Chip::IsStable() const { return !GetNextSlot() && !waitingFalling && !IsNewGen; }
+// The falling routines of the chips a gravity pass started together and that came to rest in their first step.
+// Most of them never move again in the pass: as one routine, they cost the core one step a pass instead of one
+// each, and no routine of their own until they first do. The members are stepped in their order, each as its
+// own routine would be at that place: its parked turn, and from the first turn it moves on, its own routine,
+// made there and then, whose first step is the one that turn would have resumed.
+class Chip::RestingGroup final : public Korvane::IEnumerator {
+public:
+    struct Member {
+        Korvane::Enumerator body;
+        Korvane::Park parked;
+        std::shared_ptr<Routine> own;
+    };
+
+    std::vector<Member> members;
+    // The group's routine on the core, which a cleared core completes in the middle of a pass.
+    const Routine* routine = nullptr;
+    bool stepping = false;
+
+    bool MoveNext() override {
+        // The step the core takes as it runs the group comes before any member joins.
+        if (!started) {
+            started = true;
+            return true;
+        }
+        stepping = true;
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const bool over = Step(members[index]);
+            if (routine && routine->IsComplete()) break;
+            if (over) continue;
+            if (kept != index) members[kept] = std::move(members[index]);
+            ++kept;
+        }
+        stepping = false;
+        if (routine && routine->IsComplete()) return false;
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+        return !members.empty();
+    }
+
+private:
+    // True once the member's routine is over.
+    static bool Step(Member& member) {
+        if (member.own) {
+            member.own->Update();
+            return member.own->IsComplete();
+        }
+        using Turn = Korvane::Park::Turn;
+        try {
+            const Turn turn = member.parked.turn(member.parked.subject);
+            if (turn == Turn::Idle) return false;
+            if (turn == Turn::End) return true;
+        } catch (...) {
+            Engine::Debug::LogException(std::current_exception());
+            return true;
+        }
+        member.parked = {};
+        member.own = Routine::Create(std::move(member.body), Korvane::Coroutines::CoroutineOptions::Default,
+                                     Korvane::Coroutines::CoroutineCore::Loop::Update, 0);
+        return member.own->IsComplete();
+    }
+
+    bool started = false;
+};
+
+void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std::size_t count) {
+    std::shared_ptr<RestingGroup> group;
+    std::shared_ptr<Routine> groupRoutine;
+    const auto open = [&](const std::shared_ptr<Korvane::Coroutines::CoroutineCore>& core, std::size_t from) {
+        group = std::allocate_shared<RestingGroup>(Korvane::Coroutines::RoutineAllocator<RestingGroup>());
+        group->members.reserve(count - from);
+        groupRoutine = core->Run(Korvane::Enumerator(group));
+        group->routine = groupRoutine.get();
+    };
+    const Korvane::Coroutines::CoroutineCore* groupCore = nullptr;
+    std::uint64_t groupStarts = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        Chip& chip = *chips[index];
+        if (chip.simulationProcess && chip.IsAlive()) continue;
+        const auto board = chip.field();
+        if (!Korvane::IsAlive(board) || !board->coroutine) continue;
+        bool more = false;
+        Korvane::Park park;
+        Korvane::Enumerator body;
+        if (chip.keptFall && chip.IsAlive()) {
+            // A kept body waits at the top of its loop, and its first step would only begin the loop afresh and
+            // wait there again: the start does that in place, and the body forgets its speed once resumed.
+            chip.IsNewGen = false;
+            chip.falling = true;
+            chip.simulationAllowed = true;
+            chip.restartedInPlace = true;
+            body = chip.keptFall;
+            more = true;
+            park = Korvane::Park{&Chip::RestingTurn, &chip};
+        } else {
+            if (chip.keptFall) {
+                chip.fallRestart = true;
+            } else {
+                chip.keptFall = chip.Simulation();
+            }
+            body = chip.keptFall;
+            // The first step, as a routine's creation takes it.
+            try {
+                more = body.MoveNext();
+                if (more) park = body.TakePark();
+            } catch (...) {
+                Engine::Debug::LogException(std::current_exception());
+                more = false;
+            }
+        }
+        if (!more || !park.turn || body.Current().index() != 0) {
+            // A routine of its own, which the next group stands behind.
+            Korvane::Enumerator stepped(std::allocate_shared<SteppedBody>(
+                Korvane::Coroutines::RoutineAllocator<SteppedBody>(), std::move(body), more));
+            chip.simulationProcess = board->coroutine->Run(std::move(stepped));
+            group.reset();
+            continue;
+        }
+        // A start on its own in between stands between the chips before it and after it.
+        if (!group || groupCore != board->coroutine.get() || groupStarts != ownStarts || group->stepping) {
+            open(board->coroutine, index);
+            groupCore = board->coroutine.get();
+            groupStarts = ownStarts;
+        }
+        group->members.push_back(RestingGroup::Member{std::move(body), park, nullptr});
+        chip.simulationProcess = groupRoutine;
+    }
+}
+
+bool Chip::IsStable() const {
+    // The gravity pass asks every chip each frame, and nearly all of them rest on a board that has not changed
+    // since they last found nowhere to go: that answer is GetNextSlot's own first check.
+    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp()) return !waitingFalling && !IsNewGen;
+    return !GetNextSlot() && !waitingFalling && !IsNewGen;
+}
 
 inline bool Chip::FindsNoSlotAsBefore() const {
     // Nowhere to go is all the answer reads from the boards, and it costs no draw: while no slot has
@@ -306,14 +460,24 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
     auto& chip = *static_cast<Chip*>(subject);
     // At rest, the fall's check answers what it answered before and there is nothing to let go of; a chip
     // held back only goes round to the step's end checks again.
-    const bool resting = !chip.falling && chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
+    const bool resting = chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
                          chip.slotModule->HasSlot() && (!chip.physic || chip.FindsNoSlotAsBefore()) &&
                          chip.localPosition() == Engine::Vector2::zero();
-    const auto passes = [&chip, resting] { return resting || !chip.enabled() || !chip.Playing() || chip.destroying; };
-    if (chip.simulationAllowed && chip.IsAlive()) return passes() ? Turn::Idle : Turn::Resume;
+    bool passes = resting;
+    if (!resting || chip.falling) {
+        const bool held = !chip.enabled() || !chip.Playing() || chip.destroying;
+        // Every start leaves the chip marked as falling, and the step after it, finding nowhere to go, would
+        // only clear the mark and the spent waypoint on its way back here: a chip let through does that in place.
+        if (resting && !held) {
+            chip.falling = false;
+            chip.waypointSlot.reset();
+        }
+        passes = resting || held;
+    }
+    if (chip.simulationAllowed && chip.IsAlive()) return passes ? Turn::Idle : Turn::Resume;
     // Stopped: the step would end the routine, after a pass through the loop that changes nothing, or at
     // once when the chip has lost its slot.
-    if (!passes() && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
+    if (!passes && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
     chip.simulationProcess.reset();
     return Turn::End;
 }
@@ -335,6 +499,10 @@ Korvane::Enumerator Chip::Simulation() {
                 co_return;
             }
             co_yield Korvane::Park{&Chip::RestingTurn, this};
+            if (restartedInPlace) {
+                restartedInPlace = false;
+                velocity = 0;
+            }
             if (fallRestart) {
                 // The routine that parked here ended at rest; a new start begins the fall afresh.
                 fallRestart = false;
@@ -520,6 +688,7 @@ void Chip::LetGoOfRoutines() {
     simulationProcess.reset();
     keptFall = Korvane::Enumerator();
     fallRestart = false;
+    restartedInPlace = false;
     bouncing.reset();
 }
 

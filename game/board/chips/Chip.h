@@ -81,6 +81,10 @@ public:
 
     /// Starts the falling routine on the field's core, unless one runs or the chip has no field.
     void StartSimulation();
+    /// Starts the falling routines of the first `count` chips, in order, as StartSimulation one after another
+    /// would: the chips that come to rest in their first step share one routine, standing where theirs would
+    /// stand, and a chip gets its own only when it first moves on.
+    static void StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std::size_t count);
     /// Lets the falling routine end at its next check.
     void StopSimulation() { simulationAllowed = false; }
     /// Whether a falling routine is set and the chip is alive.
@@ -117,6 +121,9 @@ public:
                                              "Gravitation extension.The loop will be torn in this place.";
 
 private:
+    class RestingGroup;
+    // Moves on with every start on its own, so a group of chips started together never stands behind it.
+    static inline std::uint64_t ownStarts = 0;
     Korvane::Enumerator Simulation();
     // What the falling routine, waiting at the top of its loop, would do in its next step: a resting chip is
     // parked on this instead of being resumed every frame, and a stopped one that rests ends here.
@@ -159,6 +166,8 @@ private:
     // its beginning again in a routine of its own, without making another body each gravity pass.
     Korvane::Enumerator keptFall;
     bool fallRestart = false;
+    // A start began the kept body's loop afresh without resuming it: the body drops its speed when it resumes.
+    bool restartedInPlace = false;
     std::weak_ptr<SlotLocker> lockerKept;
     std::weak_ptr<Korvane::ContentManager::LiveContext> lockerContext;
     // Where the chip last found nowhere to fall: the board stamp then (0 once it found a slot), and,

@@ -28,8 +28,35 @@ namespace KMatchThree::Core {
 namespace {
 
 std::int32_t RowOrder(const Chip& chip) {
-    const auto slot = chip.slotModule ? chip.slotModule->Slot() : nullptr;
+    const Slot* slot = chip.slotModule ? chip.slotModule->CenterSlot() : nullptr;
     return slot ? 100 * slot->coordinate.Y() + slot->coordinate.X() : 0;
+}
+
+// The board's gravity chips, in the registry's order. Out of the task's routine, whose locals live in its
+// frame, the walk over every slot of every pass keeps its values in registers.
+void GatherGravityChips(const Slots& slots, std::vector<std::shared_ptr<Chip>>& chips) {
+    chips.reserve(slots.all.size());
+    for (const auto& [coordinate, slot] : slots.all)
+        if (slot && slot->visible())
+            if (auto chip = Korvane::KindPointerCast<Chip>(slot->GetGravityChip())) chips.push_back(std::move(chip));
+}
+
+// Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is read once, and
+// the sort moves plain numbers: the row in the high half (its sign bit flipped, so unsigned order is the rows'
+// order), the registry's place in the low half, which makes every key unique and so any sort of them the
+// stable one.
+void OrderByRow(std::vector<std::shared_ptr<Chip>>& chips) {
+    std::vector<std::uint64_t> keys;
+    keys.reserve(chips.size());
+    for (std::size_t index = 0; index < chips.size(); ++index) {
+        const auto row = static_cast<std::uint32_t>(RowOrder(*chips[index])) ^ 0x80000000u;
+        keys.push_back(static_cast<std::uint64_t>(row) << 32 | index);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::shared_ptr<Chip>> ordered;
+    ordered.reserve(chips.size());
+    for (const std::uint64_t key : keys) ordered.push_back(std::move(chips[key & 0xffffffffu]));
+    chips.swap(ordered);
 }
 
 } // namespace
@@ -68,12 +95,7 @@ Korvane::Enumerator GravityTask::Logic() {
     }
 
     chips.clear();
-    if (slots) chips.reserve(slots->all.size());
-    if (slots)
-        for (const auto& [coordinate, slot] : slots->all)
-            if (slot && slot->visible())
-                if (auto chip = Korvane::KindPointerCast<Chip>(slot->GetGravityChip()))
-                    chips.push_back(std::move(chip));
+    if (slots) GatherGravityChips(*slots, chips);
 
     const std::weak_ptr<LevelGameplayTask> self = weak_from_this();
     std::optional<Korvane::Event<std::shared_ptr<ChipGenerator>, std::shared_ptr<Chip>>::Token> generated;
@@ -92,27 +114,11 @@ Korvane::Enumerator GravityTask::Logic() {
         const auto clock = owner->time();
         return clock ? clock->AbsoluteTime : 0.0f;
     };
-    // Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is
-    // read once, and the sort moves plain numbers: the row in the high half (its sign bit flipped, so
-    // unsigned order is the rows' order), the registry's place in the low half, which makes every key
-    // unique and so any sort of them the stable one.
-    {
-        std::vector<std::uint64_t> keys;
-        keys.reserve(chips.size());
-        for (std::size_t index = 0; index < chips.size(); ++index) {
-            const auto row = static_cast<std::uint32_t>(RowOrder(*chips[index])) ^ 0x80000000u;
-            keys.push_back(static_cast<std::uint64_t>(row) << 32 | index);
-        }
-        std::sort(keys.begin(), keys.end());
-        std::vector<std::shared_ptr<Chip>> ordered;
-        ordered.reserve(chips.size());
-        for (const std::uint64_t key : keys) ordered.push_back(std::move(chips[key & 0xffffffffu]));
-        chips.swap(ordered);
-    }
+    OrderByRow(chips);
     // A chip's start may generate and append another; the walk is over the chips found first, by index, as
     // an append may move the list.
     const std::size_t found = chips.size();
-    for (std::size_t index = 0; index < found; ++index) chips[index]->StartSimulation();
+    Chip::StartSimulations(chips, found);
 
     // The interval spaces the new chips out for the eye; a simulation that waits for nothing tries
     // again on the next frame, once the chips generated last have left their generators.

@@ -203,6 +203,77 @@ TEST_F(ChipTest, TwoChipsMeetingAtOneSlotEnterItOneAfterTheOther) {
     EXPECT_TRUE(locker->lockedSlots.empty()) << "every reservation is given back";
 }
 
+TEST_F(ChipTest, ChipsStartedTogetherFallFrameForFrameAsChipsStartedOneByOneAndInTheirOrder) {
+    // A full column of three and a slot beside its middle that falls into it sideways. The bottom chip goes
+    // between the start and the first frame: the middle one falls at once, and the top and the side chip, at
+    // rest until then, both reach for the middle slot in the next frame, the first started taking it.
+    struct Run {
+        std::vector<Engine::Vector2> positions;
+        std::vector<bool> marks;
+        bool fellAtOnce = false;
+        int2 sideEnd;
+        bool stopped = false;
+        bool fellAgain = false;
+    };
+    const auto play = [this](bool sideFirst, bool together) {
+        registry->all.clear();
+        Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
+        At(1, 1)->falling.clear();
+        At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+        At(1, 1)->CalculateFallingSlot();
+        const auto bottom = Resting(At(0, 0));
+        const auto middle = Resting(At(0, 1));
+        const auto top = Resting(At(0, 2));
+        const auto side = Resting(At(1, 1));
+        const std::vector<std::shared_ptr<Chip>> chips =
+            sideFirst ? std::vector<std::shared_ptr<Chip>>{side, top, middle, bottom}
+                      : std::vector<std::shared_ptr<Chip>>{top, side, middle, bottom};
+        const auto start = [&] {
+            if (together)
+                Chip::StartSimulations(chips, chips.size());
+            else
+                for (const auto& chip : chips) chip->StartSimulation();
+        };
+        start();
+        bottom->Kill();
+        Run run;
+        for (int frame = 0; frame < 120 && (frame < 2 || !AllRest()); ++frame) {
+            Frame();
+            if (frame == 0) run.fellAtOnce = middle->slotModule->Slot() == At(0, 0);
+            for (const auto& chip : {middle, top, side}) {
+                run.positions.push_back(chip->position());
+                run.marks.push_back(chip->falling);
+            }
+        }
+        run.sideEnd = side->slotModule->Slot()->coordinate;
+        for (const auto& chip : chips) chip->StopSimulation();
+        Frame();
+        run.stopped = std::none_of(chips.begin(), chips.end(), [](const auto& chip) { return chip->IsSimulating(); });
+        // Started again, the chips left at rest run the routines they kept, and must fall as before.
+        start();
+        At(0, 0)->GetContent<Chip>()->Kill();
+        for (int frame = 0; frame < 120 && (frame < 2 || !AllRest()); ++frame) {
+            Frame();
+            for (const auto& chip : {top, side}) run.positions.push_back(chip->position());
+        }
+        run.fellAgain = AllRest() && At(0, 0)->GetContent<Chip>() && At(0, 1)->GetContent<Chip>();
+        return run;
+    };
+    for (const bool sideFirst : {true, false}) {
+        SCOPED_TRACE(sideFirst ? "the side chip first" : "the top chip first");
+        const Run alone = play(sideFirst, false);
+        const Run together = play(sideFirst, true);
+        EXPECT_TRUE(alone.fellAtOnce && together.fellAtOnce) << "a way down opened before the first frame";
+        EXPECT_EQ(together.positions, alone.positions);
+        EXPECT_EQ(together.marks, alone.marks);
+        EXPECT_FALSE(together.marks[1]) << "the top chip, at rest, is not marked falling after its first frame";
+        EXPECT_EQ(together.sideEnd, alone.sideEnd);
+        EXPECT_EQ(alone.sideEnd, sideFirst ? int2(0, 1) : int2(1, 1)) << "the chip started first takes the slot";
+        EXPECT_TRUE(together.stopped) << "stopped at rest, chips started together end their routines";
+        EXPECT_TRUE(together.fellAgain) << "and fall again once started again";
+    }
+}
+
 TEST_F(ChipTest, ALockedPositionHoldsAFallingChipUntilItIsCleared) {
     Column(3);
     const auto chip = Drop(At(0, 2));
