@@ -59,8 +59,9 @@ Enumerator Storage<>::Load() {
     for (const auto& problem : checked.Problems())
         Engine::Debug::LogWarning("The catalogue " + DataPath(fileName) + ", line " + std::to_string(problem.line) +
                                   ": " + problem.message);
+    // The text read once for its problems is the one the catalogue is filled from: reading it again cost as much.
     try {
-        Serializator::FromTextData(*this, *text);
+        Deserialize(checked);
     } catch (...) {
         Engine::Debug::LogException(std::current_exception());
     }

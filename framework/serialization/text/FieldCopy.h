@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 
 namespace Korvane::Serialization {
 
@@ -20,10 +21,9 @@ public:
 
     /// Registers the copy of objects of exactly class T; registering again replaces it.
     template <class T> static void Register(std::function<std::shared_ptr<T>(const T&)> copy) {
-        Add(std::type_index(typeid(T)),
-            [copy = std::move(copy)](const ISerializable& object) -> std::shared_ptr<ISerializable> {
-                return copy(static_cast<const T&>(object));
-            });
+        Add(typeid(T), [copy = std::move(copy)](const ISerializable& object) -> std::shared_ptr<ISerializable> {
+            return copy(static_cast<const T&>(object));
+        });
     }
     /// Registers the copy of objects of exactly class T that a new T makes of them with its CopyFieldsFrom, which
     /// tells whether it could.
@@ -47,7 +47,7 @@ public:
     static void Clear();
 
 private:
-    static void Add(std::type_index type, Copier copy);
+    static void Add(const std::type_info& type, Copier copy);
 };
 
 } // namespace Korvane::Serialization

@@ -75,14 +75,15 @@ void WatchBoards(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast
     // The space's own event holds no strong reference to the space.
     const std::weak_ptr<Korvane::Spaces::Space> weakSpace = space;
     space->onAddItem.Add([fast, weakSpace](const std::shared_ptr<Korvane::GameEntity>& added) {
-        const auto owner = weakSpace.lock();
-        if (!owner) return;
+        // Every piece a board enters passes here; only a camera or a board takes the space.
         if (const auto camera = Korvane::KindPointerCast<Korvane::Spaces::SpaceCamera>(added)) {
-            EnsureEngineCamera(*camera, *owner);
+            if (const auto owner = weakSpace.lock()) EnsureEngineCamera(*camera, *owner);
             return;
         }
         const auto field = Korvane::KindPointerCast<Field>(added);
         if (!field) return;
+        const auto owner = weakSpace.lock();
+        if (!owner) return;
         if (fast) field->SetSimulation(std::make_shared<Core::FastForwardSimulation>());
         EnsureBoardArea(*owner);
         owner->coroutine->Run(

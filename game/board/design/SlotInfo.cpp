@@ -217,10 +217,21 @@ void SlotInfo::Deserialize(const Korvane::Serialization::Reader& reader) {
 bool SlotInfo::CopyFieldsFrom(const SlotInfo& from) {
     if (from.coordinate.IsNull()) return false;
     coordinate = from.coordinate;
-    for (const auto& source : from.Content()) {
-        const auto record = std::dynamic_pointer_cast<ContentInfo>(
-            Korvane::Serialization::ISerializableExtensions::CloneObject(*source));
+    const auto copy = [this](const ContentInfo& source) {
+        const auto record =
+            Korvane::KindPointerCast<ContentInfo>(Korvane::Serialization::ISerializableExtensions::CloneObject(source));
         if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+    };
+    // The records in the order Content() lists them, read in place: every level start copies every slot's record.
+    for (const auto& entry : from.content) {
+        if (!entry.second) continue;
+        if (const auto* single = Korvane::KindCast<const SingleContentContainer>(entry.second.get())) {
+            if (single->content) copy(*single->content);
+        } else if (const auto* many = Korvane::KindCast<const MultipleContentContainer>(entry.second.get())) {
+            for (const auto& record : many->content) copy(*record);
+        } else {
+            for (const auto& record : entry.second->Records()) copy(*record);
+        }
     }
     return true;
 }

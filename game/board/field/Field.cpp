@@ -35,7 +35,9 @@
 #include "game/board/slots/Slots.h"
 
 #include <cmath>
-#include <map>
+#include <cstddef>
+#include <set>
+#include <vector>
 
 namespace KMatchThree {
 namespace {
@@ -167,12 +169,26 @@ Korvane::Enumerator Field::BuildStage() {
         if (record && !record->coordinate.IsNull())
             slots->allBlockingType.emplace(record->coordinate, record->blockingType);
 
-    // One record per coordinate fills its slot: a second record of a taken coordinate is ignored.
-    std::map<int2, const Core::SlotInfo*, Core::CoordinateOrder> filled;
+    // One record per coordinate fills its slot: a second record of a taken coordinate is ignored. The slots lie on
+    // the board's area, whose cells are marked on a grid; a slot some content placed elsewhere is kept in a set.
+    const auto board = Area();
+    const bool onGrid = !board.IsNull() && board.width() > 0 && board.height() > 0;
+    std::vector<bool> filledCells(
+        onGrid ? static_cast<std::size_t>(board.width()) * static_cast<std::size_t>(board.height()) : 0);
+    std::set<int2, Core::CoordinateOrder> filledElsewhere;
     for (const auto& record : level->slots) {
         if (!record || record->coordinate.IsNull()) continue;
         const auto slot = slots->FindSlot(record->coordinate);
-        if (!slot || !filled.emplace(record->coordinate, record.get()).second) continue;
+        if (!slot) continue;
+        if (onGrid && board.Contains(record->coordinate)) {
+            const auto cell = static_cast<std::size_t>(record->coordinate.Y() - board.down()) *
+                                  static_cast<std::size_t>(board.width()) +
+                              static_cast<std::size_t>(record->coordinate.X() - board.left());
+            if (filledCells[cell]) continue;
+            filledCells[cell] = true;
+        } else if (!filledElsewhere.insert(record->coordinate).second) {
+            continue;
+        }
         FillSlot(slot, *record);
         if (budget->GetAccess()) co_yield nullptr;
     }

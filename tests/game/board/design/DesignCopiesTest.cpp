@@ -97,6 +97,39 @@ TEST_F(DesignCopiesTest, TheCopyOwnsItsPartsAndItsLayersHoldItsOwnRecords) {
         << "a record finds its prototype again";
 }
 
+// The copy keeps the first record of each place inside the source's area, in the source's order, whether the places
+// are marked on a grid of the area or, for an area too large for one, kept in a set.
+TEST_F(DesignCopiesTest, TheCopyKeepsTheFirstRecordOfEachPlaceInsideTheArea) {
+    struct Case {
+        std::string what;
+        int2 size;
+        std::vector<int2> kept;
+        std::string firstAtOrigin;
+    };
+    const std::vector<Case> cases = {
+        {"a small board", int2(3, 2), {int2(0, 0), int2(1, 0), int2(2, 1)}, "Chip"},
+        {"a board one row high", int2(3, 1), {int2(0, 0), int2(1, 0)}, "Chip"},
+        {"an area too large for a grid", int2(400, 300), {int2(0, 0), int2(1, 0), int2(2, 1), int2(5, 5)}, "Chip"},
+        {"an area of no cell", int2(0, 0), {}, ""},
+        {"a negative area", int2(-3, -2), {}, ""},
+    };
+    for (const auto& [what, size, kept, firstAtOrigin] : cases) {
+        const auto design = ReadDesign();
+        ASSERT_TRUE(design) << what;
+        design->size = size;
+        const auto copy = std::dynamic_pointer_cast<Level>(Extensions::CloneObject(*design));
+        ASSERT_TRUE(copy) << what;
+        std::vector<int2> places;
+        for (const auto& record : copy->slots) places.push_back(record->coordinate);
+        EXPECT_EQ(places, kept) << what;
+        if (firstAtOrigin.empty()) continue;
+        ASSERT_FALSE(copy->slots.empty()) << what;
+        const auto current = copy->slots.front()->GetCurrentContent();
+        ASSERT_TRUE(current && current->Reference) << what;
+        EXPECT_EQ(current->Reference->ID(), firstAtOrigin) << what << ": the second record of (0, 0) is left out";
+    }
+}
+
 // What a copy cannot reproduce goes through the text, and the clone is still the text's.
 TEST_F(DesignCopiesTest, ADesignWithoutSizeOrWithAnEmptyPlaceInItsListsIsClonedThroughItsText) {
     const std::vector<std::pair<std::string, std::function<void(Level&)>>> cases = {

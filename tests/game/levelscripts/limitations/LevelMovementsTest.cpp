@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/behaviours/ObjectTag.h"
+#include "framework/serialization/text/FieldCopy.h"
+#include "framework/serialization/text/Serializator.h"
 #include "framework/ui/UIRefresh.h"
 #include "game/board/levels/LevelScriptOrdered.h"
 #include "game/board/records/ContentVariables.h"
@@ -77,6 +79,29 @@ TEST_F(LevelMovementsTest, ARecordCountOfTwoOrMoreSetsTheMovesAndOneOrLessKeepsF
     for (const auto& entry : cases)
         EXPECT_EQ(WithCount(entry.count)->movesLeft, entry.moves) << (entry.count ? *entry.count : -999);
     EXPECT_EQ(LevelMovements().GetVariblesTypes().back(), std::type_index(typeid(CountVariable)));
+}
+
+// Every level start copies its move limit: the copy must be the one the text gives, the moves and counters (which
+// come from the design's count and the run, not the text) left at the new limitation's own.
+TEST_F(LevelMovementsTest, ALimitationClonesFieldByFieldAsThroughItsText) {
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    const auto source = WithCount(7);
+    source->ID("Moves \"quoted\"");
+    source->bodyName("MoveCounter");
+    source->bodies.push_back(std::make_shared<LevelLimitationBody>());
+    for (const auto& limitation : {std::make_shared<LevelMovements>(), source}) {
+        ASSERT_TRUE(Korvane::Serialization::FieldCopy::TryCopy(*limitation)) << "copied field by field";
+        const auto fieldwise = std::dynamic_pointer_cast<LevelMovements>(Extensions::CloneObject(*limitation));
+        const auto throughText = std::dynamic_pointer_cast<LevelMovements>(Extensions::CloneThroughText(*limitation));
+        ASSERT_TRUE(fieldwise && throughText);
+        EXPECT_EQ(Korvane::Serialization::Serializator::ToRaw(fieldwise),
+                  Korvane::Serialization::Serializator::ToRaw(throughText));
+        EXPECT_EQ(fieldwise->ID(), limitation->ID());
+        EXPECT_EQ(fieldwise->bodyName(), limitation->bodyName());
+        EXPECT_EQ(fieldwise->movesLeft, throughText->movesLeft);
+        EXPECT_EQ(fieldwise->movesLeft, LevelMovements::defaultMoves);
+        EXPECT_TRUE(fieldwise->bodies.empty());
+    }
 }
 
 TEST_F(LevelMovementsTest, EveryCountedMoveTakesOneNeverBelowZeroAndTheBonusGetsAtMostTheMovesLeft) {
