@@ -177,9 +177,13 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
     // move of the same board: the walk is kept, so the rating goes on where the question stopped.
     // Nothing runs between two trials, so the registry is walked as it stands.
     KeptWalk& walk = Kept();
-    if (!walk.grid || !walk.grid->StillReads(registry, mixes, analysis.squaresMatch())) {
-        walk.grid.reset();
-        walk.grid = std::make_unique<SwapRatingGrid>(registry, mixes, analysis.squaresMatch());
+    const SwapRatingGrid::Reading reading =
+        walk.grid ? walk.grid->Update(registry, mixes, analysis.squaresMatch()) : SwapRatingGrid::Reading::Stale;
+    if (reading != SwapRatingGrid::Reading::Same) {
+        if (reading == SwapRatingGrid::Reading::Stale) {
+            walk.grid.reset();
+            walk.grid = std::make_unique<SwapRatingGrid>(registry, mixes, analysis.squaresMatch());
+        }
         walk.axis = 0;
         walk.at = 0;
         walk.found.clear();

@@ -88,7 +88,6 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     }
 
     table = RecipeTable::Of(mixRecipes);
-    const std::size_t count = table->names.size();
 
     cells.assign(static_cast<std::size_t>(width * height), Cell{});
     keys.assign(cells.size(), Key{});
@@ -97,32 +96,49 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
         Cell& cell = cells[index];
         cell = Read(*slot);
+        cell.entry = &slot;
         keys[index] = KeyOf(cell);
         ++held;
-        if (!cell.playable) continue;
-        if (count > 0) cell.recipeChip = table->Place(cell.content->ID());
-        stops.push_back({index, {Stop::none, Stop::none}, &slot});
     }
-    // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
-    // the slot the grid holds there.
-    for (Stop& stop : stops) {
-        const Slot& slot = **stop.slot;
-        for (std::size_t axis = 0; axis < 2; ++axis) {
-            const auto near = slot[axis == 0 ? Korvane::Utilities::Side::Right : Korvane::Utilities::Side::Top];
-            if (!near) continue;
-            stop.near[axis] = Stop::notHeld;
-            const auto at = near->coordinate;
-            if (!Inside(at.X(), at.Y())) continue;
-            const std::size_t index = Index(at.X(), at.Y());
-            if (cells[index].slot == near.get()) stop.near[axis] = static_cast<std::int64_t>(index);
-        }
-    }
+    FindStops(registry);
     usable = true;
 }
 
-SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) {
+void SwapRatingGrid::FindStops(const Slots& registry) {
+    stops.clear();
+    // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
+    // the slot the grid holds there.
+    for (const auto& [coordinate, slot] : registry.all) {
+        if (!slot) continue;
+        const std::size_t index = Index(coordinate.X(), coordinate.Y());
+        if (!cells[index].playable) continue;
+        stops.push_back({index, {NearOf(*slot, index, 0), NearOf(*slot, index, 1)}, &slot});
+    }
+}
+
+std::int64_t SwapRatingGrid::NearOf(const Slot& slot, std::size_t index, std::size_t axis) const {
+    const Korvane::Utilities::Side side = axis == 0 ? Korvane::Utilities::Side::Right : Korvane::Utilities::Side::Top;
+    // A bake makes the slot of the next cell the neighbour: the neighbour is compared with the grid's
+    // entry there without taking a share of it, which every movable slot of every turn would take twice.
+    const std::size_t next = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + steps[axis]);
+    if (const std::shared_ptr<Slot>* guess = cells[next].entry)
+        for (const auto& [key, near] : slot.nearSlot)
+            if (key == side) {
+                if (!near.owner_before(*guess) && !guess->owner_before(near)) return static_cast<std::int64_t>(next);
+                break;
+            }
+    const auto near = slot[side];
+    if (!near) return Stop::none;
+    const auto at = near->coordinate;
+    if (!Inside(at.X(), at.Y())) return Stop::notHeld;
+    const std::size_t found = Index(at.X(), at.Y());
+    return cells[found].slot == near.get() ? static_cast<std::int64_t>(found) : Stop::notHeld;
+}
+
+SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) const {
     Cell cell;
     cell.slot = &slot;
+    cell.pieces = slot.PieceChanges();
     cell.content = slot.currentContent.get();
     const Kinds kinds = cell.content ? KindsOf(*cell.content) : Kinds{};
     cell.coloured = kinds.coloured;
@@ -130,6 +146,9 @@ SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) {
     cell.bomb = kinds.bomb;
     cell.block = kinds.block;
     ReadState(cell);
+    // Every chip's place is read, a chip a player may not move now too: one that becomes movable in
+    // place keeps its cell.
+    if (cell.chip && !table->names.empty()) cell.recipeChip = table->Place(cell.content->ID());
     return cell;
 }
 
@@ -154,27 +173,45 @@ void SwapRatingGrid::ReadState(Cell& cell) {
     cell.matchable = cell.contentAlive && cell.coloured && !cell.block;
 }
 
-bool SwapRatingGrid::StillReads(const std::shared_ptr<const Slots>& registry,
-                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
-                                bool squaresMatch) const {
-    // The registry and the stamps come first: the cells' slots and pieces are only compared, never
-    // read, so a grid of a board gone since is safe to ask.
+SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots>& registry,
+                                               const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
+                                               bool squaresMatch) {
+    // The registry and the set of its slots come first: while they stay, every slot the cells name is
+    // alive and at the place it was read, so the cells are safe to read again.
     if (!usable || !registry || source.owner_before(registry) || registry.owner_before(source) || source.expired())
-        return false;
-    if (registry->all.Generation() != slotSet || Slot::BoardStamp() != boardStamp || squaresMatch != squares)
-        return false;
-    if (RecipeTable::Of(mixRecipes) != table) return false;
+        return Reading::Stale;
+    if (registry->all.Generation() != slotSet || squaresMatch != squares || RecipeTable::Of(mixRecipes) != table)
+        return Reading::Stale;
+    // A read broken off by a throw leaves cells of two boards: the grid is made anew then.
+    usable = false;
+    bool changed = Slot::BoardStamp() != boardStamp;
     std::size_t seen = 0;
     for (const auto& [coordinate, slot] : registry->all) {
         if (!slot) continue;
-        if (slot->coordinate != coordinate || !Inside(coordinate.X(), coordinate.Y())) return false;
-        const Cell& kept = cells[Index(coordinate.X(), coordinate.Y())];
-        if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
-        // The same piece is of the same class: only what may change in place is read again.
-        if (ReadInPlace(*slot, kept) != kept) return false;
+        if (slot->coordinate != coordinate) return Reading::Stale;
+        const std::size_t index = Index(coordinate.X(), coordinate.Y());
+        Cell& kept = cells[index];
+        if (kept.slot != slot.get()) return Reading::Stale;
+        if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
+            kept = Read(*slot);
+            kept.entry = &slot;
+            keys[index] = KeyOf(kept);
+            changed = true;
+        } else if (const InPlace now = ReadInPlace(*slot, kept); now != kept) {
+            // The same piece is of the same class: only what may change in place is read again.
+            static_cast<InPlace&>(kept) = now;
+            kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+            keys[index] = KeyOf(kept);
+            changed = true;
+        }
         ++seen;
     }
-    return seen == held;
+    if (seen != held) return Reading::Stale;
+    // A neighbour may change with no piece: the movable slots are looked up again after any change.
+    if (changed) FindStops(*registry);
+    boardStamp = Slot::BoardStamp();
+    usable = true;
+    return changed ? Reading::Updated : Reading::Same;
 }
 
 std::shared_ptr<const SwapRatingGrid::RecipeTable>

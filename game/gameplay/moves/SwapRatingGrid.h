@@ -45,11 +45,20 @@ public:
     SwapRatingGrid(const SwapRatingGrid&) = delete;
     SwapRatingGrid& operator=(const SwapRatingGrid&) = delete;
 
-    /// Whether the grid still reads what it would read of the registry made again with these recipes:
-    /// the same registry, no slot added, taken, moved or given other neighbours since, and in every
-    /// slot the same piece with the same colour, life, chain, top layer and interactability.
-    bool StillReads(const std::shared_ptr<const Slots>& registry,
-                    const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, bool squaresMatch) const;
+    /// What Update made of a grid.
+    enum class Reading {
+        /// The board reads as it did: nothing of any board changed since, and every cell shows the same.
+        Same,
+        /// The cells that changed were read again, and the movable slots and their neighbours with them.
+        Updated,
+        /// The grid reads another set of slots, places or recipes: it must be made anew.
+        Stale,
+    };
+    /// Brings the grid up to the registry made again with these recipes. A board changes a few cells a
+    /// turn, so a grid of the same registry, with no slot added, taken or moved since, reads again only
+    /// the cells whose slot's pieces changed, and what may change in place of the others.
+    Reading Update(const std::shared_ptr<const Slots>& registry,
+                   const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, bool squaresMatch);
     /// Whether the grid answers for the registry's slots: every one sits at its own coordinate and the
     /// map is not spread too wide.
     bool Usable() const { return usable; }
@@ -90,6 +99,11 @@ private:
     };
     struct Cell : InPlace {
         const Slot* slot = nullptr;
+        // The slot's count of piece changes at the read: a piece that left and another made at its
+        // address show another count.
+        std::uint64_t pieces = 0;
+        // The registry's entry of the slot, to tell a neighbour without taking a share of it.
+        const std::shared_ptr<Slot>* entry = nullptr;
         // The content as it moves in a swap: the current content and what the rules ask of it.
         const SlotContent* content = nullptr;
         // Alive, coloured and no block: a match may take it.
@@ -112,8 +126,12 @@ private:
     // them: a walk stops at the frame, so it never asks for the bounds.
     std::size_t Index(std::int32_t x, std::int32_t y) const;
     bool Inside(std::int32_t x, std::int32_t y) const;
-    // The cell of a slot as the rating reads it, all but its place among the recipes.
-    static Cell Read(const Slot& slot);
+    // The cell of a slot as the rating reads it.
+    Cell Read(const Slot& slot) const;
+    // The movable slots in registry order, with their neighbours.
+    void FindStops(const Slots& registry);
+    // The stop's neighbour along an axis (0 right, 1 top) of the held slot at the cell.
+    std::int64_t NearOf(const Slot& slot, std::size_t index, std::size_t axis) const;
     // What the slot and the cell's content show now, the content's class taken from the cell.
     static InPlace ReadInPlace(const Slot& slot, const Cell& cell);
     // The cell's state and what follows from it, read from its slot and content.
