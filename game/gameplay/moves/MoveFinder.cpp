@@ -221,7 +221,8 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
             if (near == SwapRatingGrid::Stop::none) continue;
             const bool held = near != SwapRatingGrid::Stop::notHeld;
             const auto nearCell = static_cast<std::size_t>(near);
-            const std::int32_t rating = held ? grid.Rate(stop.cell, nearCell) : SwapRatingGrid::Rated::askBoard;
+            const std::int32_t rating =
+                held ? grid.Rate(stop.cell, nearCell, walk.axis) : SwapRatingGrid::Rated::askBoard;
             if (rating == SwapRatingGrid::Rated::none) continue;
             const std::shared_ptr<Slot>& slot = *stop.slot;
             const Side axis = axes[walk.axis];

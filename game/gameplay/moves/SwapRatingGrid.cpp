@@ -91,6 +91,7 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
 
     cells.assign(static_cast<std::size_t>(width * height), Cell{});
     keys.assign(cells.size(), Key{});
+    kept.assign(cells.size() * 2, KeptRating{});
     for (const auto& [coordinate, slot] : registry.all) {
         if (!slot) continue;
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
@@ -185,6 +186,7 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     // A read broken off by a throw leaves cells of two boards: the grid is made anew then.
     usable = false;
     bool changed = Slot::BoardStamp() != boardStamp;
+    const std::uint64_t next = reading + 1;
     std::size_t seen = 0;
     for (const auto& [coordinate, slot] : registry->all) {
         if (!slot) continue;
@@ -193,14 +195,18 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
         Cell& kept = cells[index];
         if (kept.slot != slot.get()) return Reading::Stale;
         if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
+            const std::uint64_t around = kept.aroundChangedAt;
             kept = Read(*slot);
             kept.entry = &slot;
+            kept.aroundChangedAt = around;
+            NoteChange(index, next);
             keys[index] = KeyOf(kept);
             changed = true;
         } else if (const InPlace now = ReadInPlace(*slot, kept); now != kept) {
             // The same piece is of the same class: only what may change in place is read again.
             static_cast<InPlace&>(kept) = now;
             kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+            NoteChange(index, next);
             keys[index] = KeyOf(kept);
             changed = true;
         }
@@ -208,7 +214,10 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     }
     if (seen != held) return Reading::Stale;
     // A neighbour may change with no piece: the movable slots are looked up again after any change.
-    if (changed) FindStops(*registry);
+    if (changed) {
+        reading = next;
+        FindStops(*registry);
+    }
     boardStamp = Slot::BoardStamp();
     usable = true;
     return changed ? Reading::Updated : Reading::Same;
@@ -312,7 +321,39 @@ bool SwapRatingGrid::MayMatchAt(std::size_t target, std::size_t source, const Ce
     return false;
 }
 
-std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
+std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB, std::size_t axis) {
+    KeptRating& last = kept[atA * 2 + axis];
+    if (last.with == static_cast<std::int64_t>(atB) && Unchanged(atA, last.reach.data(), last.at) &&
+        Unchanged(atB, last.reach.data() + 4, last.at))
+        return last.rating;
+    Reach reach;
+    reach.fill(1);
+    const std::int32_t rating = RateAnew(atA, atB, reach);
+    // The board rates a universal chip's swaps itself, from more than the grid holds.
+    if (rating != Rated::askBoard) last = {static_cast<std::int64_t>(atB), reading, rating, reach};
+    return rating;
+}
+
+void SwapRatingGrid::NoteChange(std::size_t index, std::uint64_t at) {
+    cells[index].changedAt = at;
+    // The cells around within one step, the diagonal ones of the squares too; the frame around the
+    // bounds keeps them inside the grid.
+    const auto middle = static_cast<std::ptrdiff_t>(index);
+    for (std::ptrdiff_t row = middle - width; row <= middle + width; row += width)
+        for (std::ptrdiff_t column = row - 1; column <= row + 1; ++column)
+            cells[static_cast<std::size_t>(column)].aroundChangedAt = at;
+}
+
+bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const {
+    if (cells[centre].aroundChangedAt > since) return false;
+    const auto middle = static_cast<std::ptrdiff_t>(centre);
+    for (std::size_t side = 0; side < 4; ++side)
+        for (std::ptrdiff_t distance = 2; distance <= reach[side]; ++distance)
+            if (cells[static_cast<std::size_t>(middle + steps[side] * distance)].changedAt > since) return false;
+    return true;
+}
+
+std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& reach) {
     Cell& first = cells[atA];
     Cell& second = cells[atB];
     if (!first.playable || !second.playable) return Rated::none;
@@ -323,7 +364,11 @@ std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
     if (first.coloured && second.coloured && Matches(first.colour, first.colourID, second.colour, second.colourID) &&
         first.colour != ItemColor::Universal && second.colour != ItemColor::Universal)
         return Rated::none;
-    if (!MayMatchAt(atA, atB, second, first) && !MayMatchAt(atB, atA, first, second)) return Rated::none;
+    // A chip that may make no match where it goes makes none there after the exchange either: its
+    // potential there is 0 and is not walked.
+    const bool intoA = MayMatchAt(atA, atB, second, first);
+    const bool intoB = MayMatchAt(atB, atA, first, second);
+    if (!intoA && !intoB) return Rated::none;
     if (first.colour == ItemColor::Universal || second.colour == ItemColor::Universal) return Rated::askBoard;
 
     const auto exchange = [&] {
@@ -335,7 +380,8 @@ std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
         std::swap(keys[atA], keys[atB]);
     };
     exchange();
-    const std::int32_t rating = PotentialAt(atA) + PotentialAt(atB);
+    const std::int32_t rating =
+        (intoA ? PotentialAt(atA, reach.data()) : 0) + (intoB ? PotentialAt(atB, reach.data() + 4) : 0);
     exchange();
     return rating > 0 ? rating : Rated::none;
 }
@@ -343,13 +389,15 @@ std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
 Korvane::Utilities::int2 SwapRatingGrid::CoordinateOf(std::size_t cell) const { return cells[cell].slot->coordinate; }
 
 void SwapRatingGrid::Reread(std::size_t index) {
+    // What the board put back may differ from what the grid read: a rating that read the cell holds no more.
+    NoteChange(index, ++reading);
     ReadState(cells[index]);
     keys[index] = KeyOf(cells[index]);
 }
 
 // The analysis's potential of a match at a cell whose content has a plain colour: the straight runs
 // of matching pieces, then the squares beside two runs, each piece counted once.
-std::int32_t SwapRatingGrid::PotentialAt(std::size_t index) const {
+std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach) const {
     const Cell& origin = cells[index];
     if (!origin.slotAlive || origin.throughable || !origin.matchable) return 0;
     // A colour still to be drawn, or none, matches nothing.
@@ -365,6 +413,7 @@ std::int32_t SwapRatingGrid::PotentialAt(std::size_t index) const {
         std::int32_t length = 0;
         while (Matching(at(side, length + 1), colourID)) ++length;
         lengths[side] = length;
+        reach[side] = static_cast<std::uint16_t>(std::max<std::int32_t>(reach[side], length + 1));
         anyNear = anyNear || length > 0;
     }
     if (!anyNear) return 0;
