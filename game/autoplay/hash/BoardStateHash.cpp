@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -81,23 +82,29 @@ std::uint64_t FoldText(std::uint64_t folded, std::string_view text) {
     return folded;
 }
 
-// A piece's ID folded as a text: a board holds pieces of a few IDs, each folded for every piece of
-// every turn, so the runs of the IDs met are kept.
-std::uint64_t FoldID(std::uint64_t folded, const std::string& text) {
-    struct Known {
-        std::string text;
-        FoldedRun run;
-    };
-    // Bounded, so that a run of ever new IDs costs no more than their plain folds.
+// The runs of the pieces' IDs met so far: a board holds pieces of a few IDs, each folded for every
+// piece of every turn. A deque, so that a kept run stays where it is as others join.
+struct KnownID {
+    std::string text;
+    FoldedRun run;
+};
+std::deque<KnownID>& KnownIDs() {
+    thread_local std::deque<KnownID> known;
+    return known;
+}
+
+// The place of the text's run among the known ones, -1 once too many are known: a run of ever new IDs
+// then costs no more than their plain folds.
+std::int32_t RunOfID(const std::string& text) {
     constexpr std::size_t mostKnown = 64;
-    thread_local std::vector<Known> known;
-    for (const Known& entry : known)
-        if (entry.text == text) return entry.run.Fold(folded);
-    if (known.size() >= mostKnown) return FoldText(folded, text);
+    std::deque<KnownID>& known = KnownIDs();
+    for (std::size_t index = 0; index < known.size(); ++index)
+        if (known[index].text == text) return static_cast<std::int32_t>(index);
+    if (known.size() >= mostKnown) return -1;
     std::uint64_t power = primePowers[8];
     for (std::size_t index = 0; index < text.size(); ++index) power *= prime;
     known.push_back({text, RunOf([&text](std::uint64_t start) { return FoldText(start, text); }, power)});
-    return known.back().run.Fold(folded);
+    return static_cast<std::int32_t>(known.size() - 1);
 }
 
 } // namespace
@@ -117,24 +124,31 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
     // as characters.
     std::uint64_t folded = value;
     if (gameplay.slots) {
-        for (const auto& [coordinate, slot] : gameplay.slots->all) {
+        const auto& all = gameplay.slots->all;
+        // Another set of slots keeps none of the pieces read.
+        if (all.Generation() != keptGeneration) {
+            kept.clear();
+            keptGeneration = all.Generation();
+        }
+        const std::deque<KnownID>& known = KnownIDs();
+        std::size_t at = 0;
+        for (const auto& [coordinate, slot] : all) {
             if (!slot) continue;
+            if (at == kept.size()) kept.emplace_back();
+            KeptSlot& entry = kept[at++];
+            // A slot's pieces, their IDs and classes stay while its count of piece changes does; their
+            // colours and layers may change in place and are read every turn.
+            if (entry.slot != slot.get() || entry.pieces != slot->PieceChanges()) Keep(entry, *slot);
             folded = FoldNumber(folded, coordinate.X());
             folded = FoldNumber(folded, coordinate.Y());
-            // Every content, stack by stack, read in place: the hash runs every turn.
-            std::size_t count = 0;
-            for (const auto& stack : slot->content) count += stack.second.size();
-            folded = FoldNumber(folded, static_cast<std::int64_t>(count));
-            if (count == 0) continue;
-            for (const auto& stack : slot->content)
-                for (const auto& content : stack.second) {
-                    if (!content) continue;
-                    folded = FoldID(folded, content->ID());
-                    folded = FoldNumber(folded, static_cast<std::int64_t>(content->colorInfo.type));
-                    folded = FoldNumber(folded, content->colorInfo.ID);
-                    const auto* layered = Korvane::KindCast<const Core::ILayered>(content.get());
-                    folded = FoldNumber(folded, layered ? layered->layer : -1);
-                }
+            folded = FoldNumber(folded, static_cast<std::int64_t>(entry.count));
+            for (const KeptPiece& piece : entry.contents) {
+                folded = piece.run >= 0 ? known[static_cast<std::size_t>(piece.run)].run.Fold(folded)
+                                        : FoldText(folded, piece.id);
+                folded = FoldNumber(folded, static_cast<std::int64_t>(piece.content->colorInfo.type));
+                folded = FoldNumber(folded, piece.content->colorInfo.ID);
+                folded = FoldNumber(folded, piece.layered ? piece.layered->layer : -1);
+            }
         }
     }
     value = folded;
@@ -144,6 +158,27 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
     if (space)
         if (const auto movements = space->Get<Core::LevelMovements>()) movesLeft = movements->movesLeft;
     AddNumber(movesLeft);
+}
+
+void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
+    entry.slot = &slot;
+    entry.pieces = slot.PieceChanges();
+    entry.count = 0;
+    entry.contents.clear();
+    // Every content, stack by stack; an empty entry of a stack counts but folds nothing.
+    for (const auto& stack : slot.content) {
+        entry.count += stack.second.size();
+        for (const auto& content : stack.second) {
+            if (!content) continue;
+            KeptPiece piece;
+            piece.content = content.get();
+            piece.layered = Korvane::KindCast<const Core::ILayered>(content.get());
+            const std::string id = content->ID();
+            piece.run = RunOfID(id);
+            if (piece.run < 0) piece.id = id;
+            entry.contents.push_back(std::move(piece));
+        }
+    }
 }
 
 std::string BoardStateHash::ToString() const {
