@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane::ContentManager {
 class LiveContext;
 } // namespace Korvane::ContentManager
 
 namespace KMatchThree::Core {
+class ILayered;
 class LevelGameplay;
+class Slot;
+class SlotContent;
 } // namespace KMatchThree::Core
 
 namespace KMatchThree::Autoplay {
@@ -34,8 +38,27 @@ public:
     std::string ToString() const;
 
 private:
+    // A piece as the hash reads it: the content, its layers and the run of its ID (-1: the ID itself).
+    struct KeptPiece {
+        const Core::SlotContent* content = nullptr;
+        const Core::ILayered* layered = nullptr;
+        std::int32_t run = -1;
+        std::string id;
+    };
+    // A slot's pieces as its count of piece changes last showed them.
+    struct KeptSlot {
+        const Core::Slot* slot = nullptr;
+        std::uint64_t pieces = 0;
+        std::size_t count = 0;
+        std::vector<KeptPiece> contents;
+    };
+
     void AddByte(std::uint8_t byte);
+    static void Keep(KeptSlot& entry, const Core::Slot& slot);
     std::uint64_t value = 14695981039346656037ull;
+    // The slots of the set of slots last read, in its order.
+    std::vector<KeptSlot> kept;
+    std::uint64_t keptGeneration = 0;
 };
 
 } // namespace KMatchThree::Autoplay

@@ -174,9 +174,19 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         }
         move = (*options.replay)[replayed++];
     } else {
-        const std::vector<CandidateMove> moves = MoveSearch::Find(gameplay);
-        std::vector<std::int32_t> ratings;
-        for (const CandidateMove& candidate : moves) ratings.push_back(candidate.rating);
+        // The swap mode's moves are read as its search rates them and only the chosen one becomes a
+        // finger's path: a list of slots for every move, every turn, is what the search spends most on
+        // after the rating itself.
+        std::vector<Core::MatchThreeMove> swaps;
+        std::vector<CandidateMove> moves;
+        ratings.clear();
+        if (swap) {
+            swaps = swap->RateMoves();
+            for (const Core::MatchThreeMove& rated : swaps) ratings.push_back(rated.potencial);
+        } else {
+            moves = MoveSearch::Find(gameplay);
+            for (const CandidateMove& candidate : moves) ratings.push_back(candidate.rating);
+        }
         // No move is worth anything: a player reaches for a booster instead.
         if (hands && (ratings.empty() || *std::max_element(ratings.begin(), ratings.end()) <= 0) &&
             hands->Activate(gameplay))
@@ -186,7 +196,7 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
             Finish(false, "the bot found no move");
             return false;
         }
-        move = moves[*chosen].move;
+        move = swap ? PlayedMove{swaps[*chosen].A, swaps[*chosen].B} : moves[*chosen].move;
     }
     std::vector<Engine::Vector2> stops;
     for (const auto& coordinate : move.slots) {

@@ -125,6 +125,8 @@ private:
     int continues = 0;
     std::optional<std::int32_t> notedTurns;
     std::int32_t refusedInARow = 0;
+    // The ratings of the last search, kept for their storage.
+    std::vector<std::int32_t> ratings;
     // Wait tasks started so far, counted through the board's events; a move is made once per wait
     // unless the board refuses it.
     std::shared_ptr<std::int64_t> waits = std::make_shared<std::int64_t>(0);

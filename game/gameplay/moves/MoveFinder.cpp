@@ -177,9 +177,13 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
     // move of the same board: the walk is kept, so the rating goes on where the question stopped.
     // Nothing runs between two trials, so the registry is walked as it stands.
     KeptWalk& walk = Kept();
-    if (!walk.grid || !walk.grid->StillReads(registry, mixes, analysis.squaresMatch())) {
-        walk.grid.reset();
-        walk.grid = std::make_unique<SwapRatingGrid>(registry, mixes, analysis.squaresMatch());
+    const SwapRatingGrid::Reading reading =
+        walk.grid ? walk.grid->Update(registry, mixes, analysis.squaresMatch()) : SwapRatingGrid::Reading::Stale;
+    if (reading != SwapRatingGrid::Reading::Same) {
+        if (reading == SwapRatingGrid::Reading::Stale) {
+            walk.grid.reset();
+            walk.grid = std::make_unique<SwapRatingGrid>(registry, mixes, analysis.squaresMatch());
+        }
         walk.axis = 0;
         walk.at = 0;
         walk.found.clear();
@@ -217,7 +221,8 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
             if (near == SwapRatingGrid::Stop::none) continue;
             const bool held = near != SwapRatingGrid::Stop::notHeld;
             const auto nearCell = static_cast<std::size_t>(near);
-            const std::int32_t rating = held ? grid.Rate(stop.cell, nearCell) : SwapRatingGrid::Rated::askBoard;
+            const std::int32_t rating =
+                held ? grid.Rate(stop.cell, nearCell, walk.axis) : SwapRatingGrid::Rated::askBoard;
             if (rating == SwapRatingGrid::Rated::none) continue;
             const std::shared_ptr<Slot>& slot = *stop.slot;
             const Side axis = axes[walk.axis];

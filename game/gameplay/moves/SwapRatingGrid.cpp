@@ -88,41 +88,58 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     }
 
     table = RecipeTable::Of(mixRecipes);
-    const std::size_t count = table->names.size();
 
     cells.assign(static_cast<std::size_t>(width * height), Cell{});
     keys.assign(cells.size(), Key{});
+    kept.assign(cells.size() * 2, KeptRating{});
     for (const auto& [coordinate, slot] : registry.all) {
         if (!slot) continue;
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
         Cell& cell = cells[index];
         cell = Read(*slot);
+        cell.entry = &slot;
         keys[index] = KeyOf(cell);
         ++held;
-        if (!cell.playable) continue;
-        if (count > 0) cell.recipeChip = table->Place(cell.content->ID());
-        stops.push_back({index, {Stop::none, Stop::none}, &slot});
     }
-    // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
-    // the slot the grid holds there.
-    for (Stop& stop : stops) {
-        const Slot& slot = **stop.slot;
-        for (std::size_t axis = 0; axis < 2; ++axis) {
-            const auto near = slot[axis == 0 ? Korvane::Utilities::Side::Right : Korvane::Utilities::Side::Top];
-            if (!near) continue;
-            stop.near[axis] = Stop::notHeld;
-            const auto at = near->coordinate;
-            if (!Inside(at.X(), at.Y())) continue;
-            const std::size_t index = Index(at.X(), at.Y());
-            if (cells[index].slot == near.get()) stop.near[axis] = static_cast<std::int64_t>(index);
-        }
-    }
+    FindStops(registry);
     usable = true;
 }
 
-SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) {
+void SwapRatingGrid::FindStops(const Slots& registry) {
+    stops.clear();
+    // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
+    // the slot the grid holds there.
+    for (const auto& [coordinate, slot] : registry.all) {
+        if (!slot) continue;
+        const std::size_t index = Index(coordinate.X(), coordinate.Y());
+        if (!cells[index].playable) continue;
+        stops.push_back({index, {NearOf(*slot, index, 0), NearOf(*slot, index, 1)}, &slot});
+    }
+}
+
+std::int64_t SwapRatingGrid::NearOf(const Slot& slot, std::size_t index, std::size_t axis) const {
+    const Korvane::Utilities::Side side = axis == 0 ? Korvane::Utilities::Side::Right : Korvane::Utilities::Side::Top;
+    // A bake makes the slot of the next cell the neighbour: the neighbour is compared with the grid's
+    // entry there without taking a share of it, which every movable slot of every turn would take twice.
+    const std::size_t next = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + steps[axis]);
+    if (const std::shared_ptr<Slot>* guess = cells[next].entry)
+        for (const auto& [key, near] : slot.nearSlot)
+            if (key == side) {
+                if (!near.owner_before(*guess) && !guess->owner_before(near)) return static_cast<std::int64_t>(next);
+                break;
+            }
+    const auto near = slot[side];
+    if (!near) return Stop::none;
+    const auto at = near->coordinate;
+    if (!Inside(at.X(), at.Y())) return Stop::notHeld;
+    const std::size_t found = Index(at.X(), at.Y());
+    return cells[found].slot == near.get() ? static_cast<std::int64_t>(found) : Stop::notHeld;
+}
+
+SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) const {
     Cell cell;
     cell.slot = &slot;
+    cell.pieces = slot.PieceChanges();
     cell.content = slot.currentContent.get();
     const Kinds kinds = cell.content ? KindsOf(*cell.content) : Kinds{};
     cell.coloured = kinds.coloured;
@@ -130,6 +147,9 @@ SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) {
     cell.bomb = kinds.bomb;
     cell.block = kinds.block;
     ReadState(cell);
+    // Every chip's place is read, a chip a player may not move now too: one that becomes movable in
+    // place keeps its cell.
+    if (cell.chip && !table->names.empty()) cell.recipeChip = table->Place(cell.content->ID());
     return cell;
 }
 
@@ -154,27 +174,53 @@ void SwapRatingGrid::ReadState(Cell& cell) {
     cell.matchable = cell.contentAlive && cell.coloured && !cell.block;
 }
 
-bool SwapRatingGrid::StillReads(const std::shared_ptr<const Slots>& registry,
-                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
-                                bool squaresMatch) const {
-    // The registry and the stamps come first: the cells' slots and pieces are only compared, never
-    // read, so a grid of a board gone since is safe to ask.
+SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots>& registry,
+                                               const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
+                                               bool squaresMatch) {
+    // The registry and the set of its slots come first: while they stay, every slot the cells name is
+    // alive and at the place it was read, so the cells are safe to read again.
     if (!usable || !registry || source.owner_before(registry) || registry.owner_before(source) || source.expired())
-        return false;
-    if (registry->all.Generation() != slotSet || Slot::BoardStamp() != boardStamp || squaresMatch != squares)
-        return false;
-    if (RecipeTable::Of(mixRecipes) != table) return false;
+        return Reading::Stale;
+    if (registry->all.Generation() != slotSet || squaresMatch != squares || RecipeTable::Of(mixRecipes) != table)
+        return Reading::Stale;
+    // A read broken off by a throw leaves cells of two boards: the grid is made anew then.
+    usable = false;
+    bool changed = Slot::BoardStamp() != boardStamp;
+    const std::uint64_t next = reading + 1;
     std::size_t seen = 0;
     for (const auto& [coordinate, slot] : registry->all) {
         if (!slot) continue;
-        if (slot->coordinate != coordinate || !Inside(coordinate.X(), coordinate.Y())) return false;
-        const Cell& kept = cells[Index(coordinate.X(), coordinate.Y())];
-        if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
-        // The same piece is of the same class: only what may change in place is read again.
-        if (ReadInPlace(*slot, kept) != kept) return false;
+        if (slot->coordinate != coordinate) return Reading::Stale;
+        const std::size_t index = Index(coordinate.X(), coordinate.Y());
+        Cell& kept = cells[index];
+        if (kept.slot != slot.get()) return Reading::Stale;
+        if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
+            const std::uint64_t around = kept.aroundChangedAt;
+            kept = Read(*slot);
+            kept.entry = &slot;
+            kept.aroundChangedAt = around;
+            NoteChange(index, next);
+            keys[index] = KeyOf(kept);
+            changed = true;
+        } else if (const InPlace now = ReadInPlace(*slot, kept); now != kept) {
+            // The same piece is of the same class: only what may change in place is read again.
+            static_cast<InPlace&>(kept) = now;
+            kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+            NoteChange(index, next);
+            keys[index] = KeyOf(kept);
+            changed = true;
+        }
         ++seen;
     }
-    return seen == held;
+    if (seen != held) return Reading::Stale;
+    // A neighbour may change with no piece: the movable slots are looked up again after any change.
+    if (changed) {
+        reading = next;
+        FindStops(*registry);
+    }
+    boardStamp = Slot::BoardStamp();
+    usable = true;
+    return changed ? Reading::Updated : Reading::Same;
 }
 
 std::shared_ptr<const SwapRatingGrid::RecipeTable>
@@ -275,7 +321,39 @@ bool SwapRatingGrid::MayMatchAt(std::size_t target, std::size_t source, const Ce
     return false;
 }
 
-std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
+std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB, std::size_t axis) {
+    KeptRating& last = kept[atA * 2 + axis];
+    if (last.with == static_cast<std::int64_t>(atB) && Unchanged(atA, last.reach.data(), last.at) &&
+        Unchanged(atB, last.reach.data() + 4, last.at))
+        return last.rating;
+    Reach reach;
+    reach.fill(1);
+    const std::int32_t rating = RateAnew(atA, atB, reach);
+    // The board rates a universal chip's swaps itself, from more than the grid holds.
+    if (rating != Rated::askBoard) last = {static_cast<std::int64_t>(atB), reading, rating, reach};
+    return rating;
+}
+
+void SwapRatingGrid::NoteChange(std::size_t index, std::uint64_t at) {
+    cells[index].changedAt = at;
+    // The cells around within one step, the diagonal ones of the squares too; the frame around the
+    // bounds keeps them inside the grid.
+    const auto middle = static_cast<std::ptrdiff_t>(index);
+    for (std::ptrdiff_t row = middle - width; row <= middle + width; row += width)
+        for (std::ptrdiff_t column = row - 1; column <= row + 1; ++column)
+            cells[static_cast<std::size_t>(column)].aroundChangedAt = at;
+}
+
+bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const {
+    if (cells[centre].aroundChangedAt > since) return false;
+    const auto middle = static_cast<std::ptrdiff_t>(centre);
+    for (std::size_t side = 0; side < 4; ++side)
+        for (std::ptrdiff_t distance = 2; distance <= reach[side]; ++distance)
+            if (cells[static_cast<std::size_t>(middle + steps[side] * distance)].changedAt > since) return false;
+    return true;
+}
+
+std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& reach) {
     Cell& first = cells[atA];
     Cell& second = cells[atB];
     if (!first.playable || !second.playable) return Rated::none;
@@ -286,7 +364,11 @@ std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
     if (first.coloured && second.coloured && Matches(first.colour, first.colourID, second.colour, second.colourID) &&
         first.colour != ItemColor::Universal && second.colour != ItemColor::Universal)
         return Rated::none;
-    if (!MayMatchAt(atA, atB, second, first) && !MayMatchAt(atB, atA, first, second)) return Rated::none;
+    // A chip that may make no match where it goes makes none there after the exchange either: its
+    // potential there is 0 and is not walked.
+    const bool intoA = MayMatchAt(atA, atB, second, first);
+    const bool intoB = MayMatchAt(atB, atA, first, second);
+    if (!intoA && !intoB) return Rated::none;
     if (first.colour == ItemColor::Universal || second.colour == ItemColor::Universal) return Rated::askBoard;
 
     const auto exchange = [&] {
@@ -298,7 +380,8 @@ std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
         std::swap(keys[atA], keys[atB]);
     };
     exchange();
-    const std::int32_t rating = PotentialAt(atA) + PotentialAt(atB);
+    const std::int32_t rating =
+        (intoA ? PotentialAt(atA, reach.data()) : 0) + (intoB ? PotentialAt(atB, reach.data() + 4) : 0);
     exchange();
     return rating > 0 ? rating : Rated::none;
 }
@@ -306,13 +389,15 @@ std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB) {
 Korvane::Utilities::int2 SwapRatingGrid::CoordinateOf(std::size_t cell) const { return cells[cell].slot->coordinate; }
 
 void SwapRatingGrid::Reread(std::size_t index) {
+    // What the board put back may differ from what the grid read: a rating that read the cell holds no more.
+    NoteChange(index, ++reading);
     ReadState(cells[index]);
     keys[index] = KeyOf(cells[index]);
 }
 
 // The analysis's potential of a match at a cell whose content has a plain colour: the straight runs
 // of matching pieces, then the squares beside two runs, each piece counted once.
-std::int32_t SwapRatingGrid::PotentialAt(std::size_t index) const {
+std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach) const {
     const Cell& origin = cells[index];
     if (!origin.slotAlive || origin.throughable || !origin.matchable) return 0;
     // A colour still to be drawn, or none, matches nothing.
@@ -328,6 +413,7 @@ std::int32_t SwapRatingGrid::PotentialAt(std::size_t index) const {
         std::int32_t length = 0;
         while (Matching(at(side, length + 1), colourID)) ++length;
         lengths[side] = length;
+        reach[side] = static_cast<std::uint16_t>(std::max<std::int32_t>(reach[side], length + 1));
         anyNear = anyNear || length > 0;
     }
     if (!anyNear) return 0;

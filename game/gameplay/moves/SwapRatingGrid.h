@@ -45,11 +45,20 @@ public:
     SwapRatingGrid(const SwapRatingGrid&) = delete;
     SwapRatingGrid& operator=(const SwapRatingGrid&) = delete;
 
-    /// Whether the grid still reads what it would read of the registry made again with these recipes:
-    /// the same registry, no slot added, taken, moved or given other neighbours since, and in every
-    /// slot the same piece with the same colour, life, chain, top layer and interactability.
-    bool StillReads(const std::shared_ptr<const Slots>& registry,
-                    const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, bool squaresMatch) const;
+    /// What Update made of a grid.
+    enum class Reading {
+        /// The board reads as it did: nothing of any board changed since, and every cell shows the same.
+        Same,
+        /// The cells that changed were read again, and the movable slots and their neighbours with them.
+        Updated,
+        /// The grid reads another set of slots, places or recipes: it must be made anew.
+        Stale,
+    };
+    /// Brings the grid up to the registry made again with these recipes. A board changes a few cells a
+    /// turn, so a grid of the same registry, with no slot added, taken or moved since, reads again only
+    /// the cells whose slot's pieces changed, and what may change in place of the others.
+    Reading Update(const std::shared_ptr<const Slots>& registry,
+                   const std::vector<std::shared_ptr<ChipMixRecipe>>& recipes, bool squaresMatch);
     /// Whether the grid answers for the registry's slots: every one sits at its own coordinate and the
     /// map is not spread too wide.
     bool Usable() const { return usable; }
@@ -65,9 +74,9 @@ public:
     };
     /// The registry's slots whose chips a player may move, in registry order; empty unless usable.
     const std::vector<Stop>& Stops() const { return stops; }
-    /// The rating of the swap of two cells' chips as the search gives it, Rated::none when it is no
-    /// move, Rated::askBoard when the board must rate it.
-    std::int32_t Rate(std::size_t a, std::size_t b);
+    /// The rating of the swap of a cell's chip with its neighbour's along the axis (0 right, 1 top) as
+    /// the search gives it, Rated::none when it is no move, Rated::askBoard when the board must rate it.
+    std::int32_t Rate(std::size_t a, std::size_t b, std::size_t axis);
     /// The coordinate of a held cell's slot.
     Korvane::Utilities::int2 CoordinateOf(std::size_t cell) const;
     /// Reads a cell's content again, after the board rated a swap of it.
@@ -90,6 +99,14 @@ private:
     };
     struct Cell : InPlace {
         const Slot* slot = nullptr;
+        // The slot's count of piece changes at the read: a piece that left and another made at its
+        // address show another count.
+        std::uint64_t pieces = 0;
+        // The reading at which the cell last changed, and at which a cell within one step of it did.
+        std::uint64_t changedAt = 0;
+        std::uint64_t aroundChangedAt = 0;
+        // The registry's entry of the slot, to tell a neighbour without taking a share of it.
+        const std::shared_ptr<Slot>* entry = nullptr;
         // The content as it moves in a swap: the current content and what the rules ask of it.
         const SlotContent* content = nullptr;
         // Alive, coloured and no block: a match may take it.
@@ -112,8 +129,12 @@ private:
     // them: a walk stops at the frame, so it never asks for the bounds.
     std::size_t Index(std::int32_t x, std::int32_t y) const;
     bool Inside(std::int32_t x, std::int32_t y) const;
-    // The cell of a slot as the rating reads it, all but its place among the recipes.
-    static Cell Read(const Slot& slot);
+    // The cell of a slot as the rating reads it.
+    Cell Read(const Slot& slot) const;
+    // The movable slots in registry order, with their neighbours.
+    void FindStops(const Slots& registry);
+    // The stop's neighbour along an axis (0 right, 1 top) of the held slot at the cell.
+    std::int64_t NearOf(const Slot& slot, std::size_t index, std::size_t axis) const;
     // What the slot and the cell's content show now, the content's class taken from the cell.
     static InPlace ReadInPlace(const Slot& slot, const Cell& cell);
     // The cell's state and what follows from it, read from its slot and content.
@@ -121,8 +142,24 @@ private:
     static Key KeyOf(const Cell& cell);
     bool Matching(std::size_t index, std::int32_t colourID) const;
     bool MayMatchAt(std::size_t target, std::size_t source, const Cell& moving, const Cell& leaving) const;
-    // The count of distinct pieces a match at the cell takes, its own included; 0 for none.
-    std::int32_t PotentialAt(std::size_t index) const;
+    // How far a rating read from each of its two cells along each straight side: the cells around
+    // each within one step, and the runs beyond.
+    using Reach = std::array<std::uint16_t, 8>;
+    std::int32_t RateAnew(std::size_t a, std::size_t b, Reach& reach);
+    // The count of distinct pieces a match at the cell takes, its own included; 0 for none. The
+    // reach along each side grows to the cell that ends the run there.
+    std::int32_t PotentialAt(std::size_t index, std::uint16_t* reach) const;
+    // Marks the cell changed at the reading, for itself and for the cells around it.
+    void NoteChange(std::size_t index, std::uint64_t at);
+    // Whether no cell within the reach of the centre (the first four of reach) changed after the reading.
+    bool Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const;
+    // A rating of a swap along an axis, kept while no cell it read changed.
+    struct KeptRating {
+        std::int64_t with = -1;
+        std::uint64_t at = 0;
+        std::int32_t rating = 0;
+        Reach reach{};
+    };
 
     // Chip IDs as their place in the list of the recipes' chip names (equal names, equal places),
     // and which two places make a mix.
@@ -151,6 +188,11 @@ private:
     std::vector<Cell> cells;
     std::vector<Key> keys;
     std::vector<Stop> stops;
+    // Cell by cell, the two axes.
+    std::vector<KeptRating> kept;
+    // A count of the readings that changed a cell: a board changes a few cells a turn, and a swap's
+    // rating reads only the cells around its two and the runs beyond, so most ratings hold.
+    std::uint64_t reading = 1;
     // The index steps of the four straight sides, in their order.
     std::array<std::ptrdiff_t, 4> steps{};
     std::shared_ptr<const RecipeTable> table;

@@ -1,8 +1,13 @@
+#include "tests/game/gameplay/MatchBoardFixture.h"
+
 #include "game/autoplay/hash/BoardStateHash.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
+#include "game/gameplay/swap/MatchThreeGameplay.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -23,6 +28,10 @@ struct ByteByByte {
     void Number(std::int64_t number) {
         auto bits = static_cast<std::uint64_t>(number);
         for (int index = 0; index < 8; ++index, bits >>= 8) Byte(static_cast<std::uint8_t>(bits & 0xff));
+    }
+    void Text(std::string_view text) {
+        Number(static_cast<std::int64_t>(text.size()));
+        for (const char character : text) Byte(static_cast<std::uint8_t>(character));
     }
 };
 
@@ -50,6 +59,60 @@ TEST(BoardStateHashTest, NumbersAndTextsFoldAsTheirBytesOneByOne) {
         ASSERT_EQ(hash.Value(), expected.value) << text;
     }
     EXPECT_EQ(hash.ToString().size(), 16u);
+}
+
+class BoardStateHashBoardTest : public MatchTest::MatchBoardFixture {};
+
+// A board's state folds as its bytes one by one, whatever hash it starts from: the pieces' IDs and the
+// layers of a piece without layers fold through kept runs, which must give what the bytes give from
+// every start.
+TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
+    Picture({"RGSB", "X.UR", "BgY*"});
+    KMatchThree::Core::MatchThreeGameplay gameplay;
+    gameplay.slots = registry;
+    gameplay.turns = 300;
+    const auto expectState = [&](ByteByByte& expected) {
+        for (const auto& [coordinate, slot] : registry->all) {
+            expected.Number(coordinate.X());
+            expected.Number(coordinate.Y());
+            std::int64_t count = 0;
+            for (const auto& stack : slot->content) count += static_cast<std::int64_t>(stack.second.size());
+            expected.Number(count);
+            for (const auto& stack : slot->content)
+                for (const auto& content : stack.second) {
+                    expected.Text(content->ID());
+                    expected.Number(static_cast<std::int64_t>(content->colorInfo.type));
+                    expected.Number(content->colorInfo.ID);
+                    const auto* layered = dynamic_cast<const KMatchThree::Core::ILayered*>(content.get());
+                    expected.Number(layered ? layered->layer : -1);
+                }
+        }
+        expected.Number(0);
+        expected.Number(gameplay.turns);
+        expected.Number(-1);
+    };
+    // The board changes between states as turns change it: a colour and a layer in place, a piece
+    // taken off one slot and put on another.
+    const std::vector<std::function<void()>> changes = {
+        [this] { ContentAt(3, 2)->colorInfo = KMatchThree::Core::ItemColorInfo::ByID(4); },
+        [this] {
+            const auto piece = ContentAt(2, 1);
+            At(2, 1)->RemoveContent(piece);
+            At(1, 1)->AddContent(piece);
+        },
+        [this] { dynamic_cast<KMatchThree::Core::ILayered&>(*ContentAt(0, 1)).layer = 7; },
+    };
+    BoardStateHash hash;
+    ByteByByte expected;
+    // Each state starts where the last one left the hash, so every piece folds from another start.
+    for (int state = 0; state < 40; ++state) {
+        if (state % 10 == 9) changes[static_cast<std::size_t>(state / 10) % changes.size()]();
+        hash.AddState(gameplay, nullptr);
+        expectState(expected);
+        ASSERT_EQ(hash.Value(), expected.value) << "state " << state;
+        hash.AddNumber(state);
+        expected.Number(state);
+    }
 }
 
 } // namespace

@@ -171,6 +171,13 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              ContentAt(0, 1)->Kill();
              return same();
          }},
+        // Three steps from the moving chip, only the run it makes reaches the piece.
+        {"a piece's colour at the far end of a run, in place",
+         {"BRRGR"},
+         [this, same] {
+             ContentAt(0, 0)->colorInfo = ItemColorInfo::ByID(0);
+             return same();
+         }},
         {"a chain, in place",
          {"RRGR", "BGBY"},
          [this, same] {
@@ -194,6 +201,17 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
          {"SGB"},
          [this, same] {
              std::dynamic_pointer_cast<BombChipBase>(ContentAt(0, 0))->activationType = BombActivationType::DoubleTap;
+             return same();
+         }},
+        // The same piece is taken off and put back as another chip: only the slot's count of piece
+        // changes tells the search to read its place among the recipes again.
+        {"a piece put back as a chip of no recipe",
+         {"SSG"},
+         [this, same] {
+             const auto piece = ContentAt(1, 0);
+             At(1, 0)->RemoveContent(piece);
+             piece->ID("OtherBomb");
+             At(1, 0)->AddContent(piece);
              return same();
          }},
         {"two pieces exchanged",
