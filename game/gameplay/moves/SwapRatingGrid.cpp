@@ -1,5 +1,6 @@
 #include "game/gameplay/moves/SwapRatingGrid.h"
 
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/pieces/Block.h"
@@ -159,8 +160,7 @@ bool SwapRatingGrid::StillReads(const std::shared_ptr<const Slots>& registry,
                                 bool squaresMatch) const {
     // The registry and the stamps come first: the cells' slots and pieces are only compared, never
     // read, so a grid of a board gone since is safe to ask.
-    if (!usable || !registry || source.owner_before(registry) || registry.owner_before(source) || source.expired())
-        return false;
+    if (!usable || !registry || !Korvane::Extensions::SameOwner(source, registry) || source.expired()) return false;
     if (registry->all.Generation() != slotSet || Slot::BoardStamp() != boardStamp || squaresMatch != squares)
         return false;
     if (RecipeTable::Of(mixRecipes) != table) return false;
