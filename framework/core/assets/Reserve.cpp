@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/assets/AssetManager.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/guards/DelayedAccess.h"
 #include "framework/core/launch/OnLaunchAttribute.h"
 #include "framework/core/routines/GlobalCoroutine.h"
@@ -40,7 +41,7 @@ bool InPool(const std::shared_ptr<ContextedBehaviour>& instance) {
 void ForgetRequest(const std::weak_ptr<ContextedBehaviour>& prototype) {
     auto& order = State().prepareOrder;
     const auto found = std::find_if(order.begin(), order.end(), [&prototype](const PrepareRequest& request) {
-        return !request.prototype.owner_before(prototype) && !prototype.owner_before(request.prototype);
+        return Extensions::SameOwner(request.prototype, prototype);
     });
     if (found != order.end()) order.erase(found);
 }

@@ -1,4 +1,5 @@
 #include "framework/core/input/Clickables.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 // Whether the entry holds the live item: they share its owner. A weak entry keeps its owner's record, so a dead
 // entry never meets a new object in it; and no lock is taken, since a board registers and removes every slot.
 bool Same(const std::weak_ptr<ICastable>& entry, const std::shared_ptr<ICastable>& item) {
-    return !entry.owner_before(item) && !item.owner_before(entry);
+    return Extensions::SameOwner(entry, item);
 }
 
 } // namespace

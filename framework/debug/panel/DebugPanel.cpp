@@ -1,5 +1,6 @@
 #include "framework/debug/panel/DebugPanel.h"
 
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/debug/enginelog/DebugPanelEngineLogHandler.h"
 #include "framework/debug/panel/DebugPanelMessages.h"
 #include "framework/debug/panel/TextHash.h"
@@ -60,7 +61,7 @@ std::vector<std::shared_ptr<DebugPanel::Entry>>* GroupList(std::string_view grou
 }
 
 bool SameListener(const std::weak_ptr<const void>& known, const std::shared_ptr<const void>& listener) {
-    return !known.owner_before(listener) && !listener.owner_before(known);
+    return Korvane::Extensions::SameOwner(known, listener);
 }
 
 // The kinds in the order they are known; a stable sort by priority keeps that order among equals.

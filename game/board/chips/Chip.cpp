@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
@@ -35,9 +36,7 @@ bool Within(Engine::Vector2 offset, float reach) {
 
 bool Near(Engine::Vector2 offset) { return Within(offset, nearReach); }
 
-bool Same(const std::weak_ptr<Slot>& a, const std::shared_ptr<Slot>& b) {
-    return !a.owner_before(b) && !std::weak_ptr<Slot>(b).owner_before(a);
-}
+bool Same(const std::weak_ptr<Slot>& a, const std::shared_ptr<Slot>& b) { return Korvane::Extensions::SameOwner(a, b); }
 
 float Step(float value) { return value <= 0.1f ? value : 1.0f; }
 
@@ -177,7 +176,7 @@ std::shared_ptr<Chip::SlotLocker> Chip::Locker() {
     if (!own) return std::make_shared<SlotLocker>();
     // Every gravity pass starts every chip's fall again; the context's registry is asked once.
     // The same context is the same owner: no share of the context is taken to compare them.
-    if (!lockerContext.owner_before(own) && !own.owner_before(lockerContext))
+    if (Korvane::Extensions::SameOwner(lockerContext, own))
         if (auto kept = lockerKept.lock()) return kept;
     auto locker = own->GetArgument<SlotLocker>();
     if (!locker) {

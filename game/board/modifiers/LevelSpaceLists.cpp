@@ -1,5 +1,6 @@
 #include "game/board/modifiers/LevelSpaceLists.h"
 
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "game/board/kinds/Ingredient.h"
 #include "game/board/modifiers/IngredientTarget.h"
@@ -29,7 +30,7 @@ int KindOf(const SlotContent& piece) {
 }
 
 bool Same(const std::weak_ptr<SlotContent>& entry, const std::shared_ptr<SlotContent>& piece) {
-    return !entry.owner_before(piece) && !std::weak_ptr<SlotContent>(piece).owner_before(entry);
+    return Korvane::Extensions::SameOwner(entry, piece);
 }
 
 template <class T> std::vector<std::shared_ptr<T>> Living(int kind) {

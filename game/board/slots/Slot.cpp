@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/routines/CoroutineExtensions.h"
 #include "framework/core/types/KindCast.h"
 #include "game/board/blocks/Block.h"
@@ -300,13 +301,13 @@ void Slot::CalculateFallingSlot() {
             if (EmptyBlocking(point) != BlockingType::Hole) break;
         }
         if (!reached) {
-            if (target.owner_before(std::weak_ptr<Slot>()) || std::weak_ptr<Slot>().owner_before(target)) {
+            if (!Korvane::Extensions::SameOwner(target, std::weak_ptr<Slot>())) {
                 target.reset();
                 ++fallingTargetEdits;
             }
             continue;
         }
-        if (target.owner_before(*reached) || reached->owner_before(target)) {
+        if (!Korvane::Extensions::SameOwner(target, *reached)) {
             target = *reached;
             ++fallingTargetEdits;
         }

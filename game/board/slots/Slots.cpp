@@ -1,5 +1,6 @@
 #include "game/board/slots/Slots.h"
 
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/types/KindCast.h"
@@ -73,7 +74,7 @@ void Slots::BakeNear() {
         for (std::size_t index = 0; index < Sides::all.size(); ++index) {
             const auto& found = all.Find(coordinate + Sides::all[index]);
             auto& entry = near[index].second;
-            if (entry.owner_before(found) || found.owner_before(entry)) entry = found;
+            if (!Korvane::Extensions::SameOwner(entry, found)) entry = found;
         }
         near.back().second.reset();
     }
@@ -97,7 +98,7 @@ void Slots::Bake(bool bFirst) {
     const auto self = std::static_pointer_cast<Slots>(shared_from_this());
     for (const auto& [coordinate, slot] : all) {
         // The slot keeps its registry from bake to bake; writing it again would only move the counts.
-        if (slot->slots.owner_before(self) || self.owner_before(slot->slots)) slot->slots = self;
+        if (!Korvane::Extensions::SameOwner(slot->slots, self)) slot->slots = self;
         slot->CalculateFallingSlot();
     }
     if (bFirst) {

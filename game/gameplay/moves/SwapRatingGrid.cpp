@@ -1,5 +1,6 @@
 #include "game/gameplay/moves/SwapRatingGrid.h"
 
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/pieces/Block.h"
@@ -125,7 +126,7 @@ std::int64_t SwapRatingGrid::NearOf(const Slot& slot, std::size_t index, std::si
     if (const std::shared_ptr<Slot>* guess = cells[next].entry)
         for (const auto& [key, near] : slot.nearSlot)
             if (key == side) {
-                if (!near.owner_before(*guess) && !guess->owner_before(near)) return static_cast<std::int64_t>(next);
+                if (Korvane::Extensions::SameOwner(near, *guess)) return static_cast<std::int64_t>(next);
                 break;
             }
     const auto near = slot[side];
@@ -179,7 +180,7 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
                                                bool squaresMatch) {
     // The registry and the set of its slots come first: while they stay, every slot the cells name is
     // alive and at the place it was read, so the cells are safe to read again.
-    if (!usable || !registry || source.owner_before(registry) || registry.owner_before(source) || source.expired())
+    if (!usable || !registry || !Korvane::Extensions::SameOwner(source, registry) || source.expired())
         return Reading::Stale;
     if (registry->all.Generation() != slotSet || squaresMatch != squares || RecipeTable::Of(mixRecipes) != table)
         return Reading::Stale;
