@@ -336,7 +336,7 @@ TEST_F(LiveContextTest, MembershipHoldsThroughManyScatteredRemovalsAndReturns) {
     }
     std::size_t at = 0;
     for (int step = 0; step < 1500; ++step) {
-        at = (at * 7 + 13) % items.size();
+        at = (at + 379) % items.size();
         if (held[at])
             context->Remove(items[at]);
         else
