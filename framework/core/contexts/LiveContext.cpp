@@ -3,6 +3,7 @@
 #include "framework/core/diagnostics/Log.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace Korvane::ContentManager {
@@ -126,13 +127,74 @@ std::vector<std::shared_ptr<void>> LiveContext::GetAllArguments() const {
     return values;
 }
 
+std::size_t LiveContext::MemberTable::Home(const ILiveContexted* item) const {
+    // Addresses share their low bits; the multiplication spreads them over the high bits kept.
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(item) * 0x9E3779B97F4A7C15ull) >> shift);
+}
+
+const std::size_t* LiveContext::MemberTable::Find(const ILiveContexted* item) const {
+    if (entries.empty() || !item) return nullptr;
+    const std::size_t mask = entries.size() - 1;
+    for (std::size_t at = Home(item);; at = (at + 1) & mask) {
+        const Entry& entry = entries[at];
+        if (entry.item == item) return &entry.place;
+        if (!entry.item) return nullptr;
+    }
+}
+
+bool LiveContext::MemberTable::Insert(const ILiveContexted* item, std::size_t place) {
+    if (Find(item)) return false;
+    // At most half full, so every probe meets an empty entry soon.
+    if ((count + 1) * 2 > entries.size()) Grow();
+    const std::size_t mask = entries.size() - 1;
+    std::size_t at = Home(item);
+    while (entries[at].item) at = (at + 1) & mask;
+    entries[at] = {item, place};
+    ++count;
+    return true;
+}
+
+void LiveContext::MemberTable::Erase(const ILiveContexted* item) {
+    if (entries.empty() || !item) return;
+    const std::size_t mask = entries.size() - 1;
+    std::size_t hole = Home(item);
+    while (entries[hole].item != item) {
+        if (!entries[hole].item) return;
+        hole = (hole + 1) & mask;
+    }
+    // Entries after the hole that would no longer be reached from their home move back into it.
+    for (std::size_t next = (hole + 1) & mask; entries[next].item; next = (next + 1) & mask) {
+        const std::size_t home = Home(entries[next].item);
+        const bool reachable = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (reachable) continue;
+        entries[hole] = entries[next];
+        hole = next;
+    }
+    entries[hole] = {};
+    --count;
+}
+
+void LiveContext::MemberTable::Grow() {
+    std::vector<Entry> old = std::move(entries);
+    const std::size_t size = old.empty() ? 16 : old.size() * 2;
+    entries.assign(size, {});
+    shift = 64 - static_cast<unsigned>(std::countr_zero(size));
+    const std::size_t mask = size - 1;
+    for (const Entry& entry : old) {
+        if (!entry.item) continue;
+        std::size_t at = Home(entry.item);
+        while (entries[at].item) at = (at + 1) & mask;
+        entries[at] = entry;
+    }
+}
+
 bool LiveContext::Add(const Item& item, bool initialize) {
     if (!item) throw NullReferenceException("item");
     if (Contains(item)) return false;
     item->context(shared_from_this());
     if (initialize) item->Initialize();
     // Initialize may have registered the item already; it is listed at most once.
-    if (!members.try_emplace(item.get(), all.size()).second) return false;
+    if (!members.Insert(item.get(), all.size())) return false;
     all.push_back(item);
     // A waiter that throws must not stop the item's owner half way (registered here but never put
     // into its space): log it and let the other handlers run.
@@ -141,12 +203,12 @@ bool LiveContext::Add(const Item& item, bool initialize) {
 }
 
 void LiveContext::Remove(const Item& item) {
-    const auto member = item ? members.find(item.get()) : members.end();
-    if (member == members.end()) return;
+    const std::size_t* member = item ? members.Find(item.get()) : nullptr;
+    if (!member) return;
     // The place is emptied rather than erased, so a removal costs the same in a context of any size;
     // the list is closed up once half of it is holes, in the same order.
-    Item removed = std::move(all[member->second]);
-    members.erase(member);
+    Item removed = std::move(all[*member]);
+    members.Erase(item.get());
     ++holes;
     while (!all.empty() && !all.back()) {
         all.pop_back();
@@ -155,12 +217,12 @@ void LiveContext::Remove(const Item& item) {
     if (holes > 16 && holes * 2 > all.size()) {
         std::erase(all, nullptr);
         holes = 0;
-        for (std::size_t index = 0; index < all.size(); ++index) members[all[index].get()] = index;
+        for (std::size_t index = 0; index < all.size(); ++index) *members.Find(all[index].get()) = index;
     }
     onRemove.Invoke(removed);
 }
 
-bool LiveContext::Contains(const Item& item) const { return item && members.contains(item.get()); }
+bool LiveContext::Contains(const Item& item) const { return item && members.Find(item.get()); }
 
 void LiveContext::Destroy() {
     const auto self = shared_from_this();

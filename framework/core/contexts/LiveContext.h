@@ -18,6 +18,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Korvane::ContentManager {
@@ -279,8 +280,33 @@ private:
 
     // In insertion order, with an empty place where an item left (the walks below pass over them).
     std::vector<Item> all;
-    // Where each item of all stands, for the membership questions that every birth and death of a piece asks.
-    std::unordered_map<const ILiveContexted*, std::size_t> members;
+    // Where each item of all stands, for the membership questions that every birth and death of a
+    // piece asks. Open addressing by the item's address: a node map allocates at every birth and
+    // frees at every death.
+    class MemberTable {
+    public:
+        /// The place of the item in all, or none.
+        const std::size_t* Find(const ILiveContexted* item) const;
+        std::size_t* Find(const ILiveContexted* item) {
+            return const_cast<std::size_t*>(std::as_const(*this).Find(item));
+        }
+        /// Records the item at the place; false (and nothing changed) when it is recorded already.
+        bool Insert(const ILiveContexted* item, std::size_t place);
+        /// Forgets the item; an unknown item is ignored.
+        void Erase(const ILiveContexted* item);
+
+    private:
+        struct Entry {
+            const ILiveContexted* item = nullptr;
+            std::size_t place = 0;
+        };
+        std::size_t Home(const ILiveContexted* item) const;
+        void Grow();
+        std::vector<Entry> entries;
+        std::size_t count = 0;
+        unsigned shift = 64;
+    };
+    MemberTable members;
     std::size_t holes = 0;
     std::vector<Argument> arguments;
     // Every piece that enters or leaves a board asks for several arguments, and comparing class keys

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,8 +9,8 @@
 
 namespace Korvane {
 
-/// A multicast event. Handlers are added and removed by token; an invocation runs over a snapshot
-/// of the handler list, so handlers may add or remove handlers while it runs.
+/// A multicast event. Handlers are added and removed by token; an invocation runs over the handler
+/// list as it was when the invocation began, so handlers may add or remove handlers while it runs.
 template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
@@ -18,26 +19,32 @@ public:
     /// Adds a handler at the end of the list and returns its removal token.
     Token Add(Handler handler) {
         const Token token = nextToken++;
-        handlers.push_back({token, std::make_shared<Handler>(std::move(handler))});
+        Writable().push_back({token, std::make_shared<Handler>(std::move(handler))});
         return token;
     }
 
     /// Removes the handler of that token; an unknown token does nothing.
     void Remove(Token token) {
-        std::erase_if(handlers, [token](const Entry& entry) { return entry.token == token; });
+        if (!handlers) return;
+        const auto matches = [token](const Entry& entry) { return entry.token == token; };
+        if (std::none_of(handlers->begin(), handlers->end(), matches)) return;
+        std::erase_if(Writable(), matches);
     }
 
     /// Calls every handler that was in the list when the invocation began, in order.
     /// An exception leaves the invocation; callers that isolate foreign code use InvokeIsolated.
     void Invoke(Args... args) const {
-        const std::vector<Entry> snapshot = handlers;
-        for (const Entry& entry : snapshot) (*entry.handler)(args...);
+        // Held, not copied: a change made meanwhile goes to a fresh list and leaves this one as it is.
+        const std::shared_ptr<const List> running = handlers;
+        if (!running) return;
+        for (const Entry& entry : *running) (*entry.handler)(args...);
     }
 
     /// Like Invoke, but each handler's exception goes to the given sink and the next handler runs.
     template <class ErrorSink> void InvokeIsolated(ErrorSink&& onError, Args... args) const {
-        const std::vector<Entry> snapshot = handlers;
-        for (const Entry& entry : snapshot) {
+        const std::shared_ptr<const List> running = handlers;
+        if (!running) return;
+        for (const Entry& entry : *running) {
             try {
                 (*entry.handler)(args...);
             } catch (...) {
@@ -47,18 +54,31 @@ public:
     }
 
     /// Drops every handler.
-    void Clear() { handlers.clear(); }
+    void Clear() { handlers.reset(); }
     /// Number of handlers.
-    std::size_t Count() const { return handlers.size(); }
+    std::size_t Count() const { return handlers ? handlers->size() : 0; }
     /// True when no handler is attached.
-    bool Empty() const { return handlers.empty(); }
+    bool Empty() const { return Count() == 0; }
 
 private:
     struct Entry {
         Token token;
         std::shared_ptr<Handler> handler;
     };
-    std::vector<Entry> handlers;
+    using List = std::vector<Entry>;
+
+    // Events are raised far more often than their handlers change, and most invocations change
+    // nothing: the list is copied only when it changes while an invocation (or a copy of the event)
+    // still reads it.
+    List& Writable() {
+        if (!handlers)
+            handlers = std::make_shared<List>();
+        else if (handlers.use_count() > 1)
+            handlers = std::make_shared<List>(*handlers);
+        return *handlers;
+    }
+
+    std::shared_ptr<List> handlers;
     Token nextToken = 1;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace Korvane {
 
@@ -25,17 +25,22 @@ public:
     /// Calls and drops every queued handler in order, also those queued meanwhile. An exception leaves
     /// the invocation; the handlers after the thrower stay queued.
     void Invoke(Args... args) {
-        while (!queue.empty()) {
-            Handler handler = std::move(queue.front());
-            queue.pop_front();
+        while (next < queue.size()) {
+            Handler handler = std::move(queue[next]);
+            ++next;
             handler(args...);
         }
+        queue.clear();
+        next = 0;
     }
     /// Number of queued handlers.
-    std::size_t Count() const { return queue.size(); }
+    std::size_t Count() const { return queue.size() - next; }
 
 private:
-    std::deque<Handler> queue;
+    // A vector read from the front rather than a deque: every space item carries one of these, and
+    // an empty deque already allocates its blocks.
+    std::vector<Handler> queue;
+    std::size_t next = 0;
 };
 
 } // namespace Korvane

@@ -29,6 +29,8 @@ public:
     bool IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) override {
         return KindCast<S>(subscriber.get()) != nullptr;
     }
+    /// Only an S is ever listed: AddNow and Unsubscribe pass over anything else.
+    bool ServesKind(const ISubscriber& subscriber) const override { return KindCast<const S>(&subscriber) != nullptr; }
 
     /// One pass: the work, then the subscriptions asked for meanwhile, in the order asked.
     virtual void Do() {

@@ -35,6 +35,10 @@ public:
     virtual std::int32_t GetPriority() const = 0;
     /// Whether the job serves the object.
     virtual bool IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) = 0;
+    /// Whether the job may ever hold an object of the subscriber's class: false means that neither
+    /// IsSuitable, Subscribe nor Unsubscribe does anything for any object of that class. The answer
+    /// depends on the class alone, so a space asks it once per class.
+    virtual bool ServesKind(const ISubscriber& /*subscriber*/) const { return true; }
 };
 
 /// A job stepped once per frame.

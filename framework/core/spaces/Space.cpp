@@ -261,17 +261,37 @@ void Space::RemoveItem(const std::shared_ptr<GameEntity>& entity) {
     entity->space(nullptr);
 }
 
+std::uint64_t Space::JobsServing(const Jobs::ISubscriber& subscriber) {
+    // The list made with the space may have been replaced since the answers were kept.
+    if (servingJobsData != jobs.data() || servingJobsSize != jobs.size()) {
+        jobsByKind.clear();
+        servingJobsData = jobs.data();
+        servingJobsSize = jobs.size();
+    }
+    const std::type_info* kind = &typeid(subscriber);
+    if (const auto known = jobsByKind.find(kind); known != jobsByKind.end()) return known->second;
+    std::uint64_t serving = 0;
+    for (std::size_t index = 0; index < jobs.size() && index < 64; ++index)
+        if (jobs[index]->ServesKind(subscriber)) serving |= std::uint64_t{1} << index;
+    jobsByKind.emplace(kind, serving);
+    return serving;
+}
+
 void Space::Subscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
     if (!subscriber) return;
     // The job list is made once, with the space, and no job's subscription changes it: every item's
-    // entry and exit walks it in place instead of copying it.
-    for (const auto& job : jobs)
-        if (job->IsSuitable(subscriber)) job->Subscribe(subscriber);
+    // entry and exit walks it in place instead of copying it. Most jobs serve one interface that
+    // most classes lack: they are left out by the class's kept answer instead of being asked each time.
+    const std::uint64_t serving = JobsServing(*subscriber);
+    for (std::size_t index = 0; index < jobs.size(); ++index)
+        if (Serves(serving, index) && jobs[index]->IsSuitable(subscriber)) jobs[index]->Subscribe(subscriber);
 }
 
 void Space::Unsubscribe(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
     if (!subscriber) return;
-    for (const auto& job : jobs) job->Unsubscribe(subscriber);
+    const std::uint64_t serving = JobsServing(*subscriber);
+    for (std::size_t index = 0; index < jobs.size(); ++index)
+        if (Serves(serving, index)) jobs[index]->Unsubscribe(subscriber);
 }
 
 std::vector<std::shared_ptr<Jobs::IJob>> Space::RegisterJobs() {

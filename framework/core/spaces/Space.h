@@ -20,6 +20,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Korvane::Spaces {
@@ -252,6 +253,17 @@ private:
     std::shared_ptr<ContentManager::LiveContext> constructedContext;
     // The jobs that work every frame, picked once from the fixed job list instead of at every pass.
     std::vector<std::shared_ptr<Jobs::IUpdateJob>> updateJobs;
+    // For each class of subscriber seen, the jobs that may hold it, one bit per place in the job list
+    // (jobs past the 64th are always asked). A class may show two type_info addresses across shared
+    // objects, which costs only a second entry.
+    std::uint64_t JobsServing(const Jobs::ISubscriber& subscriber);
+    static bool Serves(std::uint64_t serving, std::size_t index) {
+        return index >= 64 || ((serving >> index) & 1u) != 0;
+    }
+    std::unordered_map<const std::type_info*, std::uint64_t> jobsByKind;
+    // The job list the kept answers were learnt from.
+    const void* servingJobsData = nullptr;
+    std::size_t servingJobsSize = 0;
     bool isEnabled = false;
     bool destroyed = false;
     bool busy = false;

@@ -324,6 +324,31 @@ TEST_F(LiveContextTest, ManyRemovalsAndReturnsKeepInsertionOrderMembershipAndKil
     EXPECT_TRUE(context->GetAll<TestItem>().empty());
 }
 
+TEST_F(LiveContextTest, MembershipHoldsThroughManyScatteredRemovalsAndReturns) {
+    // Enough items for the membership table to grow several times, removed in a scattered order so
+    // that removals land inside runs of neighbouring entries.
+    std::vector<std::shared_ptr<TestItem>> items;
+    for (int index = 0; index < 1000; ++index) items.push_back(std::make_shared<TestItem>());
+    std::vector<bool> held(items.size(), false);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        ASSERT_TRUE(context->Add(items[index]));
+        held[index] = true;
+    }
+    std::size_t at = 0;
+    for (int step = 0; step < 1500; ++step) {
+        at = (at + 379) % items.size();
+        if (held[at])
+            context->Remove(items[at]);
+        else
+            ASSERT_TRUE(context->Add(items[at]));
+        held[at] = !held[at];
+        if (step % 100 != 99) continue;
+        for (std::size_t index = 0; index < items.size(); ++index)
+            ASSERT_EQ(context->Contains(items[index]), held[index]) << "step " << step << ", item " << index;
+    }
+    EXPECT_EQ(context->Count<TestItem>(), static_cast<int>(std::count(held.begin(), held.end(), true)));
+}
+
 TEST_F(LiveContextTest, DestroyGoesOnPastAThrowingKillHook) {
     const auto throwing = std::make_shared<TestItem>();
     const auto next = std::make_shared<TestItem>();

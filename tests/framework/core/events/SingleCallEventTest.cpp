@@ -33,8 +33,27 @@ TEST(SingleCallEventTest, HandlersAddedDuringAnInvocationRunInItAndAThrowerKeeps
     failing.Add([&](int) { calls.push_back("after thrower"); });
     EXPECT_THROW(failing.Invoke(0), std::runtime_error);
     EXPECT_EQ(failing.Count(), 1u);
+    failing.Add([&](int) { calls.push_back("queued after the throw"); });
+    EXPECT_EQ(failing.Count(), 2u);
     failing.Invoke(0);
-    EXPECT_EQ(calls.back(), "after thrower");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added", "after thrower", "queued after the throw"}));
+    EXPECT_EQ(failing.Count(), 0u);
+    failing.Invoke(0);
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST(SingleCallEventTest, AHandlerThatInvokesTheEventAgainRunsTheRestOfTheQueueOnceInOrder) {
+    std::vector<std::string> calls;
+    Korvane::SingleCallEvent<> event;
+    event += [&] {
+        calls.push_back("outer");
+        event += [&] { calls.push_back("added"); };
+        event.Invoke();
+    };
+    event += [&] { calls.push_back("second"); };
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer", "second", "added"}));
+    EXPECT_EQ(event.Count(), 0u);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/input/ICastable.h"
+#include "framework/core/jobs/Job.h"
 #include "tests/framework/core/SpaceFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,91 @@ struct ContextSpace : Space {
 };
 
 using SpaceLifeTest = SpaceFixture;
+
+struct IAlpha : virtual Korvane::Jobs::ISubscriber {};
+struct IBeta : virtual Korvane::Jobs::ISubscriber {};
+struct AlphaPiece : GameEntity, IAlpha {};
+struct BothPiece : GameEntity, IAlpha, IBeta {};
+
+// Writes every question a space asks it into the trace, under its name.
+template <class S> struct TracedJob : Korvane::Jobs::Job<S> {
+    TracedJob(std::string name, std::vector<std::string>& trace) : name(std::move(name)), trace(trace) {}
+    bool IsSuitable(const std::shared_ptr<Korvane::Jobs::ISubscriber>& subscriber) override {
+        trace.push_back(name + " suitable");
+        return Korvane::Jobs::Job<S>::IsSuitable(subscriber);
+    }
+    void Subscribe(const std::shared_ptr<Korvane::Jobs::ISubscriber>& subscriber) override {
+        trace.push_back(name + " subscribe");
+        Korvane::Jobs::Job<S>::Subscribe(subscriber);
+    }
+    void Unsubscribe(const std::shared_ptr<Korvane::Jobs::ISubscriber>& subscriber) override {
+        trace.push_back(name + " unsubscribe");
+        Korvane::Jobs::Job<S>::Unsubscribe(subscriber);
+    }
+    void ToWork() override {}
+    std::string name;
+    std::vector<std::string>& trace;
+};
+
+// A job that is no Job<S>: it cannot tell which classes it serves, so it is asked about every one.
+struct OpenJob : Korvane::Jobs::IJob {
+    explicit OpenJob(std::vector<std::string>& trace) : trace(trace) {}
+    std::shared_ptr<LiveContext> context() const override { return nullptr; }
+    void SetContext(std::weak_ptr<LiveContext>) override {}
+    void Subscribe(const std::shared_ptr<Korvane::Jobs::ISubscriber>&) override { trace.push_back("open subscribe"); }
+    void Unsubscribe(const std::shared_ptr<Korvane::Jobs::ISubscriber>&) override {
+        trace.push_back("open unsubscribe");
+    }
+    std::int32_t GetPriority() const override { return 0; }
+    bool IsSuitable(const std::shared_ptr<Korvane::Jobs::ISubscriber>&) override {
+        trace.push_back("open suitable");
+        return true;
+    }
+    std::vector<std::string>& trace;
+};
+
+struct TracedJobsSpace : Space {
+    Enumerator Complete() override { co_return; }
+    std::vector<std::shared_ptr<Korvane::Jobs::IJob>> RegisterJobs() override {
+        return {std::make_shared<TracedJob<IAlpha>>("alpha", trace), std::make_shared<OpenJob>(trace),
+                std::make_shared<TracedJob<IBeta>>("beta", trace)};
+    }
+    std::vector<std::string> trace;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(SpaceLifeTest, EveryJobThatMayHoldTheClassIsAskedInJobOrderOnEntryAndExit) {
+    auto space = Space::Create<TracedJobsSpace>();
+    const auto alpha = space->GetJob<TracedJob<IAlpha>>();
+    const auto beta = space->GetJob<TracedJob<IBeta>>();
+    const auto first = std::make_shared<AlphaPiece>();
+    space->Subscribe(first);
+    EXPECT_EQ(space->trace, (Strings{"alpha suitable", "alpha subscribe", "open suitable", "open subscribe"}));
+    // A class seen after another gets its own answer, and a second object of a known class the same one.
+    space->trace.clear();
+    const auto both = std::make_shared<BothPiece>();
+    space->Subscribe(both);
+    space->Subscribe(std::make_shared<AlphaPiece>());
+    EXPECT_EQ(space->trace,
+              (Strings{"alpha suitable", "alpha subscribe", "open suitable", "open subscribe", "beta suitable",
+                       "beta subscribe", "alpha suitable", "alpha subscribe", "open suitable", "open subscribe"}));
+    EXPECT_EQ(alpha->subscribers().size(), 3u);
+    ASSERT_EQ(beta->subscribers().size(), 1u);
+    EXPECT_EQ(beta->subscribers()[0].get(), static_cast<IBeta*>(both.get()));
+    space->trace.clear();
+    space->Unsubscribe(first);
+    space->Unsubscribe(both);
+    EXPECT_EQ(space->trace, (Strings{"alpha unsubscribe", "open unsubscribe", "alpha unsubscribe", "open unsubscribe",
+                                     "beta unsubscribe"}));
+    EXPECT_EQ(alpha->subscribers().size(), 1u);
+    EXPECT_TRUE(beta->subscribers().empty());
+    // A job list replaced after the answers were learnt is asked afresh.
+    space->jobs = {std::make_shared<OpenJob>(space->trace), std::make_shared<TracedJob<IBeta>>("beta", space->trace)};
+    space->trace.clear();
+    space->Subscribe(both);
+    EXPECT_EQ(space->trace, (Strings{"open suitable", "open subscribe", "beta suitable", "beta subscribe"}));
+}
 
 TEST_F(SpaceLifeTest, ContextNamesShareOneCounterAcrossClassesAndPublishTheSpace) {
     const int base = Space::indexer();
