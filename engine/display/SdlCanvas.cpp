@@ -505,12 +505,18 @@ bool SdlCanvas::SolidFromLayer(const SDL_Vertex* first, int count) {
 void SdlCanvas::Draw(const DrawList& list) {
     ++drawCount;
     const auto& source = list.vertices();
+    // SDL's software renderer samples the texel at coordinate times size without clamping, so a
+    // coordinate of exactly 1 reads the row or column past the texture: a mesh whose vertices all
+    // sit on that edge (a plain mesh on the white texture) filled with whatever memory lay there.
+    // Coordinates beyond 1 are left as they are: SDL refuses them, as before.
+    constexpr float largestBelowOne = 0x1.fffffep-1f;
+    const auto inside = [](float coordinate) { return coordinate == 1 ? largestBelowOne : coordinate; };
     vertices.resize(source.size());
     for (std::size_t index = 0; index < source.size(); ++index) {
         const DrawVertex& vertex = source[index];
         vertices[index] = {{vertex.x, vertex.y},
                            {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
-                           {vertex.u, vertex.v}};
+                           {inside(vertex.u), inside(vertex.v)}};
     }
     const int* indices = list.indices().data();
     const std::shared_ptr<Texture>& white = Texture::White();

@@ -157,3 +157,35 @@ TEST_F(SdlCanvasTest, SolidTrianglesDrawnAgainFromTheirKeptPictureGiveTheSamePic
     EXPECT_EQ(frames[1], frames[0]);
     EXPECT_EQ(frames[2], frames[0]);
 }
+
+TEST_F(SdlCanvasTest, TrianglesOnATexturesFarEdgeSampleItsLastTexels) {
+    // Every vertex on the last row or column: each pixel then samples exactly there, and a
+    // coordinate of 1 must read the texture's last texel, not the memory after it.
+    struct Case {
+        const char* name;
+        float u, v;
+        Color32 expected;
+    };
+    const Case cases[] = {{"the last row", 0.25f, 1, {0, 0, 255, 255}},
+                          {"the last column", 1, 0.25f, {0, 255, 0, 255}},
+                          {"the last corner", 1, 1, {255, 255, 0, 255}}};
+    const auto texture = std::make_shared<Texture>(2, 2, Color32{255, 0, 0, 255});
+    texture->SetPixel(1, 0, {0, 255, 0, 255});
+    texture->SetPixel(0, 1, {0, 0, 255, 255});
+    texture->SetPixel(1, 1, {255, 255, 0, 255});
+    texture->SetFilterMode(FilterMode::Point);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto device = CreateHeadlessDevice(16, 8);
+        ASSERT_TRUE(device);
+        device->Clear({0, 0, 0, 255});
+        const Color32 white{255, 255, 255, 255};
+        const DrawVertex vertices[3] = {
+            {0.5f, 0.5f, white, c.u, c.v}, {15.5f, 0.5f, white, c.u, c.v}, {0.5f, 7.5f, white, c.u, c.v}};
+        static constexpr int indices[3] = {0, 1, 2};
+        DrawList list;
+        list.Add(texture, vertices, 3, indices, 3);
+        device->Draw(list);
+        EXPECT_EQ(At(device->ReadPixels(), 3, 2), c.expected);
+    }
+}
