@@ -448,7 +448,10 @@ void Slot::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelContent::OnAddToSpace(target);
     if (std::none_of(falling.begin(), falling.end(), [](const SideSlot& entry) { return entry.first == Side::Bottom; }))
         falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
-    for (const std::type_index& kind : baseContentTypeOrder()) StackOf(kind);
+    // Every slot of every level start makes its stacks here: room for all of them at once.
+    const auto& kinds = baseContentTypeOrder();
+    content.reserve(content.size() + kinds.size());
+    for (const std::type_index& kind : kinds) StackOf(kind);
     NoteBoardChange();
 }
 
