@@ -286,16 +286,17 @@ std::shared_ptr<Core::Slot> Field::CreateSlot(const Core::SlotInfo& record) {
 void Field::FillSlot(const std::shared_ptr<Core::Slot>& slot, Core::SlotInfo& record) {
     if (!slot) return;
     // Kind casts: a board's every record asks the same few classes, which the runtime's cast walks by name each time.
-    for (const auto& info : record.Content()) {
-        if (!Korvane::IsKind<Core::SlotContent>(info->Reference.get())) continue;
+    // The records are read in place: what a piece does as it joins the board never touches the design.
+    record.VisitContent([&](const std::shared_ptr<Core::ContentInfo>& info) {
+        if (!Korvane::IsKind<Core::SlotContent>(info->Reference.get())) return;
         const auto piece = Korvane::KindPointerCast<Core::SlotContent>(
             Korvane::Serialization::ISerializableExtensions::CloneObject(*info->Reference));
-        if (!piece) continue;
+        if (!piece) return;
         piece->ApplyDesign(*info);
         piece->position(slot->position());
         AddContent(piece);
         slot->AddContent(piece);
-    }
+    });
 }
 
 std::shared_ptr<Core::Slot> Field::CreateAndFillSlot(Core::SlotInfo& record) {
