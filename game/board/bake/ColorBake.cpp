@@ -11,7 +11,11 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace KMatchThree::Core {
 namespace {
@@ -20,8 +24,50 @@ using Korvane::Utilities::int2;
 using Korvane::Utilities::Side;
 using Korvane::Utilities::Sides;
 
-// The first record of each coordinate, as its place in the design's order.
-using Cells = std::map<int2, std::size_t, CoordinateOrder>;
+// The first record of each coordinate, as its place in the design's order. Every level start bakes its board and
+// asks each cell's neighbours several times, so the places of the board's cells lie on a grid over its area; a
+// record some design put elsewhere, or a board too large for a grid, is kept in a tree.
+class Cells {
+public:
+    static constexpr std::int64_t gridLimit = std::int64_t{1} << 16;
+
+    explicit Cells(const Korvane::Utilities::area& board) : board(board) {
+        if (board.IsNull() || board.width() <= 0 || board.height() <= 0) return;
+        const std::int64_t size = std::int64_t{board.width()} * std::int64_t{board.height()};
+        if (size <= gridLimit) grid.assign(static_cast<std::size_t>(size), none);
+    }
+
+    // Takes the coordinate for that place; false when it has one already.
+    bool Emplace(int2 coordinate, std::size_t place) {
+        if (const auto cell = GridCell(coordinate)) {
+            if (grid[*cell] != none) return false;
+            grid[*cell] = static_cast<std::int32_t>(place);
+            return true;
+        }
+        return elsewhere.emplace(coordinate, place).second;
+    }
+
+    // The coordinate's place, or none.
+    std::int32_t Find(int2 coordinate) const {
+        if (const auto cell = GridCell(coordinate)) return grid[*cell];
+        const auto found = elsewhere.find(coordinate);
+        return found == elsewhere.end() ? none : static_cast<std::int32_t>(found->second);
+    }
+
+    static constexpr std::int32_t none = -1;
+
+private:
+    std::optional<std::size_t> GridCell(int2 coordinate) const {
+        if (grid.empty() || !board.Contains(coordinate)) return std::nullopt;
+        const std::int64_t column = std::int64_t{coordinate.X()} - board.left();
+        const std::int64_t row = std::int64_t{coordinate.Y()} - board.down();
+        return static_cast<std::size_t>(row * board.width() + column);
+    }
+
+    Korvane::Utilities::area board;
+    std::vector<std::int32_t> grid;
+    std::map<int2, std::size_t, CoordinateOrder> elsewhere;
+};
 
 bool IsOdd(int2 coordinate) { return ((coordinate.X() + coordinate.Y()) & 1) != 0; }
 
@@ -32,10 +78,8 @@ using Around = std::array<std::int32_t, Sides::all.size()>;
 std::vector<Around> AroundOf(const Cells& cells, const std::vector<std::shared_ptr<SlotInfo>>& ordered) {
     std::vector<Around> around(ordered.size());
     for (std::size_t index = 0; index < ordered.size(); ++index)
-        for (std::size_t side = 0; side < Sides::all.size(); ++side) {
-            const auto found = cells.find(ordered[index]->coordinate + Sides::ToInt2(Sides::all[side]));
-            around[index][side] = found == cells.end() ? -1 : static_cast<std::int32_t>(found->second);
-        }
+        for (std::size_t side = 0; side < Sides::all.size(); ++side)
+            around[index][side] = cells.Find(ordered[index]->coordinate + Sides::ToInt2(Sides::all[side]));
     return around;
 }
 
@@ -59,8 +103,8 @@ bool Matches(const ColorBake::Neighbours& neighbours, Side side, std::int32_t co
 // side: the cell in the middle, or at an end.
 bool ClosesLine(const Cells& cells, const std::vector<ItemColorInfo>& colors, int2 coordinate, std::int32_t color) {
     const auto matches = [&](int2 at) {
-        const auto found = cells.find(at);
-        return found != cells.end() && colors[found->second].IsMatchWith(color);
+        const std::int32_t found = cells.Find(at);
+        return found != Cells::none && colors[static_cast<std::size_t>(found)].IsMatchWith(color);
     };
     for (const Side side : Sides::straight) {
         const int2 step = Sides::ToInt2(side);
@@ -126,10 +170,11 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
     for (const auto& [levelColor, paletteColor] : settings->dictionary) possible.push_back(levelColor);
 
     // The first record of a coordinate is its cell; the design's order is the order of every walk.
-    Cells cells;
+    Cells cells(design->Area());
     std::vector<std::shared_ptr<SlotInfo>> ordered;
+    ordered.reserve(design->slots.size());
     for (const auto& record : design->slots)
-        if (record && !record->coordinate.IsNull() && cells.emplace(record->coordinate, ordered.size()).second)
+        if (record && !record->coordinate.IsNull() && cells.Emplace(record->coordinate, ordered.size()))
             ordered.push_back(record);
 
     // The walk's current colours, read once and again only where the bake sets one.
@@ -139,10 +184,11 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
     const std::vector<Around> around = AroundOf(cells, ordered);
 
     std::vector<std::pair<std::size_t, Colors>> open;
+    open.reserve(ordered.size());
     for (std::size_t index = 0; index < ordered.size(); ++index) {
         if (colors[index].type != ItemColor::KnownRandom) continue;
         auto candidates = ColorGeneration(possible, NeighboursOf(around[index], colors), GenerationType::AllUnkonwn);
-        open.emplace_back(index, candidates.value_or(Colors{}));
+        open.emplace_back(index, std::move(candidates).value_or(Colors{}));
     }
 
     // Odd cells, even cells, odd cells again; the last pass looks at the final neighbours.
@@ -177,13 +223,13 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
     // A record's open colour is drawn, then every known colour, drawn or given, goes over to the palette; the
     // conversion draws nothing, so one walk keeps the order of the draws.
     for (const auto& cell : ordered)
-        for (const auto& record : cell->Content()) {
+        cell->VisitContent([&](const std::shared_ptr<ContentInfo>& record) {
             const auto colored = record->GetVariable<ColoredVariable>();
-            if (!colored) continue;
+            if (!colored) return;
             if (colored->info.type == ItemColor::KnownRandom) colored->info = ItemColorInfo::ByID(Draw(possible));
             if (colored->info.type == ItemColor::Known)
                 colored->info = ItemColorInfo::ByID(settings->Convert(colored->info.ID));
-        }
+        });
 }
 
 std::optional<ColorBake::Colors>

@@ -48,10 +48,6 @@ std::vector<std::shared_ptr<ContentInfo>> SlotInfo::SingleContentContainer::Reco
     return {content};
 }
 
-void SlotInfo::SingleContentContainer::AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const {
-    if (content) all.push_back(content);
-}
-
 void SlotInfo::MultipleContentContainer::Add(const std::shared_ptr<ContentInfo>& record) {
     if (!record || !Fits(*record)) return;
     if (std::find(content.begin(), content.end(), record) == content.end()) content.push_back(record);
@@ -67,10 +63,6 @@ void SlotInfo::MultipleContentContainer::Remove(const Filter& filter) {
 }
 
 std::vector<std::shared_ptr<ContentInfo>> SlotInfo::MultipleContentContainer::Records() const { return content; }
-
-void SlotInfo::MultipleContentContainer::AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const {
-    all.insert(all.end(), content.begin(), content.end());
-}
 
 const std::vector<std::type_index>& SlotInfo::ContentBaseTypes() {
     // Every slot record of a level starts from this list, and walking the whole registry for each
@@ -117,10 +109,8 @@ std::shared_ptr<SlotInfo::ContentInfoContainer> SlotInfo::Find(std::type_index t
 }
 
 std::vector<std::shared_ptr<ContentInfo>> SlotInfo::Content() const {
-    // A level start lists every slot's records several times (copy, fill, colour bake): no list per container.
     std::vector<std::shared_ptr<ContentInfo>> all;
-    for (const auto& entry : content)
-        if (entry.second) entry.second->AppendTo(all);
+    VisitContent([&all](const std::shared_ptr<ContentInfo>& record) { all.push_back(record); });
     return all;
 }
 
@@ -217,22 +207,12 @@ void SlotInfo::Deserialize(const Korvane::Serialization::Reader& reader) {
 bool SlotInfo::CopyFieldsFrom(const SlotInfo& from) {
     if (from.coordinate.IsNull()) return false;
     coordinate = from.coordinate;
-    const auto copy = [this](const ContentInfo& source) {
-        const auto record =
-            Korvane::KindPointerCast<ContentInfo>(Korvane::Serialization::ISerializableExtensions::CloneObject(source));
-        if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
-    };
     // The records in the order Content() lists them, read in place: every level start copies every slot's record.
-    for (const auto& entry : from.content) {
-        if (!entry.second) continue;
-        if (const auto* single = Korvane::KindCast<const SingleContentContainer>(entry.second.get())) {
-            if (single->content) copy(*single->content);
-        } else if (const auto* many = Korvane::KindCast<const MultipleContentContainer>(entry.second.get())) {
-            for (const auto& record : many->content) copy(*record);
-        } else {
-            for (const auto& record : entry.second->Records()) copy(*record);
-        }
-    }
+    from.VisitContent([this](const std::shared_ptr<ContentInfo>& source) {
+        const auto record = Korvane::KindPointerCast<ContentInfo>(
+            Korvane::Serialization::ISerializableExtensions::CloneObject(*source));
+        if (record && record->Reference && record->Reference->IsAlive()) AddContent(record);
+    });
     return true;
 }
 

@@ -40,8 +40,6 @@ public:
         virtual void Remove(const Filter& filter) = 0;
         /// The records, in order.
         virtual std::vector<std::shared_ptr<ContentInfo>> Records() const = 0;
-        /// Appends the records, in order, to the list.
-        virtual void AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const = 0;
         /// Whether Records() would be empty; no list is made to tell.
         virtual bool IsEmpty() const = 0;
         /// The first of Records(); only for a container that is not empty.
@@ -69,8 +67,6 @@ public:
         void Remove(const Filter& filter) override;
         /// The record, when there is one.
         std::vector<std::shared_ptr<ContentInfo>> Records() const override;
-        /// Appends the record, when there is one.
-        void AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const override;
         /// Whether there is no record.
         bool IsEmpty() const override { return !content; }
         /// The record.
@@ -91,8 +87,6 @@ public:
         void Remove(const Filter& filter) override;
         /// The records in order.
         std::vector<std::shared_ptr<ContentInfo>> Records() const override;
-        /// Appends the records in order.
-        void AppendTo(std::vector<std::shared_ptr<ContentInfo>>& all) const override;
         /// Whether the list is empty.
         bool IsEmpty() const override { return content.empty(); }
         /// The first record added.
@@ -118,6 +112,20 @@ public:
 
     /// Every record, container by container, each in its own order.
     std::vector<std::shared_ptr<ContentInfo>> Content() const;
+    /// Calls visit with each record Content() lists, in the same order, read in place.
+    template <class Visit> void VisitContent(Visit&& visit) const {
+        // Kind casts: every level start walks every slot's records, and the two containers are all there are.
+        for (const auto& entry : content) {
+            if (!entry.second) continue;
+            if (const auto* single = Korvane::KindCast<const SingleContentContainer>(entry.second.get())) {
+                if (single->content) visit(single->content);
+            } else if (const auto* many = Korvane::KindCast<const MultipleContentContainer>(entry.second.get())) {
+                for (const auto& record : many->content) visit(record);
+            } else {
+                for (const auto& record : entry.second->Records()) visit(record);
+            }
+        }
+    }
     /// Adds a record of slot content; others are ignored.
     void AddContent(const std::shared_ptr<ContentInfo>& record);
     /// Adds a new record of the piece.

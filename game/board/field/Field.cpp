@@ -13,6 +13,7 @@
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/core/values/AreaMarks.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/serialization/localization/LocalizedText.h"
 #include "framework/serialization/text/Serializator.h"
@@ -35,8 +36,6 @@
 #include "game/board/slots/Slots.h"
 
 #include <cmath>
-#include <cstddef>
-#include <set>
 #include <vector>
 
 namespace KMatchThree {
@@ -169,26 +168,12 @@ Korvane::Enumerator Field::BuildStage() {
         if (record && !record->coordinate.IsNull())
             slots->allBlockingType.emplace(record->coordinate, record->blockingType);
 
-    // One record per coordinate fills its slot: a second record of a taken coordinate is ignored. The slots lie on
-    // the board's area, whose cells are marked on a grid; a slot some content placed elsewhere is kept in a set.
-    const auto board = Area();
-    const bool onGrid = !board.IsNull() && board.width() > 0 && board.height() > 0;
-    std::vector<bool> filledCells(
-        onGrid ? static_cast<std::size_t>(board.width()) * static_cast<std::size_t>(board.height()) : 0);
-    std::set<int2, Core::CoordinateOrder> filledElsewhere;
+    // One record per coordinate fills its slot: a second record of a taken coordinate is ignored.
+    Korvane::Utilities::AreaMarks filled(Area());
     for (const auto& record : level->slots) {
         if (!record || record->coordinate.IsNull()) continue;
         const auto slot = slots->FindSlot(record->coordinate);
-        if (!slot) continue;
-        if (onGrid && board.Contains(record->coordinate)) {
-            const auto cell = static_cast<std::size_t>(record->coordinate.Y() - board.down()) *
-                                  static_cast<std::size_t>(board.width()) +
-                              static_cast<std::size_t>(record->coordinate.X() - board.left());
-            if (filledCells[cell]) continue;
-            filledCells[cell] = true;
-        } else if (!filledElsewhere.insert(record->coordinate).second) {
-            continue;
-        }
+        if (!slot || !filled.Take(record->coordinate)) continue;
         FillSlot(slot, *record);
         if (budget->GetAccess()) co_yield nullptr;
     }
@@ -301,16 +286,17 @@ std::shared_ptr<Core::Slot> Field::CreateSlot(const Core::SlotInfo& record) {
 void Field::FillSlot(const std::shared_ptr<Core::Slot>& slot, Core::SlotInfo& record) {
     if (!slot) return;
     // Kind casts: a board's every record asks the same few classes, which the runtime's cast walks by name each time.
-    for (const auto& info : record.Content()) {
-        if (!Korvane::IsKind<Core::SlotContent>(info->Reference.get())) continue;
+    // The records are read in place: what a piece does as it joins the board never touches the design.
+    record.VisitContent([&](const std::shared_ptr<Core::ContentInfo>& info) {
+        if (!Korvane::IsKind<Core::SlotContent>(info->Reference.get())) return;
         const auto piece = Korvane::KindPointerCast<Core::SlotContent>(
             Korvane::Serialization::ISerializableExtensions::CloneObject(*info->Reference));
-        if (!piece) continue;
+        if (!piece) return;
         piece->ApplyDesign(*info);
         piece->position(slot->position());
         AddContent(piece);
         slot->AddContent(piece);
-    }
+    });
 }
 
 std::shared_ptr<Core::Slot> Field::CreateAndFillSlot(Core::SlotInfo& record) {

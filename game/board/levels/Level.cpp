@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/types/KindCast.h"
+#include "framework/core/values/AreaMarks.h"
 #include "framework/serialization/text/Reader.h"
 #include "framework/serialization/text/Serializator.h"
 #include "framework/serialization/text/Writer.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,33 +22,16 @@ namespace {
 
 using Korvane::Utilities::int2;
 
-// The records inside the area, the first one of each coordinate. Every level start copies its design, so the
-// coordinates taken are marked on a grid of the area rather than kept in a tree of nodes; an area too large for a
-// grid (no design reads as one) keeps the tree.
+// The records inside the area, the first one of each coordinate.
 template <class Record>
 std::vector<std::shared_ptr<Record>> Distinct(const std::vector<std::shared_ptr<Record>>& records,
                                               const Korvane::Utilities::area& area) {
-    constexpr std::int64_t gridLimit = 1 << 16;
-    const std::int64_t cells = area.IsNull() || area.width() <= 0 || area.height() <= 0
-                                   ? 0
-                                   : std::int64_t{area.width()} * std::int64_t{area.height()};
-    const bool onGrid = cells > 0 && cells <= gridLimit;
-    std::vector<bool> marked(onGrid ? static_cast<std::size_t>(cells) : 0);
-    std::set<std::pair<std::int32_t, std::int32_t>> taken;
+    Korvane::Utilities::AreaMarks taken(area);
     std::vector<std::shared_ptr<Record>> kept;
     kept.reserve(records.size());
     for (const auto& record : records) {
         if (!record || record->coordinate.IsNull() || !area.Contains(record->coordinate)) continue;
-        if (onGrid) {
-            const std::int64_t column = std::int64_t{record->coordinate.X()} - area.left();
-            const std::int64_t row = std::int64_t{record->coordinate.Y()} - area.down();
-            const auto cell = static_cast<std::size_t>(row * area.width() + column);
-            if (marked[cell]) continue;
-            marked[cell] = true;
-        } else if (!taken.emplace(record->coordinate.X(), record->coordinate.Y()).second) {
-            continue;
-        }
-        kept.push_back(record);
+        if (taken.Take(record->coordinate)) kept.push_back(record);
     }
     return kept;
 }

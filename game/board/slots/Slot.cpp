@@ -448,7 +448,16 @@ void Slot::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelContent::OnAddToSpace(target);
     if (std::none_of(falling.begin(), falling.end(), [](const SideSlot& entry) { return entry.first == Side::Bottom; }))
         falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
-    for (const std::type_index& kind : baseContentTypeOrder()) StackOf(kind);
+    // Every slot of every level start makes its stacks here: room for all of them at once, and a slot that has none
+    // yet takes the kinds, each listed once, without looking for each among the ones just made.
+    const auto& kinds = baseContentTypeOrder();
+    content.reserve(content.size() + kinds.size());
+    if (content.empty()) {
+        for (const std::type_index& kind : kinds)
+            content.emplace_back(kind, std::vector<std::shared_ptr<SlotContent>>{});
+    } else {
+        for (const std::type_index& kind : kinds) StackOf(kind);
+    }
     NoteBoardChange();
 }
 

@@ -94,6 +94,30 @@ TEST_F(ColorBakeTest, TheSameSeedGivesTheSameColours) {
     EXPECT_NE(colours(11, false), colours(12, false));
 }
 
+TEST_F(ColorBakeTest, CellsOffTheBoardAreBakedAsCellsOnIt) {
+    // The same records baked on their whole board and on a board that leaves three columns out: the cells off the
+    // board are looked up apart from those on it, and must give the same neighbours, the same first records of a
+    // coordinate (a second record of one on the board and of one off it is ignored) and so the same draws.
+    const auto colours = [this](std::int64_t seed, int width) {
+        auto design = Grid(5, 5, seed);
+        for (const int2 again : {int2(0, 0), int2(4, 4)}) {
+            auto record = std::make_shared<SlotInfo>(again);
+            record->AddContent(LevelContent::GetItem<SlotContent>("Chip"));
+            design->slots.push_back(record);
+        }
+        design->size = int2(width, 5);
+        MatchThreeColorBake bake;
+        bake.Bake(Context(design, 4));
+        std::vector<std::int32_t> ids;
+        for (const auto& cell : design->slots) ids.push_back(cell->GetCurrentColor().ID);
+        ids.push_back(static_cast<std::int32_t>(bake.random->last()));
+        context->Destroy();
+        context.reset();
+        return ids;
+    };
+    for (std::int64_t seed = 1; seed <= 20; ++seed) EXPECT_EQ(colours(seed, 5), colours(seed, 2)) << seed;
+}
+
 TEST_F(ColorBakeTest, AnOpenCellAmongFourDifferentNeighboursIsDrawnFromEveryColour) {
     // A plus of four fixed colours around an open centre (x + y even) of a four-colour level.
     auto design = Grid(3, 3, 5, [](int2 at) { return at.X() == 1 || at.Y() == 1; });
