@@ -2,6 +2,7 @@
 
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/KindCast.h"
@@ -33,6 +34,15 @@ namespace {
 
 template <class I> const I* As(const SlotContent& content) { return Korvane::KindCast<const I>(&content); }
 template <class I> I* As(SlotContent& content) { return Korvane::KindCast<I>(&content); }
+
+// As AddModule: every chip born attaches a module of one slot and drops it when it dies, so its block
+// waits for the next chip instead of going back to the heap.
+template <class M> std::shared_ptr<M> AttachPooled(SlotContent& piece) {
+    auto module = std::allocate_shared<M>(Korvane::Coroutines::RoutineAllocator<M>{});
+    module->gameEntity = piece.weak_from_this().lock();
+    piece.modules.push_back(module);
+    return module;
+}
 
 bool Orthogonal(int2 a, int2 b) {
     const auto dx = static_cast<std::int64_t>(a.X()) - b.X();
@@ -340,7 +350,7 @@ void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& ta
     if (Korvane::KindCast<IBigSlotContent>(this))
         slotModule = AddModule<MultipleSlotModule>();
     else
-        slotModule = AddModule<SingleSlotModule>();
+        slotModule = AttachPooled<SingleSlotModule>(*this);
     if (As<IColored>(*this) && colorInfo.type == ItemColor::KnownRandom) {
         const auto own = context();
         const auto settings = own ? own->GetArgument<LevelColorSettings>(true) : nullptr;
