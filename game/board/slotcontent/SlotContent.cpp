@@ -156,7 +156,8 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
     }
     if (lcAnimator) lcAnimator->StopAllImmediate();
     OnStartDestroying();
-    if (lcAnimator) lcAnimator->PlaySound("Destroying");
+    static const std::string destroyingSound = "Destroying";
+    if (lcAnimator) lcAnimator->PlaySound(destroyingSound);
     // This pass lets the destroying clip start before anything is told; without waits no clip plays.
     if (!fast) co_yield nullptr;
 
@@ -201,14 +202,15 @@ Korvane::Enumerator SlotContent::HitAfterAnimations(std::shared_ptr<HitContext> 
 
 void SlotContent::BreakParent() {
     if (!slotModule) return;
-    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
-    // Every dying piece leaves its slots twice, on its way out and on leaving the field; a piece of
-    // one slot leaves it without a list of them.
+    // Every dying piece leaves its slots twice, on its way out and on leaving the field, and every
+    // chip born leaves the none it had; a piece of one slot leaves it without a list of them, and
+    // takes a share of itself only when there is a slot to leave.
     if (Korvane::KindCast<const SingleSlotModule>(slotModule.get())) {
         const auto held = slotModule->Slot();
-        if (held && held->IsAlive()) held->RemoveContent(self);
+        if (held && held->IsAlive()) held->RemoveContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
         return;
     }
+    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
     for (const auto& slot : slotModule->Slots())
         if (slot) slot->RemoveContent(self);
 }
