@@ -202,9 +202,9 @@ Korvane::Enumerator SlotContent::HitAfterAnimations(std::shared_ptr<HitContext> 
 
 void SlotContent::BreakParent() {
     if (!slotModule) return;
-    // Every dying piece leaves its slots twice, on its way out and on leaving the field, and every
-    // chip born leaves the none it had; a piece of one slot leaves it without a list of them, and
-    // takes a share of itself only when there is a slot to leave.
+    // Every dying piece leaves its slots twice, on its way out and on leaving the field, and a chip
+    // entering its first slot has none to leave; a piece of one slot leaves it without a list of
+    // them, and takes a share of itself only when there is a slot to leave.
     if (Korvane::KindCast<const SingleSlotModule>(slotModule.get())) {
         const auto held = slotModule->Slot();
         if (held && held->IsAlive()) held->RemoveContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
