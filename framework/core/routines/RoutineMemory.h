@@ -4,10 +4,10 @@
 
 namespace Korvane::Coroutines {
 
-/// Memory for coroutine frames, routines and their enumerators. They are made and dropped by the
-/// thousand each frame, and a size that was just freed is soon wanted again, so freed blocks wait in
-/// lists by size instead of going back to the heap. Each thread keeps its own lists and takes no lock;
-/// a block freed on another thread than the one that took it joins that thread's lists.
+/// Memory for coroutine frames, routines, their enumerators, and the board's pieces with their streams and
+/// modules. They are made and dropped by the thousand each frame, and a size just freed is soon wanted again,
+/// so freed blocks wait in lists by size instead of going back to the heap. Each thread keeps its own lists
+/// and takes no lock; a block freed on another thread than the one that took it joins that thread's lists.
 class RoutineMemory {
 public:
     /// A block of at least the size, aligned like operator new.

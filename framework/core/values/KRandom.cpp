@@ -2,6 +2,7 @@
 
 #include "framework/core/diagnostics/Log.h"
 #include "framework/core/extensions/ExtensionString.h"
+#include "framework/core/routines/RoutineMemory.h"
 
 #include <chrono>
 #include <cmath>
@@ -96,7 +97,8 @@ std::int32_t KRandom::Range(std::int32_t min, std::int32_t max, Key key) {
 
 std::shared_ptr<KRandom> KRandom::NewRandom(Key key) {
     const std::int64_t drawn = Next(key);
-    return std::make_shared<KRandom>(drawn == 0 ? 1 : drawn, drawn);
+    // Every piece born on the board takes a stream of its own and drops it when it dies.
+    return std::allocate_shared<KRandom>(Coroutines::RoutineAllocator<KRandom>{}, drawn == 0 ? 1 : drawn, drawn);
 }
 
 } // namespace Korvane::Utilities

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/serialization/text/ISerializable.h"
 
 #include <functional>
@@ -29,7 +30,10 @@ public:
     /// tells whether it could.
     template <class T> static void RegisterFieldwise() {
         Register<T>(std::function<std::shared_ptr<T>(const T&)>([](const T& from) {
-            auto copy = std::make_shared<T>();
+            // Pieces copied from their prototypes are born and die by the hundred each turn, and a
+            // piece is too large for the heap's quick lists: its block waits in the routine lists of
+            // its size for the next piece instead (poisoned there under the address sanitizer).
+            auto copy = std::allocate_shared<T>(Coroutines::RoutineAllocator<T>{});
             return copy->CopyFieldsFrom(from) ? copy : nullptr;
         }));
     }

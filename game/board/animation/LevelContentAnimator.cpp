@@ -128,10 +128,14 @@ void LevelContentAnimator::StopAllImmediate() {
     for (const auto& layer : layers) layer->Stop();
     layers.clear();
     if (animator) animator->Stop();
-    const auto core = Core();
-    if (logic && core) core->Stop(Korvane::Enumerator(logic));
-    logic.reset();
-    if (const auto shown = playing.lock(); shown && core) core->Stop(Korvane::Enumerator(shown));
+    // A dying piece stops its clips twice, nearly always with no routine of them left: the core that
+    // runs them is looked up only for a routine to stop.
+    if (logic || !playing.expired()) {
+        const auto core = Core();
+        if (logic && core) core->Stop(Korvane::Enumerator(logic));
+        logic.reset();
+        if (const auto shown = playing.lock(); shown && core) core->Stop(Korvane::Enumerator(shown));
+    }
     playing.reset();
     running = false;
     ++generation;

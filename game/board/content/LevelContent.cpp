@@ -1,6 +1,7 @@
 #include "game/board/content/LevelContent.h"
 
 #include "engine/render/TextRenderer.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/TypeRegistry.h"
@@ -122,7 +123,10 @@ void LevelContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& t
     gameplayReference = mode;
     gameplayObserved = mode.get();
     SpacePhysicalItem::OnAddToSpace(target);
-    lcAnimator = std::make_shared<LevelContentAnimator>(std::static_pointer_cast<LevelContent>(shared_from_this()));
+    // Made for every piece that enters and dropped when it dies: its block waits for the next piece.
+    lcAnimator =
+        std::allocate_shared<LevelContentAnimator>(Korvane::Coroutines::RoutineAllocator<LevelContentAnimator>{},
+                                                   std::static_pointer_cast<LevelContent>(shared_from_this()));
     lcAnimator->simulation = simulation;
 }
 

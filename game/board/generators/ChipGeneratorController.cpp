@@ -21,32 +21,48 @@ bool ChipGeneratorController::Generate() {
     if (idleStamp == stamp && idleGenerators == generators.size()) return false;
     bool generated = false;
     bool worked = false;
-    // A generator that a chip's arrival removes leaves the list; walk a copy, kept between steps so
-    // that a step allocates nothing. A step started from inside a step walks a copy of its own.
+    // A generator that a chip's arrival removes leaves the list. Until the first chip of the step
+    // nothing can change it, and most steps make none: the list itself is walked up to there, and
+    // only the generators still to ask are copied, into a buffer kept between steps so that a step
+    // allocates nothing. A step started from inside a step copies into a buffer of its own.
     std::vector<std::weak_ptr<ChipGenerator>> nested;
-    auto& walk = walking ? nested : walkBuffer;
-    walk.assign(generators.begin(), generators.end());
+    auto& rest = walking ? nested : walkBuffer;
     const bool outer = !walking;
     walking = true;
     struct Done {
         bool& walking;
-        std::vector<std::weak_ptr<ChipGenerator>>& walk;
+        std::vector<std::weak_ptr<ChipGenerator>>& rest;
         bool outer;
         ~Done() {
-            walk.clear();
+            rest.clear();
             if (outer) walking = false;
         }
-    } done{walking, walk, outer};
-    for (const auto& entry : walk) {
-        const auto generator = entry.lock();
+    } done{walking, rest, outer};
+    const auto ready = [](const std::shared_ptr<ChipGenerator>& generator) {
         // A generator whose slot still holds its last chip is the common case and the cheaper question.
-        if (!generator || !generator->IsEmpty() || !generator->IsActual()) continue;
+        return generator && generator->IsEmpty() && generator->IsActual();
+    };
+    const auto work = [&](const std::shared_ptr<ChipGenerator>& generator) {
         worked = true;
         const auto chip = generator->Generate(generator->GetNext());
-        if (!chip || !chip->IsAlive()) continue;
+        if (!chip || !chip->IsAlive()) return;
         chip->IsNewGen = true;
         if (generator->events) generator->events->onGenerate.Invoke(generator, chip);
         generated = true;
+    };
+    std::size_t first = 0;
+    std::shared_ptr<ChipGenerator> starter;
+    for (; first < generators.size(); ++first)
+        if (auto generator = generators[first].lock(); ready(generator)) {
+            starter = std::move(generator);
+            break;
+        }
+    if (starter) {
+        rest.assign(generators.begin() + static_cast<std::ptrdiff_t>(first) + 1, generators.end());
+        work(starter);
+        starter.reset();
+        for (const auto& entry : rest)
+            if (const auto generator = entry.lock(); ready(generator)) work(generator);
     }
     idleStamp = worked ? 0 : stamp;
     idleGenerators = generators.size();

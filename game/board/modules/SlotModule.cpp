@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/types/KindCast.h"
 #include "game/board/modules/BigShape.h"
 #include "game/board/slots/Slot.h"
 #include "game/board/slots/Slots.h"
@@ -23,6 +24,11 @@ std::shared_ptr<KMatchThree::Core::Slot> SlotModule::Slot() const {
 }
 
 void SlotModule::AddContent(const std::shared_ptr<SlotContent>& piece) const {
+    // Every chip a generator makes enters the one slot of its generator; it goes there without a list of them.
+    if (const auto* single = Korvane::KindCast<const SingleSlotModule>(this)) {
+        if (const auto held = single->Slot(); held && held->IsAlive()) held->AddContent(piece);
+        return;
+    }
     for (const auto& slot : Slots())
         if (slot) slot->AddContent(piece);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/assets/AssetManager.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
 #include "framework/core/types/KindCast.h"
@@ -33,6 +34,15 @@ namespace {
 
 template <class I> const I* As(const SlotContent& content) { return Korvane::KindCast<const I>(&content); }
 template <class I> I* As(SlotContent& content) { return Korvane::KindCast<I>(&content); }
+
+// As AddModule: every chip born attaches a module of one slot and drops it when it dies, so its block
+// waits for the next chip instead of going back to the heap.
+template <class M> std::shared_ptr<M> AttachPooled(SlotContent& piece) {
+    auto module = std::allocate_shared<M>(Korvane::Coroutines::RoutineAllocator<M>{});
+    module->gameEntity = piece.weak_from_this().lock();
+    piece.modules.push_back(module);
+    return module;
+}
 
 bool Orthogonal(int2 a, int2 b) {
     const auto dx = static_cast<std::int64_t>(a.X()) - b.X();
@@ -146,7 +156,8 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
     }
     if (lcAnimator) lcAnimator->StopAllImmediate();
     OnStartDestroying();
-    if (lcAnimator) lcAnimator->PlaySound("Destroying");
+    static const std::string destroyingSound = "Destroying";
+    if (lcAnimator) lcAnimator->PlaySound(destroyingSound);
     // This pass lets the destroying clip start before anything is told; without waits no clip plays.
     if (!fast) co_yield nullptr;
 
@@ -191,14 +202,15 @@ Korvane::Enumerator SlotContent::HitAfterAnimations(std::shared_ptr<HitContext> 
 
 void SlotContent::BreakParent() {
     if (!slotModule) return;
-    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
-    // Every dying piece leaves its slots twice, on its way out and on leaving the field; a piece of
-    // one slot leaves it without a list of them.
+    // Every dying piece leaves its slots twice, on its way out and on leaving the field, and a chip
+    // entering its first slot has none to leave; a piece of one slot leaves it without a list of
+    // them, and takes a share of itself only when there is a slot to leave.
     if (Korvane::KindCast<const SingleSlotModule>(slotModule.get())) {
         const auto held = slotModule->Slot();
-        if (held && held->IsAlive()) held->RemoveContent(self);
+        if (held && held->IsAlive()) held->RemoveContent(std::static_pointer_cast<SlotContent>(shared_from_this()));
         return;
     }
+    const auto self = std::static_pointer_cast<SlotContent>(shared_from_this());
     for (const auto& slot : slotModule->Slots())
         if (slot) slot->RemoveContent(self);
 }
@@ -340,7 +352,7 @@ void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& ta
     if (Korvane::KindCast<IBigSlotContent>(this))
         slotModule = AddModule<MultipleSlotModule>();
     else
-        slotModule = AddModule<SingleSlotModule>();
+        slotModule = AttachPooled<SingleSlotModule>(*this);
     if (As<IColored>(*this) && colorInfo.type == ItemColor::KnownRandom) {
         const auto own = context();
         const auto settings = own ? own->GetArgument<LevelColorSettings>(true) : nullptr;

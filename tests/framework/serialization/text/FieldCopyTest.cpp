@@ -15,6 +15,14 @@ namespace Extensions = Korvane::Serialization::ISerializableExtensions;
 
 struct ShinyChip : Chip {};
 
+// A chip that copies its weight field by field and declines a source of weight 0.
+struct CountedChip : Chip {
+    bool CopyFieldsFrom(const CountedChip& from) {
+        weight = from.weight;
+        return from.weight != 0;
+    }
+};
+
 class FieldCopyTest : public SerializationFixture {
 protected:
     void TearDown() override {
@@ -69,6 +77,28 @@ TEST_F(FieldCopyTest, TheCopyOfTheObjectsOwnClassAnswersUntilItIsForgotten) {
     const auto again = std::dynamic_pointer_cast<Chip>(FieldCopy::TryCopy(chip));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->secret, "again") << "a copy registered after forgetting is found";
+}
+
+// Pieces are copied and dropped by the hundred, and a copy may take the block of one just dropped: each copy is
+// still a new object with the constructor's values for what the copy leaves alone, and a declined copy leaves none.
+TEST_F(FieldCopyTest, AFieldwiseCopyIsANewObjectEvenInTheBlockOfACopyJustDropped) {
+    FieldCopy::RegisterFieldwise<CountedChip>();
+    CountedChip source;
+    source.weight = 7;
+    std::weak_ptr<Chip> dropped;
+    for (int round = 0; round < 3; ++round) {
+        const auto copy = std::dynamic_pointer_cast<CountedChip>(FieldCopy::TryCopy(source));
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(dropped.expired());
+        EXPECT_EQ(copy->weight, 7);
+        EXPECT_EQ(copy->secret, "kept") << "round " << round << " sees what the last copy was given";
+        EXPECT_EQ(copy->colour, Colour::Red);
+        copy->secret = "given";
+        copy->colour = Colour::Blue;
+        dropped = copy;
+    }
+    source.weight = 0;
+    EXPECT_EQ(FieldCopy::TryCopy(source), nullptr) << "the copy declined";
 }
 
 } // namespace

@@ -326,6 +326,28 @@ TEST_F(ChipGeneratorTest, GeneratorsLeaveTheControllerWhenTheyLeaveTheField) {
     EXPECT_EQ(controller->generators.front().lock(), second);
 }
 
+// A chip's arrival may take its own generator off the list and bring another onto it: the step goes on
+// over the generators it started with, none passed over and none that joined meanwhile.
+TEST_F(ChipGeneratorTest, AStepAsksTheGeneratorsItStartedWithWhateverAChipsArrivalChanges) {
+    Board(4, 1);
+    const auto first = PlaceDefault(At(0, 0));
+    PlaceDefault(At(1, 0));
+    PlaceDefault(At(2, 0));
+    std::shared_ptr<DefaultChipGenerator> joined;
+    field->events->onGenerate.Add([&](std::shared_ptr<ChipGenerator> from, std::shared_ptr<Chip>) {
+        if (from != first || joined) return;
+        first->Kill();
+        joined = PlaceDefault(At(3, 0));
+    });
+    EXPECT_TRUE(controller->Generate());
+    EXPECT_TRUE(At(0, 0)->hasChip);
+    EXPECT_TRUE(At(1, 0)->hasChip) << "the generator after the one that left is still asked";
+    EXPECT_TRUE(At(2, 0)->hasChip);
+    EXPECT_FALSE(At(3, 0)->hasChip) << "a generator that joined during the step waits for the next";
+    EXPECT_TRUE(controller->Generate());
+    EXPECT_TRUE(At(3, 0)->hasChip);
+}
+
 // Every generator slot of a design clones the default generator at a level start: field by field, and the clone is
 // the one its text gives, down to the body colour, which the text keeps in steps of 1/255.
 TEST_F(ChipGeneratorTest, TheDefaultGeneratorClonesFieldByFieldAsThroughItsText) {
