@@ -248,15 +248,24 @@ void MatchClickGameplay::ShowOverlay() {
         if (!rule) continue;
         const auto picture = PowerUpPreview::OverlayOf(rule->bomb);
         if (!picture) continue;
-        for (const auto& content : contents) PowerUpPreview::SetOverlay(*content, picture);
+        for (const auto& content : contents) {
+            PowerUpPreview::SetOverlay(*content, picture);
+            overlaid.push_back(content);
+        }
     }
 }
 
 void MatchClickGameplay::HideOverelay() {
+    // Every task but the wait takes the pictures away, and only the wait lays them in this mode: the
+    // pieces it covered are the ones that may show one, where asking every piece of the level reaches
+    // for each one's body.
+    const std::vector<std::weak_ptr<SlotContent>> covered = std::exchange(overlaid, {});
     const auto own = context();
     if (!own) return;
-    for (const auto& content : own->GetAll<SlotContent>())
-        if (PowerUpPreview::CanShowOverlay(content.get())) PowerUpPreview::SetOverlay(*content, nullptr);
+    for (const auto& entry : covered)
+        if (const auto content = entry.lock();
+            content && own->Contains(content) && PowerUpPreview::CanShowOverlay(content.get()))
+            PowerUpPreview::SetOverlay(*content, nullptr);
 }
 
 bool MatchClickGameplay::IsThereAnyPotentialTurns() {
