@@ -26,12 +26,6 @@ bool Contains(const Path& path, const std::shared_ptr<Slot>& slot) {
     return std::find(path.begin(), path.end(), slot) != path.end();
 }
 
-PlayedMove MoveOf(const Path& path) {
-    PlayedMove move;
-    for (const auto& slot : path) move.slots.push_back(slot->coordinate);
-    return move;
-}
-
 // The chain search asks each slot's colour many times over; the board stands still while it runs,
 // so each slot's colour is read once.
 class Colours {
@@ -46,32 +40,38 @@ private:
     std::unordered_map<const Slot*, Core::ItemColorInfo> known;
 };
 
-// A path through the board with each member's colour beside it.
+// A path through the board with each member's colour beside it. The path's slots are held by the
+// neighbour lookups that found them while they are on it, and the best path is kept as the
+// coordinates a finger passes: the search tries hundreds of paths a turn, and neither takes a share
+// of a slot for each.
 struct Walk {
-    Path path;
+    std::vector<const Slot*> path;
     std::vector<Core::ItemColorInfo> colours;
-    Path best;
+    std::vector<Korvane::Utilities::int2> best;
     int budget = MoveSearch::chainSearchBudget;
     Colours colourOf;
 
     // Whether the slot may join the path as the chain mode lets it: a matchable colour that matches
     // every slot of the path.
-    bool Joins(const std::shared_ptr<Slot>& slot) {
+    bool Joins(const Slot* slot) {
         if (!slot || !slot->IsAlive()) return false;
         const Core::ItemColorInfo& colour = colourOf.Of(*slot);
-        if (!colour.IsMatchableColor() || Contains(path, slot)) return false;
+        if (!colour.IsMatchableColor() || std::find(path.begin(), path.end(), slot) != path.end()) return false;
         return std::all_of(colours.begin(), colours.end(),
                            [&colour](const Core::ItemColorInfo& member) { return member.IsMatchWith(colour); });
     }
 
     void Extend() {
-        if (path.size() > best.size()) best = path;
+        if (path.size() > best.size()) {
+            best.clear();
+            for (const Slot* member : path) best.push_back(member->coordinate);
+        }
         for (const Side side : Sides::straight) {
             if (budget <= 0) return;
             const auto next = (*path.back())[side];
-            if (!Joins(next)) continue;
+            if (!Joins(next.get())) continue;
             --budget;
-            path.push_back(next);
+            path.push_back(next.get());
             colours.push_back(colourOf.Of(*next));
             Extend();
             path.pop_back();
@@ -127,13 +127,14 @@ std::vector<CandidateMove> MoveSearch::Chains(const Core::MatchChainGameplay& ga
     for (const auto& [coordinate, slot] : gameplay.slots->all) {
         walk.path.clear();
         walk.colours.clear();
-        if (!walk.Joins(slot)) continue;
-        walk.path = {slot};
-        walk.colours = {walk.colourOf.Of(*slot)};
+        if (!walk.Joins(slot.get())) continue;
+        walk.path.push_back(slot.get());
+        walk.colours.push_back(walk.colourOf.Of(*slot));
         walk.best.clear();
         walk.budget = chainSearchBudget;
         walk.Extend();
-        if (walk.best.size() >= 2) found.push_back({MoveOf(walk.best), static_cast<std::int32_t>(walk.best.size())});
+        if (walk.best.size() >= 2)
+            found.push_back({PlayedMove(walk.best), static_cast<std::int32_t>(walk.best.size())});
     }
     return found;
 }

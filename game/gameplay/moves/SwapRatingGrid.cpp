@@ -68,7 +68,9 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     cells = std::move(spare.cells);
     keys = std::move(spare.keys);
     stops = std::move(spare.stops);
+    entries = std::move(spare.entries);
     stops.clear();
+    entries.clear();
     if (registry.all.empty()) return;
     left = right = registry.all.begin()->first.X();
     bottom = top = registry.all.begin()->first.Y();
@@ -93,28 +95,29 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     cells.assign(static_cast<std::size_t>(width * height), Cell{});
     keys.assign(cells.size(), Key{});
     kept.assign(cells.size() * 2, KeptRating{});
+    entries.reserve(registry.all.size());
     for (const auto& [coordinate, slot] : registry.all) {
+        entries.push_back({coordinate, &slot, Entry::empty});
         if (!slot) continue;
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
+        entries.back().cell = index;
         Cell& cell = cells[index];
         cell = Read(*slot);
         cell.entry = &slot;
         keys[index] = KeyOf(cell);
-        ++held;
     }
-    FindStops(registry);
+    FindStops();
     usable = true;
 }
 
-void SwapRatingGrid::FindStops(const Slots& registry) {
+void SwapRatingGrid::FindStops() {
     stops.clear();
     // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
     // the slot the grid holds there.
-    for (const auto& [coordinate, slot] : registry.all) {
-        if (!slot) continue;
-        const std::size_t index = Index(coordinate.X(), coordinate.Y());
-        if (!cells[index].playable) continue;
-        stops.push_back({index, {NearOf(*slot, index, 0), NearOf(*slot, index, 1)}, &slot});
+    for (const Entry& entry : entries) {
+        if (entry.cell == Entry::empty || !cells[entry.cell].playable) continue;
+        const Slot& slot = **entry.slot;
+        stops.push_back({entry.cell, {NearOf(slot, entry.cell, 0), NearOf(slot, entry.cell, 1)}, entry.slot});
     }
 }
 
@@ -188,11 +191,16 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     usable = false;
     bool changed = Slot::BoardStamp() != boardStamp;
     const std::uint64_t next = reading + 1;
-    std::size_t seen = 0;
-    for (const auto& [coordinate, slot] : registry->all) {
-        if (!slot) continue;
-        if (slot->coordinate != coordinate) return Reading::Stale;
-        const std::size_t index = Index(coordinate.X(), coordinate.Y());
+    // The set of slots is the one read, so its entries are where the grid found them; a slot may
+    // still have been put in or taken out of an entry through the registry's walk.
+    for (const Entry& entry : entries) {
+        const std::shared_ptr<Slot>& slot = *entry.slot;
+        if (!slot) {
+            if (entry.cell != Entry::empty) return Reading::Stale;
+            continue;
+        }
+        if (entry.cell == Entry::empty || slot->coordinate != entry.coordinate) return Reading::Stale;
+        const std::size_t index = entry.cell;
         Cell& kept = cells[index];
         if (kept.slot != slot.get()) return Reading::Stale;
         if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
@@ -211,13 +219,11 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
             keys[index] = KeyOf(kept);
             changed = true;
         }
-        ++seen;
     }
-    if (seen != held) return Reading::Stale;
     // A neighbour may change with no piece: the movable slots are looked up again after any change.
     if (changed) {
         reading = next;
-        FindStops(*registry);
+        FindStops();
     }
     boardStamp = Slot::BoardStamp();
     usable = true;
@@ -279,6 +285,7 @@ SwapRatingGrid::~SwapRatingGrid() {
     spare.cells = std::move(cells);
     spare.keys = std::move(keys);
     spare.stops = std::move(stops);
+    spare.entries = std::move(entries);
 }
 
 SwapRatingGrid::Storage& SwapRatingGrid::Spare() {

@@ -132,7 +132,7 @@ private:
     // The cell of a slot as the rating reads it.
     Cell Read(const Slot& slot) const;
     // The movable slots in registry order, with their neighbours.
-    void FindStops(const Slots& registry);
+    void FindStops();
     // The stop's neighbour along an axis (0 right, 1 top) of the held slot at the cell.
     std::int64_t NearOf(const Slot& slot, std::size_t index, std::size_t axis) const;
     // What the slot and the cell's content show now, the content's class taken from the cell.
@@ -176,18 +176,31 @@ private:
         bool Mixes(std::int32_t first, std::int32_t second) const;
     };
 
+    // A registry entry as the grid read it. While the set of slots stays, the entries stay where they
+    // are, so the grid walks its own list of them in registry order rather than the registry's tree.
+    struct Entry {
+        static constexpr std::size_t empty = static_cast<std::size_t>(-1);
+        Korvane::Utilities::int2 coordinate;
+        const std::shared_ptr<Slot>* slot = nullptr;
+        // The entry's cell; empty for an entry without a slot.
+        std::size_t cell = empty;
+    };
+
     // A search runs every turn or two, and its arrays are too big for the allocator's quick lists:
     // each grid takes the storage of the last one of its thread.
     struct Storage {
         std::vector<Cell> cells;
         std::vector<Key> keys;
         std::vector<Stop> stops;
+        std::vector<Entry> entries;
     };
     static Storage& Spare();
 
     std::vector<Cell> cells;
     std::vector<Key> keys;
     std::vector<Stop> stops;
+    // Every entry of the registry, in its order.
+    std::vector<Entry> entries;
     // Cell by cell, the two axes.
     std::vector<KeptRating> kept;
     // A count of the readings that changed a cell: a board changes a few cells a turn, and a swap's
@@ -201,8 +214,6 @@ private:
     std::weak_ptr<const Slots> source;
     std::uint64_t slotSet = 0;
     std::uint64_t boardStamp = 0;
-    // The registry's slots, empty entries left out.
-    std::size_t held = 0;
     std::int32_t left = 0, right = 0, bottom = 0, top = 0;
     std::int64_t width = 0;
     bool usable = false;

@@ -26,6 +26,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace KMatchThree::Core {
 
@@ -189,18 +192,43 @@ std::vector<std::shared_ptr<Slot>>& MatchClickGameplay::Matcher(std::vector<std:
 std::vector<std::vector<std::shared_ptr<Slot>>> MatchClickGameplay::FindMoves() const {
     std::vector<std::vector<std::shared_ptr<Slot>>> moves;
     if (!slots) return moves;
-    std::vector<std::shared_ptr<Slot>> candidates;
+    // Every slot is a candidate once, in the order first met, until a group takes it. Each group
+    // found asks about every candidate, so a candidate is found by its address in a sorted list.
+    struct Candidate {
+        std::shared_ptr<Slot> slot;
+        bool grouped = false;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<std::pair<const Slot*, std::size_t>> byAddress;
+    const auto find = [&byAddress](const Slot* slot) {
+        return std::lower_bound(byAddress.begin(), byAddress.end(), slot, [](const auto& entry, const Slot* key) {
+            return std::less<const Slot*>()(entry.first, key);
+        });
+    };
+    const auto add = [&](const std::shared_ptr<Slot>& held) {
+        if (!held) return;
+        const auto at = find(held.get());
+        if (at != byAddress.end() && at->first == held.get()) return;
+        byAddress.insert(at, {held.get(), candidates.size()});
+        candidates.push_back({held});
+    };
+    candidates.reserve(slots->all.size());
+    byAddress.reserve(slots->all.size());
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !IsColoured(slot->currentContent)) continue;
-        const auto& module = slot->currentContent->slotModule;
-        for (const auto& held : module ? module->Slots() : std::vector<std::shared_ptr<Slot>>{slot})
-            if (held && !Contains(candidates, held)) candidates.push_back(held);
+        if (const auto& module = slot->currentContent->slotModule)
+            for (const auto& held : module->Slots()) add(held);
+        else
+            add(slot);
     }
-    while (!candidates.empty()) {
+    for (const Candidate& front : candidates) {
+        if (front.grouped) continue;
         std::vector<std::shared_ptr<Slot>> group;
-        Matcher(group, candidates.front());
-        if (group.empty()) group.push_back(candidates.front());
-        std::erase_if(candidates, [&group](const std::shared_ptr<Slot>& slot) { return Contains(group, slot); });
+        Matcher(group, front.slot);
+        if (group.empty()) group.push_back(front.slot);
+        for (const auto& member : group)
+            if (const auto at = find(member.get()); at != byAddress.end() && at->first == member.get())
+                candidates[at->second].grouped = true;
         if (group.size() >= 2) moves.push_back(std::move(group));
     }
     return moves;
@@ -220,15 +248,24 @@ void MatchClickGameplay::ShowOverlay() {
         if (!rule) continue;
         const auto picture = PowerUpPreview::OverlayOf(rule->bomb);
         if (!picture) continue;
-        for (const auto& content : contents) PowerUpPreview::SetOverlay(*content, picture);
+        for (const auto& content : contents) {
+            PowerUpPreview::SetOverlay(*content, picture);
+            overlaid.push_back(content);
+        }
     }
 }
 
 void MatchClickGameplay::HideOverelay() {
+    // Every task but the wait takes the pictures away, and only the wait lays them in this mode: the
+    // pieces it covered are the ones that may show one, where asking every piece of the level reaches
+    // for each one's body.
+    const std::vector<std::weak_ptr<SlotContent>> covered = std::exchange(overlaid, {});
     const auto own = context();
     if (!own) return;
-    for (const auto& content : own->GetAll<SlotContent>())
-        if (PowerUpPreview::CanShowOverlay(content.get())) PowerUpPreview::SetOverlay(*content, nullptr);
+    for (const auto& entry : covered)
+        if (const auto content = entry.lock();
+            content && own->Contains(content) && PowerUpPreview::CanShowOverlay(content.get()))
+            PowerUpPreview::SetOverlay(*content, nullptr);
 }
 
 bool MatchClickGameplay::IsThereAnyPotentialTurns() {

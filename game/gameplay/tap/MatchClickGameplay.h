@@ -75,7 +75,7 @@ public:
                                                 const std::shared_ptr<Slot>& centre) const;
     /// Lays each group's power-up picture over its chips.
     void ShowOverlay();
-    /// Takes every overlay picture of the board away.
+    /// Takes every overlay picture the mode laid on the board away.
     void HideOverelay();
     /// The first rule that the contents pass, or none.
     std::shared_ptr<Combination> SuitableRule(const std::vector<std::shared_ptr<SlotContent>>& contents) const;
@@ -90,6 +90,9 @@ private:
     void ShowGroup(const std::shared_ptr<Slot>& slot);
     void Bounce(Engine::Vector2 centre, const std::shared_ptr<ExplosionParameters>& parameters) const;
     void OnStartTask(const std::shared_ptr<LevelGameplayTask>& task);
+
+    // The pieces ShowOverlay laid a picture on since the last HideOverelay.
+    std::vector<std::weak_ptr<SlotContent>> overlaid;
 };
 
 } // namespace KMatchThree::Core

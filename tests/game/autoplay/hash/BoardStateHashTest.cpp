@@ -73,6 +73,7 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
     gameplay.turns = 300;
     const auto expectState = [&](ByteByByte& expected) {
         for (const auto& [coordinate, slot] : registry->all) {
+            if (!slot) continue;
             expected.Number(coordinate.X());
             expected.Number(coordinate.Y());
             std::int64_t count = 0;
@@ -92,7 +93,8 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
         expected.Number(-1);
     };
     // The board changes between states as turns change it: a colour and a layer in place, a piece
-    // taken off one slot and put on another.
+    // taken off one slot and put on another; and the registry's walk empties an entry, or puts a
+    // slot into another's, while the set of slots stays.
     const std::vector<std::function<void()>> changes = {
         [this] { ContentAt(3, 2)->colorInfo = KMatchThree::Core::ItemColorInfo::ByID(4); },
         [this] {
@@ -101,11 +103,17 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
             At(1, 1)->AddContent(piece);
         },
         [this] { dynamic_cast<KMatchThree::Core::ILayered&>(*ContentAt(0, 1)).layer = 7; },
+        [this] { registry->all.find(Korvane::Utilities::int2(3, 0))->second.reset(); },
+        [this] {
+            auto& from = registry->all.find(Korvane::Utilities::int2(2, 0))->second;
+            registry->all.find(Korvane::Utilities::int2(1, 0))->second = from;
+            from.reset();
+        },
     };
     BoardStateHash hash;
     ByteByByte expected;
     // Each state starts where the last one left the hash, so every piece folds from another start.
-    for (int state = 0; state < 40; ++state) {
+    for (int state = 0; state < 60; ++state) {
         if (state % 10 == 9) changes[static_cast<std::size_t>(state / 10) % changes.size()]();
         hash.AddState(gameplay, nullptr);
         expectState(expected);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace MatchTest {
 namespace {
@@ -224,6 +225,22 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
          {"RRGR", "BGBY"},
          [this, same] {
              registry->all.erase(int2(0, 1));
+             return same();
+         }},
+        // The registry's walk may put a slot into an entry, or take it out, without a change of the
+        // set of slots.
+        {"a registry entry emptied in place",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             registry->all.find(int2(0, 1))->second.reset();
+             return same();
+         }},
+        {"a slot moved into another's entry",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             auto& from = registry->all.find(int2(0, 0))->second;
+             registry->all.find(int2(0, 1))->second = from;
+             from.reset();
              return same();
          }},
         {"a slot's neighbour cut",
