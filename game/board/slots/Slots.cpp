@@ -95,12 +95,7 @@ void Slots::Bake(bool bFirst) {
     bakedAll = listened ? 0 : all.Generation();
     bakedHidden = listened ? 0 : hidden.Generation();
     bakedNearEdits = Slot::NearEdits();
-    const auto self = std::static_pointer_cast<Slots>(shared_from_this());
-    for (const auto& [coordinate, slot] : all) {
-        // The slot keeps its registry from bake to bake; writing it again would only move the counts.
-        if (!Korvane::Extensions::SameOwner(slot->slots, self)) slot->slots = self;
-        slot->CalculateFallingSlot();
-    }
+    BakeFalling();
     if (bFirst) {
         const auto background = std::dynamic_pointer_cast<ISlotsBody>(body);
         backgroundBody = background;
@@ -112,6 +107,94 @@ void Slots::Bake(bool bFirst) {
         }
     }
     CalculateRect();
+}
+
+namespace {
+
+// A slot's gravity sides, a byte each after their count, and which of their targets are set.
+bool ReadSides(const Slot& slot, std::uint64_t& sides, std::uint32_t& set) {
+    if (slot.falling.size() > 7) return false;
+    sides = slot.falling.size();
+    set = 0;
+    for (std::size_t entry = 0; entry < slot.falling.size(); ++entry) {
+        const auto& [side, target] = slot.falling[entry];
+        sides = sides << 8 | static_cast<std::uint8_t>(side);
+        if (!target.expired()) set |= 1u << entry;
+    }
+    return true;
+}
+
+// What a walk that reaches the slot reads of it.
+std::uint32_t BlockingFlags(const Slot& slot) {
+    return static_cast<std::uint32_t>(slot.isChained) | static_cast<std::uint32_t>(slot.hasBlock) << 1 |
+           static_cast<std::uint32_t>(slot.blockingKind) << 2;
+}
+
+} // namespace
+
+bool Slots::FallingKept() const {
+    if (fallingAll == 0 || fallingAll != all.Generation() || fallingReadings.size() != all.size() ||
+        fallingEdits != Slot::FallingTargetEdits())
+        return false;
+    if (fallingArea.IsNull() != fieldArea.IsNull() || !(fallingArea.Position() == fieldArea.Position()) ||
+        !(fallingArea.Size() == fieldArea.Size()) || fallingHoles != allBlockingType)
+        return false;
+    if (fallingMode && fallingMode->nullSlotBlockingType() != fallingEmpty) return false;
+    const FallingReading* reading = fallingReadings.data();
+    for (const auto& [coordinate, slot] : all) {
+        std::uint64_t sides = 0;
+        std::uint32_t set = 0;
+        if (slot.get() != reading->slot || !(slot->coordinate == reading->coordinate) ||
+            BlockingFlags(*slot) != reading->flags || slot->playMode() != fallingMode ||
+            !slot->onCalculateFallingSlot.Empty() || !ReadSides(*slot, sides, set) || sides != reading->sides ||
+            set != reading->set)
+            return false;
+        ++reading;
+    }
+    return true;
+}
+
+void Slots::KeepFalling(bool trusted) {
+    fallingAll = 0;
+    fallingReadings.resize(all.size());
+    fallingMode = all.empty() || !all.begin()->second ? nullptr : all.begin()->second->playMode();
+    fallingEmpty = fallingMode ? fallingMode->nullSlotBlockingType() : BlockingType::Obstacle;
+    FallingReading* reading = fallingReadings.data();
+    for (const auto& [coordinate, slot] : all) {
+        if (!slot || slot->playMode() != fallingMode || !ReadSides(*slot, reading->sides, reading->set)) return;
+        reading->slot = slot.get();
+        reading->coordinate = slot->coordinate;
+        reading->flags = BlockingFlags(*slot);
+        ++reading;
+    }
+    fallingAll = trusted ? all.Generation() : 0;
+    fallingEdits = Slot::FallingTargetEdits();
+    fallingArea = fieldArea;
+    if (fallingHoles != allBlockingType) fallingHoles = allBlockingType;
+}
+
+void Slots::BakeFalling() {
+    // Every gravity pass bakes, and between two passes the falling targets seldom change. A slot's
+    // walk reads the map, the design area, the blocking types of empty coordinates, the play mode's
+    // and the blocking flags of the slots it passes, and it writes its own targets only: while all
+    // of that is as the last walk left it, with the targets it set and no target set anew by
+    // another walk since, a new walk would set the same.
+    // The slots then only note the bake as the walk does. A listener of a slot's walk may change
+    // anything the later walks read, so a board with one is walked in full and not trusted after.
+    const bool kept = FallingKept();
+    bool heard = false;
+    const auto self = std::static_pointer_cast<Slots>(shared_from_this());
+    for (const auto& [coordinate, slot] : all) {
+        // The slot keeps its registry from bake to bake; writing it again would only move the counts.
+        if (!Korvane::Extensions::SameOwner(slot->slots, self)) slot->slots = self;
+        if (kept) {
+            Slot::NoteBoardChange();
+            continue;
+        }
+        heard = heard || !slot->onCalculateFallingSlot.Empty();
+        slot->CalculateFallingSlot();
+    }
+    if (!kept) KeepFalling(!heard);
 }
 
 std::shared_ptr<Korvane::Spaces::SpaceObject> Slots::EmitBody() {

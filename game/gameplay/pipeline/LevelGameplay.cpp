@@ -192,7 +192,7 @@ Korvane::Enumerator LevelGameplay::InternalTaskProcessor() {
         currentTask = task;
         // The pool holds every internal task that is not queued, the running one included, so a task
         // queued by the running one may be this very object again.
-        if (auto internal = std::dynamic_pointer_cast<InternalTask>(task)) completeTasks.push_back(std::move(internal));
+        if (auto internal = Korvane::KindPointerCast<InternalTask>(task)) completeTasks.push_back(std::move(internal));
         if (events) events->onStartTask.Invoke(task);
         Korvane::Enumerator logic = task->Logic();
         if (WaitsForNothing()) logic = StartedStep(std::move(logic));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/routines/CoroutineCore.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/localization/ILocalized.h"
 #include "framework/serialization/localization/LocalizedText.h"
 #include "framework/serialization/text/Reader.h"
@@ -179,8 +180,9 @@ public:
     /// A task of class T: the first pooled T (taken out of the pool), else a new one, bound and created.
     template <class T> std::shared_ptr<T> EmitTask() {
         static_assert(std::is_base_of_v<Task, T>);
+        // Every task start looks through the pool: the kinds' answers are kept per class.
         for (auto entry = completeTasks.begin(); entry != completeTasks.end(); ++entry)
-            if (auto typed = std::dynamic_pointer_cast<T>(*entry)) {
+            if (auto typed = Korvane::KindPointerCast<T>(*entry)) {
                 completeTasks.erase(entry);
                 return typed;
             }
@@ -200,7 +202,7 @@ public:
     /// A routine that ends once the current task is a T that the filter (when given) accepts.
     template <class T> Korvane::Enumerator WaitForTask(std::function<bool(const std::shared_ptr<T>&)> filter = {}) {
         while (true) {
-            const auto typed = std::dynamic_pointer_cast<T>(currentTask);
+            const auto typed = Korvane::KindPointerCast<T>(currentTask);
             if (typed && (!filter || filter(typed))) co_return;
             co_yield nullptr;
         }

@@ -158,7 +158,7 @@ void MatchThreeGameplay::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces
 }
 
 void MatchThreeGameplay::OnStartTask(const std::shared_ptr<LevelGameplayTask>& task) {
-    if (std::dynamic_pointer_cast<WaitTask>(task) && slots) slots->ClearSelection();
+    if (Korvane::KindCast<WaitTask>(task.get()) && slots) slots->ClearSelection();
 }
 
 void MatchThreeGameplay::SetupControl(const std::shared_ptr<Korvane::Controls::TouchControl>& touch) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 using namespace SlotTest;
@@ -192,6 +195,103 @@ TEST_F(SlotsTest, ARebakeBuildsTheNeighboursAgainWhenWhatTheyFollowFromChanged) 
     EXPECT_EQ((*centre)[Side::Bottom], nullptr);
     registry->Bake(false);
     EXPECT_EQ((*centre)[Side::Bottom], At(0, 0));
+}
+
+// The coordinate the column's top slot falls to after a bake; none when it falls nowhere.
+std::optional<int2> TopTarget(const std::shared_ptr<Slot>& top) {
+    const auto targets = top->GetFallingSlots();
+    return targets.empty() ? std::nullopt : std::optional<int2>(targets.front()->coordinate);
+}
+
+TEST_F(SlotsTest, ARebakeWorksTheFallingTargetsOutAgainWhenWhatTheyFollowFromChanged) {
+    // A column of four with no slot at (0, 1): the top falls to (0, 2) until that slot is passed.
+    Board(1, 4, [](int2 at) { return at != int2(0, 1); });
+    const auto top = At(0, 3);
+    const auto middle = At(0, 2);
+    const auto block = [this](BlockingType type) {
+        auto piece = std::make_shared<TestBlock>();
+        piece->blockingType = type;
+        field->AddContent(piece);
+        return piece;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::optional<int2> target;
+        std::function<void()> undo;
+    };
+    std::shared_ptr<TestBlock> placed;
+    std::shared_ptr<ChainBloker> chain;
+    const std::vector<Change> changes = {
+        {"an obstacle on the slot below", [&] { middle->AddContent(placed = block(BlockingType::Obstacle)); },
+         std::nullopt, [&] { middle->RemoveContent(placed); }},
+        {"a chain on the slot below", [&] { chain = Put<ChainBloker>(middle); }, std::nullopt,
+         [&] { middle->RemoveContent(chain); }},
+        // A hole block on the slot below lets the walk on to the empty coordinate, which stops it
+        // until a hole; the block is baked in first, so only the hole differs.
+        {"the empty coordinate a hole by the play mode",
+         [&] {
+             middle->AddContent(placed = block(BlockingType::Hole));
+             registry->Bake(false);
+             gameplay->nullBlocking = BlockingType::Hole;
+         },
+         int2(0, 0),
+         [&] {
+             middle->RemoveContent(placed);
+             gameplay->nullBlocking = BlockingType::Obstacle;
+         }},
+        {"the empty coordinate a hole by its own type",
+         [&] {
+             middle->AddContent(placed = block(BlockingType::Hole));
+             registry->Bake(false);
+             registry->allBlockingType[int2(0, 1)] = BlockingType::Hole;
+         },
+         int2(0, 0),
+         [&] {
+             middle->RemoveContent(placed);
+             registry->allBlockingType.clear();
+         }},
+        {"the design area cut below the top", [&] { registry->fieldArea = area(int2(0, 3), int2(1, 1)); }, std::nullopt,
+         [&] { registry->fieldArea = area(int2(0, 0), int2(1, 4)); }},
+        {"the target cut from outside", [&] { top->falling.front().second.reset(); }, int2(0, 2), [] {}},
+        {"the gravity turned upwards",
+         [&] {
+             top->falling = {{Side::Top, std::weak_ptr<Slot>()}};
+         },
+         std::nullopt,
+         [&] {
+             top->falling = {{Side::Bottom, std::weak_ptr<Slot>()}};
+         }},
+    };
+    for (const auto& change : changes) {
+        registry->Bake(false);
+        ASSERT_EQ(TopTarget(top), int2(0, 2)) << "before " << change.name;
+        change.make();
+        registry->Bake(false);
+        EXPECT_EQ(TopTarget(top), change.target) << change.name;
+        change.undo();
+    }
+    registry->Bake(false);
+    ASSERT_EQ(TopTarget(top), int2(0, 2));
+
+    // A walk of its own between two bakes, on a board changed and changed back, leaves a target the
+    // board as it is now does not give.
+    gameplay->nullBlocking = BlockingType::Hole;
+    placed = block(BlockingType::Hole);
+    middle->AddContent(placed);
+    registry->Bake(false);
+    ASSERT_EQ(TopTarget(top), int2(0, 0));
+    middle->RemoveContent(placed);
+    top->CalculateFallingSlot();
+    ASSERT_EQ(TopTarget(top), int2(0, 2));
+    middle->AddContent(placed);
+    registry->Bake(false);
+    EXPECT_EQ(TopTarget(top), int2(0, 0));
+
+    // A bake that changes nothing still notes every slot, as each walk does.
+    const std::uint64_t before = Slot::LayoutStamp();
+    registry->Bake(false);
+    EXPECT_EQ(Slot::LayoutStamp(), before + 1 + registry->all.size());
 }
 
 TEST_F(SlotsTest, SelectionKeepsEachSlotOnce) {
