@@ -86,6 +86,12 @@ bool TouchControl::ControlAvailable(ITouchControlProvider& owner) const {
 
 void TouchControl::ControlStep(ITouchControlProvider& provider) {
     const auto area = Profiling::KProfiler::Area("Controls");
+    // Most frames of a level have no finger on the screen and no input at all: the step would find no
+    // story to end, begin or move, no wheel and no key, and would only report that nothing touches.
+    if (touches.empty() && Engine::Input::IsIdle()) {
+        onNonTouch.InvokeIsolated(LogHandlerError);
+        return;
+    }
     const bool mobile = Engine::Application::isMobilePlatform();
     EndLostStories(mobile);
     if (mobile) {

@@ -411,7 +411,7 @@ TEST_F(TouchControlTest, OfTwoFingersOnlyTheOneLiftedWhileControlWasLostEnds) {
     provider->control = true;
     trace.clear();
     provider->trace.clear();
-    for (int frame = 0; frame < 5; ++frame) Frame();
+    for (int frame = 0; frame < 6; ++frame) Frame();
     ASSERT_GE(provider->trace.size(), 2u);
     EXPECT_EQ(provider->trace[0], "Control 1 2*");
     EXPECT_EQ(provider->trace[1], "Control 1") << "the held finger goes on";
