@@ -152,6 +152,8 @@ TEST_F(InputTest, AFrameIsIdleOnlyWithoutEventsHeldButtonsKeysOrFingers) {
          },
          {false, true}},
     };
+    // The input joins the player loop with its first event; until its frame start runs, no frame is idle.
+    Input::InjectMouseMove({0, 0});
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         Input::Reset();
