@@ -51,6 +51,15 @@ struct InputState {
     Vector2 scroll;
     std::string text;
     bool textInput = false;
+    // Held buttons and keys, so that a frame can tell it is idle without reading every flag.
+    int buttonsHeld = 0;
+    int keysHeldCount = 0;
+    // The last frame applied no event and left no finger: every per-frame flag and list is clear, and a
+    // frame without events or sources has nothing to reset.
+    bool settled = false;
+    bool idle = false;
+    // The events being applied; kept between frames so that a frame with events allocates nothing.
+    std::vector<InputEvent> applying;
 };
 
 InputState& State() {
@@ -102,8 +111,14 @@ struct Applier {
     void operator()(const MouseButton& event) const {
         if (event.button < 0 || event.button >= buttonCount) return;
         const auto index = static_cast<std::size_t>(event.button);
-        if (event.down && !state.held[index]) state.pressed[index] = true;
-        if (!event.down && state.held[index]) state.released[index] = true;
+        if (event.down && !state.held[index]) {
+            state.pressed[index] = true;
+            ++state.buttonsHeld;
+        }
+        if (!event.down && state.held[index]) {
+            state.released[index] = true;
+            --state.buttonsHeld;
+        }
         state.held[index] = event.down;
     }
     void operator()(const Scroll& event) const { state.scroll += event.delta; }
@@ -111,16 +126,26 @@ struct Applier {
     void operator()(const Key& event) const {
         const auto index = static_cast<std::size_t>(event.key);
         if (index >= keyCount) return;
-        if (event.down && !state.keysHeld[index]) state.keysPressed[index] = true;
-        if (!event.down && state.keysHeld[index]) state.keysReleased[index] = true;
+        if (event.down && !state.keysHeld[index]) {
+            state.keysPressed[index] = true;
+            ++state.keysHeldCount;
+        }
+        if (!event.down && state.keysHeld[index]) {
+            state.keysReleased[index] = true;
+            --state.keysHeldCount;
+        }
         state.keysHeld[index] = event.down;
     }
 };
 
 void BeginFrame() {
     InputState& state = State();
-    const auto sources = state.sources;
-    for (const auto& source : sources) Guarded(source.second);
+    // Most frames of a headless run have no input at all: nothing to apply and nothing left to clear.
+    if (state.settled && state.queue.empty() && state.sources.empty()) return;
+    if (!state.sources.empty()) {
+        const auto sources = state.sources;
+        for (const auto& source : sources) Guarded(source.second);
+    }
     std::erase_if(state.touches, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });
@@ -134,10 +159,13 @@ void BeginFrame() {
     state.keysReleased = {};
     state.scroll = {};
     state.text.clear();
-    const std::vector<InputEvent> events = std::move(state.queue);
+    std::vector<InputEvent>& events = state.applying;
+    events.swap(state.queue);
     state.queue.clear();
     state.steps.clear();
     for (const InputEvent& event : events) std::visit(Applier{state}, event);
+    const bool applied = !events.empty();
+    events.clear();
     state.phases.clear();
     for (const Touch& touch : state.touches) {
         const auto before = state.phases.size();
@@ -145,6 +173,8 @@ void BeginFrame() {
             if (step.fingerId == touch.fingerId) state.phases.push_back(step);
         if (state.phases.size() == before) state.phases.push_back(touch);
     }
+    state.settled = !applied && state.touches.empty();
+    state.idle = state.settled && state.buttonsHeld == 0 && state.keysHeldCount == 0;
 }
 
 void EnsureHooked() {
@@ -189,6 +219,10 @@ Vector2 Input::mouseScrollDelta() { return State().scroll; }
 bool Input::GetKey(KeyCode key) { return KeyFlag(State().keysHeld, key); }
 bool Input::GetKeyDown(KeyCode key) { return KeyFlag(State().keysPressed, key); }
 bool Input::GetKeyUp(KeyCode key) { return KeyFlag(State().keysReleased, key); }
+bool Input::IsIdle() {
+    // Events queued since the frame began take effect only in the next frame, so they leave it idle.
+    return State().idle;
+}
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
     Queue(TouchEvent{fingerId, phase, position});

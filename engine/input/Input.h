@@ -78,6 +78,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     /// Whether a key went up this frame.
     static bool GetKeyUp(KeyCode key);
+    /// No finger is down, no button or key is held, and no event came this frame (no press, release,
+    /// movement, wheel, key or text): every query above but the mouse position answers "nothing".
+    static bool IsIdle();
 
     /// The text typed this frame (UTF-8; the window's text input while it is on).
     static const std::string& inputString();

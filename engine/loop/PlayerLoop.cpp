@@ -104,8 +104,10 @@ void PlayerLoop::RunPhase(PlayerLoopPhase phase) {
     // A system added while the systems run takes its turn in this phase already (an engine part starts
     // its system on first use, which may be inside another system); a callback added meanwhile waits for
     // the next frame, and one removed is never run.
-    Walk(Systems, phase, std::numeric_limits<Token>::max());
-    Walk(Callbacks, phase, State().nextToken);
+    // Most phases of a frame have no systems or no callbacks: an empty list is not walked at all, which
+    // gives the same, since a walk that calls nothing adds nothing.
+    if (!Systems()[Index(phase)].empty()) Walk(Systems, phase, std::numeric_limits<Token>::max());
+    if (!Callbacks()[Index(phase)].empty()) Walk(Callbacks, phase, State().nextToken);
 }
 
 void PlayerLoop::RunFrame(float unscaledDelta) {

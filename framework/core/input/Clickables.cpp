@@ -10,26 +10,26 @@ namespace {
 
 // Whether the entry holds the live item: they share its owner. A weak entry keeps its owner's record, so a dead
 // entry never meets a new object in it; and no lock is taken, since a board registers and removes every slot.
-bool Same(const std::weak_ptr<ICastable>& entry, const std::shared_ptr<ICastable>& item) {
-    return Extensions::SameOwner(entry, item);
+bool Same(const Clickables::Entry& entry, const std::shared_ptr<ICastable>& item) {
+    return Extensions::SameOwner(entry.item, item);
 }
 
 } // namespace
 
 void Clickables::Set(const std::shared_ptr<ICastable>& item) {
     if (!item) return;
-    if (std::any_of(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item); })) return;
-    all.push_back(item);
+    if (std::any_of(all.begin(), all.end(), [&](const Entry& entry) { return Same(entry, item); })) return;
+    all.push_back({item, item.get()});
 }
 
 void Clickables::Remove(const std::shared_ptr<ICastable>& item) {
     if (!item) return;
-    const auto found = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return Same(entry, item); });
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Entry& entry) { return Same(entry, item); });
     if (found != all.end()) all.erase(found);
 }
 
 void Clickables::Vacuum() {
-    std::erase_if(all, [](const std::weak_ptr<ICastable>& entry) { return entry.expired(); });
+    std::erase_if(all, [](const Entry& entry) { return entry.item.expired(); });
 }
 
 Engine::Vector2 Clickables::GetPoint(Engine::Vector2 world) const {
@@ -50,9 +50,16 @@ void Clickables::Click(Engine::Vector2 world) const {
     const Engine::Vector2 point = GetPoint(world);
     std::shared_ptr<IClickable> best;
     std::optional<float> bestDistance;
-    for (const auto& entry : Snapshot()) {
-        auto clickable = KindPointerCast<IClickable>(entry);
-        if (!clickable || !Reaches(*clickable, point, clickable->clickableRadius())) continue;
+    // A tap reads every entry: they are read in place, and only a clickable is held (its tests are foreign
+    // code) and asked its radius. The walk goes by index and reads the size again, since such a test may
+    // change the registry.
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const Entry& entry = all[index];
+        if (entry.item.expired()) continue;
+        IClickable* const kind = KindCast<IClickable>(entry.at);
+        if (!kind) continue;
+        auto clickable = std::shared_ptr<IClickable>(entry.item.lock(), kind);
+        if (!Reaches(*clickable, point, clickable->clickableRadius())) continue;
         const float distance = Engine::Vector2::Distance(clickable->position(), point);
         // Strictly nearer only, so the earlier registered one wins a tie.
         if (!bestDistance || distance < *bestDistance) {
@@ -61,14 +68,6 @@ void Clickables::Click(Engine::Vector2 world) const {
         }
     }
     if (best) best->OnClick(controlMode);
-}
-
-std::vector<std::shared_ptr<ICastable>> Clickables::Snapshot() const {
-    std::vector<std::shared_ptr<ICastable>> live;
-    live.reserve(all.size());
-    for (const auto& entry : all)
-        if (auto item = entry.lock()) live.push_back(std::move(item));
-    return live;
 }
 
 bool Clickables::Reaches(const ICastable& item, Engine::Vector2 point, float distance) const {

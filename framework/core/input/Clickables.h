@@ -16,8 +16,13 @@ namespace Korvane::Controls {
 /// point, or the nearest of a class within a distance. Entries are held weakly.
 class Clickables {
 public:
+    /// One registered object: held weakly, with its address for reading it in place while it lives.
+    struct Entry {
+        std::weak_ptr<ICastable> item;
+        ICastable* at = nullptr;
+    };
     /// Registered objects in order of registration.
-    std::vector<std::weak_ptr<ICastable>> all;
+    std::vector<Entry> all;
     /// The registry's coordinate system; none means world coordinates.
     std::weak_ptr<Engine::Transform> transform;
     /// Passed to every availability test and click.
@@ -42,16 +47,18 @@ public:
         const Engine::Vector2 point = GetPoint(world);
         std::shared_ptr<C> best;
         std::optional<float> bestDistance;
-        // The finger asks every frame it moves: the entries are read in place, and only the few near
-        // the point are asked their class and whether they take clicks.
-        for (const auto& weak : all) {
-            const auto entry = weak.lock();
-            if (!entry || !Within(entry->position() - point, threshold)) continue;
-            C* typed = KindCast<C>(entry.get());
-            if (!typed || !Reaches(*entry, point, threshold)) continue;
-            const float distance = Engine::Vector2::Distance(entry->position(), point);
+        // The finger asks every frame it moves: the entries are read in place without taking a share of
+        // each (a live entry's address is its object), and only the few near the point are asked their
+        // class and whether they take clicks.
+        for (const Entry& entry : all) {
+            if (entry.item.expired()) continue;
+            const ICastable& item = *entry.at;
+            if (!Within(item.position() - point, threshold)) continue;
+            C* typed = KindCast<C>(entry.at);
+            if (!typed || !Reaches(item, point, threshold)) continue;
+            const float distance = Engine::Vector2::Distance(item.position(), point);
             if (!bestDistance || distance < *bestDistance) {
-                best = std::shared_ptr<C>(entry, typed);
+                best = std::shared_ptr<C>(entry.item.lock(), typed);
                 bestDistance = distance;
             }
         }
@@ -59,7 +66,6 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<ICastable>> Snapshot() const;
     bool Reaches(const ICastable& item, Engine::Vector2 point, float distance) const;
     static bool Within(Engine::Vector2 offset, float distance) {
         return std::abs(offset.x) <= distance && std::abs(offset.y) <= distance &&

@@ -53,7 +53,10 @@ Enumerator TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvider> pro
         const auto owner = provider.lock();
         return owner && owner->IsAliveControls();
     };
-    const auto available = [this, provider] { return ControlAvailable(provider); };
+    const auto available = [this, provider] {
+        const auto owner = provider.lock();
+        return owner && ControlAvailable(*owner);
+    };
     while (true) {
         // Control must have been available for the whole delay before the first step and after a pause.
         Utilities::WaitWithDelay wait(available, controlDelay);
@@ -62,21 +65,20 @@ Enumerator TouchControl::ControlRoutine(std::weak_ptr<ITouchControlProvider> pro
             co_yield nullptr;
         }
         while (true) {
-            bool stepped = false;
-            // The provider is held only for the step, never across a wait.
-            if (const auto owner = provider.lock(); owner && available()) {
+            // The provider is held only for the step, never across a wait; one share serves both the
+            // availability test and the step, which runs every frame of a level.
+            {
+                const auto owner = provider.lock();
+                if (!owner || !ControlAvailable(*owner)) break;
                 ControlStep(*owner);
-                stepped = true;
             }
-            if (!stepped) break;
             co_yield nullptr;
         }
     }
 }
 
-bool TouchControl::ControlAvailable(const std::weak_ptr<ITouchControlProvider>& provider) const {
-    const auto owner = provider.lock();
-    if (!owner || !owner->IsAliveControls() || !owner->IsControl()) return false;
+bool TouchControl::ControlAvailable(ITouchControlProvider& owner) const {
+    if (!owner.IsAliveControls() || !owner.IsControl()) return false;
     if (Engine::Time::TimeScale() == 0) return false;
     const auto camera = controlCamera.lock();
     return camera && camera->IsAlive();
@@ -84,8 +86,15 @@ bool TouchControl::ControlAvailable(const std::weak_ptr<ITouchControlProvider>& 
 
 void TouchControl::ControlStep(ITouchControlProvider& provider) {
     const auto area = Profiling::KProfiler::Area("Controls");
-    EndLostStories();
-    if (Engine::Application::isMobilePlatform()) {
+    // Most frames of a level have no finger on the screen and no input at all: the step would find no
+    // story to end, begin or move, no wheel and no key, and would only report that nothing touches.
+    if (touches.empty() && Engine::Input::IsIdle()) {
+        onNonTouch.InvokeIsolated(LogHandlerError);
+        return;
+    }
+    const bool mobile = Engine::Application::isMobilePlatform();
+    EndLostStories(mobile);
+    if (mobile) {
         TouchStep();
     } else {
         MouseStep();
@@ -108,20 +117,26 @@ std::shared_ptr<TouchStory> TouchControl::LiveStory(int fingerId) const {
     return found == touches.end() ? nullptr : *found;
 }
 
-void TouchControl::EndLostStories() {
+void TouchControl::EndLostStories(bool mobile) {
     // While control was lost nothing was read, so a finger (or the button) may have been lifted
     // unseen; its story would otherwise stay live for ever and control would never be released.
-    const bool mobile = Engine::Application::isMobilePlatform();
+    if (touches.empty()) return;
     const std::vector<Engine::Touch>& current = Engine::Input::touchPhases();
-    const TouchStories live = touches;
-    for (const auto& story : live) {
-        if (story->IsComplete()) continue;
+    const bool mouseDown = !mobile && (Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButtonUp(0));
+    const auto lost = [&](const std::shared_ptr<TouchStory>& story) {
+        if (story->IsComplete()) return false;
         const bool down =
             mobile ? std::any_of(current.begin(), current.end(),
                                  [&story](const Engine::Touch& touch) { return touch.fingerId == story->fingerId; })
-                   : Engine::Input::GetMouseButton(0) || Engine::Input::GetMouseButtonUp(0);
-        if (!down) End(story, true, false);
-    }
+                   : mouseDown;
+        return !down;
+    };
+    // Nearly every frame nothing was lost, and the live stories are not copied for the walk that ends them.
+    // Ending one changes neither the input nor another story, so the test before gives what the walk finds.
+    if (std::none_of(touches.begin(), touches.end(), lost)) return;
+    const TouchStories live = touches;
+    for (const auto& story : live)
+        if (lost(story)) End(story, true, false);
 }
 
 void TouchControl::TouchStep() {
@@ -157,7 +172,8 @@ void TouchControl::MouseStep() {
             onNonTouch.InvokeIsolated(LogHandlerError);
             return;
         }
-        story = Begin(0, point, IsOverUI());
+        // The pointer was just found off the UI, and nothing has run since.
+        story = Begin(0, point, false);
     }
     Update(story, point, IsOverUI());
     if (Engine::Input::GetMouseButtonUp(0)) End(story, OutsideScreen(point), true);

@@ -91,7 +91,7 @@ public:
     Engine::Vector2 getWorldPoint() const;
 
 private:
-    bool ControlAvailable(const std::weak_ptr<ITouchControlProvider>& provider) const;
+    bool ControlAvailable(ITouchControlProvider& owner) const;
     void ControlStep(ITouchControlProvider& provider);
     void TouchStep();
     void MouseStep();
@@ -99,7 +99,7 @@ private:
     void Update(const std::shared_ptr<TouchStory>& story, Engine::Vector2 screen, bool overUI);
     void End(const std::shared_ptr<TouchStory>& story, bool canceled, bool mayClick);
     std::shared_ptr<TouchStory> LiveStory(int fingerId) const;
-    void EndLostStories();
+    void EndLostStories(bool mobile);
     static bool Blocked();
 
     Engine::Vector2 rememberedMousePosition;

@@ -18,6 +18,13 @@ float Step(const std::weak_ptr<Space>& owner) {
 } // namespace
 
 template <class Self, class Item> void SpaceLinker<Self, Item>::ToWork() {
+    // Bodiless items leave the list, and a board in the fast simulation makes no bodies: most frames of
+    // such a run have nothing listed, and the space's step is not looked up for them.
+    if (this->list.empty()) {
+        if (DebugTools::DebugPanel::IsActive())
+            DebugTools::DebugPanel::Log(Self::panelKey, "Session", this->list.size());
+        return;
+    }
     const float delta = Step(owningSpace);
     bool removal = false;
     for (const auto& item : this->list) {

@@ -5,6 +5,9 @@
 
 #include "tests/engine/SceneFixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using namespace Engine;
@@ -106,6 +109,85 @@ TEST_F(InputTest, MouseButtonsKeysAndWheelAreReportedForOneFrame) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButton(9));
+}
+
+// A frame is idle only when every query would answer "nothing": each row injects its events before one
+// frame and then reads the idle flag and the frame's state over the frames that follow.
+TEST_F(InputTest, AFrameIsIdleOnlyWithoutEventsHeldButtonsKeysOrFingers) {
+    struct Case {
+        const char* name;
+        std::function<void()> inject;
+        std::vector<bool> idle;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}, {true, true}},
+        {"a move",
+         [] {
+             Input::InjectMouseMove({3, 4});
+         },
+         {false, true, true}},
+        {"a wheel",
+         [] {
+             Input::InjectScroll({0, 1});
+         },
+         {false, true}},
+        {"a text", [] { Input::InjectText("a"); }, {false, true}},
+        {"a held button", [] { Input::InjectMouseButton(1, true); }, {false, false, false}},
+        {"a held key", [] { Input::InjectKey(KeyCode::Minus, true); }, {false, false}},
+        {"a pressed and released key",
+         [] {
+             Input::InjectKey(KeyCode::Space, true);
+             Input::InjectKey(KeyCode::Space, false);
+         },
+         {false, true}},
+        {"a finger",
+         [] {
+             Input::InjectTouch(2, TouchPhase::Began, {1, 1});
+         },
+         {false, false, false}},
+        {"a tap",
+         [] {
+             Input::InjectTouch(2, TouchPhase::Began, {1, 1});
+             Input::InjectTouch(2, TouchPhase::Ended, {1, 1});
+         },
+         {false, true}},
+    };
+    // The input joins the player loop with its first event; until its frame start runs, no frame is idle.
+    Input::InjectMouseMove({0, 0});
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Input::Reset();
+        EXPECT_FALSE(Input::IsIdle()) << "nothing is known before a frame";
+        Frame();
+        Frame();
+        ASSERT_TRUE(Input::IsIdle());
+        row.inject();
+        EXPECT_TRUE(Input::IsIdle()) << "queued events wait for the next frame";
+        std::vector<bool> seen;
+        for (std::size_t frame = 0; frame < row.idle.size(); ++frame) {
+            Frame();
+            seen.push_back(Input::IsIdle());
+            if (Input::IsIdle()) {
+                EXPECT_EQ(Input::touchCount(), 0);
+                EXPECT_TRUE(Input::touchPhases().empty());
+                EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{}));
+                EXPECT_TRUE(Input::inputString().empty());
+                EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+                EXPECT_FALSE(Input::GetMouseButton(1));
+            }
+        }
+        EXPECT_EQ(seen, row.idle);
+    }
+    // Letting go ends a held state: idle again once the release has been reported.
+    Input::InjectMouseButton(1, true);
+    Frame();
+    Input::InjectMouseButton(1, false);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::IsIdle());
+    Frame();
+    EXPECT_TRUE(Input::IsIdle());
+    EXPECT_FALSE(Input::GetMouseButtonUp(1));
 }
 
 TEST_F(InputTest, EventSourcesFeedTheFrameTheyRunIn) {

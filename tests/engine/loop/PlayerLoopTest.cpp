@@ -133,6 +133,28 @@ TEST_F(PlayerLoopTest, ASystemThatRemovesOrAddsSystemsLeavesTheOthersTheirTurnIn
     for (const PlayerLoop::Token token : added) PlayerLoop::Remove(token);
 }
 
+// A phase without callbacks is looked at after its systems ran: one a system adds there runs at once, as
+// does one added to a phase that had none, and a later phase that gains its first callback runs it too.
+TEST_F(PlayerLoopTest, ACallbackAddedToAPhaseWithoutCallbacksRunsInThatPhase) {
+    using Engine::PlayerLoop;
+    using Engine::PlayerLoopPhase;
+    std::vector<std::string> seen;
+    bool added = false;
+    const PlayerLoop::Token system = PlayerLoop::AddSystem(PlayerLoopPhase::LateUpdate, [&] {
+        seen.push_back("system");
+        if (added) return;
+        added = true;
+        PlayerLoop::Add(PlayerLoopPhase::LateUpdate, [&] { seen.push_back("late"); });
+        PlayerLoop::Add(PlayerLoopPhase::EndOfFrame, [&] { seen.push_back("end"); });
+    });
+    PlayerLoop::RunFrame(0.016f);
+    PlayerLoop::Remove(system);
+    EXPECT_EQ(seen, (std::vector<std::string>{"system", "late", "end"}));
+    seen.clear();
+    PlayerLoop::RunFrame(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"late", "end"}));
+}
+
 TEST_F(PlayerLoopTest, AResetInsideAPhaseEndsItsRemainingCallbacks) {
     std::vector<std::string> seen;
     using Engine::PlayerLoop;

@@ -96,7 +96,44 @@ TEST_F(ClickablesTest, CastFindsTheNearestOfTheClassWithinTheThreshold) {
     EXPECT_EQ(registry.Cast<Slot>({5, 5}, 0), exact);
     EXPECT_EQ(registry.Cast<Slot>({5, 5.001f}, 0), nullptr);
     EXPECT_EQ(registry.Cast<Slot>({5, 5}, -1), nullptr);
+    {
+        // A dead entry nearer to the point is passed over, also before the registry is vacuumed.
+        auto gone = std::make_shared<Slot>(Vector2{2.6f, 0});
+        registry.Set(gone);
+        EXPECT_EQ(registry.Cast<Slot>({2.6f, 0}, 1), gone);
+    }
+    EXPECT_EQ(registry.Cast<Slot>({2.6f, 0}, 1), near);
     EXPECT_TRUE(log.empty()) << "casting clicks nothing";
+}
+
+// An availability test is foreign code: one that registers many more clickables (the registry grows and
+// moves) or removes others leaves the click to the nearest that was available.
+TEST_F(ClickablesTest, AClickSurvivesAnAvailabilityTestThatChangesTheRegistry) {
+    Engine::Scene::Clear();
+    std::vector<std::shared_ptr<Korvane::Controls::ICastable>> extra;
+    std::vector<int> clicks;
+    auto object = Engine::GameObject::Create("Button");
+    object->transform()->SetPosition({0, 0, 0});
+    auto changer =
+        std::make_shared<Korvane::Controls::TransformClickable>(object->transform(), [&](int) { clicks.push_back(1); });
+    auto target = Add("target", {0.5f, 0});
+    auto removed = Add("removed", {0.2f, 0});
+    registry.Set(changer);
+    changer->isAvaliableForClick = [&](int) {
+        for (int index = 0; index < 64; ++index) {
+            extra.push_back(std::make_shared<Spot>("extra", Vector2{50, 50}, 1.0f, log));
+            registry.Set(extra.back());
+        }
+        registry.Remove(removed);
+        return false;
+    };
+    registry.Click({0, 0});
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(registry.all.size(), 2u + extra.size());
+    registry.Click({0.5f, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"removed0", "target0"}))
+        << "the first click was decided among the entries read before the change";
+    Engine::Scene::Clear();
 }
 
 TEST_F(ClickablesTest, EntriesAreUniqueHeldWeaklyAndVacuumed) {

@@ -398,6 +398,29 @@ TEST_F(TouchControlTest, AStoryWhoseFingerWasLiftedWhileControlWasLostEndsWhenCo
     }
 }
 
+TEST_F(TouchControlTest, OfTwoFingersOnlyTheOneLiftedWhileControlWasLostEnds) {
+    auto control = StartControl();
+    Input::InjectTouch(1, TouchPhase::Began, {10, 10});
+    Input::InjectTouch(2, TouchPhase::Began, {900, 900});
+    Frame();
+    provider->control = false;
+    Frame();
+    Input::InjectTouch(2, TouchPhase::Ended, {900, 900});
+    Frame();
+    Frame();
+    provider->control = true;
+    trace.clear();
+    provider->trace.clear();
+    for (int frame = 0; frame < 6; ++frame) Frame();
+    ASSERT_GE(provider->trace.size(), 2u);
+    EXPECT_EQ(provider->trace[0], "Control 1 2*");
+    EXPECT_EQ(provider->trace[1], "Control 1") << "the held finger goes on";
+    ASSERT_EQ(control->TouchCount(), 1);
+    EXPECT_EQ(control->touches[0]->fingerId, 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "End2"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "End1"), 0);
+}
+
 TEST(TouchControlQueries, MousePollingRemembersThePositionBetweenQueries) {
     Input::Reset();
     Engine::PlayerLoop::Reset();
