@@ -103,13 +103,9 @@ bool CoroutineCore::Routine::TakeFirstStep(Enumerator& logic, Park& parked) {
     }
 }
 
-Park::Turn CoroutineCore::Routine::TakeParkedTurn(const Park& parked) {
-    try {
-        return parked.turn(parked.subject);
-    } catch (...) {
-        Engine::Debug::LogException(std::current_exception());
-        return Park::Turn::End;
-    }
+Park::Turn CoroutineCore::Routine::FailedTurn() {
+    Engine::Debug::LogException(std::current_exception());
+    return Park::Turn::End;
 }
 
 void CoroutineCore::Routine::Update() {

@@ -111,7 +111,14 @@ public:
     /// it parked on. What the step throws is logged and ends the logic.
     static bool TakeFirstStep(Enumerator& logic, Park& parked);
     /// A parked logic's turn, as a routine takes it. What the turn throws is logged and ends the logic.
-    static Park::Turn TakeParkedTurn(const Park& parked);
+    static Park::Turn TakeParkedTurn(const Park& parked) {
+        // Most turns of a pass are parked ones: the answer is asked in place, and only a failure leaves.
+        try {
+            return parked.turn(parked.subject);
+        } catch (...) {
+            return FailedTurn();
+        }
+    }
 
     /// One step: the nested routine first, and the own logic in the same step once it is complete.
     void Update();
@@ -139,6 +146,8 @@ public:
     Routine(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order);
 
 private:
+    // Logs the exception being handled, and answers End.
+    static Park::Turn FailedTurn();
     // A parked routine's turn; false when the answer was Resume and the step goes on.
     bool PassParkedTurn();
     // The rest of the step: the nested routine, then the own logic.

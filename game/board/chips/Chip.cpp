@@ -181,7 +181,8 @@ float Chip::FrameTime() const {
     return clock ? clock->Delta : 0.0f;
 }
 
-bool Chip::BeginFall(Korvane::Enumerator& body, Korvane::Park& park) {
+// Every gravity pass starts every chip: the start stays in its callers.
+[[gnu::always_inline]] inline bool Chip::BeginFall(Korvane::Enumerator& body, Korvane::Park& park) {
     if (keptFall && IsAlive()) {
         // A kept body waits at the top of its loop, and its first step would only begin the loop afresh and wait
         // there again: the start does that in place, and the body forgets its speed once resumed.
