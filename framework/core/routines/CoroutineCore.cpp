@@ -70,6 +70,44 @@ std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::Create(Enumerato
     return routine;
 }
 
+std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Routine::CreateStarted(Enumerator logic, bool more,
+                                                                              Park parked) {
+    auto routine = std::allocate_shared<Routine>(RoutineAllocator<Routine>(), std::move(logic),
+                                                 CoroutineOptions::Default, Loop::Update, 0);
+    if (!more) {
+        routine->isComplete = true;
+        return routine;
+    }
+    // What the first step yielded starts as it would have at the end of that step inside the routine.
+    if (const YieldValue& yielded = routine->logic.Current(); yielded.index() != 0) {
+        try {
+            routine->Examine(yielded);
+        } catch (...) {
+            Engine::Debug::LogException(std::current_exception());
+            routine->isComplete = true;
+            return routine;
+        }
+    }
+    if (!routine->isComplete) routine->parked = parked;
+    return routine;
+}
+
+bool CoroutineCore::Routine::TakeFirstStep(Enumerator& logic, Park& parked) {
+    try {
+        const bool more = logic.MoveNext();
+        if (more) parked = logic.TakePark();
+        return more;
+    } catch (...) {
+        Engine::Debug::LogException(std::current_exception());
+        return false;
+    }
+}
+
+Park::Turn CoroutineCore::Routine::FailedTurn() {
+    Engine::Debug::LogException(std::current_exception());
+    return Park::Turn::End;
+}
+
 void CoroutineCore::Routine::Update() {
     // A routine that waits, directly or through others, for itself would recurse for ever.
     if (isComplete || stepping) return;
@@ -81,16 +119,7 @@ bool CoroutineCore::Routine::PassParkedTurn() {
     // A parked logic keeps its place among the routines; its turn costs only the answer. An ended one
     // keeps its logic until the core lets go of the routine, as a logic that returned does.
     stepping = true;
-    Park::Turn turn;
-    try {
-        turn = parked.turn(parked.subject);
-    } catch (...) {
-        Engine::Debug::LogException(std::current_exception());
-        parked = {};
-        isComplete = true;
-        stepping = false;
-        return true;
-    }
+    const Park::Turn turn = TakeParkedTurn(parked);
     if (turn == Park::Turn::Resume) {
         // The step goes on in Advance, still marked as stepping.
         parked = {};
@@ -209,11 +238,61 @@ void CoroutineCore::Routine::Destroy() {
 std::shared_ptr<CoroutineCore::Routine> CoroutineCore::Run(Enumerator logic, CoroutineOptions options, Loop loop,
                                                            std::int32_t order) {
     std::shared_ptr<Routine> routine = Routine::Create(std::move(logic), options, loop, order);
+    Join(routine);
+    return routine;
+}
+
+std::shared_ptr<CoroutineCore::Routine> CoroutineCore::RunStarted(Enumerator logic, bool more, Park parked) {
+    std::shared_ptr<Routine> routine = Routine::CreateStarted(std::move(logic), more, parked);
+    Join(routine);
+    return routine;
+}
+
+std::shared_ptr<CoroutineCore::Routine> CoroutineCore::RunGroup(const std::shared_ptr<ParkedGroup>& group) {
+    std::shared_ptr<Routine> routine = Run(Enumerator(group));
+    group->routine = routine.get();
+    return routine;
+}
+
+void CoroutineCore::Join(const std::shared_ptr<Routine>& routine) {
     if (inUpdate)
         onUpdate.push_back(Deferred{routine, Enumerator()});
     else
         Insert(routine);
-    return routine;
+}
+
+bool CoroutineCore::ParkedGroup::MoveNext() {
+    // The step the core takes as it runs the group comes before any member joins.
+    if (!started) {
+        started = true;
+        return true;
+    }
+    stepping = true;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const bool over = Step(members[index]);
+        if (routine && routine->IsComplete()) break;
+        if (over) continue;
+        if (kept != index) members[kept] = std::move(members[index]);
+        ++kept;
+    }
+    stepping = false;
+    if (routine && routine->IsComplete()) return false;
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+    return !members.empty();
+}
+
+bool CoroutineCore::ParkedGroup::Step(Member& member) {
+    if (member.own) {
+        member.own->Update();
+        return member.own->IsComplete();
+    }
+    const Park::Turn turn = Routine::TakeParkedTurn(member.parked);
+    if (turn == Park::Turn::Idle) return false;
+    if (turn == Park::Turn::End) return true;
+    member.parked = {};
+    member.own = Routine::Create(std::move(member.logic), CoroutineOptions::Default, Loop::Update, 0);
+    return member.own->IsComplete();
 }
 
 std::size_t CoroutineCore::Count() const {

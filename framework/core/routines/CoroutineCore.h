@@ -22,6 +22,7 @@ public:
     enum class Loop : std::int32_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
 
     class Routine;
+    class ParkedGroup;
 
     CoroutineCore() = default;
     CoroutineCore(const CoroutineCore&) = delete;
@@ -31,6 +32,11 @@ public:
     /// a pass or at the end of the current pass inside one.
     std::shared_ptr<Routine> Run(Enumerator logic, CoroutineOptions options = CoroutineOptions::Default,
                                  Loop loop = Loop::Update, std::int32_t order = 0);
+    /// Starts a routine whose first step was taken by hand (Routine::TakeFirstStep), as Run would after that step.
+    std::shared_ptr<Routine> RunStarted(Enumerator logic, bool more, Park parked);
+    /// Starts an empty group of parked logics as one routine, as Run starts a routine: the members added to it take
+    /// their turns from the core's next step of it on.
+    std::shared_ptr<Routine> RunGroup(const std::shared_ptr<ParkedGroup>& group);
     /// Removes every routine that is this object or runs this logic: at once outside a pass, at the end
     /// of the current pass inside one. A stopped routine is not marked complete.
     void Stop(const Enumerator& logic);
@@ -72,6 +78,7 @@ private:
         Enumerator stop;
     };
 
+    void Join(const std::shared_ptr<Routine>& routine);
     void Insert(std::shared_ptr<Routine> routine);
     void Remove(const Enumerator& logic);
     void Drop(std::shared_ptr<Routine>& routine);
@@ -97,6 +104,21 @@ class CoroutineCore::Routine final : public IEnumerator {
 public:
     /// Creates the routine; with Immediate it takes its first step before this returns.
     static std::shared_ptr<Routine> Create(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order);
+    /// Creates a routine with default options whose first step was taken by hand, as Create would go on after it:
+    /// waiting on what the step yielded or parked on, or complete when the logic ended in it.
+    static std::shared_ptr<Routine> CreateStarted(Enumerator logic, bool more, Park parked);
+    /// A logic's first step taken by hand, as a routine's first step takes it: whether the logic goes on, with what
+    /// it parked on. What the step throws is logged and ends the logic.
+    static bool TakeFirstStep(Enumerator& logic, Park& parked);
+    /// A parked logic's turn, as a routine takes it. What the turn throws is logged and ends the logic.
+    static Park::Turn TakeParkedTurn(const Park& parked) {
+        // Most turns of a pass are parked ones: the answer is asked in place, and only a failure leaves.
+        try {
+            return parked.turn(parked.subject);
+        } catch (...) {
+            return FailedTurn();
+        }
+    }
 
     /// One step: the nested routine first, and the own logic in the same step once it is complete.
     void Update();
@@ -124,6 +146,8 @@ public:
     Routine(Enumerator logic, CoroutineOptions options, Loop loop, std::int32_t order);
 
 private:
+    // Logs the exception being handled, and answers End.
+    static Park::Turn FailedTurn();
     // A parked routine's turn; false when the answer was Resume and the step goes on.
     bool PassParkedTurn();
     // The rest of the step: the nested routine, then the own logic.
@@ -148,6 +172,37 @@ private:
     bool handedOn = false;
     CoroutineOptions options;
     Loop loop;
+};
+
+/// Parked logics stepped as one routine, each as its own routine would be at its place among them: its parked turn,
+/// and from the first turn that resumes it, a routine of its own made there, whose first step is the resumed one.
+/// Logics that mostly pass their turns cost the core one step a pass, and no routine until they first go on.
+class CoroutineCore::ParkedGroup final : public IEnumerator {
+public:
+    /// Joins the logic, parked on `parked` after its first step, behind the members already there.
+    void Add(Enumerator logic, Park parked) { members.push_back(Member{std::move(logic), parked, nullptr}); }
+    /// Room for that many members.
+    void Reserve(std::size_t count) { members.reserve(count); }
+    /// True while the group steps its members: a logic joining then would not wait for the next pass.
+    bool Stepping() const { return stepping; }
+    /// Steps every member once; false once none goes on.
+    bool MoveNext() override;
+
+private:
+    friend class CoroutineCore;
+    struct Member {
+        Enumerator logic;
+        Park parked;
+        std::shared_ptr<Routine> own;
+    };
+    // True once the member is over.
+    static bool Step(Member& member);
+
+    std::vector<Member> members;
+    // The group's routine on its core, which a cleared core completes in the middle of a pass.
+    const Routine* routine = nullptr;
+    bool stepping = false;
+    bool started = false;
 };
 
 } // namespace Korvane::Coroutines

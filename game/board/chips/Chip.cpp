@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
 
 namespace KMatchThree::Core {
 
@@ -110,25 +109,6 @@ bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
     return false;
 }
 
-// A falling body whose first step was taken by hand, in a routine made after it: the routine's own first step
-// only reads what that step yielded (or that it ended), and every later one steps the body.
-class SteppedBody final : public Korvane::IEnumerator {
-public:
-    SteppedBody(Korvane::Enumerator body, bool more) : body(std::move(body)), more(more) {}
-    bool MoveNext() override {
-        if (!taken) return body.MoveNext();
-        taken = false;
-        return more;
-    }
-    const Korvane::YieldValue& Current() const override { return body.Current(); }
-    Korvane::Park TakePark() override { return body.TakePark(); }
-
-private:
-    Korvane::Enumerator body;
-    bool more;
-    bool taken = true;
-};
-
 void TearLoop(const std::shared_ptr<Slot>& reached) {
     Engine::Debug::LogError(Chip::loopError);
     for (auto& entry : reached->falling) entry.second.reset();
@@ -201,145 +181,71 @@ float Chip::FrameTime() const {
     return clock ? clock->Delta : 0.0f;
 }
 
+// Every gravity pass starts every chip: the start stays in its callers.
+[[gnu::always_inline]] inline bool Chip::BeginFall(Korvane::Enumerator& body, Korvane::Park& park) {
+    if (keptFall && IsAlive()) {
+        // A kept body waits at the top of its loop, and its first step would only begin the loop afresh and wait
+        // there again: the start does that in place, and the body forgets its speed once resumed.
+        IsNewGen = false;
+        falling = true;
+        simulationAllowed = true;
+        restartedInPlace = true;
+        body = keptFall;
+        park = Korvane::Park{&Chip::RestingTurn, this};
+        return true;
+    }
+    if (keptFall)
+        fallRestart = true;
+    else
+        keptFall = Simulation();
+    // The routine takes its own share of the body; this one keeps it should the first step let go of keptFall.
+    body = keptFall;
+    return Routine::TakeFirstStep(body, park);
+}
+
 void Chip::StartSimulation() {
     if (simulationProcess && IsAlive()) return;
     const auto board = field();
     if (!Korvane::IsAlive(board) || !board->coroutine) return;
-    if (keptFall) {
-        fallRestart = true;
-    } else {
-        keptFall = Simulation();
-    }
     ++ownStarts;
-    // The routine takes its own share of the body; the local keeps it should the first step let go of keptFall.
-    Korvane::Enumerator body = keptFall;
-    simulationProcess = board->coroutine->Run(std::move(body));
+    Korvane::Enumerator body;
+    Korvane::Park park;
+    const bool more = BeginFall(body, park);
+    simulationProcess = board->coroutine->RunStarted(std::move(body), more, park);
 }
 
-// The falling routines of the chips a gravity pass started together and that came to rest in their first step.
-// Most of them never move again in the pass: as one routine, they cost the core one step a pass instead of one
-// each, and no routine of their own until they first do. The members are stepped in their order, each as its
-// own routine would be at that place: its parked turn, and from the first turn it moves on, its own routine,
-// made there and then, whose first step is the one that turn would have resumed.
-class Chip::RestingGroup final : public Korvane::IEnumerator {
-public:
-    struct Member {
-        Korvane::Enumerator body;
-        Korvane::Park parked;
-        std::shared_ptr<Routine> own;
-    };
-
-    std::vector<Member> members;
-    // The group's routine on the core, which a cleared core completes in the middle of a pass.
-    const Routine* routine = nullptr;
-    bool stepping = false;
-
-    bool MoveNext() override {
-        // The step the core takes as it runs the group comes before any member joins.
-        if (!started) {
-            started = true;
-            return true;
-        }
-        stepping = true;
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < members.size(); ++index) {
-            const bool over = Step(members[index]);
-            if (routine && routine->IsComplete()) break;
-            if (over) continue;
-            if (kept != index) members[kept] = std::move(members[index]);
-            ++kept;
-        }
-        stepping = false;
-        if (routine && routine->IsComplete()) return false;
-        members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
-        return !members.empty();
-    }
-
-private:
-    // True once the member's routine is over.
-    static bool Step(Member& member) {
-        if (member.own) {
-            member.own->Update();
-            return member.own->IsComplete();
-        }
-        using Turn = Korvane::Park::Turn;
-        try {
-            const Turn turn = member.parked.turn(member.parked.subject);
-            if (turn == Turn::Idle) return false;
-            if (turn == Turn::End) return true;
-        } catch (...) {
-            Engine::Debug::LogException(std::current_exception());
-            return true;
-        }
-        member.parked = {};
-        member.own = Routine::Create(std::move(member.body), Korvane::Coroutines::CoroutineOptions::Default,
-                                     Korvane::Coroutines::CoroutineCore::Loop::Update, 0);
-        return member.own->IsComplete();
-    }
-
-    bool started = false;
-};
-
 void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std::size_t count) {
-    std::shared_ptr<RestingGroup> group;
+    using Korvane::Coroutines::CoroutineCore;
+    // The chips that come to rest in their first step and are started together share one group: most of them
+    // never move again in the pass, and cost the core one step a pass instead of one each.
+    std::shared_ptr<CoroutineCore::ParkedGroup> group;
     std::shared_ptr<Routine> groupRoutine;
-    const auto open = [&](const std::shared_ptr<Korvane::Coroutines::CoroutineCore>& core, std::size_t from) {
-        group = std::allocate_shared<RestingGroup>(Korvane::Coroutines::RoutineAllocator<RestingGroup>());
-        group->members.reserve(count - from);
-        groupRoutine = core->Run(Korvane::Enumerator(group));
-        group->routine = groupRoutine.get();
-    };
-    const Korvane::Coroutines::CoroutineCore* groupCore = nullptr;
+    const CoroutineCore* groupCore = nullptr;
     std::uint64_t groupStarts = 0;
     for (std::size_t index = 0; index < count; ++index) {
         Chip& chip = *chips[index];
         if (chip.simulationProcess && chip.IsAlive()) continue;
         const auto board = chip.field();
         if (!Korvane::IsAlive(board) || !board->coroutine) continue;
-        bool more = false;
-        Korvane::Park park;
         Korvane::Enumerator body;
-        if (chip.keptFall && chip.IsAlive()) {
-            // A kept body waits at the top of its loop, and its first step would only begin the loop afresh and
-            // wait there again: the start does that in place, and the body forgets its speed once resumed.
-            chip.IsNewGen = false;
-            chip.falling = true;
-            chip.simulationAllowed = true;
-            chip.restartedInPlace = true;
-            body = chip.keptFall;
-            more = true;
-            park = Korvane::Park{&Chip::RestingTurn, &chip};
-        } else {
-            if (chip.keptFall) {
-                chip.fallRestart = true;
-            } else {
-                chip.keptFall = chip.Simulation();
-            }
-            body = chip.keptFall;
-            // The first step, as a routine's creation takes it.
-            try {
-                more = body.MoveNext();
-                if (more) park = body.TakePark();
-            } catch (...) {
-                Engine::Debug::LogException(std::current_exception());
-                more = false;
-            }
-        }
-        if (!more || !park.turn || body.Current().index() != 0) {
+        Korvane::Park park;
+        const bool more = chip.BeginFall(body, park);
+        if (!more || !park.turn) {
             // A routine of its own, which the next group stands behind.
-            Korvane::Enumerator stepped(std::allocate_shared<SteppedBody>(
-                Korvane::Coroutines::RoutineAllocator<SteppedBody>(), std::move(body), more));
-            chip.simulationProcess = board->coroutine->Run(std::move(stepped));
+            chip.simulationProcess = board->coroutine->RunStarted(std::move(body), more, park);
             group.reset();
             continue;
         }
         // A start on its own in between stands between the chips before it and after it.
-        if (!group || groupCore != board->coroutine.get() || groupStarts != ownStarts || group->stepping) {
-            open(board->coroutine, index);
+        if (!group || groupCore != board->coroutine.get() || groupStarts != ownStarts || group->Stepping()) {
+            group = std::allocate_shared<CoroutineCore::ParkedGroup>(
+                Korvane::Coroutines::RoutineAllocator<CoroutineCore::ParkedGroup>());
+            group->Reserve(count - index);
+            groupRoutine = board->coroutine->RunGroup(group);
             groupCore = board->coroutine.get();
             groupStarts = ownStarts;
         }
-        group->members.push_back(RestingGroup::Member{std::move(body), park, nullptr});
+        group->Add(std::move(body), park);
         chip.simulationProcess = groupRoutine;
     }
 }

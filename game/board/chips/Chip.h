@@ -121,10 +121,12 @@ public:
                                              "Gravitation extension.The loop will be torn in this place.";
 
 private:
-    class RestingGroup;
     // Moves on with every start on its own, so a group of chips started together never stands behind it.
     static inline std::uint64_t ownStarts = 0;
     Korvane::Enumerator Simulation();
+    // Begins a start of the falling routine and takes the first step its routine would take: whether the body goes
+    // on, and what it parked on.
+    bool BeginFall(Korvane::Enumerator& body, Korvane::Park& park);
     // What the falling routine, waiting at the top of its loop, would do in its next step: a resting chip is
     // parked on this instead of being resumed every frame, and a stopped one that rests ends here.
     static Korvane::Park::Turn RestingTurn(void* chip);

@@ -571,4 +571,160 @@ TEST_F(CoroutineCoreTest, ABodyParkedInAnotherWayOrSteppedByHandSeesAPlainPass) 
     EXPECT_EQ(gate->asked, 1);
 }
 
+Enumerator EndsAtOnce(Trace trace) {
+    trace->push_back("only");
+    co_return;
+}
+
+Enumerator ThrowsFirst(Trace trace) {
+    trace->push_back("throwing");
+    throw std::runtime_error("first step failed");
+    co_return;
+}
+
+Korvane::Park::Turn ThrowingTurn(void*) { throw std::runtime_error("member turn failed"); }
+
+Enumerator ParkedOnAThrowingTurn(Trace trace) {
+    trace->push_back("failing");
+    co_yield Korvane::Park{&ThrowingTurn, nullptr};
+    trace->push_back("failing never resumed");
+}
+
+Enumerator ClearsItsCore(CoroutineCore& core, Trace trace) {
+    co_yield nullptr;
+    trace->push_back("clearing");
+    core.Clear();
+    co_yield nullptr;
+    trace->push_back("clearing never resumed");
+}
+
+// Started by hand and then handed to the core, a logic goes on exactly as one the core started itself: at once
+// complete when its first step ended it, waiting on what that step yielded, logged when it threw.
+TEST_F(CoroutineCoreTest, ALogicWhoseFirstStepWasTakenByHandGoesOnAsARoutineStartedByTheCore) {
+    struct Case {
+        const char* name;
+        Enumerator (*make)(Trace);
+    };
+    const Case cases[] = {
+        {"a nested wait", [](Trace trace) { return Parent(trace, true); }},
+        {"ends at once", &EndsAtOnce},
+        {"throws first", &ThrowsFirst},
+        {"a park",
+         [](Trace trace) {
+             static ParkGate gate{Korvane::Park::Turn::Resume};
+             return Parking(trace, "parked", std::shared_ptr<ParkGate>(std::shared_ptr<ParkGate>(), &gate));
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto play = [&](bool byHand) {
+            core.Clear();
+            trace->clear();
+            core.Run(Recorder(trace, "before"));
+            std::shared_ptr<CoroutineCore::Routine> routine;
+            if (byHand) {
+                Enumerator logic = each.make(trace);
+                Korvane::Park parked;
+                const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
+                routine = core.RunStarted(logic, more, parked);
+            } else {
+                routine = core.Run(each.make(trace));
+            }
+            std::vector<std::string> seen;
+            for (int pass = 0; pass < 3; ++pass) {
+                Pass();
+                seen.push_back(routine->IsComplete() ? "complete" : "running");
+                seen.push_back(std::to_string(core.Count()));
+            }
+            seen.insert(seen.end(), trace->begin(), trace->end());
+            return seen;
+        };
+        EXPECT_EQ(play(true), play(false));
+    }
+}
+
+// A group steps each member as the member's own routine would be stepped at its place: asked while parked,
+// resumed in the pass whose answer says so and from then on stepped in full, gone once ended or failed.
+TEST_F(CoroutineCoreTest, AGroupOfParkedLogicsStepsEachAsItsOwnRoutineWouldAtItsPlace) {
+    const auto play = [&](bool grouped) {
+        core.Clear();
+        trace->clear();
+        std::vector<std::shared_ptr<ParkGate>> gates;
+        for (int index = 0; index < 3; ++index) gates.push_back(std::make_shared<ParkGate>());
+        std::vector<Enumerator> logics;
+        for (int index = 0; index < 3; ++index)
+            logics.push_back(Parking(trace, std::string(1, static_cast<char>('a' + index)), gates[index]));
+        logics.push_back(ParkedOnAThrowingTurn(trace));
+        core.Run(Recorder(trace, "before"));
+        std::shared_ptr<CoroutineCore::ParkedGroup> group;
+        std::shared_ptr<CoroutineCore::Routine> groupRoutine;
+        if (grouped) {
+            group = std::make_shared<CoroutineCore::ParkedGroup>();
+            groupRoutine = core.RunGroup(group);
+        }
+        for (Enumerator& logic : logics) {
+            Korvane::Park parked;
+            const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
+            EXPECT_TRUE(more && parked.turn);
+            if (grouped)
+                group->Add(logic, parked);
+            else
+                core.RunStarted(logic, more, parked);
+        }
+        core.Run(Recorder(trace, "after"));
+        std::vector<std::string> seen;
+        const auto pass = [&] {
+            trace->clear();
+            Pass();
+            seen.insert(seen.end(), trace->begin(), trace->end());
+            seen.push_back("|");
+        };
+        pass();
+        gates[1]->answer = Korvane::Park::Turn::Resume;
+        pass();
+        gates[0]->answer = Korvane::Park::Turn::End;
+        gates[2]->answer = Korvane::Park::Turn::Resume;
+        pass();
+        gates[1]->answer = Korvane::Park::Turn::End;
+        gates[2]->answer = Korvane::Park::Turn::End;
+        pass();
+        pass();
+        seen.push_back(std::to_string(gates[0]->asked) + " " + std::to_string(gates[1]->asked) + " " +
+                       std::to_string(gates[2]->asked));
+        if (grouped) {
+            EXPECT_TRUE(groupRoutine->IsComplete()) << "no member goes on";
+            EXPECT_EQ(core.Count(), 2u);
+        }
+        return seen;
+    };
+    const auto alone = play(false);
+    EXPECT_EQ(play(true), alone);
+    EXPECT_EQ(alone,
+              (std::vector<std::string>{"before", "after", "|", "before", "b 2", "after", "|", "before", "b 3", "c 2",
+                                        "after", "|", "before", "after", "|", "before", "after", "|", "3 4 4"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Exception, "member turn failed"));
+}
+
+// A member whose step clears the core ends the group in the middle of its pass: the members behind it take no
+// turn, and nothing freed is touched.
+TEST_F(CoroutineCoreTest, AGroupWhoseMemberClearsTheCoreStopsThereWithoutTouchingFreedMembers) {
+    const auto gate = std::make_shared<ParkGate>();
+    const auto group = std::make_shared<CoroutineCore::ParkedGroup>();
+    const auto groupRoutine = core.RunGroup(group);
+    for (Enumerator logic : {ClearsItsCore(core, trace), Parking(trace, "behind", gate)}) {
+        Korvane::Park parked;
+        const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
+        ASSERT_TRUE(more);
+        if (!parked.turn) parked = Korvane::Park{&ParkGate::Ask, gate.get()};
+        group->Add(logic, parked);
+    }
+    gate->answer = Korvane::Park::Turn::Resume;
+    trace->clear();
+    Pass();
+    EXPECT_EQ(*trace, (std::vector<std::string>{"clearing"}));
+    EXPECT_TRUE(groupRoutine->IsComplete());
+    EXPECT_EQ(gate->asked, 1) << "only the clearing member's turn was asked";
+    EXPECT_EQ(core.Count(), 0u);
+}
+
 } // namespace
