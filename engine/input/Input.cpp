@@ -104,37 +104,37 @@ void ApplyTouch(InputState& state, const TouchEvent& event) {
     touch->phase = event.phase;
 }
 
+/// Sets one button's or key's held flag, marking a press or a release when it changes, and keeps the
+/// count of those held, which tells an idle frame.
+template <std::size_t count>
+void Hold(std::array<bool, count>& held, std::array<bool, count>& pressed, std::array<bool, count>& released,
+          int& heldCount, std::size_t index, bool down) {
+    if (down && !held[index]) {
+        pressed[index] = true;
+        ++heldCount;
+    }
+    if (!down && held[index]) {
+        released[index] = true;
+        --heldCount;
+    }
+    held[index] = down;
+}
+
 struct Applier {
     InputState& state;
     void operator()(const TouchEvent& event) const { ApplyTouch(state, event); }
     void operator()(const MouseMove& event) const { state.mouse = event.position; }
     void operator()(const MouseButton& event) const {
         if (event.button < 0 || event.button >= buttonCount) return;
-        const auto index = static_cast<std::size_t>(event.button);
-        if (event.down && !state.held[index]) {
-            state.pressed[index] = true;
-            ++state.buttonsHeld;
-        }
-        if (!event.down && state.held[index]) {
-            state.released[index] = true;
-            --state.buttonsHeld;
-        }
-        state.held[index] = event.down;
+        Hold(state.held, state.pressed, state.released, state.buttonsHeld, static_cast<std::size_t>(event.button),
+             event.down);
     }
     void operator()(const Scroll& event) const { state.scroll += event.delta; }
     void operator()(const Text& event) const { state.text += event.text; }
     void operator()(const Key& event) const {
         const auto index = static_cast<std::size_t>(event.key);
         if (index >= keyCount) return;
-        if (event.down && !state.keysHeld[index]) {
-            state.keysPressed[index] = true;
-            ++state.keysHeldCount;
-        }
-        if (!event.down && state.keysHeld[index]) {
-            state.keysReleased[index] = true;
-            --state.keysHeldCount;
-        }
-        state.keysHeld[index] = event.down;
+        Hold(state.keysHeld, state.keysPressed, state.keysReleased, state.keysHeldCount, index, event.down);
     }
 };
 
