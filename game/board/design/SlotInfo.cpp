@@ -1,5 +1,6 @@
 #include "game/board/design/SlotInfo.h"
 
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/Reader.h"
@@ -122,10 +123,14 @@ void SlotInfo::AddContent(const std::shared_ptr<ContentInfo>& record) {
     auto entry = EntryOf(content, kind);
     if (entry == content.end()) entry = content.insert(content.end(), Entry(kind, nullptr));
     if (!entry->second) {
+        // A level's copy makes every slot's containers anew at each start, and the heap's quick lists run dry
+        // in such a burst: the blocks wait in the routine lists of their size for the next start instead.
         if (piece->IsUniqueContent())
-            entry->second = std::make_shared<SingleContentContainer>(kind);
+            entry->second = std::allocate_shared<SingleContentContainer>(
+                Korvane::Coroutines::RoutineAllocator<SingleContentContainer>{}, kind);
         else
-            entry->second = std::make_shared<MultipleContentContainer>(kind);
+            entry->second = std::allocate_shared<MultipleContentContainer>(
+                Korvane::Coroutines::RoutineAllocator<MultipleContentContainer>{}, kind);
     }
     entry->second->Add(record);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Int2.h"
 #include "framework/serialization/text/ISerializable.h"
@@ -107,8 +108,10 @@ public:
 
     /// The slot's coordinate.
     Korvane::Utilities::int2 coordinate;
-    /// The containers by base kind, in stack order; later kinds are appended.
-    std::vector<Entry> content;
+    /// The containers by base kind, in stack order; later kinds are appended. Every kind that has an order has
+    /// its place, so the list is long, and a level's copy makes one for each of its slots at every start: it
+    /// waits in the routine lists between starts instead of going through the heap.
+    std::vector<Entry, Korvane::Coroutines::RoutineAllocator<Entry>> content;
 
     /// Every record, container by container, each in its own order.
     std::vector<std::shared_ptr<ContentInfo>> Content() const;

@@ -1,5 +1,6 @@
 #include "game/board/records/RecordCopies.h"
 
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/serialization/text/FieldCopy.h"
 #include "game/board/content/LevelContent.h"
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace KMatchThree::Core {
@@ -52,6 +54,22 @@ std::unordered_map<std::type_index, VariableCopy>& VariableCopies() {
     return copies;
 }
 
+// The same entries by the address of the class's name. Every record of a level's copy looks up each of its
+// variables, and the look-up by class hashed the whole mangled name each time; the classes of one program share
+// their names, so an address finds them at once. A class named at another address is still found by its name.
+std::vector<std::pair<const char*, VariableCopy*>>& VariableCopiesByName() {
+    static std::vector<std::pair<const char*, VariableCopy*>> byName;
+    return byName;
+}
+
+VariableCopy* FindVariableCopy(std::type_index type) {
+    for (const auto& [name, entry] : VariableCopiesByName())
+        if (name == type.name()) return entry;
+    auto& copies = VariableCopies();
+    const auto found = copies.find(type);
+    return found == copies.end() ? nullptr : &found->second;
+}
+
 // The colour block keeps the ID of a known colour only.
 ItemColorInfo ReadBack(const ItemColorInfo& info) {
     ItemColorInfo read;
@@ -66,10 +84,17 @@ template <class V> void AddVariable(std::vector<std::string_view> keys, std::fun
     entry.copy = [copy](const ContentInfoVariable& from, ContentInfoVariable& to) {
         copy(static_cast<const V&>(from), static_cast<V&>(to));
     };
-    entry.make = [] { return std::make_shared<V>(); };
-    VariableCopies().insert_or_assign(std::type_index(typeid(V)), std::move(entry));
+    // Made by the thousand at each level start and dropped at its end: the blocks wait in the routine lists.
+    entry.make = [] { return std::allocate_shared<V>(Korvane::Coroutines::RoutineAllocator<V>{}); };
+    // Elements of the map keep their address while others come and go, so the index stays valid.
+    const auto [kept, added] = VariableCopies().insert_or_assign(std::type_index(typeid(V)), std::move(entry));
+    (void)added;
+    auto& byName = VariableCopiesByName();
+    const char* name = std::type_index(typeid(V)).name();
+    std::erase_if(byName, [name](const auto& indexed) { return indexed.first == name; });
+    byName.emplace_back(name, &kept->second);
     FieldCopy::Register<V>(std::function<std::shared_ptr<V>(const V&)>([copy](const V& from) {
-        auto to = std::make_shared<V>();
+        auto to = std::allocate_shared<V>(Korvane::Coroutines::RoutineAllocator<V>{});
         copy(from, *to);
         return to;
     }));
@@ -88,31 +113,31 @@ std::shared_ptr<ContentInfo> CopyRecord(const ContentInfo& from) {
     const std::vector<std::type_index> types = prototype->GetVariblesTypes();
     const auto* given = from.MadeVariables();
     if (given && types.size() != given->size()) return nullptr;
-    auto& copies = VariableCopies();
     std::vector<std::shared_ptr<ContentInfoVariable>> variables;
     variables.reserve(types.size());
     // The keys read so far; a record of more keys than this holds is left to the text.
     std::array<std::string_view, 12> keys{"ID"};
     std::size_t keyCount = 1;
     for (std::size_t index = 0; index < types.size(); ++index) {
-        const auto found = copies.find(types[index]);
-        if (found == copies.end() || !RegistryMakes(found->second, types[index])) return nullptr;
-        for (const std::string_view key : found->second.keys) {
+        VariableCopy* const found = FindVariableCopy(types[index]);
+        if (!found || !RegistryMakes(*found, types[index])) return nullptr;
+        for (const std::string_view key : found->keys) {
             if (keyCount == keys.size()) return nullptr;
             for (std::size_t taken = 0; taken < keyCount; ++taken)
                 if (keys[taken] == key) return nullptr;
             keys[keyCount++] = key;
         }
-        variables.push_back(found->second.make());
+        variables.push_back(found->make());
         if (!given) continue;
         const auto& source = (*given)[index];
         if (!source || !variables.back()) return nullptr;
         const auto& sourceObject = *source;
         const auto& madeObject = *variables.back();
         if (typeid(sourceObject) != typeid(madeObject)) return nullptr;
-        found->second.copy(*source, *variables.back());
+        found->copy(*source, *variables.back());
     }
-    return std::make_shared<ContentInfo>(std::move(prototype), std::move(variables));
+    return std::allocate_shared<ContentInfo>(Korvane::Coroutines::RoutineAllocator<ContentInfo>{}, std::move(prototype),
+                                             std::move(variables));
 }
 
 } // namespace
