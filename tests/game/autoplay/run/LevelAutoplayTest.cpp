@@ -3,12 +3,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/sprites/SpriteSheet.h"
+#include "framework/serialization/text/Serializator.h"
 #include "game/autoplay/bots/AutoplayBot.h"
+#include "game/board/levels/Level.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/gameplay/boosters/LevelBooster.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace AutoplayTest {
@@ -49,6 +52,40 @@ TEST_F(AutoplayFixture, ReplayingTheMovesOfAGameGivesTheSameGame) {
     const AutoplayResult replayed = PlayShipped("3", replay);
     EXPECT_EQ(replayed.FinalLine(), played.FinalLine());
     EXPECT_EQ(replayed.played, played.played);
+}
+
+// A process may play many levels, the same one again too, with the same script: nothing a launch leaves behind
+// (the catalogues, the memory kept for the next level's pieces) may reach the next launch. Each level played after
+// others, without a fresh state between, ends as it does first in a fresh process; the swap, the tap and the chain
+// mode, one level twice from one script. The board is built from a copy of the script's design, which the colour
+// bake writes into: the design itself reads as it did before the runs (a second run of level 4 from a baked design
+// happens to end the same, so only the design's text shows a copy that shares its records).
+TEST_F(AutoplayFixture, LevelsPlayedOneAfterAnotherEndAsEachDoesInAFreshProcess) {
+    const std::vector<std::string> levels = {"4", "25", "4", "26", "2"};
+    std::map<std::string, std::string> alone;
+    for (const std::string& id : levels)
+        if (!alone.contains(id)) {
+            const AutoplayResult first = PlayShipped(id, Fast(3));
+            ASSERT_TRUE(first.ended) << "level " << id << ": " << first.stopReason;
+            ASSERT_GT(first.moves, 0) << "level " << id;
+            alone[id] = first.FinalLine();
+        }
+
+    Fresh();
+    const auto reused = Shipped("4");
+    // The design as read, with the seed each run gives it.
+    const auto unplayed = Shipped("4");
+    ASSERT_TRUE(reused && unplayed && !unplayed->GetDesigns().empty());
+    unplayed->GetDesigns().front()->randomSeed = 3;
+    const std::string design = Korvane::Serialization::Serializator::ToTextData(*unplayed->GetDesigns().front());
+    for (const std::string& id : levels) {
+        const auto script = id == "4" ? reused : Shipped(id);
+        ASSERT_TRUE(script) << "level " << id;
+        const std::string line = LevelAutoplay::Play(script, Fast(3)).FinalLine();
+        EXPECT_EQ(line, alone[id]) << "level " << id << " after others";
+    }
+    EXPECT_EQ(Korvane::Serialization::Serializator::ToTextData(*reused->GetDesigns().front()), design)
+        << "the runs wrote into the script's design";
 }
 
 // A headless run draws nothing, so it decodes no picture: level 3's goal counter looks up the colour bomb's icon,
