@@ -21,6 +21,24 @@ class SlotModule;
 /// How a piece came to be; the end-of-level bonus tests it as a set of flags.
 enum class EmitType : std::int32_t { Unknown = 0, Matching = 1, Generated = 2, Script = 4 };
 
+/// What a slot asks of a piece's class whenever the piece comes or goes: the same for every piece of the class.
+struct SlotMoveKinds {
+    /// Whether the answers were found; a new piece has none yet.
+    bool known = false;
+    /// A chain that holds the slot.
+    bool chainBlocker = false;
+    /// A see-through top layer.
+    bool throughable = false;
+    /// A chip generator.
+    bool chipGenerator = false;
+    /// A block.
+    bool block = false;
+    /// A chip.
+    bool chip = false;
+    /// A kind that a run-wide list of the board keeps.
+    bool listed = false;
+};
+
 /// Everything that lies in a slot: its slots (through its module), colour and tint, prototype keys,
 /// the hit pipeline of layers, counts, goal hits and near hits, and the destroying sequence.
 class SlotContent : public LevelContent {
@@ -63,6 +81,9 @@ public:
     ItemColorInfo colorInfo = ItemColorInfo::None;
     /// The running selection animation.
     std::shared_ptr<LevelContentAnimator::OpenLoopCloseLayer> selectionAnimationLayer;
+    /// The answers of the piece's class, kept by the slots from its first move on: a chip falls through many slots,
+    /// and each move would otherwise ask its class the same questions again.
+    SlotMoveKinds moveKinds;
 
     /// Whether a slot holds one such piece (blocks, chips, generators) or several (modifiers).
     virtual bool IsUniqueContent() const = 0;

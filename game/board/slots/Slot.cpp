@@ -21,6 +21,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace KMatchThree::Core {
 
@@ -143,26 +146,45 @@ void Slot::UpdateCurrentContent() {
         }
 }
 
-void Slot::FlagsForAdd(const SlotContent& piece) {
-    if (Is<ChainBloker>(piece))
-        isChained = true;
-    else if (Is<ThroughableBocker>(piece))
-        hasThroughableTopLayer = true;
-    else if (Is<ChipGenerator>(piece))
-        hasChipGenerator = true;
-    if (const auto* block = Korvane::KindCast<const Block>(&piece)) {
-        hasBlock = true;
-        blockingKind = block->blockingType;
-    }
-    if (Is<Chip>(piece)) hasChip = true;
+const SlotMoveKinds& Slot::MoveKinds(SlotContent& piece) {
+    if (piece.moveKinds.known) return piece.moveKinds;
+    // One class has one answer: a new piece of a class met before copies it instead of asking each kind again.
+    thread_local std::vector<std::pair<const std::type_info*, SlotMoveKinds>> classes;
+    const std::type_info* type = &typeid(piece);
+    for (const auto& [known, kinds] : classes)
+        if (known == type) return piece.moveKinds = kinds;
+    SlotMoveKinds kinds;
+    kinds.known = true;
+    kinds.chainBlocker = Is<ChainBloker>(piece);
+    kinds.throughable = Is<ThroughableBocker>(piece);
+    kinds.chipGenerator = Is<ChipGenerator>(piece);
+    kinds.block = Is<Block>(piece);
+    kinds.chip = Is<Chip>(piece);
+    kinds.listed = LevelSpaceLists::IsListed(piece);
+    classes.emplace_back(type, kinds);
+    return piece.moveKinds = kinds;
 }
 
-void Slot::FlagsForRemove(const SlotContent& piece) {
-    if (Is<ChainBloker>(piece))
+void Slot::FlagsForAdd(const SlotContent& piece, const SlotMoveKinds& kinds) {
+    if (kinds.chainBlocker)
+        isChained = true;
+    else if (kinds.throughable)
+        hasThroughableTopLayer = true;
+    else if (kinds.chipGenerator)
+        hasChipGenerator = true;
+    if (kinds.block) {
+        hasBlock = true;
+        blockingKind = Korvane::KindCast<const Block>(&piece)->blockingType;
+    }
+    if (kinds.chip) hasChip = true;
+}
+
+void Slot::FlagsForRemove(const SlotMoveKinds& kinds) {
+    if (kinds.chainBlocker)
         isChained = false;
-    else if (Is<ThroughableBocker>(piece))
+    else if (kinds.throughable)
         hasThroughableTopLayer = false;
-    else if (Is<ChipGenerator>(piece))
+    else if (kinds.chipGenerator)
         hasChipGenerator = false;
 }
 
@@ -184,8 +206,9 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     piece->BreakParent();
     content[stackAt].second.push_back(piece);
     if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
-    FlagsForAdd(*piece);
-    LevelSpaceLists::OnAddToSlot(piece);
+    const SlotMoveKinds& kinds = MoveKinds(*piece);
+    FlagsForAdd(*piece, kinds);
+    if (kinds.listed) LevelSpaceLists::OnAddToSlot(piece);
     UpdateCurrentContent();
     NotePieceChange();
     piece->OnChangeSlot();
@@ -194,7 +217,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
 
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
-    FlagsForAdd(*piece);
+    FlagsForAdd(*piece, MoveKinds(*piece));
     StackOf(piece->GetContentBaseType()).second.push_back(piece);
     UpdateCurrentContent();
     NotePieceChange();
@@ -206,10 +229,11 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     auto& stack = StackOf(piece->GetContentBaseType()).second;
     if (piece->slotModule) piece->slotModule->Remove(self);
     if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
-    FlagsForRemove(*piece);
-    LevelSpaceLists::OnRemoveFromSlot(piece);
-    if (Is<Block>(*piece)) hasBlock = false;
-    if (Is<Chip>(*piece)) {
+    const SlotMoveKinds& kinds = MoveKinds(*piece);
+    FlagsForRemove(kinds);
+    if (kinds.listed) LevelSpaceLists::OnRemoveFromSlot(piece);
+    if (kinds.block) hasBlock = false;
+    if (kinds.chip) {
         const auto* chips = FindStack(typeid(Chip));
         hasChip = chips && !chips->empty();
     }
