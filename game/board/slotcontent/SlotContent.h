@@ -21,8 +21,9 @@ class SlotModule;
 /// How a piece came to be; the end-of-level bonus tests it as a set of flags.
 enum class EmitType : std::int32_t { Unknown = 0, Matching = 1, Generated = 2, Script = 4 };
 
-/// What a slot asks of a piece's class whenever the piece comes or goes: the same for every piece of the class.
-struct SlotMoveKinds {
+/// What the board asks of a piece's class as the piece joins it and whenever it comes to or leaves a slot: the same
+/// for every piece of the class.
+struct SlotContentKinds {
     /// Whether the answers were found; a new piece has none yet.
     bool known = false;
     /// A chain that holds the slot.
@@ -37,6 +38,14 @@ struct SlotMoveKinds {
     bool chip = false;
     /// A kind that a run-wide list of the board keeps.
     bool listed = false;
+    /// A piece of several slots.
+    bool big = false;
+    /// A coloured piece.
+    bool colored = false;
+    /// A piece that matches next to it hit.
+    bool nearHit = false;
+    /// A layered piece.
+    bool layered = false;
 };
 
 /// Everything that lies in a slot: its slots (through its module), colour and tint, prototype keys,
@@ -81,9 +90,6 @@ public:
     ItemColorInfo colorInfo = ItemColorInfo::None;
     /// The running selection animation.
     std::shared_ptr<LevelContentAnimator::OpenLoopCloseLayer> selectionAnimationLayer;
-    /// The answers of the piece's class, kept by the slots from its first move on: a chip falls through many slots,
-    /// and each move would otherwise ask its class the same questions again.
-    SlotMoveKinds moveKinds;
 
     /// Whether a slot holds one such piece (blocks, chips, generators) or several (modifiers).
     virtual bool IsUniqueContent() const = 0;
@@ -118,6 +124,9 @@ public:
     void BombByRainbow(const std::shared_ptr<HitContext>& context);
     /// Takes the piece off every slot it occupies.
     void BreakParent();
+    /// The answers of the piece's class, found once per class and kept by the piece: a chip falls through many slots,
+    /// and each of its moves would otherwise ask its class the same questions again.
+    const SlotContentKinds& ClassKinds() const;
     /// Marks the piece destroyed and takes it off its slots, then hides and kills it.
     void HideAndKill() override;
     /// The position relative to the centre slot.
@@ -159,6 +168,7 @@ private:
     Korvane::Enumerator HitAfterAnimations(std::shared_ptr<HitContext> context);
     std::uint64_t nearHitToken = 0;
     bool listensToNearHits = false;
+    mutable SlotContentKinds classKinds;
 };
 
 } // namespace KMatchThree::Core

@@ -21,9 +21,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <typeinfo>
-#include <utility>
-#include <vector>
 
 namespace KMatchThree::Core {
 
@@ -146,26 +143,7 @@ void Slot::UpdateCurrentContent() {
         }
 }
 
-const SlotMoveKinds& Slot::MoveKinds(SlotContent& piece) {
-    if (piece.moveKinds.known) return piece.moveKinds;
-    // One class has one answer: a new piece of a class met before copies it instead of asking each kind again.
-    thread_local std::vector<std::pair<const std::type_info*, SlotMoveKinds>> classes;
-    const std::type_info* type = &typeid(piece);
-    for (const auto& [known, kinds] : classes)
-        if (known == type) return piece.moveKinds = kinds;
-    SlotMoveKinds kinds;
-    kinds.known = true;
-    kinds.chainBlocker = Is<ChainBloker>(piece);
-    kinds.throughable = Is<ThroughableBocker>(piece);
-    kinds.chipGenerator = Is<ChipGenerator>(piece);
-    kinds.block = Is<Block>(piece);
-    kinds.chip = Is<Chip>(piece);
-    kinds.listed = LevelSpaceLists::IsListed(piece);
-    classes.emplace_back(type, kinds);
-    return piece.moveKinds = kinds;
-}
-
-void Slot::FlagsForAdd(const SlotContent& piece, const SlotMoveKinds& kinds) {
+void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) {
     if (kinds.chainBlocker)
         isChained = true;
     else if (kinds.throughable)
@@ -179,7 +157,7 @@ void Slot::FlagsForAdd(const SlotContent& piece, const SlotMoveKinds& kinds) {
     if (kinds.chip) hasChip = true;
 }
 
-void Slot::FlagsForRemove(const SlotMoveKinds& kinds) {
+void Slot::FlagsForRemove(const SlotContentKinds& kinds) {
     if (kinds.chainBlocker)
         isChained = false;
     else if (kinds.throughable)
@@ -206,7 +184,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     piece->BreakParent();
     content[stackAt].second.push_back(piece);
     if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
-    const SlotMoveKinds& kinds = MoveKinds(*piece);
+    const SlotContentKinds& kinds = piece->ClassKinds();
     FlagsForAdd(*piece, kinds);
     if (kinds.listed) LevelSpaceLists::OnAddToSlot(piece);
     UpdateCurrentContent();
@@ -217,7 +195,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
 
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
-    FlagsForAdd(*piece, MoveKinds(*piece));
+    FlagsForAdd(*piece, piece->ClassKinds());
     StackOf(piece->GetContentBaseType()).second.push_back(piece);
     UpdateCurrentContent();
     NotePieceChange();
@@ -229,7 +207,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     auto& stack = StackOf(piece->GetContentBaseType()).second;
     if (piece->slotModule) piece->slotModule->Remove(self);
     if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
-    const SlotMoveKinds& kinds = MoveKinds(*piece);
+    const SlotContentKinds& kinds = piece->ClassKinds();
     FlagsForRemove(kinds);
     if (kinds.listed) LevelSpaceLists::OnRemoveFromSlot(piece);
     if (kinds.block) hasBlock = false;

@@ -201,9 +201,8 @@ private:
     const std::vector<std::shared_ptr<SlotContent>>* FindStack(std::type_index kind) const;
     std::vector<std::shared_ptr<SlotContent>> Modifiers() const;
     void UpdateCurrentContent();
-    static const SlotMoveKinds& MoveKinds(SlotContent& piece);
-    void FlagsForAdd(const SlotContent& piece, const SlotMoveKinds& kinds);
-    void FlagsForRemove(const SlotMoveKinds& kinds);
+    void FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds);
+    void FlagsForRemove(const SlotContentKinds& kinds);
     std::shared_ptr<Slot> SlotAt(Korvane::Utilities::int2 point) const;
     BlockingType EmptyBlocking(Korvane::Utilities::int2 point) const;
     Korvane::Enumerator ModifiersAtMatching(std::shared_ptr<HitContext> context);
