@@ -173,7 +173,8 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     // Stacks are only ever appended, so the place found once names the same stack whatever the
     // handlers below add; a reference could be moved away by their additions.
     const auto stackAt = static_cast<std::size_t>(&StackOf(kind) - content.data());
-    if (piece->IsUniqueContent()) {
+    // A piece falling into an empty stack displaces nothing: the stack is not copied for it.
+    if (!content[stackAt].second.empty() && piece->IsUniqueContent()) {
         const auto displaced = content[stackAt].second;
         for (const auto& other : displaced)
             if (other->slotModule) other->slotModule->Remove(self);
