@@ -17,6 +17,12 @@ float Step(const std::weak_ptr<Space>& owner) {
 
 } // namespace
 
+template <class Self, class Item>
+bool SpaceLinker<Self, Item>::IsSuitable(const std::shared_ptr<Jobs::ISubscriber>& subscriber) {
+    const auto* item = KindCast<Item>(subscriber.get());
+    return item && item->body && item->body->IsAlive();
+}
+
 template <class Self, class Item> void SpaceLinker<Self, Item>::ToWork() {
     // Bodiless items leave the list, and a board in the fast simulation makes no bodies: most frames of
     // such a run have nothing listed, and the space's step is not looked up for them.

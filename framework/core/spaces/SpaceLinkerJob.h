@@ -12,7 +12,7 @@ namespace Korvane::Spaces {
 
 /// What the 2D and 3D linker jobs share: each enabled frame, after the other update jobs, move every
 /// item by its velocity times the space's step, then let Self copy it onto its body (`CopyOntoBody`).
-/// Items without a body are dropped.
+/// Items without a body are not listed, and items whose body died are dropped.
 template <class Self, class Item>
 class SpaceLinker : public Jobs::Job<Item>, public Jobs::IUpdateJob, public ISpaceJob {
 public:
@@ -20,6 +20,9 @@ public:
     std::int32_t GetPriority() const override { return -1000; }
     /// One pass over the subscribers.
     void Do() override { Jobs::Job<Item>::Do(); }
+    /// Only an item with a live body: a body is emitted only as the item joins its space, so one without would
+    /// be dropped by the next pass unmoved. The board in the fast simulation makes no bodies at all.
+    bool IsSuitable(const std::shared_ptr<Jobs::ISubscriber>& subscriber) override;
     /// The owning space.
     std::shared_ptr<Space> space() const override { return owningSpace.lock(); }
     /// Binds the job to its space.
@@ -33,7 +36,7 @@ private:
 };
 
 /// Each enabled frame, after the other update jobs: moves every 2D item by its velocity times the
-/// space's step and copies its position and direction onto its body. Items without a body are dropped.
+/// space's step and copies its position and direction onto its body. Items without a body are left out.
 class SpaceLinkerJob : public SpaceLinker<SpaceLinkerJob, SpacePhysicalItem> {
 public:
     /// The debug panel's key for the subscriber count.

@@ -18,6 +18,8 @@ void SpacePhysicalItem::position(Engine::Vector2 value) {
     std::lock_guard guard(locker);
     if ((value - positionValue).sqrMagnitude() < positionTolerance) return;
     positionValue = value;
+    // Most items are never listened to: they are not made to own themselves once more for nobody.
+    if (onChangePosition.Empty()) return;
     onChangePosition.Invoke(std::static_pointer_cast<SpacePhysicalItem>(weak_from_this().lock()));
 }
 

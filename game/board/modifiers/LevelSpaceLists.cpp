@@ -54,6 +54,8 @@ std::vector<std::shared_ptr<ThroughableBocker>> LevelSpaceLists::Throughables() 
     return Living<ThroughableBocker>(ThroughableKind);
 }
 
+bool LevelSpaceLists::IsListed(const SlotContent& piece) { return KindOf(piece) != KindCount; }
+
 void LevelSpaceLists::OnAddToSlot(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
     const int kind = KindOf(*piece);

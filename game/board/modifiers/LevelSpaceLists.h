@@ -25,6 +25,8 @@ struct LevelSpaceLists {
     /// Every see-through layer on a slot.
     static std::vector<std::shared_ptr<ThroughableBocker>> Throughables();
 
+    /// Whether the piece is of a listed kind.
+    static bool IsListed(const SlotContent& piece);
     /// Lists a piece that was put on a slot, when it is of a listed kind and not listed yet.
     static void OnAddToSlot(const std::shared_ptr<SlotContent>& piece);
     /// Takes a piece that left a slot off its list.

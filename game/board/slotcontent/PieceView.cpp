@@ -31,9 +31,10 @@ void PieceView::Install(Hooks hooks) { Installed() = std::move(hooks); }
 const PieceView::Hooks& PieceView::InstalledHooks() { return Installed(); }
 
 void PieceView::Refresh(const SlotContent& piece) {
-    // Every piece that enters the board passes here: the kind answers are kept per class.
-    if (const auto* layered = Korvane::KindCast<const ILayered>(&piece)) Layers(piece, layered->layer);
-    if (Korvane::KindCast<const IColored>(&piece)) Repaint(piece);
+    // Every piece that enters the board passes here: the kind answers are the piece's class's, kept on the piece.
+    const SlotContentKinds& kinds = piece.ClassKinds();
+    if (kinds.layered) Layers(piece, Korvane::KindCast<const ILayered>(&piece)->layer);
+    if (kinds.colored) Repaint(piece);
 }
 
 void PieceView::Layers(const SlotContent& piece, std::int32_t count) { Call(Installed().layers, piece, count); }

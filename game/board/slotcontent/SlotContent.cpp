@@ -16,8 +16,13 @@
 #include "game/board/events/StartedStep.h"
 #include "game/board/field/Field.h"
 #include "game/board/matching/MatchingPool.h"
+#include "game/board/modifiers/ChainBloker.h"
+#include "game/board/modifiers/LevelSpaceLists.h"
+#include "game/board/modifiers/ThroughableBocker.h"
 #include "game/board/modules/SlotModule.h"
+#include "game/board/pieces/Block.h"
 #include "game/board/pieces/Chip.h"
+#include "game/board/pieces/ChipGenerator.h"
 #include "game/board/records/ContentVariables.h"
 #include "game/board/slotcontent/PieceView.h"
 #include "game/board/slots/HitContext.h"
@@ -25,6 +30,9 @@
 
 #include <cstdlib>
 #include <optional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace KMatchThree::Core {
 
@@ -51,6 +59,29 @@ bool Orthogonal(int2 a, int2 b) {
 }
 
 } // namespace
+
+const SlotContentKinds& SlotContent::ClassKinds() const {
+    if (classKinds.known) return classKinds;
+    // One class has one answer: a new piece of a class met before copies it instead of asking each kind again.
+    thread_local std::vector<std::pair<const std::type_info*, SlotContentKinds>> classes;
+    const std::type_info* type = &typeid(*this);
+    for (const auto& [known, kinds] : classes)
+        if (known == type) return classKinds = kinds;
+    SlotContentKinds kinds;
+    kinds.known = true;
+    kinds.chainBlocker = As<ChainBloker>(*this);
+    kinds.throughable = As<ThroughableBocker>(*this);
+    kinds.chipGenerator = As<ChipGenerator>(*this);
+    kinds.block = As<Block>(*this);
+    kinds.chip = As<Chip>(*this);
+    kinds.listed = LevelSpaceLists::IsListed(*this);
+    kinds.big = As<IBigSlotContent>(*this);
+    kinds.colored = As<IColored>(*this);
+    kinds.nearHit = As<INearHit>(*this) || As<INearHitDestroyable>(*this);
+    kinds.layered = As<ILayered>(*this);
+    classes.emplace_back(type, kinds);
+    return classKinds = kinds;
+}
 
 void SlotContent::OnSelect() {
     if (selectionAnimationLayer || !lcAnimator) return;
@@ -349,16 +380,17 @@ std::shared_ptr<Korvane::Spaces::SpaceObject> SlotContent::EmitBody() {
 
 void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelContent::OnAddToSpace(target);
-    if (Korvane::KindCast<IBigSlotContent>(this))
+    const SlotContentKinds& kinds = ClassKinds();
+    if (kinds.big)
         slotModule = AddModule<MultipleSlotModule>();
     else
         slotModule = AttachPooled<SingleSlotModule>(*this);
-    if (As<IColored>(*this) && colorInfo.type == ItemColor::KnownRandom) {
+    if (kinds.colored && colorInfo.type == ItemColor::KnownRandom) {
         const auto own = context();
         const auto settings = own ? own->GetArgument<LevelColorSettings>(true) : nullptr;
         if (settings && random()) colorInfo = ItemColorInfo::ByID(settings->GetRandomColorID(*random()));
     }
-    if ((As<INearHit>(*this) || As<INearHitDestroyable>(*this)) && events) {
+    if (kinds.nearHit && events) {
         std::weak_ptr<SlotContent> weak = std::static_pointer_cast<SlotContent>(shared_from_this());
         nearHitToken = events->onHit.Add([weak](std::shared_ptr<HitContext> context) {
             if (const auto piece = weak.lock()) piece->OnNearHit(context);

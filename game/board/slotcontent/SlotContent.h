@@ -21,6 +21,33 @@ class SlotModule;
 /// How a piece came to be; the end-of-level bonus tests it as a set of flags.
 enum class EmitType : std::int32_t { Unknown = 0, Matching = 1, Generated = 2, Script = 4 };
 
+/// What the board asks of a piece's class as the piece joins it and whenever it comes to or leaves a slot: the same
+/// for every piece of the class.
+struct SlotContentKinds {
+    /// Whether the answers were found; a new piece has none yet.
+    bool known = false;
+    /// A chain that holds the slot.
+    bool chainBlocker = false;
+    /// A see-through top layer.
+    bool throughable = false;
+    /// A chip generator.
+    bool chipGenerator = false;
+    /// A block.
+    bool block = false;
+    /// A chip.
+    bool chip = false;
+    /// A kind that a run-wide list of the board keeps.
+    bool listed = false;
+    /// A piece of several slots.
+    bool big = false;
+    /// A coloured piece.
+    bool colored = false;
+    /// A piece that matches next to it hit.
+    bool nearHit = false;
+    /// A layered piece.
+    bool layered = false;
+};
+
 /// Everything that lies in a slot: its slots (through its module), colour and tint, prototype keys,
 /// the hit pipeline of layers, counts, goal hits and near hits, and the destroying sequence.
 class SlotContent : public LevelContent {
@@ -97,6 +124,9 @@ public:
     void BombByRainbow(const std::shared_ptr<HitContext>& context);
     /// Takes the piece off every slot it occupies.
     void BreakParent();
+    /// The answers of the piece's class, found once per class and kept by the piece: a chip falls through many slots,
+    /// and each of its moves would otherwise ask its class the same questions again.
+    const SlotContentKinds& ClassKinds() const;
     /// Marks the piece destroyed and takes it off its slots, then hides and kills it.
     void HideAndKill() override;
     /// The position relative to the centre slot.
@@ -138,6 +168,7 @@ private:
     Korvane::Enumerator HitAfterAnimations(std::shared_ptr<HitContext> context);
     std::uint64_t nearHitToken = 0;
     bool listensToNearHits = false;
+    mutable SlotContentKinds classKinds;
 };
 
 } // namespace KMatchThree::Core

@@ -143,26 +143,26 @@ void Slot::UpdateCurrentContent() {
         }
 }
 
-void Slot::FlagsForAdd(const SlotContent& piece) {
-    if (Is<ChainBloker>(piece))
+void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) {
+    if (kinds.chainBlocker)
         isChained = true;
-    else if (Is<ThroughableBocker>(piece))
+    else if (kinds.throughable)
         hasThroughableTopLayer = true;
-    else if (Is<ChipGenerator>(piece))
+    else if (kinds.chipGenerator)
         hasChipGenerator = true;
-    if (const auto* block = Korvane::KindCast<const Block>(&piece)) {
+    if (kinds.block) {
         hasBlock = true;
-        blockingKind = block->blockingType;
+        blockingKind = Korvane::KindCast<const Block>(&piece)->blockingType;
     }
-    if (Is<Chip>(piece)) hasChip = true;
+    if (kinds.chip) hasChip = true;
 }
 
-void Slot::FlagsForRemove(const SlotContent& piece) {
-    if (Is<ChainBloker>(piece))
+void Slot::FlagsForRemove(const SlotContentKinds& kinds) {
+    if (kinds.chainBlocker)
         isChained = false;
-    else if (Is<ThroughableBocker>(piece))
+    else if (kinds.throughable)
         hasThroughableTopLayer = false;
-    else if (Is<ChipGenerator>(piece))
+    else if (kinds.chipGenerator)
         hasChipGenerator = false;
 }
 
@@ -173,7 +173,8 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     // Stacks are only ever appended, so the place found once names the same stack whatever the
     // handlers below add; a reference could be moved away by their additions.
     const auto stackAt = static_cast<std::size_t>(&StackOf(kind) - content.data());
-    if (piece->IsUniqueContent()) {
+    // A piece falling into an empty stack displaces nothing: the stack is not copied for it.
+    if (!content[stackAt].second.empty() && piece->IsUniqueContent()) {
         const auto displaced = content[stackAt].second;
         for (const auto& other : displaced)
             if (other->slotModule) other->slotModule->Remove(self);
@@ -184,8 +185,9 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     piece->BreakParent();
     content[stackAt].second.push_back(piece);
     if (piece->slotModule) piece->slotModule->SetCenterSlot(self);
-    FlagsForAdd(*piece);
-    LevelSpaceLists::OnAddToSlot(piece);
+    const SlotContentKinds& kinds = piece->ClassKinds();
+    FlagsForAdd(*piece, kinds);
+    if (kinds.listed) LevelSpaceLists::OnAddToSlot(piece);
     UpdateCurrentContent();
     NotePieceChange();
     piece->OnChangeSlot();
@@ -194,7 +196,7 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
 
 void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
-    FlagsForAdd(*piece);
+    FlagsForAdd(*piece, piece->ClassKinds());
     StackOf(piece->GetContentBaseType()).second.push_back(piece);
     UpdateCurrentContent();
     NotePieceChange();
@@ -206,10 +208,11 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     auto& stack = StackOf(piece->GetContentBaseType()).second;
     if (piece->slotModule) piece->slotModule->Remove(self);
     if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
-    FlagsForRemove(*piece);
-    LevelSpaceLists::OnRemoveFromSlot(piece);
-    if (Is<Block>(*piece)) hasBlock = false;
-    if (Is<Chip>(*piece)) {
+    const SlotContentKinds& kinds = piece->ClassKinds();
+    FlagsForRemove(kinds);
+    if (kinds.listed) LevelSpaceLists::OnRemoveFromSlot(piece);
+    if (kinds.block) hasBlock = false;
+    if (kinds.chip) {
         const auto* chips = FindStack(typeid(Chip));
         hasChip = chips && !chips->empty();
     }

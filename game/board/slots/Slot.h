@@ -201,8 +201,8 @@ private:
     const std::vector<std::shared_ptr<SlotContent>>* FindStack(std::type_index kind) const;
     std::vector<std::shared_ptr<SlotContent>> Modifiers() const;
     void UpdateCurrentContent();
-    void FlagsForAdd(const SlotContent& piece);
-    void FlagsForRemove(const SlotContent& piece);
+    void FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds);
+    void FlagsForRemove(const SlotContentKinds& kinds);
     std::shared_ptr<Slot> SlotAt(Korvane::Utilities::int2 point) const;
     BlockingType EmptyBlocking(Korvane::Utilities::int2 point) const;
     Korvane::Enumerator ModifiersAtMatching(std::shared_ptr<HitContext> context);

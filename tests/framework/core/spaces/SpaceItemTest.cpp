@@ -163,7 +163,7 @@ TEST_F(SpaceItemTest, TheLinkerReadsTheDirectionBackAsTheEngineNormalisesIt) {
     EXPECT_NEAR(chip->direction(), 270, 1e-3);
 }
 
-TEST_F(SpaceItemTest, BodilessItemsAreDroppedFromTheLinkerAtItsNextPass) {
+TEST_F(SpaceItemTest, BodilessItemsAreLeftOutOfTheLinkerAndDeadBodiesLeaveItAtItsNextPass) {
     auto empty = Add("");
     auto unknown = Add("NoSuchTemplate");
     auto kept = Add("Chip");
@@ -171,7 +171,8 @@ TEST_F(SpaceItemTest, BodilessItemsAreDroppedFromTheLinkerAtItsNextPass) {
     EXPECT_FALSE(empty->body);
     EXPECT_FALSE(unknown->body);
     const auto linker = space->GetJob<SpaceLinkerJob>();
-    EXPECT_EQ(linker->subscribers().size(), 4u);
+    EXPECT_EQ(linker->subscribers(), (std::vector<std::shared_ptr<SpacePhysicalItem>>{kept, lost}))
+        << "the bodiless items were never listed, and the others keep their order";
     Engine::GameObject::DestroyImmediate(lost->body->gameObject());
     EXPECT_FALSE(lost->collider2D());
     Frame();

@@ -2,9 +2,12 @@
 
 #include "tests/game/board/SlotFixture.h"
 
+#include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/slots/MoveSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -128,6 +131,90 @@ TEST_F(SlotTest, ASecondChipDisplacesTheFirstWithoutTellingAnyone) {
     EXPECT_EQ(second->slotModule->Slot(), At(1, 0));
     At(1, 0)->AddContent(second);
     EXPECT_EQ(At(1, 0)->GetAllContent().size(), 1u) << "adding again never lists a piece twice";
+}
+
+// What a slot records of each piece that comes and goes: its flags and the board's run-wide lists.
+struct SlotFlags {
+    bool chip = false;
+    bool block = false;
+    BlockingType blocking = BlockingType::Obstacle;
+    bool chained = false;
+    bool throughable = false;
+    bool generator = false;
+    std::size_t throughables = 0;
+
+    bool operator==(const SlotFlags&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const SlotFlags& flags) {
+        return out << "chip " << flags.chip << ", block " << flags.block << " (" << static_cast<int>(flags.blocking)
+                   << "), chained " << flags.chained << ", see-through " << flags.throughable << ", generator "
+                   << flags.generator << ", listed layers " << flags.throughables;
+    }
+};
+
+SlotFlags FlagsOf(const Slot& slot) {
+    BlockingType blocking = BlockingType::Obstacle;
+    const bool block = slot.IsBlocked(blocking);
+    return {slot.hasChip,
+            block,
+            blocking,
+            slot.IsChained(),
+            slot.HasThroughableTopLayer(),
+            slot.hasChipGenerator,
+            LevelSpaceLists::Throughables().size()};
+}
+
+struct MoveRow {
+    const char* name;
+    std::function<std::shared_ptr<SlotContent>(SlotTest&, const std::shared_ptr<Slot>&)> put;
+    SlotFlags held;
+};
+
+TEST_F(SlotTest, EveryPieceSetsItsOwnFlagsOnTheSlotsItMovesThrough) {
+    // Two pieces of each class in turn, the second with a different blocking type where it has one: what is
+    // known of a class must neither be taken from another class nor stand for what a single piece holds.
+    const auto block = [this](BlockingType type) {
+        return [this, type](SlotTest&, const std::shared_ptr<Slot>& slot) -> std::shared_ptr<SlotContent> {
+            auto made = std::make_shared<TestBlock>();
+            made->blockingType = type;
+            field->AddContent(made);
+            slot->AddContent(made);
+            return made;
+        };
+    };
+    const auto put = [](auto kind) {
+        return [](SlotTest& test, const std::shared_ptr<Slot>& slot) -> std::shared_ptr<SlotContent> {
+            return test.Put<typename decltype(kind)::type>(slot);
+        };
+    };
+    const std::vector<MoveRow> rows = {
+        {"chip", put(std::type_identity<TestChip>{}), {.chip = true}},
+        {"top block", block(BlockingType::Top), {.block = true, .blocking = BlockingType::Top}},
+        {"chip again", put(std::type_identity<TestChip>{}), {.chip = true}},
+        {"obstacle block", block(BlockingType::Obstacle), {.block = true, .blocking = BlockingType::Obstacle}},
+        {"chain", put(std::type_identity<ChainBloker>{}), {.chained = true}},
+        {"see-through layer", put(std::type_identity<ThroughableBocker>{}), {.throughable = true, .throughables = 1}},
+        {"jelly", put(std::type_identity<TestJelly>{}), {}},
+        {"generator", put(std::type_identity<TestGenerator>{}), {.generator = true}},
+        {"chain again", put(std::type_identity<ChainBloker>{}), {.chained = true}},
+        {"see-through layer again",
+         put(std::type_identity<ThroughableBocker>{}),
+         {.throughable = true, .throughables = 1}},
+        {"generator again", put(std::type_identity<TestGenerator>{}), {.generator = true}},
+    };
+    LevelSpaceLists::Reset();
+    Board(3, 1);
+    for (const auto& row : rows) {
+        const auto piece = row.put(*this, At(0, 0));
+        EXPECT_EQ(FlagsOf(*At(0, 0)), row.held) << row.name << " put";
+        At(1, 0)->AddContent(piece);
+        EXPECT_EQ(FlagsOf(*At(1, 0)), row.held) << row.name << " moved";
+        // The run-wide lists hold the piece wherever it stands; the slot it left keeps nothing of it.
+        const SlotFlags left{.throughables = row.held.throughables};
+        EXPECT_EQ(FlagsOf(*At(0, 0)), left) << row.name << " left behind";
+        At(1, 0)->RemoveContent(piece);
+        EXPECT_EQ(FlagsOf(*At(1, 0)), SlotFlags{}) << row.name << " taken off";
+        piece->Kill();
+    }
 }
 
 // Columns from the top down: S slot, C chained slot, O/H/T slot with such a block, o/h/t empty
