@@ -126,6 +126,9 @@ public:
     bool IsFilled() const;
     /// Whether the player may touch the slot now.
     bool IsInteractable() const;
+    /// The same for a walk that asks many slots of one board: while the slot is on the board the caller
+    /// holds, that board is asked and the slot's own reference is not taken again.
+    bool IsInteractable(const std::shared_ptr<Field>& held) const;
     /// The targets a chip of this slot may fall to, in gravity-direction order.
     std::vector<std::shared_ptr<Slot>> GetFallingSlots() const;
     /// Recomputes the falling target of every gravity direction.

@@ -1,6 +1,7 @@
 #include "tests/game/gameplay/MatchBoardFixture.h"
 
 #include "game/board/design/SlotLayerBase.h"
+#include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
 #include "game/gameplay/moves/MoveFinder.h"
 
@@ -159,6 +160,7 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         Change change;
     };
     const auto same = [this] { return Finder(); };
+    std::shared_ptr<KMatchThree::Field> elsewhere;
     const std::vector<Case> cases = {
         {"a piece's colour, in place",
          {"RRGR", "BGBY"},
@@ -196,6 +198,15 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
          [this, same] {
              field->level = std::make_shared<Level>();
              field->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{{0, 0}, {1, 0}});
+             return same();
+         }},
+        // The search asks one board for all the slots on it: a slot on another board answers for itself.
+        {"a slot put on another board whose layer keeps it out",
+         {"RRGR", "BGBY"},
+         [this, same, &elsewhere] {
+             elsewhere = KMatchThree::Field::Create(std::make_shared<Level>(), space);
+             elsewhere->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{});
+             At(2, 1)->field(elsewhere);
              return same();
          }},
         {"a swap-flagged power-up set off by double taps only",
