@@ -114,6 +114,9 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
 
 void SwapRatingGrid::FindStops() {
     stops.clear();
+    stopsNearEdits = Slot::NearEdits();
+    stopsNearBakes = Slot::NearBakes();
+    stopsStale = false;
     // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
     // the slot the grid holds there.
     for (const Entry& entry : entries) {
@@ -209,6 +212,7 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
         const std::size_t index = entry.cell;
         Cell& kept = cells[index];
         if (kept.slot != slot.get()) return Reading::Stale;
+        const bool wasPlayable = kept.playable;
         if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
             const std::uint64_t around = kept.aroundChangedAt;
             kept = Read(*slot, board);
@@ -217,6 +221,7 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
             NoteChange(index, next);
             keys[index] = KeyOf(kept);
             changed = true;
+            stopsStale = stopsStale || kept.playable != wasPlayable;
         } else if (const InPlace now = ReadInPlace(*slot, kept, board); now != kept) {
             // The same piece is of the same class: only what may change in place is read again.
             static_cast<InPlace&>(kept) = now;
@@ -224,13 +229,13 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
             NoteChange(index, next);
             keys[index] = KeyOf(kept);
             changed = true;
+            stopsStale = stopsStale || kept.playable != wasPlayable;
         }
     }
-    // A neighbour may change with no piece: the movable slots are looked up again after any change.
-    if (changed) {
-        reading = next;
-        FindStops();
-    }
+    if (changed) reading = next;
+    // The movable slots and their neighbours follow from the cells' playable flags and the slots'
+    // neighbours alone: a turn changes pieces, rarely either of those.
+    if (stopsStale || Slot::NearEdits() != stopsNearEdits || Slot::NearBakes() != stopsNearBakes) FindStops();
     boardStamp = Slot::BoardStamp();
     usable = true;
     return changed ? Reading::Updated : Reading::Same;
@@ -406,7 +411,9 @@ void SwapRatingGrid::Reread(std::size_t index) {
     // What the board put back may differ from what the grid read: a rating that read the cell holds no more.
     NoteChange(index, ++reading);
     std::shared_ptr<Field> board;
+    const bool wasPlayable = cells[index].playable;
     ReadState(cells[index], board);
+    stopsStale = stopsStale || cells[index].playable != wasPlayable;
     keys[index] = KeyOf(cells[index]);
 }
 

@@ -219,6 +219,11 @@ private:
     std::weak_ptr<const Slots> source;
     std::uint64_t slotSet = 0;
     std::uint64_t boardStamp = 0;
+    // What the stops were found from, besides the cells' playable flags: the counts of neighbours set
+    // and laid out on any board then, and whether a cell's flag changed since.
+    std::uint64_t stopsNearEdits = 0;
+    std::uint64_t stopsNearBakes = 0;
+    bool stopsStale = false;
     std::int32_t left = 0, right = 0, bottom = 0, top = 0;
     std::int64_t width = 0;
     bool usable = false;

@@ -187,6 +187,13 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              At(2, 1)->isChained = true;
              return same();
          }},
+        // A slot whose chip becomes movable in place must join the slots the search walks.
+        {"a chain taken off, in place",
+         {"RRgR", "BGBY", "GBGG"},
+         [this, same] {
+             At(2, 2)->isChained = false;
+             return same();
+         }},
         {"a see-through top layer, in place",
          {"RRGR", "BGBY"},
          [this, same] {
@@ -280,6 +287,30 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         EXPECT_EQ(rated, solved);
         EXPECT_EQ(changed.AnyMove(), !solved.empty());
     }
+}
+
+// A bake lays the neighbours out from the coordinates again, and so mends one that was cut, without
+// setting any: the search rated in between must see the mended board.
+TEST_F(MoveFinderTest, RatingsFollowNeighboursABakeLaysOutAgain) {
+    Picture({"RRGR", "BGBY"});
+    const auto rated = [this] {
+        std::vector<Found> found;
+        for (const auto& move : Finder().Ratings()) found.push_back({move.A, move.B, move.potencial});
+        return found;
+    };
+    const auto solved = [this] {
+        std::vector<Found> found;
+        for (const auto& move : Finder().FindMoves()) found.push_back({move.A, move.B, move.potencial});
+        return found;
+    };
+    const auto whole = rated();
+    At(2, 1)->SetNear(Korvane::Utilities::Side::Right, nullptr);
+    const auto cut = rated();
+    ASSERT_NE(cut, whole);
+    EXPECT_EQ(cut, solved());
+    registry->Bake(false);
+    EXPECT_EQ(rated(), whole);
+    EXPECT_EQ(solved(), whole);
 }
 
 TEST_F(MoveFinderTest, MoveCarriesTheBetterSolutionOrTheTwoChips) {
