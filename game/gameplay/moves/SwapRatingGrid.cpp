@@ -162,7 +162,8 @@ SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot, std::shared_ptr<Fiel
     return cell;
 }
 
-SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell& cell, std::shared_ptr<Field>& board) {
+inline SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell& cell,
+                                                           std::shared_ptr<Field>& board) {
     InPlace state;
     state.slotAlive = slot.IsAlive();
     state.throughable = slot.hasThroughableTopLayer;
