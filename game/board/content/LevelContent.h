@@ -87,6 +87,10 @@ public:
     std::shared_ptr<Field> field() const { return fieldReference.lock(); }
     /// Set by the field when the content enters or leaves it.
     void field(const std::shared_ptr<Field>& value) { fieldReference = value; }
+    /// Whether the content is on the given field, which must not be empty; takes no share of either.
+    bool IsOnField(const std::shared_ptr<Field>& board) const {
+        return !fieldReference.owner_before(board) && !board.owner_before(fieldReference);
+    }
     /// The play mode of the content's field; none while the field has none.
     std::shared_ptr<ILevelGameplay> gameplay() const { return gameplayReference.lock(); }
     /// The play mode as gameplay() finds it, without taking a share of it: for the checks a piece

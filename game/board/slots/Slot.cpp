@@ -252,7 +252,12 @@ bool Slot::IsInteractable() const {
     if (hasThroughableTopLayer) return false;
     const auto board = field();
     // A tutorial's interaction layer keeps the player's swaps, and the move search, inside it.
-    return Korvane::IsAlive(board) && board->IsInteractable(*this);
+    return board && board->IsAlive() && board->IsInteractable(*this);
+}
+
+bool Slot::IsInteractable(const std::shared_ptr<Field>& held) const {
+    if (!held || !IsOnField(held)) return IsInteractable();
+    return !hasThroughableTopLayer && held->IsAlive() && held->IsInteractable(*this);
 }
 
 bool Slot::IsActive() const { return IsAlive() && visible() && !HasBaseContent<Block>(); }

@@ -126,6 +126,9 @@ public:
     bool IsFilled() const;
     /// Whether the player may touch the slot now.
     bool IsInteractable() const;
+    /// The same for a walk that asks many slots of one board: while the slot is on the board the caller
+    /// holds, that board is asked and the slot's own reference is not taken again.
+    bool IsInteractable(const std::shared_ptr<Field>& held) const;
     /// The targets a chip of this slot may fall to, in gravity-direction order.
     std::vector<std::shared_ptr<Slot>> GetFallingSlots() const;
     /// Recomputes the falling target of every gravity direction.
@@ -170,6 +173,11 @@ public:
     /// A count of the neighbours set through SetNear on any board, which is the one way to change
     /// them outside a bake: a bake keeps the neighbours its last one left while it has not moved.
     static std::uint64_t NearEdits() { return nearEdits; }
+    /// A count of the times a bake laid out the neighbours of a board again, whether or not one changed:
+    /// with NearEdits, it tells a reading of the neighbours that they still are what it read.
+    static std::uint64_t NearBakes() { return nearBakes; }
+    /// Moves the count of neighbour layouts on; for the bake that lays them out.
+    static void NoteNearBake() { ++nearBakes; }
     /// A count of the falling targets that CalculateFallingSlot set to another slot or cleared, on any board.
     static std::uint64_t FallingTargetEdits() { return fallingTargetEdits; }
 
@@ -213,6 +221,7 @@ private:
     // Starts at 1, so a piece that never looked (its kept stamp 0) never takes its kept answer for valid.
     static inline std::uint64_t boardStamp = 1;
     static inline std::uint64_t nearEdits = 0;
+    static inline std::uint64_t nearBakes = 0;
     static inline std::uint64_t layoutStamp = 1;
     static inline std::uint64_t fallingTargetEdits = 0;
     std::uint64_t pieceChanges = 0;

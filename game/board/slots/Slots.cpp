@@ -55,6 +55,7 @@ void Slots::FirstBake() {
 }
 
 void Slots::BakeNear() {
+    Slot::NoteNearBake();
     for (const auto& [coordinate, slot] : hidden) {
         for (auto& entry : slot->nearSlot) entry.second.reset();
         for (auto& entry : slot->falling) entry.second.reset();

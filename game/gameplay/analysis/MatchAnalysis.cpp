@@ -119,6 +119,9 @@ public:
     };
 
     explicit MatchableCells(const Slots& registry) : layout(LayoutOf(registry.all)), steps(layout->steps) {
+        // A board is searched after every step of a cascade: the codes take the storage the last search
+        // of the thread left.
+        codes = std::move(Spare());
         codes.assign(layout->cells, none);
         // The kinds a piece is follow from its class alone, and a board holds few classes: the
         // casts are made again only when the class differs from the last piece's.
@@ -143,6 +146,10 @@ public:
                 codes[index] = color.ID;
         }
     }
+
+    MatchableCells(const MatchableCells&) = delete;
+    MatchableCells& operator=(const MatchableCells&) = delete;
+    ~MatchableCells() { Spare() = std::move(codes); }
 
     /// The board's entries in coordinate order.
     const std::vector<Entry>& Entries() const { return layout->entries; }
@@ -228,6 +235,11 @@ private:
     std::shared_ptr<const Layout> layout;
     const std::array<std::int64_t, 4>& steps;
     std::vector<std::int64_t> codes;
+
+    static std::vector<std::int64_t>& Spare() {
+        thread_local std::vector<std::int64_t> spare;
+        return spare;
+    }
 };
 
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.

@@ -3,6 +3,7 @@
 #include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
+#include "game/board/field/Field.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/powerups/BombChipBase.h"
@@ -96,13 +97,14 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     keys.assign(cells.size(), Key{});
     kept.assign(cells.size() * 2, KeptRating{});
     entries.reserve(registry.all.size());
+    std::shared_ptr<Field> board;
     for (const auto& [coordinate, slot] : registry.all) {
         entries.push_back({coordinate, &slot, Entry::empty});
         if (!slot) continue;
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
         entries.back().cell = index;
         Cell& cell = cells[index];
-        cell = Read(*slot);
+        cell = Read(*slot, board);
         cell.entry = &slot;
         keys[index] = KeyOf(cell);
     }
@@ -112,6 +114,9 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
 
 void SwapRatingGrid::FindStops() {
     stops.clear();
+    stopsNearEdits = Slot::NearEdits();
+    stopsNearBakes = Slot::NearBakes();
+    stopsStale = false;
     // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
     // the slot the grid holds there.
     for (const Entry& entry : entries) {
@@ -140,7 +145,7 @@ std::int64_t SwapRatingGrid::NearOf(const Slot& slot, std::size_t index, std::si
     return cells[found].slot == near.get() ? static_cast<std::int64_t>(found) : Stop::notHeld;
 }
 
-SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) const {
+SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot, std::shared_ptr<Field>& board) const {
     Cell cell;
     cell.slot = &slot;
     cell.pieces = slot.PieceChanges();
@@ -150,14 +155,15 @@ SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot) const {
     cell.chip = kinds.chip;
     cell.bomb = kinds.bomb;
     cell.block = kinds.block;
-    ReadState(cell);
+    ReadState(cell, board);
     // Every chip's place is read, a chip a player may not move now too: one that becomes movable in
     // place keeps its cell.
     if (cell.chip && !table->names.empty()) cell.recipeChip = table->Place(cell.content->ID());
     return cell;
 }
 
-SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell& cell) {
+inline SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell& cell,
+                                                           std::shared_ptr<Field>& board) {
     InPlace state;
     state.slotAlive = slot.IsAlive();
     state.throughable = slot.hasThroughableTopLayer;
@@ -167,14 +173,17 @@ SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell
     state.contentAlive = content->IsAlive();
     state.colour = content->colorInfo.type;
     state.colourID = content->colorInfo.ID;
-    state.playable = cell.chip && !slot.isChained && slot.IsInteractable();
+    if (cell.chip && !slot.isChained) {
+        if (!board) board = slot.field();
+        state.playable = slot.IsInteractable(board);
+    }
     if (state.playable && cell.bomb)
         state.swapActivated = Korvane::KindCast<const BombChipBase>(content)->ActivatesBy(BombActivationType::Swap);
     return state;
 }
 
-void SwapRatingGrid::ReadState(Cell& cell) {
-    static_cast<InPlace&>(cell) = ReadInPlace(*cell.slot, cell);
+void SwapRatingGrid::ReadState(Cell& cell, std::shared_ptr<Field>& board) {
+    static_cast<InPlace&>(cell) = ReadInPlace(*cell.slot, cell, board);
     cell.matchable = cell.contentAlive && cell.coloured && !cell.block;
 }
 
@@ -191,6 +200,7 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     usable = false;
     bool changed = Slot::BoardStamp() != boardStamp;
     const std::uint64_t next = reading + 1;
+    std::shared_ptr<Field> board;
     // The set of slots is the one read, so its entries are where the grid found them; a slot may
     // still have been put in or taken out of an entry through the registry's walk.
     for (const Entry& entry : entries) {
@@ -203,28 +213,30 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
         const std::size_t index = entry.cell;
         Cell& kept = cells[index];
         if (kept.slot != slot.get()) return Reading::Stale;
+        const bool wasPlayable = kept.playable;
         if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
             const std::uint64_t around = kept.aroundChangedAt;
-            kept = Read(*slot);
+            kept = Read(*slot, board);
             kept.entry = &slot;
             kept.aroundChangedAt = around;
             NoteChange(index, next);
             keys[index] = KeyOf(kept);
             changed = true;
-        } else if (const InPlace now = ReadInPlace(*slot, kept); now != kept) {
+            stopsStale = stopsStale || kept.playable != wasPlayable;
+        } else if (const InPlace now = ReadInPlace(*slot, kept, board); now != kept) {
             // The same piece is of the same class: only what may change in place is read again.
             static_cast<InPlace&>(kept) = now;
             kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
             NoteChange(index, next);
             keys[index] = KeyOf(kept);
             changed = true;
+            stopsStale = stopsStale || kept.playable != wasPlayable;
         }
     }
-    // A neighbour may change with no piece: the movable slots are looked up again after any change.
-    if (changed) {
-        reading = next;
-        FindStops();
-    }
+    if (changed) reading = next;
+    // The movable slots and their neighbours follow from the cells' playable flags and the slots'
+    // neighbours alone: a turn changes pieces, rarely either of those.
+    if (stopsStale || Slot::NearEdits() != stopsNearEdits || Slot::NearBakes() != stopsNearBakes) FindStops();
     boardStamp = Slot::BoardStamp();
     usable = true;
     return changed ? Reading::Updated : Reading::Same;
@@ -399,7 +411,10 @@ Korvane::Utilities::int2 SwapRatingGrid::CoordinateOf(std::size_t cell) const { 
 void SwapRatingGrid::Reread(std::size_t index) {
     // What the board put back may differ from what the grid read: a rating that read the cell holds no more.
     NoteChange(index, ++reading);
-    ReadState(cells[index]);
+    std::shared_ptr<Field> board;
+    const bool wasPlayable = cells[index].playable;
+    ReadState(cells[index], board);
+    stopsStale = stopsStale || cells[index].playable != wasPlayable;
     keys[index] = KeyOf(cells[index]);
 }
 

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace KMatchThree {
+class Field;
+} // namespace KMatchThree
+
 namespace KMatchThree::Core {
 
 class Slot;
@@ -129,16 +133,17 @@ private:
     // them: a walk stops at the frame, so it never asks for the bounds.
     std::size_t Index(std::int32_t x, std::int32_t y) const;
     bool Inside(std::int32_t x, std::int32_t y) const;
-    // The cell of a slot as the rating reads it.
-    Cell Read(const Slot& slot) const;
+    // The cell of a slot as the rating reads it. A walk over the cells holds the board the first slot
+    // is on, so the slots on it do not each take their own share of it.
+    Cell Read(const Slot& slot, std::shared_ptr<Field>& board) const;
     // The movable slots in registry order, with their neighbours.
     void FindStops();
     // The stop's neighbour along an axis (0 right, 1 top) of the held slot at the cell.
     std::int64_t NearOf(const Slot& slot, std::size_t index, std::size_t axis) const;
     // What the slot and the cell's content show now, the content's class taken from the cell.
-    static InPlace ReadInPlace(const Slot& slot, const Cell& cell);
+    static InPlace ReadInPlace(const Slot& slot, const Cell& cell, std::shared_ptr<Field>& board);
     // The cell's state and what follows from it, read from its slot and content.
-    static void ReadState(Cell& cell);
+    static void ReadState(Cell& cell, std::shared_ptr<Field>& board);
     static Key KeyOf(const Cell& cell);
     bool Matching(std::size_t index, std::int32_t colourID) const;
     bool MayMatchAt(std::size_t target, std::size_t source, const Cell& moving, const Cell& leaving) const;
@@ -214,6 +219,11 @@ private:
     std::weak_ptr<const Slots> source;
     std::uint64_t slotSet = 0;
     std::uint64_t boardStamp = 0;
+    // What the stops were found from, besides the cells' playable flags: the counts of neighbours set
+    // and laid out on any board then, and whether a cell's flag changed since.
+    std::uint64_t stopsNearEdits = 0;
+    std::uint64_t stopsNearBakes = 0;
+    bool stopsStale = false;
     std::int32_t left = 0, right = 0, bottom = 0, top = 0;
     std::int64_t width = 0;
     bool usable = false;

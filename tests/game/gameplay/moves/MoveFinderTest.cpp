@@ -1,6 +1,7 @@
 #include "tests/game/gameplay/MatchBoardFixture.h"
 
 #include "game/board/design/SlotLayerBase.h"
+#include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
 #include "game/gameplay/moves/MoveFinder.h"
 
@@ -159,6 +160,7 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         Change change;
     };
     const auto same = [this] { return Finder(); };
+    std::shared_ptr<KMatchThree::Field> elsewhere;
     const std::vector<Case> cases = {
         {"a piece's colour, in place",
          {"RRGR", "BGBY"},
@@ -185,6 +187,13 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              At(2, 1)->isChained = true;
              return same();
          }},
+        // A slot whose chip becomes movable in place must join the slots the search walks.
+        {"a chain taken off, in place",
+         {"RRgR", "BGBY", "GBGG"},
+         [this, same] {
+             At(2, 2)->isChained = false;
+             return same();
+         }},
         {"a see-through top layer, in place",
          {"RRGR", "BGBY"},
          [this, same] {
@@ -196,6 +205,15 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
          [this, same] {
              field->level = std::make_shared<Level>();
              field->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{{0, 0}, {1, 0}});
+             return same();
+         }},
+        // The search asks one board for all the slots on it: a slot on another board answers for itself.
+        {"a slot put on another board whose layer keeps it out",
+         {"RRGR", "BGBY"},
+         [this, same, &elsewhere] {
+             elsewhere = KMatchThree::Field::Create(std::make_shared<Level>(), space);
+             elsewhere->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{});
+             At(2, 1)->field(elsewhere);
              return same();
          }},
         {"a swap-flagged power-up set off by double taps only",
@@ -269,6 +287,30 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         EXPECT_EQ(rated, solved);
         EXPECT_EQ(changed.AnyMove(), !solved.empty());
     }
+}
+
+// A bake lays the neighbours out from the coordinates again, and so mends one that was cut, without
+// setting any: the search rated in between must see the mended board.
+TEST_F(MoveFinderTest, RatingsFollowNeighboursABakeLaysOutAgain) {
+    Picture({"RRGR", "BGBY"});
+    const auto rated = [this] {
+        std::vector<Found> found;
+        for (const auto& move : Finder().Ratings()) found.push_back({move.A, move.B, move.potencial});
+        return found;
+    };
+    const auto solved = [this] {
+        std::vector<Found> found;
+        for (const auto& move : Finder().FindMoves()) found.push_back({move.A, move.B, move.potencial});
+        return found;
+    };
+    const auto whole = rated();
+    At(2, 1)->SetNear(Korvane::Utilities::Side::Right, nullptr);
+    const auto cut = rated();
+    ASSERT_NE(cut, whole);
+    EXPECT_EQ(cut, solved());
+    registry->Bake(false);
+    EXPECT_EQ(rated(), whole);
+    EXPECT_EQ(solved(), whole);
 }
 
 TEST_F(MoveFinderTest, MoveCarriesTheBetterSolutionOrTheTwoChips) {
