@@ -89,9 +89,14 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         OnDisable();
     }
     if (!target) return;
+    // Every dying piece passes here: the class is asked in place, and a share of the entity is taken
+    // only for the registries it is on.
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
-    if (const auto subscriber = KindPointerCast<Jobs::ISubscriber>(self)) target->Unsubscribe(subscriber);
-    if (const auto castable = KindPointerCast<Controls::ICastable>(self)) target->clickables.Remove(castable);
+    if (!self) return;
+    if (auto* subscriber = KindCast<Jobs::ISubscriber>(this))
+        target->Unsubscribe(std::shared_ptr<Jobs::ISubscriber>(self, subscriber));
+    if (auto* castable = KindCast<Controls::ICastable>(this))
+        target->clickables.Remove(std::shared_ptr<Controls::ICastable>(self, castable));
     UIRefreshLink::Entity(self, UIRefreshLink::Request::Leave);
 }
 
