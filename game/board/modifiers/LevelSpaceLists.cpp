@@ -65,6 +65,11 @@ void LevelSpaceLists::OnAddToSlot(const std::shared_ptr<SlotContent>& piece) {
 
 void LevelSpaceLists::OnRemoveFromSlot(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
+    // Every fall step takes a chip off a slot, and most boards list none of these kinds: with every list empty
+    // there is nothing to take off, and the piece need not be asked its kind.
+    bool anyListed = false;
+    for (int kind = 0; kind < KindCount; ++kind) anyListed = anyListed || !ListOf(kind).empty();
+    if (!anyListed) return;
     const int kind = KindOf(*piece);
     if (kind == KindCount) return;
     auto& list = ListOf(kind);
