@@ -49,8 +49,9 @@ TEST_F(FieldTeardownTest, ALeavingBoardTellsEveryObserverOfEachPieceAndSlotInTur
     std::vector<std::shared_ptr<SlotContent>> pieces;
     for (const auto& slot : slotsInOrder) {
         Watch(slot, "slot " + Where(slot));
-        slot->onRemoveContent.Add([this, slot](const std::shared_ptr<SlotContent>& piece) {
-            trace.push_back("slot " + Where(slot) + " lets go of " + labels[piece.get()]);
+        // The label, not the slot: a slot holding its own handler would never be freed.
+        slot->onRemoveContent.Add([this, name = "slot " + Where(slot)](const std::shared_ptr<SlotContent>& piece) {
+            trace.push_back(name + " lets go of " + labels[piece.get()]);
         });
         for (const auto& piece : slot->GetAllContent()) {
             Watch(piece, (Korvane::IsKind<Chip>(piece.get()) ? "chip " : "jelly ") + Where(slot));
