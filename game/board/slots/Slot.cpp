@@ -158,9 +158,6 @@ void Slot::FlagsForAdd(const SlotContent& piece) {
 }
 
 void Slot::FlagsForRemove(const SlotContent& piece) {
-    // Most slots have none of these flags set, and clearing a clear flag changes nothing: the piece is asked
-    // its kinds only when there is a flag it could clear.
-    if (!isChained && !hasThroughableTopLayer && !hasChipGenerator) return;
     if (Is<ChainBloker>(piece))
         isChained = false;
     else if (Is<ThroughableBocker>(piece))
@@ -213,7 +210,9 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     // has one, so only taking that piece away can change it; and a chip's own stack is the chip stack.
     const bool wasCurrent = currentContent == piece;
     if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
-    FlagsForRemove(*piece);
+    // Most slots have none of these flags set, and clearing a clear flag changes nothing: the piece is asked
+    // its kinds only when there is a flag it could clear.
+    if (isChained || hasThroughableTopLayer || hasChipGenerator) FlagsForRemove(*piece);
     LevelSpaceLists::OnRemoveFromSlot(piece);
     if (hasBlock && Is<Block>(*piece)) hasBlock = false;
     if (Is<Chip>(*piece)) {
