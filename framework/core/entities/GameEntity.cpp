@@ -40,8 +40,16 @@ void GameEntity::Kill() {
     // The context's list may hold the last reference: keep the entity alive to the end of Kill.
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
     try {
-        if (!space()) spaceReference = SpaceOfContext();
-        if (const auto target = space()) OnRemoveFromSpace(target);
+        {
+            // The space is read once: every dying piece passes here, and only one that never joined a space asks
+            // its context for one. The share ends with the leaving, before the kill handlers run.
+            std::shared_ptr<Spaces::Space> target = space();
+            if (!target) {
+                spaceReference = SpaceOfContext();
+                target = space();
+            }
+            if (target) OnRemoveFromSpace(target);
+        }
         if (const auto owner = context(); owner && self) owner->Remove(self);
         // Each kill handler is foreign code: one that fails must not keep the others from running.
         onKill.InvokeIsolated([](const std::exception_ptr& error) { Engine::Debug::LogException(error); });
@@ -89,9 +97,14 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
         OnDisable();
     }
     if (!target) return;
+    // Every dying piece passes here: the class is asked in place, and a share of the entity is taken
+    // only for the registries it is on.
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
-    if (const auto subscriber = KindPointerCast<Jobs::ISubscriber>(self)) target->Unsubscribe(subscriber);
-    if (const auto castable = KindPointerCast<Controls::ICastable>(self)) target->clickables.Remove(castable);
+    if (!self) return;
+    if (auto* subscriber = KindCast<Jobs::ISubscriber>(this))
+        target->Unsubscribe(std::shared_ptr<Jobs::ISubscriber>(self, subscriber));
+    if (auto* castable = KindCast<Controls::ICastable>(this))
+        target->clickables.Remove(std::shared_ptr<Controls::ICastable>(self, castable));
     UIRefreshLink::Entity(self, UIRefreshLink::Request::Leave);
 }
 

@@ -605,10 +605,10 @@ void Chip::OnKill() {
 void Chip::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LetGoOfRoutines();
     // A chip that leaves mid-fall must not keep the slots it reserved, or the chips behind it wait for good.
-    if (const auto own = context())
-        if (const auto locker = own->GetArgument<SlotLocker>()) {
-            if (const auto held = waypoint()) locker->Unlock(held);
-        }
+    // Most leave at rest, holding none: the board's locker is looked up only for a chip that holds one.
+    if (const auto held = waypoint())
+        if (const auto own = context())
+            if (const auto locker = own->GetArgument<SlotLocker>()) locker->Unlock(held);
     SlotContent::OnRemoveFromSpace(target);
     if (icon && initIcon) initIcon->ApplyTo(*icon);
 }

@@ -8,6 +8,7 @@
 #include "game/board/teleport/Teleport.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace KMatchThree::Core {
 namespace {
@@ -16,10 +17,12 @@ using List = std::vector<std::weak_ptr<SlotContent>>;
 
 enum Kind { TeleportKind, SinkerKind, TargetKind, ThroughableKind, KindCount };
 
-List& ListOf(int kind) {
+List (&Lists())[KindCount] {
     static List lists[KindCount];
-    return lists[kind];
+    return lists;
 }
+
+List& ListOf(int kind) { return Lists()[kind]; }
 
 int KindOf(const SlotContent& piece) {
     if (Korvane::KindCast<const Teleport>(&piece)) return TeleportKind;
@@ -67,6 +70,10 @@ void LevelSpaceLists::OnAddToSlot(const std::shared_ptr<SlotContent>& piece) {
 
 void LevelSpaceLists::OnRemoveFromSlot(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
+    // Every fall step takes a chip off a slot, and most boards list none of these kinds: with every list empty
+    // there is nothing to take off, and the piece need not be asked its kind.
+    const auto& lists = Lists();
+    if (std::all_of(std::begin(lists), std::end(lists), [](const List& list) { return list.empty(); })) return;
     const int kind = KindOf(*piece);
     if (kind == KindCount) return;
     auto& list = ListOf(kind);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "game/board/modules/BigShape.h"
 #include "game/board/slots/Slot.h"
@@ -54,7 +55,9 @@ std::vector<std::shared_ptr<Slot>> SingleSlotModule::Slots() const {
 }
 
 void SingleSlotModule::Remove(const std::shared_ptr<KMatchThree::Core::Slot>& other) {
-    if (slot.lock() != other) return;
+    // Every fall step asks this. A live slot shares its owner with the one held exactly when the held one would
+    // lock to it, so the owners are compared without taking a share.
+    if (other ? !Korvane::Extensions::SameOwner(slot, other) : !slot.expired()) return;
     slot.reset();
     observed = nullptr;
 }

@@ -205,18 +205,22 @@ void Slot::LinkContent(const std::shared_ptr<SlotContent>& piece) {
 void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     if (!piece) return;
     const auto self = std::static_pointer_cast<Slot>(shared_from_this());
-    auto& stack = StackOf(piece->GetContentBaseType()).second;
+    const std::type_index kind = piece->GetContentBaseType();
+    auto& stack = StackOf(kind).second;
     if (piece->slotModule) piece->slotModule->Remove(self);
+    // Every fall step takes a chip off a slot. The current piece is the front of the first stack that
+    // has one, so only taking that piece away can change it; and a chip's own stack is the chip stack.
+    const bool wasCurrent = currentContent == piece;
     if (const auto found = std::find(stack.begin(), stack.end(), piece); found != stack.end()) stack.erase(found);
     const SlotContentKinds& kinds = piece->ClassKinds();
     FlagsForRemove(kinds);
     if (kinds.listed) LevelSpaceLists::OnRemoveFromSlot(piece);
     if (kinds.block) hasBlock = false;
     if (kinds.chip) {
-        const auto* chips = FindStack(typeid(Chip));
+        const auto* chips = kind.name() == typeid(Chip).name() ? &stack : FindStack(typeid(Chip));
         hasChip = chips && !chips->empty();
     }
-    UpdateCurrentContent();
+    if (wasCurrent) UpdateCurrentContent();
     NotePieceChange();
     onRemoveContent.Invoke(piece);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -111,6 +112,28 @@ TEST_F(SlotTest, TheCurrentContentIsTheEarliestOfTheFirstStackInKindOrder) {
     EXPECT_EQ(slot->GetContent<ChainBloker>(), nullptr) << "the first modifier is the jelly";
     EXPECT_TRUE(slot->HasBaseContent<Chip>());
     EXPECT_FALSE(slot->HasBaseContent<Block>());
+}
+
+// A removal in any order leaves the front of the first non-empty stack current and the chip and block flags
+// true to what is left, whether the piece taken was current, behind another of its stack or in a later stack.
+TEST_F(SlotTest, EveryOrderOfRemovalsKeepsTheCurrentContentAndFlagsTrueToTheStacks) {
+    Board(1, 1);
+    const auto slot = At(0, 0);
+    std::vector<std::shared_ptr<SlotContent>> pieces{Put<TestBlock>(slot), Put<TestChip>(slot), Put<TestJelly>(slot),
+                                                     Put<TestJelly>(slot)};
+    std::vector<std::size_t> order{0, 1, 2, 3};
+    do {
+        for (const auto& piece : pieces) slot->AddContent(piece);
+        std::string taken;
+        for (const std::size_t index : order) {
+            slot->RemoveContent(pieces[index]);
+            taken += std::to_string(index);
+            const auto left = slot->GetAllContent();
+            EXPECT_EQ(slot->GetCurrentContent(), left.empty() ? nullptr : left.front()) << "after taking " << taken;
+            EXPECT_EQ(slot->hasChip, std::count(left.begin(), left.end(), pieces[1]) == 1) << "after taking " << taken;
+            EXPECT_EQ(slot->hasBlock, std::count(left.begin(), left.end(), pieces[0]) == 1) << "after taking " << taken;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(SlotTest, ASecondChipDisplacesTheFirstWithoutTellingAnyone) {
