@@ -128,15 +128,13 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
         // Another set of slots keeps none of the pieces read.
         if (all.Generation() != keptGeneration) {
             kept.clear();
-            entries.clear();
-            for (const auto& [coordinate, slot] : all) entries.emplace_back(coordinate, &slot);
             keptGeneration = all.Generation();
         }
         const std::deque<KnownID>& known = KnownIDs();
         std::size_t at = 0;
-        for (const auto& [coordinate, place] : entries) {
+        for (const auto* place : all.Entries()) {
             // The walk of the registry may have put a slot into an entry or taken one out.
-            const std::shared_ptr<Core::Slot>& slot = *place;
+            const auto& [coordinate, slot] = *place;
             if (!slot) continue;
             if (at == kept.size()) kept.emplace_back();
             KeptSlot& entry = kept[at++];

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "framework/core/values/Int2.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Korvane::ContentManager {
@@ -59,11 +56,8 @@ private:
     void AddByte(std::uint8_t byte);
     static void Keep(KeptSlot& entry, const Core::Slot& slot);
     std::uint64_t value = 14695981039346656037ull;
-    // The slots of the set of slots last read, in its order.
+    // The slots of the set of slots last read, in its order, and the map's generation of that set.
     std::vector<KeptSlot> kept;
-    // The entries of that set, empty ones too: while the set stays, they stay where they are, and
-    // walking them spares the walk of the registry's tree.
-    std::vector<std::pair<Korvane::Utilities::int2, const std::shared_ptr<Core::Slot>*>> entries;
     std::uint64_t keptGeneration = 0;
 };
 

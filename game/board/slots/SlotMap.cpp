@@ -17,6 +17,9 @@ void SlotMap::BuildGrid() const {
     gridReady = true;
     gridUsed = false;
     grid.clear();
+    ordered.clear();
+    ordered.reserve(tree.size());
+    for (const auto& entry : tree) ordered.push_back(&entry);
     if (tree.empty()) {
         width = height = 0;
         gridUsed = true;

@@ -23,10 +23,10 @@ struct CoordinateOrder {
 
 /// Slots by coordinate, walked in coordinate order. The rules look slots up by coordinate far more
 /// often than they add or take them, so a grid of the tree's entries over the slots' bounds answers
-/// a lookup by index; it is rebuilt at the first lookup after the set of coordinates changed. The
-/// tree is private and every operation that adds or takes an entry marks the grid stale, so no
-/// mutator can leave it behind. A slot assigned to an existing coordinate needs no rebuild: the grid
-/// points at the tree's entries.
+/// a lookup by index, and a list of the same entries in coordinate order serves the walks over every
+/// slot; both are rebuilt at the first use after the set of coordinates changed. The tree is private
+/// and every operation that adds or takes an entry marks them stale, so no mutator can leave them
+/// behind. A slot assigned to an existing coordinate needs no rebuild: both point at the tree's entries.
 class SlotMap {
     using Tree = std::map<Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder>;
 
@@ -138,6 +138,15 @@ public:
         return entry ? *entry : none;
     }
 
+    /// The entries in coordinate order. Every gravity pass, search and turn walks every slot, and a
+    /// list spares them the tree's steps. It holds while the generation stays: a walk whose steps
+    /// may add or take entries walks the map itself.
+    const std::vector<const value_type*>& Entries() const {
+        if (!gridReady) [[unlikely]]
+            BuildGrid();
+        return ordered;
+    }
+
     /// A value that is another one after every change of the entries, and in every copy: two equal
     /// values of one map mean the same coordinates with the same slots.
     std::uint64_t Generation() const { return generation; }
@@ -159,6 +168,7 @@ private:
 
     Tree tree;
     mutable std::vector<const std::shared_ptr<Slot>*> grid;
+    mutable std::vector<const value_type*> ordered;
     mutable std::int32_t left = 0;
     mutable std::int32_t bottom = 0;
     mutable std::int32_t width = 0;

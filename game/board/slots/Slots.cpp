@@ -142,10 +142,11 @@ bool Slots::FallingKept() const {
         return false;
     if (fallingMode && fallingMode->nullSlotBlockingType() != fallingEmpty) return false;
     const FallingReading* reading = fallingReadings.data();
-    for (const auto& [coordinate, slot] : all) {
+    for (const auto* entry : all.Entries()) {
+        const Slot* slot = entry->second.get();
         std::uint64_t sides = 0;
         std::uint32_t set = 0;
-        if (slot.get() != reading->slot || !(slot->coordinate == reading->coordinate) ||
+        if (slot != reading->slot || !(slot->coordinate == reading->coordinate) ||
             BlockingFlags(*slot) != reading->flags || slot->playMode() != fallingMode ||
             !slot->onCalculateFallingSlot.Empty() || !ReadSides(*slot, sides, set) || sides != reading->sides ||
             set != reading->set)
@@ -161,9 +162,10 @@ void Slots::KeepFalling(bool trusted) {
     fallingMode = all.empty() || !all.begin()->second ? nullptr : all.begin()->second->playMode();
     fallingEmpty = fallingMode ? fallingMode->nullSlotBlockingType() : BlockingType::Obstacle;
     FallingReading* reading = fallingReadings.data();
-    for (const auto& [coordinate, slot] : all) {
+    for (const auto* entry : all.Entries()) {
+        const Slot* slot = entry->second.get();
         if (!slot || slot->playMode() != fallingMode || !ReadSides(*slot, reading->sides, reading->set)) return;
-        reading->slot = slot.get();
+        reading->slot = slot;
         reading->coordinate = slot->coordinate;
         reading->flags = BlockingFlags(*slot);
         ++reading;
@@ -182,20 +184,25 @@ void Slots::BakeFalling() {
     // another walk since, a new walk would set the same.
     // The slots then only note the bake as the walk does. A listener of a slot's walk may change
     // anything the later walks read, so a board with one is walked in full and not trusted after.
-    const bool kept = FallingKept();
-    bool heard = false;
     const auto self = std::static_pointer_cast<Slots>(shared_from_this());
-    for (const auto& [coordinate, slot] : all) {
-        // The slot keeps its registry from bake to bake; writing it again would only move the counts.
-        if (!Korvane::Extensions::SameOwner(slot->slots, self)) slot->slots = self;
-        if (kept) {
+    if (FallingKept()) {
+        // Nothing runs here that could add or take a slot, so the map's list serves the walk.
+        for (const auto* entry : all.Entries()) {
+            // The slot keeps its registry from bake to bake; writing it again would only move the counts.
+            Slot& slot = *entry->second;
+            if (!Korvane::Extensions::SameOwner(slot.slots, self)) slot.slots = self;
             Slot::NoteBoardChange();
-            continue;
         }
+        return;
+    }
+    // A listener of a slot's walk may add or take slots: the walk steps through the map itself.
+    bool heard = false;
+    for (const auto& [coordinate, slot] : all) {
+        if (!Korvane::Extensions::SameOwner(slot->slots, self)) slot->slots = self;
         heard = heard || !slot->onCalculateFallingSlot.Empty();
         slot->CalculateFallingSlot();
     }
-    if (!kept) KeepFalling(!heard);
+    KeepFalling(!heard);
 }
 
 std::shared_ptr<Korvane::Spaces::SpaceObject> Slots::EmitBody() {
@@ -236,7 +243,8 @@ void Slots::CalculateRect() {
     bool changed = readAll != all.Generation() || rectReadings.size() != all.size() || !SameBits(edge, readEdge);
     if (changed) rectReadings.assign(all.size(), RectReading{});
     std::size_t index = 0;
-    for (const auto& [coordinate, slot] : all) {
+    for (const auto* entry : all.Entries()) {
+        const Slot* slot = entry->second.get();
         RectReading& reading = rectReadings[index++];
         const Engine::Vector2 centre = slot->position();
         if (!changed && reading.plain && SameBits(reading.centre, centre)) {

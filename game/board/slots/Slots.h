@@ -114,8 +114,8 @@ private:
 
     std::vector<FallingReading> fallingReadings;
     // The map's generation the readings follow (none while they are not to be trusted), the count
-    // of falling targets set anew by then, and the design area, blocking types of empty coordinates and play mode (with
-    // its blocking of empty coordinates) the walks read then.
+    // of falling targets set anew by then, and the design area, blocking types of empty coordinates
+    // and play mode (with its blocking of empty coordinates) the walks read then.
     std::uint64_t fallingAll = 0;
     std::uint64_t fallingEdits = 0;
     Korvane::Utilities::area fallingArea;

@@ -69,9 +69,9 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     cells = std::move(spare.cells);
     keys = std::move(spare.keys);
     stops = std::move(spare.stops);
-    entries = std::move(spare.entries);
+    entryCells = std::move(spare.entryCells);
     stops.clear();
-    entries.clear();
+    entryCells.clear();
     if (registry.all.empty()) return;
     left = right = registry.all.begin()->first.X();
     bottom = top = registry.all.begin()->first.Y();
@@ -96,13 +96,14 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     cells.assign(static_cast<std::size_t>(width * height), Cell{});
     keys.assign(cells.size(), Key{});
     kept.assign(cells.size() * 2, KeptRating{});
-    entries.reserve(registry.all.size());
+    entryCells.reserve(registry.all.size());
     std::shared_ptr<Field> board;
-    for (const auto& [coordinate, slot] : registry.all) {
-        entries.push_back({coordinate, &slot, Entry::empty});
+    for (const auto* place : registry.all.Entries()) {
+        const auto& [coordinate, slot] = *place;
+        entryCells.push_back(noCell);
         if (!slot) continue;
         const std::size_t index = Index(coordinate.X(), coordinate.Y());
-        entries.back().cell = index;
+        entryCells.back() = index;
         Cell& cell = cells[index];
         cell = Read(*slot, board);
         cell.entry = &slot;
@@ -119,10 +120,11 @@ void SwapRatingGrid::FindStops() {
     stopsStale = false;
     // Every cell is read before a neighbour is looked for, so a neighbour's cell tells whether it is
     // the slot the grid holds there.
-    for (const Entry& entry : entries) {
-        if (entry.cell == Entry::empty || !cells[entry.cell].playable) continue;
-        const Slot& slot = **entry.slot;
-        stops.push_back({entry.cell, {NearOf(slot, entry.cell, 0), NearOf(slot, entry.cell, 1)}, entry.slot});
+    for (const std::size_t cell : entryCells) {
+        if (cell == noCell || !cells[cell].playable) continue;
+        const std::shared_ptr<Slot>* entry = cells[cell].entry;
+        const Slot& slot = **entry;
+        stops.push_back({cell, {NearOf(slot, cell, 0), NearOf(slot, cell, 1)}, entry});
     }
 }
 
@@ -203,14 +205,16 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     std::shared_ptr<Field> board;
     // The set of slots is the one read, so its entries are where the grid found them; a slot may
     // still have been put in or taken out of an entry through the registry's walk.
-    for (const Entry& entry : entries) {
-        const std::shared_ptr<Slot>& slot = *entry.slot;
+    const std::vector<const Slots::SlotMap::value_type*>& places = registry->all.Entries();
+    if (places.size() != entryCells.size()) return Reading::Stale;
+    for (std::size_t at = 0; at < places.size(); ++at) {
+        const auto& [coordinate, slot] = *places[at];
+        const std::size_t index = entryCells[at];
         if (!slot) {
-            if (entry.cell != Entry::empty) return Reading::Stale;
+            if (index != noCell) return Reading::Stale;
             continue;
         }
-        if (entry.cell == Entry::empty || slot->coordinate != entry.coordinate) return Reading::Stale;
-        const std::size_t index = entry.cell;
+        if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
         Cell& kept = cells[index];
         if (kept.slot != slot.get()) return Reading::Stale;
         const bool wasPlayable = kept.playable;
@@ -297,7 +301,7 @@ SwapRatingGrid::~SwapRatingGrid() {
     spare.cells = std::move(cells);
     spare.keys = std::move(keys);
     spare.stops = std::move(stops);
-    spare.entries = std::move(entries);
+    spare.entryCells = std::move(entryCells);
 }
 
 SwapRatingGrid::Storage& SwapRatingGrid::Spare() {

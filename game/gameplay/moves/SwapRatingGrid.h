@@ -181,15 +181,8 @@ private:
         bool Mixes(std::int32_t first, std::int32_t second) const;
     };
 
-    // A registry entry as the grid read it. While the set of slots stays, the entries stay where they
-    // are, so the grid walks its own list of them in registry order rather than the registry's tree.
-    struct Entry {
-        static constexpr std::size_t empty = static_cast<std::size_t>(-1);
-        Korvane::Utilities::int2 coordinate;
-        const std::shared_ptr<Slot>* slot = nullptr;
-        // The entry's cell; empty for an entry without a slot.
-        std::size_t cell = empty;
-    };
+    // The cell of an entry without a slot.
+    static constexpr std::size_t noCell = static_cast<std::size_t>(-1);
 
     // A search runs every turn or two, and its arrays are too big for the allocator's quick lists:
     // each grid takes the storage of the last one of its thread.
@@ -197,15 +190,16 @@ private:
         std::vector<Cell> cells;
         std::vector<Key> keys;
         std::vector<Stop> stops;
-        std::vector<Entry> entries;
+        std::vector<std::size_t> entryCells;
     };
     static Storage& Spare();
 
     std::vector<Cell> cells;
     std::vector<Key> keys;
     std::vector<Stop> stops;
-    // Every entry of the registry, in its order.
-    std::vector<Entry> entries;
+    // The cell of every entry of the registry's map, in the order of its list of entries: while the set
+    // of slots stays, the entries stay where they are.
+    std::vector<std::size_t> entryCells;
     // Cell by cell, the two axes.
     std::vector<KeptRating> kept;
     // A count of the readings that changed a cell: a board changes a few cells a turn, and a swap's

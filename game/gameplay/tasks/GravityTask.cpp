@@ -36,8 +36,8 @@ std::int32_t RowOrder(const Chip& chip) {
 // frame, the walk over every slot of every pass keeps its values in registers.
 void GatherGravityChips(const Slots& slots, std::vector<std::shared_ptr<Chip>>& chips) {
     chips.reserve(slots.all.size());
-    for (const auto& [coordinate, slot] : slots.all)
-        if (slot && slot->visible())
+    for (const auto* entry : slots.all.Entries())
+        if (const auto& slot = entry->second; slot && slot->visible())
             if (auto chip = Korvane::KindPointerCast<Chip>(slot->GetGravityChip())) chips.push_back(std::move(chip));
 }
 

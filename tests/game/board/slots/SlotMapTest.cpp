@@ -21,10 +21,19 @@ std::shared_ptr<Slot> TreeFind(const SlotMap& map, int2 at) {
     return found == map.end() ? nullptr : found->second;
 }
 
+// The list of entries must be the tree's own entries, in its order: the walks read slots through it.
+void ExpectListed(const SlotMap& map) {
+    const auto& listed = map.Entries();
+    ASSERT_EQ(listed.size(), map.size());
+    std::size_t at = 0;
+    for (const auto& entry : map) ASSERT_EQ(listed[at++], &entry) << entry.first.ToString();
+}
+
 void ExpectAgrees(const SlotMap& map, std::int32_t from, std::int32_t to) {
     for (std::int32_t x = from; x <= to; ++x)
         for (std::int32_t y = from; y <= to; ++y)
             ASSERT_EQ(map.Find(int2(x, y)), TreeFind(map, int2(x, y))) << int2(x, y).ToString();
+    ExpectListed(map);
 }
 
 // Every way the rules and the tools change a map, in a seeded mix, with lookups between the changes:
@@ -62,6 +71,8 @@ TEST(SlotMapTest, LookupsFollowEveryChangeOfTheTree) {
             if (random.Range(0, 20) == 0) map.clear();
             break;
         }
+        // Half the steps walk the list before any lookup, so a list made stale by a change is walked too.
+        if (random.Range(0, 2) == 0) ExpectListed(map);
         ExpectAgrees(map, -4, 10);
     }
 }
@@ -78,13 +89,26 @@ TEST(SlotMapTest, CopiesAndMovesKeepGridsOfTheirOwn) {
     original.erase(int2(2, 1));
     EXPECT_EQ(copy.Find(int2(2, 1)), b);
     EXPECT_EQ(original.Find(int2(2, 1)), nullptr);
+    ExpectListed(copy);
+    ExpectListed(original);
 
     SlotMap moved = std::move(copy);
     EXPECT_EQ(moved.Find(int2(0, 0)), a);
+    ExpectListed(moved);
+    ExpectListed(copy);
     copy = moved;
     moved.clear();
     EXPECT_EQ(copy.Find(int2(2, 1)), b);
     EXPECT_EQ(moved.Find(int2(0, 0)), nullptr);
+    ExpectListed(copy);
+    EXPECT_TRUE(moved.Entries().empty());
+    // A list read before a move must not survive into the map that was moved from or into.
+    SlotMap target;
+    target[int2(5, 5)] = a;
+    ASSERT_EQ(target.Entries().size(), 1u);
+    target = std::move(copy);
+    ExpectListed(target);
+    ExpectListed(copy);
 }
 
 TEST(SlotMapTest, FarApartSlotsAndTheNullCoordinate) {
@@ -96,6 +120,8 @@ TEST(SlotMapTest, FarApartSlotsAndTheNullCoordinate) {
     EXPECT_EQ(map.Find(int2(100000, -100000)), far);
     EXPECT_EQ(map.Find(int2(0, 0)), near);
     EXPECT_EQ(map.Find(int2(1, 0)), nullptr);
+    // A map too wide for the grid still lists its entries.
+    ExpectListed(map);
     EXPECT_THROW(map.Find(int2::Null), Korvane::NullReferenceException);
     EXPECT_THROW(SlotMap().Find(int2::Null), Korvane::NullReferenceException);
 }
