@@ -79,6 +79,7 @@ const SlotContentKinds& SlotContent::ClassKinds() const {
     kinds.colored = As<IColored>(*this);
     kinds.nearHit = As<INearHit>(*this) || As<INearHitDestroyable>(*this);
     kinds.layered = As<ILayered>(*this);
+    kinds.rectModifier = As<ISlotRectModifier>(*this);
     classes.emplace_back(type, kinds);
     return classKinds = kinds;
 }

@@ -46,6 +46,8 @@ struct SlotContentKinds {
     bool nearHit = false;
     /// A layered piece.
     bool layered = false;
+    /// A piece that reshapes the bounds of its slot.
+    bool rectModifier = false;
 };
 
 /// Everything that lies in a slot: its slots (through its module), colour and tint, prototype keys,

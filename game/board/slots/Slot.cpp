@@ -14,11 +14,13 @@
 #include "game/board/pieces/Chip.h"
 #include "game/board/pieces/ChipGenerator.h"
 #include "game/board/pieces/SlotModifier.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/HitContext.h"
 #include "game/board/slots/Slots.h"
 #include "game/board/teleport/Teleport.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <optional>
 
@@ -47,6 +49,11 @@ std::uint64_t& KindGeneration() {
 }
 
 template <class I> bool Is(const SlotContent& piece) { return Korvane::KindCast<const I>(&piece) != nullptr; }
+
+bool SameBits(Engine::Vector2 a, Engine::Vector2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
 
 } // namespace
 
@@ -143,7 +150,14 @@ void Slot::UpdateCurrentContent() {
         }
 }
 
+void Slot::position(Engine::Vector2 value) {
+    const Engine::Vector2 before = LevelContent::position();
+    LevelContent::position(value);
+    if (!SameBits(before, LevelContent::position())) ++rectEdits;
+}
+
 void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) {
+    if (kinds.rectModifier) ++rectEdits;
     if (kinds.chainBlocker)
         isChained = true;
     else if (kinds.throughable)
@@ -158,6 +172,7 @@ void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) 
 }
 
 void Slot::FlagsForRemove(const SlotContentKinds& kinds) {
+    if (kinds.rectModifier) ++rectEdits;
     if (kinds.chainBlocker)
         isChained = false;
     else if (kinds.throughable)
@@ -176,8 +191,10 @@ void Slot::AddContent(const std::shared_ptr<SlotContent>& piece) {
     // A piece falling into an empty stack displaces nothing: the stack is not copied for it.
     if (!content[stackAt].second.empty() && piece->IsUniqueContent()) {
         const auto displaced = content[stackAt].second;
-        for (const auto& other : displaced)
+        for (const auto& other : displaced) {
             if (other->slotModule) other->slotModule->Remove(self);
+            if (other->ClassKinds().rectModifier) ++rectEdits;
+        }
         content[stackAt].second.clear();
     }
     // The piece leaves the slots it held first; a piece of one slot (every fall step of a chip) leaves it

@@ -180,11 +180,14 @@ public:
     static void NoteNearBake() { ++nearBakes; }
     /// A count of the falling targets that CalculateFallingSlot set to another slot or cleared, on any board.
     static std::uint64_t FallingTargetEdits() { return fallingTargetEdits; }
+    /// A count of the changes, on any board, of what a slot's rectangle follows from when no piece of it
+    /// reshapes it: its position, and a piece that reshapes it added or taken.
+    static std::uint64_t RectEdits() { return rectEdits; }
 
     /// The position among the board's casts.
     Engine::Vector2 position() const override { return LevelContent::position(); }
     /// Moves the slot.
-    void position(Engine::Vector2 value) override { LevelContent::position(value); }
+    void position(Engine::Vector2 value) override;
     /// The slot's enabled state, whatever the mode.
     bool IsAvaliableForClick(int mode) const override;
     /// Slots are their own family.
@@ -224,6 +227,7 @@ private:
     static inline std::uint64_t nearBakes = 0;
     static inline std::uint64_t layoutStamp = 1;
     static inline std::uint64_t fallingTargetEdits = 0;
+    static inline std::uint64_t rectEdits = 0;
     std::uint64_t pieceChanges = 0;
 
     void NotePieceChange() {

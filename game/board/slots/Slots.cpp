@@ -241,13 +241,23 @@ void Slots::CalculateRect() {
     // rectangle differs from the one they were made of. The comparisons are of the bits, so a bound
     // kept is the very one the same rectangles would give.
     bool changed = readAll != all.Generation() || rectReadings.size() != all.size() || !SameBits(edge, readEdge);
+    const std::uint64_t edits = Slot::RectEdits();
+    if (!changed && edits == readRectEdits && reshaped == 0) {
+        // No slot moved and no piece that reshapes one came or went, and none lay on a slot: while the
+        // entries hold the slots read, every rectangle is the one read.
+        const RectReading* reading = rectReadings.data();
+        bool same = true;
+        for (const auto* entry : all.Entries()) same = same && entry->second.get() == (reading++)->slot;
+        if (same) return;
+    }
     if (changed) rectReadings.assign(all.size(), RectReading{});
+    std::size_t reshaping = 0;
     std::size_t index = 0;
     for (const auto* entry : all.Entries()) {
         const Slot* slot = entry->second.get();
         RectReading& reading = rectReadings[index++];
         const Engine::Vector2 centre = slot->position();
-        if (!changed && reading.plain && SameBits(reading.centre, centre)) {
+        if (!changed && reading.slot == slot && reading.plain && SameBits(reading.centre, centre)) {
             if (reading.pieceChanges == slot->PieceChanges()) continue;
             // Chips come and go all the time; while none of the pieces reshapes the slot, the
             // rectangle still follows from the position alone.
@@ -258,8 +268,12 @@ void Slots::CalculateRect() {
         }
         const Engine::Rect rect = slot->GetRect();
         changed = changed || !SameBits(reading.rect, rect);
-        reading = {slot->PieceChanges(), centre, rect, !HasRectModifier(*slot)};
+        reading = {slot, slot->PieceChanges(), centre, rect, !HasRectModifier(*slot)};
+        if (!reading.plain) ++reshaping;
     }
+    // Only a walk that read every slot stands for the count.
+    readRectEdits = edits;
+    reshaped = reshaping;
     if (!changed) return;
     Korvane::Utilities::BoundDetector2D bounds;
     for (const auto& reading : rectReadings) bounds.Set(reading.rect);

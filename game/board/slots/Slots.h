@@ -85,6 +85,7 @@ private:
     // What a slot's rectangle was last read from, in the map's order. A slot whose pieces change
     // no rectangle follows from its position alone: while its pieces and position stay, so does it.
     struct RectReading {
+        const Slot* slot = nullptr;
         std::uint64_t pieceChanges = 0;
         Engine::Vector2 centre;
         Engine::Rect rect;
@@ -94,6 +95,9 @@ private:
     // The generation of the map the readings follow (none before the first), and the bounds they gave.
     std::uint64_t readAll = 0;
     Engine::Rect readEdge;
+    // The count of rectangle edits the readings follow, and how many of them are of slots a piece reshapes.
+    std::uint64_t readRectEdits = 0;
+    std::size_t reshaped = 0;
 
     // What each slot's falling targets were last worked out from, in the map's order: the slot, its
     // place, its gravity sides and which of their targets were set, and its blocking flags. Read the

@@ -207,9 +207,10 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     // still have been put in or taken out of an entry through the registry's walk.
     const std::vector<const Slots::SlotMap::value_type*>& places = registry->all.Entries();
     if (places.size() != entryCells.size()) return Reading::Stale;
-    for (std::size_t at = 0; at < places.size(); ++at) {
-        const auto& [coordinate, slot] = *places[at];
-        const std::size_t index = entryCells[at];
+    const std::size_t* cellOf = entryCells.data();
+    for (const auto* place : places) {
+        const auto& [coordinate, slot] = *place;
+        const std::size_t index = *cellOf++;
         if (!slot) {
             if (index != noCell) return Reading::Stale;
             continue;

@@ -151,6 +151,57 @@ TEST_F(SlotsTest, EachBakeBoundsTheSlotsAsTheyAreNow) {
     EXPECT_FLOAT_EQ(registry->edge.width, 2 * Slot::Offset) << "a column of slots left";
 }
 
+TEST_F(SlotsTest, ABakeOfPlainSlotsSeesEachSingleChangeOfARectangle) {
+    // On a board where no piece reshapes a slot, a bake keeps the bounds while no slot moved and no
+    // reshaping piece came: each way of changing one rectangle between two bakes must be seen.
+    Board(3, 2);
+    const auto corner = At(2, 1);
+    const Engine::Vector2 home = corner->position();
+    registry->Bake(false);
+    const Engine::Rect plain = registry->edge;
+    std::shared_ptr<TestRectModifier> modifier;
+    std::shared_ptr<Slot> stranger;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const std::vector<Change> changes = {
+        {"the slot moved",
+         [&] {
+             corner->position({home.x + Slot::Offset, home.y});
+         },
+         [&] { corner->position(home); }},
+        {"a reshaping piece added", [&] { modifier = Put<TestRectModifier>(corner); },
+         [&] { corner->RemoveContent(modifier); }},
+        {"a reshaping piece linked",
+         [&] {
+             modifier = std::make_shared<TestRectModifier>();
+             field->AddContent(modifier);
+             corner->LinkContent(modifier);
+         },
+         [&] { corner->RemoveContent(modifier); }},
+        {"the entry given another slot elsewhere",
+         [&] {
+             stranger = std::make_shared<Slot>();
+             stranger->coordinate = int2(2, 1);
+             stranger->position({home.x + 2 * Slot::Offset, home.y});
+             registry->all.find(int2(2, 1))->second = stranger;
+         },
+         [&] { registry->all.find(int2(2, 1))->second = corner; }},
+    };
+    for (const auto& change : changes) {
+        registry->Bake(false);
+        ASSERT_EQ(registry->edge, plain) << "before " << change.name;
+        change.make();
+        registry->Bake(false);
+        EXPECT_NE(registry->edge, plain) << change.name;
+        change.undo();
+        registry->Bake(false);
+        EXPECT_EQ(registry->edge, plain) << "after " << change.name;
+    }
+}
+
 TEST_F(SlotsTest, AHiddenSlotIsNoNeighbourAndItsCoordinateIsEmpty) {
     registry->allBlockingType[int2(0, 1)] = BlockingType::Hole;
     Board(1, 3);
