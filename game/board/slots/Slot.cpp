@@ -136,6 +136,24 @@ const std::vector<std::shared_ptr<SlotContent>>* Slot::FindStack(std::type_index
     return nullptr;
 }
 
+const std::vector<std::shared_ptr<SlotContent>>* Slot::ChipStack() const {
+    // Every gravity pass asks every slot for its chip. Stacks are only ever appended, so the place
+    // the chip stack was found at holds it while that stack's kind is there.
+    if (chipStackAt < content.size()) [[likely]] {
+        const Stack& stack = content[chipStackAt];
+        if (stack.first.name() == typeid(Chip).name()) [[likely]]
+            return &stack.second;
+    }
+    return FindChipStack();
+}
+
+const std::vector<std::shared_ptr<SlotContent>>* Slot::FindChipStack() const {
+    const auto* found = FindStack(typeid(Chip));
+    for (std::size_t index = 0; found && index < content.size(); ++index)
+        if (&content[index].second == found) chipStackAt = index;
+    return found;
+}
+
 std::vector<std::shared_ptr<SlotContent>> Slot::Modifiers() const {
     const auto* stack = FindStack(typeid(SlotModifier));
     return stack ? *stack : std::vector<std::shared_ptr<SlotContent>>{};
@@ -234,7 +252,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     if (kinds.listed) LevelSpaceLists::OnRemoveFromSlot(piece);
     if (kinds.block) hasBlock = false;
     if (kinds.chip) {
-        const auto* chips = kind.name() == typeid(Chip).name() ? &stack : FindStack(typeid(Chip));
+        const auto* chips = kind.name() == typeid(Chip).name() ? &stack : ChipStack();
         hasChip = chips && !chips->empty();
     }
     if (wasCurrent) UpdateCurrentContent();
@@ -258,7 +276,7 @@ ItemColorInfo Slot::GetCurrentColor() const {
 
 std::shared_ptr<SlotContent> Slot::GetGravityChip() const {
     if (isChained || (hasBlock && blockingKind != BlockingType::Top)) return nullptr;
-    const auto* chips = FindStack(typeid(Chip));
+    const auto* chips = ChipStack();
     return chips && !chips->empty() ? chips->front() : nullptr;
 }
 

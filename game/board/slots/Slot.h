@@ -210,6 +210,9 @@ public:
 private:
     Stack& StackOf(std::type_index kind);
     const std::vector<std::shared_ptr<SlotContent>>* FindStack(std::type_index kind) const;
+    const std::vector<std::shared_ptr<SlotContent>>* ChipStack() const;
+    // The chip stack looked for, away from the path of every gravity pass.
+    [[gnu::noinline]] const std::vector<std::shared_ptr<SlotContent>>* FindChipStack() const;
     std::vector<std::shared_ptr<SlotContent>> Modifiers() const;
     void UpdateCurrentContent();
     void FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds);
@@ -229,6 +232,8 @@ private:
     static inline std::uint64_t fallingTargetEdits = 0;
     static inline std::uint64_t rectEdits = 0;
     std::uint64_t pieceChanges = 0;
+    // Where the chip stack was last found; checked at every use.
+    mutable std::size_t chipStackAt = 0;
 
     void NotePieceChange() {
         ++boardStamp;

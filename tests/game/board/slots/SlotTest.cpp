@@ -375,6 +375,29 @@ TEST_F(SlotTest, EachPieceSetsAndClearsItsOwnFlagsWhateverCameBefore) {
             }
 }
 
+TEST_F(SlotTest, GravityFindsEachSlotsChipWhereverItsStacksLie) {
+    // A slot that had a chip stack before it was added lays its stacks out in another order; each
+    // slot keeps where its own chip stack lies, so asking the two in turn must give each one's chip.
+    Board(1, 1);
+    const auto plain = At(0, 0);
+    const auto early = std::make_shared<Slot>();
+    early->coordinate = int2(1, 0);
+    early->content.emplace_back(typeid(Chip), std::vector<std::shared_ptr<SlotContent>>{});
+    registry->all[early->coordinate] = early;
+    field->AddContent(early);
+    ASSERT_NE(early->content.front().first, plain->content.front().first) << "the layouts must differ";
+    const auto first = Put<TestChip>(plain);
+    const auto second = Put<TestChip>(early);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(plain->GetGravityChip(), first);
+        EXPECT_EQ(early->GetGravityChip(), second);
+    }
+    plain->RemoveContent(first);
+    EXPECT_FALSE(plain->hasChip);
+    EXPECT_EQ(plain->GetGravityChip(), nullptr);
+    EXPECT_EQ(early->GetGravityChip(), second);
+}
+
 TEST_F(SlotTest, OwnModuleStaysOnItsSlot) {
     Board(2, 1);
     const auto module = At(0, 0)->GetTempModule();
