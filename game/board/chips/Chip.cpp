@@ -191,7 +191,7 @@ float Chip::FrameTime() const {
         simulationAllowed = true;
         restartedInPlace = true;
         body = keptFall;
-        park = Korvane::Park{&Chip::RestingTurn, this};
+        park = RestingPark();
         return true;
     }
     if (keptFall)
@@ -253,7 +253,8 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
 bool Chip::IsStable() const {
     // The gravity pass asks every chip each frame, and nearly all of them rest on a board that has not changed
     // since they last found nowhere to go: that answer is GetNextSlot's own first check.
-    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp()) return !waitingFalling && !IsNewGen;
+    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp() || restingSleep.Holds())
+        return !waitingFalling && !IsNewGen;
     return !GetNextSlot() && !waitingFalling && !IsNewGen;
 }
 
@@ -347,6 +348,7 @@ bool Chip::GravityReaction() {
 }
 
 void Chip::NewWaypoint() {
+    WakeFromRest();
     if (slotModule)
         if (const auto slot = slotModule->Slot()) path.emplace_back(slot);
 }
@@ -379,7 +381,12 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
         }
         passes = resting || held;
     }
-    if (chip.simulationAllowed && chip.IsAlive()) return passes ? Turn::Idle : Turn::Resume;
+    if (chip.simulationAllowed && chip.IsAlive()) {
+        if (!passes) return Turn::Resume;
+        // Resting and not held back, the turn reads only the slots of its reading, its place and its own flags.
+        if (resting && !chip.falling && chip.physic && chip.restingReadCount != 0) chip.RestUntilChanged();
+        return Turn::Idle;
+    }
     // Stopped: the step would end the routine, after a pass through the loop that changes nothing, or at
     // once when the chip has lost its slot.
     if (!passes && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
@@ -403,7 +410,7 @@ Korvane::Enumerator Chip::Simulation() {
                 keptFall = Korvane::Enumerator();
                 co_return;
             }
-            co_yield Korvane::Park{&Chip::RestingTurn, this};
+            co_yield RestingPark();
             if (restartedInPlace) {
                 restartedInPlace = false;
                 velocity = 0;
@@ -587,7 +594,28 @@ void Chip::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
         initIcon->ApplyFrom(icon.get());
 }
 
+void Chip::RestUntilChanged() {
+    if (watchedCount != 0) ForgetWatchedSlots();
+    // A kept answer taken on an unchanged board has not looked at its slots since: one that has gone is asked for
+    // again at each turn, as before.
+    for (std::size_t index = 0; index < restingReadCount; ++index)
+        if (restingReads[index].slot.expired()) return;
+    for (std::size_t index = 0; index < restingReadCount; ++index) {
+        const Slot* read = restingReads[index].read;
+        read->AddRestingReader(this);
+        watched[watchedCount++] = read;
+    }
+    restingSleep = Korvane::Park::Sleep{true, Slot::LayoutStamp(), Slot::LayoutStampCount()};
+}
+
+void Chip::ForgetWatchedSlots() {
+    // A watched slot that ends wakes its readers first, so every slot here is still there.
+    for (std::size_t index = 0; index < watchedCount; ++index) watched[index]->DropRestingReader(this);
+    watchedCount = 0;
+}
+
 void Chip::LetGoOfRoutines() {
+    WakeFromRest();
     // A routine keeps its chip alive; the chip holding the routine back would keep both for good.
     simulationAllowed = false;
     simulationProcess.reset();

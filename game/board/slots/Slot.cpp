@@ -467,6 +467,22 @@ void Slot::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& targ
     LevelContent::OnRemoveFromSpace(target);
 }
 
+Slot::~Slot() {
+    if (!restingReaders.empty()) WakeRestingReaders();
+}
+
+void Slot::WakeRestingReaders() {
+    // Each chip woken lets go of every slot it read, this one included: the walk is over a list of its own.
+    std::vector<Chip*> woken;
+    woken.swap(restingReaders);
+    for (Chip* chip : woken) chip->WakeFromRest();
+    // The list keeps its room for the chips that come to rest on this slot again.
+    if (restingReaders.empty()) {
+        woken.clear();
+        restingReaders.swap(woken);
+    }
+}
+
 void Slot::OnKill() {
     NoteBoardChange();
     LevelContent::OnKill();
