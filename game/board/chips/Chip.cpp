@@ -365,6 +365,15 @@ std::shared_ptr<Slot> Chip::TakeWaypoint() {
 Korvane::Park::Turn Chip::RestingTurn(void* subject) {
     using Turn = Korvane::Park::Turn;
     auto& chip = *static_cast<Chip*>(subject);
+    // Every gravity pass ends by stopping every chip, nearly all of them asleep: such a chip, still resting as
+    // it was and not marked falling, ends as the full turn would end it.
+    if (chip.stoppedAsleep) {
+        chip.stoppedAsleep = false;
+        if (!chip.simulationAllowed && *chip.restingSleep.count == chip.restingSleep.at) {
+            chip.simulationProcess.reset();
+            return Turn::End;
+        }
+    }
     // At rest, the fall's check answers what it answered before and there is nothing to let go of; a chip
     // held back only goes round to the step's end checks again.
     const bool resting = chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
@@ -595,21 +604,29 @@ void Chip::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
 }
 
 void Chip::RestUntilChanged() {
-    if (watchedCount != 0) ForgetWatchedSlots();
     // A kept answer taken on an unchanged board has not looked at its slots since: one that has gone is asked for
     // again at each turn, as before.
-    for (std::size_t index = 0; index < restingReadCount; ++index)
-        if (restingReads[index].slot.expired()) return;
+    bool same = watchedCount == restingReadCount;
     for (std::size_t index = 0; index < restingReadCount; ++index) {
-        const Slot* read = restingReads[index].read;
-        read->AddRestingReader(this);
-        watched[watchedCount++] = read;
+        if (restingReads[index].slot.expired()) return;
+        same = same && watched[index] == restingReads[index].read;
+    }
+    // Most chips come to rest on the slots they watched before; a slot watched but no longer read only wakes
+    // the chip for a turn that answers as it would have.
+    if (!same) {
+        ForgetWatchedSlots();
+        for (std::size_t index = 0; index < restingReadCount; ++index) {
+            const Slot* read = restingReads[index].read;
+            read->AddRestingReader(this);
+            watched[watchedCount++] = read;
+        }
     }
     restingSleep = Korvane::Park::Sleep{true, Slot::LayoutStamp(), Slot::LayoutStampCount()};
 }
 
 void Chip::ForgetWatchedSlots() {
-    // A watched slot that ends wakes its readers first, so every slot here is still there.
+    WakeFromRest();
+    // A watched slot that ends lets go of its readers first, so every slot here is still there.
     for (std::size_t index = 0; index < watchedCount; ++index) watched[index]->DropRestingReader(this);
     watchedCount = 0;
 }

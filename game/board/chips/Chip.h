@@ -88,18 +88,22 @@ public:
     Chip() = default;
     Chip(const Chip&) = delete;
     Chip& operator=(const Chip&) = delete;
-    ~Chip() override { WakeFromRest(); }
+    ~Chip() override { ForgetWatchedSlots(); }
 
     /// Lets the falling routine end at its next check.
     void StopSimulation() {
+        const bool asleep = restingSleep.Holds();
         simulationAllowed = false;
         WakeFromRest();
+        stoppedAsleep = asleep;
     }
     /// Something the resting chip's kept answer reads has changed: its routine asks again at its next turn.
     void WakeFromRest() {
         restingSleep.asleep = false;
-        if (watchedCount != 0) ForgetWatchedSlots();
+        stoppedAsleep = false;
     }
+    /// Wakes the chip and lets go of the slots it watched; for a watched slot that ends.
+    void ForgetWatchedSlots();
     using SlotContent::position;
     /// Moves the chip; a resting chip is asked again whether it is still in place.
     void position(Engine::Vector2 value) override {
@@ -210,8 +214,9 @@ private:
     Korvane::Park::Sleep restingSleep;
     std::array<const Slot*, 4> watched{};
     std::size_t watchedCount = 0;
+    // Stopped while asleep, with nothing woken since: the next turn would find it resting as it was.
+    bool stoppedAsleep = false;
     void RestUntilChanged();
-    void ForgetWatchedSlots();
     Korvane::Park RestingPark() { return Korvane::Park{&Chip::RestingTurn, this, &restingSleep}; }
     bool FindsNoSlotAsBefore() const;
     bool FindsNoSlotAfterChanges() const;

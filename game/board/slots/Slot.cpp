@@ -468,19 +468,15 @@ void Slot::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& targ
 }
 
 Slot::~Slot() {
-    if (!restingReaders.empty()) WakeRestingReaders();
+    // Each chip lets go of every slot it watched, this one included: the walk is over a list of its own.
+    std::vector<Chip*> readers;
+    readers.swap(restingReaders);
+    for (Chip* chip : readers) chip->ForgetWatchedSlots();
 }
 
 void Slot::WakeRestingReaders() {
-    // Each chip woken lets go of every slot it read, this one included: the walk is over a list of its own.
-    std::vector<Chip*> woken;
-    woken.swap(restingReaders);
-    for (Chip* chip : woken) chip->WakeFromRest();
-    // The list keeps its room for the chips that come to rest on this slot again.
-    if (restingReaders.empty()) {
-        woken.clear();
-        restingReaders.swap(woken);
-    }
+    // The readers stay on the list: most of them come to rest on this slot again.
+    for (Chip* chip : restingReaders) chip->WakeFromRest();
 }
 
 void Slot::OnKill() {

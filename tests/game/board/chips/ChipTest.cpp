@@ -223,8 +223,10 @@ TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChange
             EXPECT_GT(StepUntilRest(), 0);
             EXPECT_EQ(chip->position(), chip->slotModule->Slot()->position());
         }
-        // Stopped or killed, it ends its routine in the next frame.
-        for (const bool killed : {false, true}) {
+        // Stopped or killed, it ends its routine in the next frame; stopped, it still takes a way down that opens
+        // before that frame.
+        for (const char* end : {"stopped", "killed", "stopped, then the chip below leaves"}) {
+            SCOPED_TRACE(end);
             registry->all.clear();
             Column(2);
             const auto chip = Resting(At(0, 1));
@@ -234,12 +236,20 @@ TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChange
             else
                 chip->StartSimulation();
             for (int frame = 0; frame < 3; ++frame) Frame();
-            if (killed)
+            const std::string how = end;
+            if (how == "killed")
                 chip->Kill();
             else
                 chip->StopSimulation();
+            if (how != "stopped" && how != "killed") At(0, 0)->RemoveContent(under);
             Frame();
-            EXPECT_FALSE(chip->IsSimulating()) << (killed ? "killed" : "stopped");
+            if (how == "killed" || how == "stopped") {
+                EXPECT_FALSE(chip->IsSimulating());
+            } else {
+                EXPECT_EQ(chip->slotModule->Slot(), At(0, 0));
+                StepUntilRest();
+                EXPECT_FALSE(chip->IsSimulating());
+            }
         }
     }
 }
