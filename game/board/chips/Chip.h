@@ -102,7 +102,7 @@ public:
         restingSleep.asleep = false;
         stoppedAsleep = false;
     }
-    /// Wakes the chip and lets go of the slots it watched; for a watched slot that ends.
+    /// Wakes the chip and takes it off the lists of the slots it watched: when it ends, or one of them does.
     void ForgetWatchedSlots();
     using SlotContent::position;
     /// Moves the chip; a resting chip is asked again whether it is still in place.
