@@ -118,6 +118,7 @@ void CoroutineCore::Routine::Update() {
 bool CoroutineCore::Routine::PassParkedTurn() {
     // A parked logic keeps its place among the routines; its turn costs only the answer. An ended one
     // keeps its logic until the core lets go of the routine, as a logic that returned does.
+    if (parked.sleep && parked.sleep->Holds()) return true;
     stepping = true;
     const Park::Turn turn = TakeParkedTurn(parked);
     if (turn == Park::Turn::Resume) {
@@ -287,6 +288,7 @@ bool CoroutineCore::ParkedGroup::Step(Member& member) {
         member.own->Update();
         return member.own->IsComplete();
     }
+    if (member.parked.sleep && member.parked.sleep->Holds()) return false;
     const Park::Turn turn = Routine::TakeParkedTurn(member.parked);
     if (turn == Park::Turn::Idle) return false;
     if (turn == Park::Turn::End) return true;

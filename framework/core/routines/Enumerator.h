@@ -26,6 +26,15 @@ using YieldValue = std::variant<std::nullptr_t, Enumerator, std::shared_ptr<Engi
 /// answers Resume. Whoever steps the body by hand sees a plain pass. The subject must live as long as the body (a
 /// member routine's own object does).
 struct Park {
+    /// A subject's note that its turns answer Idle, with nothing else done, until something the answer reads
+    /// changes: while it holds, the turn is not asked. The subject clears it on every such change, and a move of
+    /// the shared count clears it for every subject at once.
+    struct Sleep {
+        bool asleep = false;
+        std::uint64_t at = 0;
+        const std::uint64_t* count = nullptr;
+        bool Holds() const { return asleep && *count == at; }
+    };
     /// What the body's next step would do.
     enum class Turn : std::uint8_t {
         Idle,   ///< nothing: the routine passes its turn
@@ -36,6 +45,8 @@ struct Park {
     Turn (*turn)(void* subject) = nullptr;
     /// What the answer reads.
     void* subject = nullptr;
+    /// The subject's note, read before each turn; none asks every turn.
+    const Sleep* sleep = nullptr;
 };
 
 /// A resumable sequence of steps: the return type of every routine body, and the handle through which

@@ -191,7 +191,7 @@ float Chip::FrameTime() const {
         simulationAllowed = true;
         restartedInPlace = true;
         body = keptFall;
-        park = Korvane::Park{&Chip::RestingTurn, this};
+        park = RestingPark();
         return true;
     }
     if (keptFall)
@@ -253,7 +253,8 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
 bool Chip::IsStable() const {
     // The gravity pass asks every chip each frame, and nearly all of them rest on a board that has not changed
     // since they last found nowhere to go: that answer is GetNextSlot's own first check.
-    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp()) return !waitingFalling && !IsNewGen;
+    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp() || restingSleep.Holds())
+        return !waitingFalling && !IsNewGen;
     return !GetNextSlot() && !waitingFalling && !IsNewGen;
 }
 
@@ -347,6 +348,7 @@ bool Chip::GravityReaction() {
 }
 
 void Chip::NewWaypoint() {
+    WakeFromRest();
     if (slotModule)
         if (const auto slot = slotModule->Slot()) path.emplace_back(slot);
 }
@@ -363,6 +365,15 @@ std::shared_ptr<Slot> Chip::TakeWaypoint() {
 Korvane::Park::Turn Chip::RestingTurn(void* subject) {
     using Turn = Korvane::Park::Turn;
     auto& chip = *static_cast<Chip*>(subject);
+    // Every gravity pass ends by stopping every chip, nearly all of them asleep: such a chip, still resting as
+    // it was and not marked falling, ends as the full turn would end it.
+    if (chip.stoppedAsleep) {
+        chip.stoppedAsleep = false;
+        if (!chip.simulationAllowed && *chip.restingSleep.count == chip.restingSleep.at) {
+            chip.simulationProcess.reset();
+            return Turn::End;
+        }
+    }
     // At rest, the fall's check answers what it answered before and there is nothing to let go of; a chip
     // held back only goes round to the step's end checks again.
     const bool resting = chip.path.empty() && chip.waypointSlot.expired() && chip.slotModule &&
@@ -379,7 +390,12 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
         }
         passes = resting || held;
     }
-    if (chip.simulationAllowed && chip.IsAlive()) return passes ? Turn::Idle : Turn::Resume;
+    if (chip.simulationAllowed && chip.IsAlive()) {
+        if (!passes) return Turn::Resume;
+        // Resting and not held back, the turn reads only the slots of its reading, its place and its own flags.
+        if (resting && !chip.falling && chip.physic && chip.restingReadCount != 0) chip.RestUntilChanged();
+        return Turn::Idle;
+    }
     // Stopped: the step would end the routine, after a pass through the loop that changes nothing, or at
     // once when the chip has lost its slot.
     if (!passes && chip.slotModule && chip.slotModule->HasSlot()) return Turn::Resume;
@@ -403,7 +419,7 @@ Korvane::Enumerator Chip::Simulation() {
                 keptFall = Korvane::Enumerator();
                 co_return;
             }
-            co_yield Korvane::Park{&Chip::RestingTurn, this};
+            co_yield RestingPark();
             if (restartedInPlace) {
                 restartedInPlace = false;
                 velocity = 0;
@@ -587,7 +603,36 @@ void Chip::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
         initIcon->ApplyFrom(icon.get());
 }
 
+void Chip::RestUntilChanged() {
+    // A kept answer taken on an unchanged board has not looked at its slots since: one that has gone is asked for
+    // again at each turn, as before.
+    bool same = watchedCount == restingReadCount;
+    for (std::size_t index = 0; index < restingReadCount; ++index) {
+        if (restingReads[index].slot.expired()) return;
+        same = same && watched[index] == restingReads[index].read;
+    }
+    // Most chips come to rest on the slots they watched before; a slot watched but no longer read only wakes
+    // the chip for a turn that answers as it would have.
+    if (!same) {
+        ForgetWatchedSlots();
+        for (std::size_t index = 0; index < restingReadCount; ++index) {
+            const Slot* read = restingReads[index].read;
+            read->AddRestingReader(this);
+            watched[watchedCount++] = read;
+        }
+    }
+    restingSleep = Korvane::Park::Sleep{true, Slot::LayoutStamp(), Slot::LayoutStampCount()};
+}
+
+void Chip::ForgetWatchedSlots() {
+    WakeFromRest();
+    // A watched slot that ends lets go of its readers first, so every slot here is still there.
+    for (std::size_t index = 0; index < watchedCount; ++index) watched[index]->DropRestingReader(this);
+    watchedCount = 0;
+}
+
 void Chip::LetGoOfRoutines() {
+    WakeFromRest();
     // A routine keeps its chip alive; the chip holding the routine back would keep both for good.
     simulationAllowed = false;
     simulationProcess.reset();

@@ -85,8 +85,31 @@ public:
     /// would: the chips that come to rest in their first step share one routine, standing where theirs would
     /// stand, and a chip gets its own only when it first moves on.
     static void StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std::size_t count);
+    Chip() = default;
+    Chip(const Chip&) = delete;
+    Chip& operator=(const Chip&) = delete;
+    ~Chip() override { ForgetWatchedSlots(); }
+
     /// Lets the falling routine end at its next check.
-    void StopSimulation() { simulationAllowed = false; }
+    void StopSimulation() {
+        const bool asleep = restingSleep.Holds();
+        simulationAllowed = false;
+        WakeFromRest();
+        stoppedAsleep = asleep;
+    }
+    /// Something the resting chip's kept answer reads has changed: its routine asks again at its next turn.
+    void WakeFromRest() {
+        restingSleep.asleep = false;
+        stoppedAsleep = false;
+    }
+    /// Wakes the chip and takes it off the lists of the slots it watched: when it ends, or one of them does.
+    void ForgetWatchedSlots();
+    using SlotContent::position;
+    /// Moves the chip; a resting chip is asked again whether it is still in place.
+    void position(Engine::Vector2 value) override {
+        SlotContent::position(value);
+        WakeFromRest();
+    }
     /// Whether a falling routine is set and the chip is alive.
     bool IsSimulating() const { return simulationProcess && IsAlive(); }
     /// No next slot, not waiting to slide and not newly generated.
@@ -186,6 +209,15 @@ private:
     mutable std::uint64_t restingLayout = 0;
     mutable std::array<SlotReading, 4> restingReads;
     mutable std::size_t restingReadCount = 0;
+    // Set by a resting turn that would answer the same at every turn until a slot it read, its own place, the
+    // layout or its own routine's flags change; each of those wakes it, and the routine skips its turns meanwhile.
+    Korvane::Park::Sleep restingSleep;
+    std::array<const Slot*, 4> watched{};
+    std::size_t watchedCount = 0;
+    // Stopped while asleep, with nothing woken since: the next turn would find it resting as it was.
+    bool stoppedAsleep = false;
+    void RestUntilChanged();
+    Korvane::Park RestingPark() { return Korvane::Park{&Chip::RestingTurn, this, &restingSleep}; }
     bool FindsNoSlotAsBefore() const;
     bool FindsNoSlotAfterChanges() const;
     void NoteRest(const Slot* slot) const;

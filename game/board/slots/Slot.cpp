@@ -172,6 +172,7 @@ void Slot::position(Engine::Vector2 value) {
     const Engine::Vector2 before = LevelContent::position();
     LevelContent::position(value);
     if (!SameBits(before, LevelContent::position())) ++rectEdits;
+    if (!restingReaders.empty()) WakeRestingReaders();
 }
 
 void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) {
@@ -512,6 +513,18 @@ void Slot::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& targ
     NoteBoardChange();
     for (const auto& piece : GetAllContent()) piece->HideAndKill();
     LevelContent::OnRemoveFromSpace(target);
+}
+
+Slot::~Slot() {
+    // Each chip lets go of every slot it watched, this one included: the walk is over a list of its own.
+    std::vector<Chip*> readers;
+    readers.swap(restingReaders);
+    for (Chip* chip : readers) chip->ForgetWatchedSlots();
+}
+
+void Slot::WakeRestingReaders() {
+    // The readers stay on the list: most of them come to rest on this slot again.
+    for (Chip* chip : restingReaders) chip->WakeFromRest();
 }
 
 void Slot::OnKill() {

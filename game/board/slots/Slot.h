@@ -168,6 +168,8 @@ public:
     /// A count that moves on with the board stamp, except when a slot's pieces change: those move only the
     /// slot's own count. While it and the counts of the slots read stay put, a reading of those slots holds.
     static std::uint64_t LayoutStamp() { return layoutStamp; }
+    /// The layout stamp itself, for a note that holds while it stays put.
+    static const std::uint64_t* LayoutStampCount() { return &layoutStamp; }
     /// A count that moves on whenever the slot's pieces change.
     std::uint64_t PieceChanges() const { return pieceChanges; }
     /// A count of the neighbours set through SetNear on any board, which is the one way to change
@@ -188,6 +190,15 @@ public:
     Engine::Vector2 position() const override { return LevelContent::position(); }
     /// Moves the slot.
     void position(Engine::Vector2 value) override;
+    /// The chip rests on a reading of this slot: a change of its pieces or its place, or its end, wakes it.
+    void AddRestingReader(Chip* chip) const { restingReaders.push_back(chip); }
+    /// The chip no longer rests on a reading of this slot.
+    void DropRestingReader(const Chip* chip) const { std::erase(restingReaders, chip); }
+
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot() override;
     /// The slot's enabled state, whatever the mode.
     bool IsAvaliableForClick(int mode) const override;
     /// Slots are their own family.
@@ -234,10 +245,14 @@ private:
     std::uint64_t pieceChanges = 0;
     // Where the chip stack was last found; checked at every use.
     mutable std::size_t chipStackAt = 0;
+    // The resting chips whose kept answer reads this slot; they are asked again only once it changes.
+    mutable std::vector<Chip*> restingReaders;
+    void WakeRestingReaders();
 
     void NotePieceChange() {
         ++boardStamp;
         ++pieceChanges;
+        if (!restingReaders.empty()) WakeRestingReaders();
     }
 };
 

@@ -727,4 +727,80 @@ TEST_F(CoroutineCoreTest, AGroupWhoseMemberClearsTheCoreStopsThereWithoutTouchin
     EXPECT_EQ(core.Count(), 0u);
 }
 
+// A parked logic whose subject notes that its turns would answer Idle: a gate that, once asked, notes so again
+// and may wake another gate; its body records each real step.
+struct SleepyGate : ParkGate {
+    Korvane::Park::Sleep sleep;
+    SleepyGate* wakes = nullptr;
+    static Korvane::Park::Turn Ask(void* subject) {
+        auto& gate = *static_cast<SleepyGate*>(subject);
+        gate.sleep.asleep = true;
+        if (gate.wakes) gate.wakes->sleep.asleep = false;
+        return ParkGate::Ask(subject);
+    }
+};
+
+Enumerator Sleeping(Trace trace, std::string label, std::shared_ptr<SleepyGate> gate) {
+    for (int step = 1;; ++step) {
+        trace->push_back(label + " " + std::to_string(step));
+        co_yield Korvane::Park{&SleepyGate::Ask, gate.get(), &gate->sleep};
+    }
+}
+
+// While its note holds, a member's turn is not asked, whatever the answer would be; woken by a member ahead of
+// it in the same pass, it takes its turn there, and woken by one behind it, in the next pass; a move of the
+// shared count wakes every sleeper. A group and routines of their own behave alike.
+TEST_F(CoroutineCoreTest, ASleepingParkedLogicIsAskedOnlyOnceWokenAndThenAtItsOwnPlaceInTheOrder) {
+    std::uint64_t count = 7;
+    const auto play = [&](bool grouped) {
+        core.Clear();
+        trace->clear();
+        std::vector<std::shared_ptr<SleepyGate>> gates;
+        for (int index = 0; index < 3; ++index) {
+            gates.push_back(std::make_shared<SleepyGate>());
+            gates.back()->sleep = Korvane::Park::Sleep{false, count, &count};
+        }
+        std::shared_ptr<CoroutineCore::ParkedGroup> group;
+        if (grouped) {
+            group = std::make_shared<CoroutineCore::ParkedGroup>();
+            core.RunGroup(group);
+        }
+        for (int index = 0; index < 3; ++index) {
+            Enumerator logic = Sleeping(trace, std::string(1, static_cast<char>('a' + index)), gates[index]);
+            Korvane::Park parked;
+            const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
+            EXPECT_TRUE(more && parked.sleep);
+            if (grouped)
+                group->Add(logic, parked);
+            else
+                core.RunStarted(logic, more, parked);
+        }
+        std::vector<std::string> seen;
+        const auto pass = [&] {
+            trace->clear();
+            Pass();
+            seen.insert(seen.end(), trace->begin(), trace->end());
+            seen.push_back(std::to_string(gates[0]->asked) + std::to_string(gates[1]->asked) +
+                           std::to_string(gates[2]->asked));
+        };
+        pass();
+        gates[1]->answer = Korvane::Park::Turn::Resume;
+        pass();
+        // Woken by hand, the first member wakes the second, ahead of the walk, which wakes the first, behind it.
+        gates[0]->sleep.asleep = false;
+        gates[0]->wakes = gates[1].get();
+        gates[1]->wakes = gates[0].get();
+        pass();
+        gates[0]->wakes = nullptr;
+        gates[1]->wakes = nullptr;
+        pass();
+        ++count;
+        pass();
+        return seen;
+    };
+    const auto alone = play(false);
+    EXPECT_EQ(play(true), alone);
+    EXPECT_EQ(alone, (std::vector<std::string>{"111", "111", "b 2", "221", "321", "b 3", "432"}));
+}
+
 } // namespace

@@ -172,6 +172,88 @@ TEST_F(ChipTest, AChipThatFoundNowhereToFallLooksAgainOnceTheBoardChanges) {
     }
 }
 
+// A chip at rest for a while is not asked at every turn: each change its answer reads must reach it, so that it
+// moves in the very frame after the change, started on its own or in a group, and is no longer taken for stable.
+TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::shared_ptr<Chip>&)> open;
+        // Whether the change gives the chip a slot to fall to; else it only has to move back onto its slot.
+        bool wayDown;
+    };
+    std::shared_ptr<Chip> below;
+    const std::vector<Case> cases{
+        {"the chip below leaves", [&](const auto&) { At(0, 0)->RemoveContent(below); }, true},
+        {"the chip below is killed", [&](const auto&) { below->Kill(); }, true},
+        {"the falling targets are found again",
+         [this](const auto&) {
+             At(0, 1)->falling.clear();
+             At(0, 1)->falling.emplace_back(Side::Right, std::weak_ptr<Slot>());
+             At(0, 1)->CalculateFallingSlot();
+         },
+         true},
+        {"the chip is put on the slot beside", [this](const auto& chip) { At(1, 1)->AddContent(chip); }, false},
+        {"the chip is moved", [this](const auto& chip) { chip->position(At(0, 2)->position()); }, false},
+        {"its slot is moved",
+         [this](const auto&) { At(0, 1)->position(At(0, 1)->position() + Engine::Vector2(0, Slot::Offset)); }, false},
+    };
+    for (const bool together : {false, true}) {
+        for (const auto& entry : cases) {
+            SCOPED_TRACE(std::string(entry.name) + (together ? ", started in a group" : ", started alone"));
+            registry->all.clear();
+            Board(2, 3);
+            below = Resting(At(0, 0));
+            const auto chip = Resting(At(0, 1));
+            const auto side = Resting(At(1, 0));
+            if (together)
+                Chip::StartSimulations({side, chip}, 2);
+            else
+                chip->StartSimulation();
+            for (int frame = 0; frame < 3; ++frame) Frame();
+            ASSERT_EQ(chip->slotModule->Slot(), At(0, 1));
+            ASSERT_TRUE(chip->IsStable());
+            entry.open(chip);
+            EXPECT_EQ(chip->IsStable(), !entry.wayDown);
+            Frame();
+            if (entry.wayDown) {
+                EXPECT_NE(chip->slotModule->Slot(), At(0, 1)) << "it took its next slot";
+            } else {
+                EXPECT_TRUE(chip->falling) << "it heads back to its slot";
+            }
+            EXPECT_GT(StepUntilRest(), 0);
+            EXPECT_EQ(chip->position(), chip->slotModule->Slot()->position());
+        }
+        // Stopped or killed, it ends its routine in the next frame; stopped, it still takes a way down that opens
+        // before that frame.
+        for (const char* end : {"stopped", "killed", "stopped, then the chip below leaves"}) {
+            SCOPED_TRACE(end);
+            registry->all.clear();
+            Column(2);
+            const auto chip = Resting(At(0, 1));
+            const auto under = Resting(At(0, 0));
+            if (together)
+                Chip::StartSimulations({under, chip}, 2);
+            else
+                chip->StartSimulation();
+            for (int frame = 0; frame < 3; ++frame) Frame();
+            const std::string how = end;
+            if (how == "killed")
+                chip->Kill();
+            else
+                chip->StopSimulation();
+            if (how != "stopped" && how != "killed") At(0, 0)->RemoveContent(under);
+            Frame();
+            if (how == "killed" || how == "stopped") {
+                EXPECT_FALSE(chip->IsSimulating());
+            } else {
+                EXPECT_EQ(chip->slotModule->Slot(), At(0, 0));
+                StepUntilRest();
+                EXPECT_FALSE(chip->IsSimulating());
+            }
+        }
+    }
+}
+
 TEST_F(ChipTest, TwoChipsMeetingAtOneSlotEnterItOneAfterTheOther) {
     // A column of three, and a slot beside its middle that falls into it sideways.
     Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
