@@ -236,6 +236,13 @@ TEST_F(SlotTest, EveryPieceSetsItsOwnFlagsOnTheSlotsItMovesThrough) {
         EXPECT_EQ(FlagsOf(*At(0, 0)), left) << row.name << " left behind";
         At(1, 0)->RemoveContent(piece);
         EXPECT_EQ(FlagsOf(*At(1, 0)), SlotFlags{}) << row.name << " taken off";
+        // A piece linked to a slot sets the same flags on it as one added; the run-wide lists are the adding's.
+        At(2, 0)->LinkContent(piece);
+        SlotFlags linked = row.held;
+        linked.throughables = 0;
+        EXPECT_EQ(FlagsOf(*At(2, 0)), linked) << row.name << " linked";
+        At(2, 0)->RemoveContent(piece);
+        EXPECT_EQ(FlagsOf(*At(2, 0)), SlotFlags{}) << row.name << " taken off after the link";
         piece->Kill();
     }
 }
@@ -322,57 +329,6 @@ TEST_F(SlotTest, ModifiersAtMatchingWaitOnTheFieldsCoreAndStopWithTheField) {
     Frame();
     Frame();
     EXPECT_EQ(second->layer, 3) << "the wait ended with its field";
-}
-
-// The flags a slot keeps for the rules, as one text: which of them are set and the blocking type.
-std::string FlagsOf(const Slot& slot) {
-    std::string flags;
-    if (slot.isChained) flags += "chained ";
-    if (slot.hasThroughableTopLayer) flags += "layer ";
-    if (slot.hasChipGenerator) flags += "generator ";
-    if (slot.hasBlock) flags += slot.blockingKind == BlockingType::Top ? "top " : "block ";
-    if (slot.hasChip) flags += "chip ";
-    return flags;
-}
-
-TEST_F(SlotTest, EachPieceSetsAndClearsItsOwnFlagsWhateverCameBefore) {
-    // The pieces' kinds are kept per class: a kind learnt for one class must never answer for
-    // another, and a piece linked sets the same flags as one added.
-    Board(1, 1);
-    const auto slot = At(0, 0);
-    const auto block = [](BlockingType type) {
-        auto piece = std::make_shared<TestBlock>();
-        piece->blockingType = type;
-        return std::shared_ptr<SlotContent>(piece);
-    };
-    struct Row {
-        const char* name;
-        std::function<std::shared_ptr<SlotContent>()> make;
-        std::string flags;
-    };
-    const std::vector<Row> rows = {
-        {"a chip", [] { return std::make_shared<TestChip>(); }, "chip "},
-        {"a chain", [] { return std::make_shared<ChainBloker>(); }, "chained "},
-        {"a see-through layer", [] { return std::make_shared<ThroughableBocker>(); }, "layer "},
-        {"a generator", [] { return std::make_shared<TestGenerator>(); }, "generator "},
-        {"an obstacle", [&] { return block(BlockingType::Obstacle); }, "block "},
-        {"a top block", [&] { return block(BlockingType::Top); }, "top "},
-        {"a jelly", [] { return std::make_shared<TestJelly>(); }, ""},
-    };
-    // Twice over, so the second round asks the kinds the first one learnt.
-    for (int round = 0; round < 2; ++round)
-        for (const auto& row : rows)
-            for (const bool linked : {false, true}) {
-                const auto piece = row.make();
-                field->AddContent(piece);
-                if (linked)
-                    slot->LinkContent(piece);
-                else
-                    slot->AddContent(piece);
-                EXPECT_EQ(FlagsOf(*slot), row.flags) << row.name << (linked ? " linked" : " added");
-                slot->RemoveContent(piece);
-                EXPECT_EQ(FlagsOf(*slot), "") << row.name << " taken";
-            }
 }
 
 TEST_F(SlotTest, GravityFindsEachSlotsChipWhereverItsStacksLie) {
