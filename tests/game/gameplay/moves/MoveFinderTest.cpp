@@ -211,7 +211,9 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         {"a slot put on another board whose layer keeps it out",
          {"RRGR", "BGBY"},
          [this, same, &elsewhere] {
+             // In the space, so the space's end ends it: a board's context holds the board till then.
              elsewhere = KMatchThree::Field::Create(std::make_shared<Level>(), space);
+             space->AddItem(elsewhere);
              elsewhere->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{});
              At(2, 1)->field(elsewhere);
              return same();
