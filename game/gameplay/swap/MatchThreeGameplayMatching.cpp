@@ -50,6 +50,9 @@ Korvane::Enumerator MatchThreeGameplay::MatchSolutions(std::vector<std::shared_p
     for (const auto& solution : final) {
         std::vector<std::shared_ptr<Slot>> group;
         std::vector<std::vector<std::shared_ptr<Slot>>> held;
+        // A piece mostly holds one slot: room for one each spares the lists' growth steps per solution.
+        held.reserve(solution->contents.size());
+        group.reserve(solution->contents.size());
         for (const auto& content : solution->contents) {
             held.push_back(content->slotModule ? content->slotModule->Slots() : std::vector<std::shared_ptr<Slot>>{});
             for (const auto& slot : held.back())
