@@ -112,6 +112,8 @@ std::vector<CandidateMove> MoveSearch::Taps(const Core::MatchClickGameplay& game
 std::vector<CandidateMove> MoveSearch::Chains(const Core::MatchChainGameplay& gameplay) {
     std::vector<CandidateMove> found;
     if (!gameplay.slots) return found;
+    // Most slots start a chain of their own: room for one each spares most of the list's growth steps.
+    found.reserve(gameplay.slots->all.size());
     Colours colourOf;
     for (const auto& [coordinate, slot] : gameplay.slots->all) {
         if (!slot) continue;

@@ -199,6 +199,7 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         move = swap ? PlayedMove{swaps[*chosen].A, swaps[*chosen].B} : moves[*chosen].move;
     }
     std::vector<Engine::Vector2> stops;
+    stops.reserve(move.slots.size());
     for (const auto& coordinate : move.slots) {
         const auto slot = gameplay.slots ? gameplay.slots->FindSlot(coordinate) : nullptr;
         if (!slot) {
@@ -207,7 +208,7 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         }
         stops.push_back(ScreenOf(*slot));
     }
-    result.played.push_back(move);
+    result.played.push_back(std::move(move));
     ++refusedInARow;
     movedInWait = *waits;
     turnsAtMove = gameplay.turns;

@@ -1,6 +1,7 @@
 #include "game/board/matching/MatchingPool.h"
 
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/routines/RoutineMemory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,10 +51,14 @@ std::shared_ptr<MatchingPool::Ticket> MatchingPool::Use() {
     dirty = true;
     if (promised > 0) --promised;
     tickets.push_back(ticket);
-    // The handle points at the pooled ticket; its last drop gives back this hand-out only.
-    return std::shared_ptr<Ticket>(ticket.get(), [ticket, handOut](Ticket*) {
-        if (ticket->handOut == handOut) ticket->Dispose();
-    });
+    // The handle points at the pooled ticket; its last drop gives back this hand-out only. A handle is
+    // taken per destroyed piece, so its count comes from the pooled routine memory, not the heap.
+    return std::shared_ptr<Ticket>(
+        ticket.get(),
+        [ticket, handOut](Ticket*) {
+            if (ticket->handOut == handOut) ticket->Dispose();
+        },
+        Korvane::Coroutines::RoutineAllocator<Ticket>{});
 }
 
 void MatchingPool::CloseTicket(const Ticket* ticket) {

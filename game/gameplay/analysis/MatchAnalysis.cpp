@@ -1,5 +1,6 @@
 #include "game/gameplay/analysis/MatchAnalysis.h"
 
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/content/LevelContent.h"
@@ -293,7 +294,9 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
     contents.reserve(shape.Cells());
     contents.push_back(slot->currentContent);
     shape.ForEachCell(*registry, [&contents](const std::shared_ptr<SlotContent>& cell) { contents.push_back(cell); });
-    auto solution = std::make_shared<MatchThreeSolution>(std::move(contents), liveContext);
+    // Solutions are found and dropped by the dozen per turn: their blocks come from the routine memory.
+    auto solution = std::allocate_shared<MatchThreeSolution>(
+        Korvane::Coroutines::RoutineAllocator<MatchThreeSolution>{}, std::move(contents), liveContext);
     solution->type = shape.type;
     solution->center = slot->coordinate;
     solution->colorInfo = color;

@@ -12,6 +12,7 @@ using Korvane::Utilities::int2;
 
 bool MatchChainCombination::IsSuitable(const std::vector<std::shared_ptr<Slot>>& slots) const {
     std::vector<int2> coordinates;
+    coordinates.reserve(slots.size());
     for (const auto& slot : slots)
         if (slot) coordinates.push_back(slot->coordinate);
     return IsSuitable(coordinates);

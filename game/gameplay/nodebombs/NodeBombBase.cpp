@@ -14,14 +14,16 @@ namespace KMatchThree::Core {
 
 bool NodeBombBase::AnotherHitLands(const KMatchThree::Field& board, const SlotContent* self) {
     if (!board.slots) return false;
+    // Asked every frame a bomb waits, of every slot: the stacks are read in place, not copied out.
     for (const auto& [coordinate, slot] : board.slots->all) {
         if (!slot) continue;
-        for (const auto& content : slot->GetAllContent()) {
-            if (!content || content.get() == self || !content->destroying) continue;
-            if (dynamic_cast<const JumpingBomb*>(content.get()) || dynamic_cast<const NodeBombBase*>(content.get()))
-                continue;
-            return true;
-        }
+        for (const auto& stack : slot->content)
+            for (const auto& content : stack.second) {
+                if (!content || content.get() == self || !content->destroying) continue;
+                if (dynamic_cast<const JumpingBomb*>(content.get()) || dynamic_cast<const NodeBombBase*>(content.get()))
+                    continue;
+                return true;
+            }
     }
     return false;
 }

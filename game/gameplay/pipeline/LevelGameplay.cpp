@@ -37,10 +37,19 @@
 namespace KMatchThree::Core {
 namespace {
 
-// Every wait asks the goals of a context that holds every piece: the goals are kept, in the context's
-// order. A copy, so that a goal's answer cannot change the list walked.
-std::vector<std::shared_ptr<LevelGoal>> KeptGoals(const std::shared_ptr<Korvane::ContentManager::LiveContext>& own) {
-    return Korvane::ContentManager::KeptItems<LevelGoal>::Of(own)->Items();
+// Every wait asks the goals and limitations of a context that holds every piece: they are kept, in the
+// context's order, and walked in place. The answers only read the board, so the kept list stays as it is
+// during a walk; the walk goes by index all the same, so a list let go meanwhile ends it instead of
+// leaving it on freed items.
+template <class T, class Test>
+bool AnyKept(const std::shared_ptr<Korvane::ContentManager::LiveContext>& own, const Test& test) {
+    const auto kept = Korvane::ContentManager::KeptItems<T>::Of(own);
+    const std::vector<std::shared_ptr<T>>& items = kept->Items();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::shared_ptr<T> item = items[index];
+        if (test(*item)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -251,30 +260,27 @@ bool LevelGameplay::AllowToMove() const {
     const auto spaceContext = SpaceContext();
     if (!spaceContext) return true;
     // Asked at every wait too, of the space's context: its limitations are kept the same way.
-    const std::vector<std::shared_ptr<LevelLimitation>> limitations =
-        Korvane::ContentManager::KeptItems<LevelLimitation>::Of(spaceContext)->Items();
-    for (const auto& limitation : limitations)
-        if (!limitation->AllowToMove()) return false;
-    return true;
+    return !AnyKept<LevelLimitation>(spaceContext,
+                                     [](const LevelLimitation& limitation) { return !limitation.AllowToMove(); });
 }
 
 bool LevelGameplay::IsGoalFailed() const {
     if (HasState(State::GoalsComplete)) return false;
     const auto own = context();
     if (!own) return false;
-    const std::vector<std::shared_ptr<LevelGoal>> goals = KeptGoals(own);
-    for (const auto& goal : goals)
-        if (goal->IsFailed()) return true;
-    return false;
+    return AnyKept<LevelGoal>(own, [](const LevelGoal& goal) { return goal.IsFailed(); });
 }
 
 bool LevelGameplay::AreGoalsComplete() {
     if (HasState(State::GoalsComplete)) return true;
     const auto own = context();
-    const auto goals = own ? KeptGoals(own) : std::vector<std::shared_ptr<LevelGoal>>{};
-    for (const auto& goal : goals)
-        if (!goal->IsComplete()) return false;
-    if (goals.empty() && AllowToMove()) return false;
+    bool anyGoal = false;
+    if (own && AnyKept<LevelGoal>(own, [&anyGoal](const LevelGoal& goal) {
+            anyGoal = true;
+            return !goal.IsComplete();
+        }))
+        return false;
+    if (!anyGoal && AllowToMove()) return false;
     SetState(State::GoalsComplete, true);
     return true;
 }

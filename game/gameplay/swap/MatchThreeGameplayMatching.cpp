@@ -1,4 +1,5 @@
 #include "framework/core/spaces/Space.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/field/Field.h"
@@ -32,6 +33,21 @@ bool MatchThreeGameplay::CanMakeBomb(const std::shared_ptr<SlotContent>& content
 
 bool MatchThreeGameplay::IsThereAnySolutions() { return slots && Analysis().AnySolution(); }
 
+namespace {
+
+// Appends the slots the module holds, as its list of them gives them.
+void HeldSlots(const SlotModule* module, std::vector<std::shared_ptr<Slot>>& into) {
+    if (!module) return;
+    if (const auto* single = Korvane::KindCast<const SingleSlotModule>(module)) {
+        if (auto slot = single->Slot(); slot && slot->IsAlive()) into.push_back(std::move(slot));
+        return;
+    }
+    const auto slots = module->Slots();
+    into.insert(into.end(), slots.begin(), slots.end());
+}
+
+} // namespace
+
 Korvane::Enumerator MatchThreeGameplay::Matching() {
     auto solutions = FindSolutions();
     if (solutions.empty()) co_return;
@@ -48,20 +64,30 @@ Korvane::Enumerator MatchThreeGameplay::MatchSolutions(std::vector<std::shared_p
     for (const auto& solution : final) analysis.ChooseBomb(*solution, combinations, lastSwaped);
 
     for (const auto& solution : final) {
+        // Each piece's slots, one run after another, and where each piece's run ends: a piece mostly holds
+        // one slot, read without a list of its own.
+        const std::size_t count = solution->contents.size();
         std::vector<std::shared_ptr<Slot>> group;
-        std::vector<std::vector<std::shared_ptr<Slot>>> held;
+        std::vector<std::shared_ptr<Slot>> held;
+        std::vector<std::size_t> ends;
+        group.reserve(count);
+        held.reserve(count);
+        ends.reserve(count);
         for (const auto& content : solution->contents) {
-            held.push_back(content->slotModule ? content->slotModule->Slots() : std::vector<std::shared_ptr<Slot>>{});
-            for (const auto& slot : held.back())
-                if (slot && std::find(group.begin(), group.end(), slot) == group.end()) group.push_back(slot);
+            const std::size_t start = held.size();
+            HeldSlots(content->slotModule.get(), held);
+            ends.push_back(held.size());
+            for (std::size_t at = start; at < held.size(); ++at)
+                if (const auto& slot = held[at]; slot && std::find(group.begin(), group.end(), slot) == group.end())
+                    group.push_back(slot);
         }
         const auto hit =
             HitContext::Create(context(), group, HitReason::Matching, solution->bomb && solution->bombSlot);
         std::int32_t points = 0;
-        for (std::size_t index = 0; index < solution->contents.size(); ++index) {
+        for (std::size_t index = 0, at = 0; index < solution->contents.size(); ++index) {
             solution->contents[index]->birthDate = -1;
-            for (const auto& slot : held[index])
-                if (slot) points += slot->Hit(hit);
+            for (; at < ends[index]; ++at)
+                if (const auto& slot = held[at]) points += slot->Hit(hit);
         }
         auto centre = solution->bombSlot;
         if (!centre && !group.empty()) centre = random()->ValueRange(std::span<const std::shared_ptr<Slot>>(group));

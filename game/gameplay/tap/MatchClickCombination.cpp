@@ -13,6 +13,7 @@ using Korvane::Utilities::int2;
 
 bool MatchClickCombination::IsSuitable(const std::vector<std::shared_ptr<SlotContent>>& contents) const {
     std::vector<int2> centres;
+    centres.reserve(contents.size());
     for (const auto& content : contents)
         if (content && content->slotModule) centres.push_back(content->slotModule->Center());
     return IsSuitable(centres);

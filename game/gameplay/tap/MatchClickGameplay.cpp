@@ -50,6 +50,7 @@ bool IsColoured(const std::shared_ptr<SlotContent>& content) {
 
 std::vector<std::shared_ptr<SlotContent>> ContentsOf(const std::vector<std::shared_ptr<Slot>>& group) {
     std::vector<std::shared_ptr<SlotContent>> contents;
+    contents.reserve(group.size());
     for (const auto& slot : group)
         if (slot && slot->currentContent) contents.push_back(slot->currentContent);
     return contents;
@@ -216,10 +217,16 @@ std::vector<std::vector<std::shared_ptr<Slot>>> MatchClickGameplay::FindMoves() 
     byAddress.reserve(slots->all.size());
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !IsColoured(slot->currentContent)) continue;
-        if (const auto& module = slot->currentContent->slotModule)
-            for (const auto& held : module->Slots()) add(held);
-        else
+        if (const auto& module = slot->currentContent->slotModule) {
+            // A piece mostly holds one slot: it is read from the module, not from a list made for it.
+            if (const auto* single = Korvane::KindCast<const SingleSlotModule>(module.get())) {
+                if (auto held = single->Slot(); held && held->IsAlive()) add(held);
+            } else {
+                for (const auto& held : module->Slots()) add(held);
+            }
+        } else {
             add(slot);
+        }
     }
     for (const Candidate& front : candidates) {
         if (front.grouped) continue;

@@ -44,19 +44,23 @@ void GatherGravityChips(const Slots& slots, std::vector<std::shared_ptr<Chip>>& 
 // Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is read once, and
 // the sort moves plain numbers: the row in the high half (its sign bit flipped, so unsigned order is the rows'
 // order), the registry's place in the low half, which makes every key unique and so any sort of them the
-// stable one.
+// stable one. Every gravity pass sorts: the keys and the ordered list are kept buffers that swap with the
+// chips' list, each as large as the list they swap with, so no pass after the first takes memory.
 void OrderByRow(std::vector<std::shared_ptr<Chip>>& chips) {
-    std::vector<std::uint64_t> keys;
+    thread_local std::vector<std::uint64_t> keys;
+    thread_local std::vector<std::shared_ptr<Chip>> ordered;
+    keys.clear();
     keys.reserve(chips.size());
     for (std::size_t index = 0; index < chips.size(); ++index) {
         const auto row = static_cast<std::uint32_t>(RowOrder(*chips[index])) ^ 0x80000000u;
         keys.push_back(static_cast<std::uint64_t>(row) << 32 | index);
     }
     std::sort(keys.begin(), keys.end());
-    std::vector<std::shared_ptr<Chip>> ordered;
-    ordered.reserve(chips.size());
+    ordered.clear();
+    ordered.reserve(chips.capacity());
     for (const std::uint64_t key : keys) ordered.push_back(std::move(chips[key & 0xffffffffu]));
     chips.swap(ordered);
+    ordered.clear();
 }
 
 } // namespace
