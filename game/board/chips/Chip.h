@@ -112,8 +112,9 @@ public:
     }
     /// Whether a falling routine is set and the chip is alive.
     bool IsSimulating() const { return simulationProcess && IsAlive(); }
-    /// No next slot, not waiting to slide and not newly generated.
-    bool IsStable() const;
+    /// No next slot, not waiting to slide and not newly generated. The gravity pass asks every chip each frame,
+    /// most of them asleep at rest: their answer is read in place.
+    bool IsStable() const { return restingSleep.Holds() ? !waitingFalling && !IsNewGen : IsStableAwake(); }
     /// Adds an impulse to the icon's bounce.
     void AddImpuls(Engine::Vector2 value) override;
     /// Plays "Landing"; with bouncing physics, pushes the icons of the chips around.
@@ -218,6 +219,8 @@ private:
     bool stoppedAsleep = false;
     void RestUntilChanged();
     Korvane::Park RestingPark() { return Korvane::Park{&Chip::RestingTurn, this, &restingSleep}; }
+    // IsStable for a chip whose rest is not known to hold.
+    bool IsStableAwake() const;
     bool FindsNoSlotAsBefore() const;
     bool FindsNoSlotAfterChanges() const;
     void NoteRest(const Slot* slot) const;
