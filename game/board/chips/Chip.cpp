@@ -252,13 +252,6 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
     }
 }
 
-bool Chip::IsStableAwake() const {
-    // Nearly every chip rests on a board that has not changed since it last found nowhere to go: that answer
-    // is GetNextSlot's own first check.
-    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp()) return !waitingFalling && !IsNewGen;
-    return !GetNextSlot() && !waitingFalling && !IsNewGen;
-}
-
 inline bool Chip::FindsNoSlotAsBefore() const {
     // Nowhere to go is all the answer reads from the boards, and it costs no draw: while no slot has
     // changed since, the chip still has nowhere to go (and its wait to slide is what it was). Every
