@@ -222,10 +222,12 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
     std::shared_ptr<Routine> groupRoutine;
     const CoroutineCore* groupCore = nullptr;
     std::uint64_t groupStarts = 0;
+    // The chips of a pass nearly all share one field: its share is taken once, not locked again for each chip.
+    std::shared_ptr<Field> board;
     for (std::size_t index = 0; index < count; ++index) {
         Chip& chip = *chips[index];
         if (chip.simulationProcess && chip.IsAlive()) continue;
-        const auto board = chip.field();
+        if (!board || !chip.IsOnField(board)) board = chip.field();
         if (!Korvane::IsAlive(board) || !board->coroutine) continue;
         Korvane::Enumerator body;
         Korvane::Park park;
@@ -248,14 +250,6 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
         group->Add(std::move(body), park);
         chip.simulationProcess = groupRoutine;
     }
-}
-
-bool Chip::IsStable() const {
-    // The gravity pass asks every chip each frame, and nearly all of them rest on a board that has not changed
-    // since they last found nowhere to go: that answer is GetNextSlot's own first check.
-    if (!IsAlive() || !slotModule || !physic || restingStamp == Slot::BoardStamp() || restingSleep.Holds())
-        return !waitingFalling && !IsNewGen;
-    return !GetNextSlot() && !waitingFalling && !IsNewGen;
 }
 
 inline bool Chip::FindsNoSlotAsBefore() const {

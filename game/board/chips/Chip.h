@@ -5,6 +5,7 @@
 #include "game/board/animation/TransformData.h"
 #include "game/board/field/Field.h"
 #include "game/board/slotcontent/SlotContent.h"
+#include "game/board/slots/Slot.h"
 
 #include <array>
 #include <cstddef>
@@ -112,8 +113,14 @@ public:
     }
     /// Whether a falling routine is set and the chip is alive.
     bool IsSimulating() const { return simulationProcess && IsAlive(); }
-    /// No next slot, not waiting to slide and not newly generated.
-    bool IsStable() const;
+    /// No next slot, not waiting to slide and not newly generated. The gravity pass asks every chip each frame,
+    /// and nearly all of them are asleep at rest or rest on a board that has not changed since they last found
+    /// nowhere to go: that answer is GetNextSlot's own first check, read here in place.
+    bool IsStable() const {
+        if (restingSleep.Holds() || restingStamp == Slot::BoardStamp() || !IsAlive() || !slotModule || !physic)
+            return !waitingFalling && !IsNewGen;
+        return !GetNextSlot() && !waitingFalling && !IsNewGen;
+    }
     /// Adds an impulse to the icon's bounce.
     void AddImpuls(Engine::Vector2 value) override;
     /// Plays "Landing"; with bouncing physics, pushes the icons of the chips around.
