@@ -177,7 +177,13 @@ inline SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, con
     state.colourID = content->colorInfo.ID;
     if (cell.chip && !slot.isChained) {
         if (!board) board = slot.field();
-        state.playable = slot.IsInteractable(board);
+        // The slot's own question, asked here of the held board: it is asked of every movable piece
+        // on every search, and a board without an interaction layer answers it without a call.
+        if (board && slot.IsOnField(board))
+            state.playable = !slot.hasThroughableTopLayer && board->IsAlive() &&
+                             (!board->interactionLayer || board->IsInteractable(slot));
+        else
+            state.playable = slot.IsInteractable(board);
     }
     if (state.playable && cell.bomb)
         state.swapActivated = Korvane::KindCast<const BombChipBase>(content)->ActivatesBy(BombActivationType::Swap);
