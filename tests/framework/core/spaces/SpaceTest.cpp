@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SpaceTest {
@@ -124,6 +125,40 @@ TEST_F(SpaceLifeTest, EveryJobThatMayHoldTheClassIsAskedInJobOrderOnEntryAndExit
     space->trace.clear();
     space->Subscribe(both);
     EXPECT_EQ(space->trace, (Strings{"open suitable", "open subscribe", "beta suitable", "beta subscribe"}));
+}
+
+template <int N> struct NumberedAlpha : GameEntity, IAlpha {};
+template <int N> struct NumberedBeta : GameEntity, IBeta {};
+
+template <int... N> std::vector<std::shared_ptr<GameEntity>> NumberedPieces(std::integer_sequence<int, N...>) {
+    std::vector<std::shared_ptr<GameEntity>> pieces;
+    (pieces.push_back(std::make_shared<NumberedAlpha<N>>()), ...);
+    (pieces.push_back(std::make_shared<NumberedBeta<N>>()), ...);
+    return pieces;
+}
+
+TEST_F(SpaceLifeTest, ManyClassesJoiningInTurnEachKeepTheirOwnJobs) {
+    // More classes than the space keeps at hand, so classes share a place there and must still
+    // never be given another class's jobs, whichever came last.
+    auto space = Space::Create<TracedJobsSpace>();
+    const auto alpha = space->GetJob<TracedJob<IAlpha>>();
+    const auto beta = space->GetJob<TracedJob<IBeta>>();
+    const auto pieces = NumberedPieces(std::make_integer_sequence<int, 40>{});
+    const std::size_t half = pieces.size() / 2;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t index = 0; index < half; ++index) {
+            space->Subscribe(std::dynamic_pointer_cast<Korvane::Jobs::ISubscriber>(pieces[index]));
+            space->Subscribe(std::dynamic_pointer_cast<Korvane::Jobs::ISubscriber>(pieces[half + index]));
+        }
+    ASSERT_EQ(alpha->subscribers().size(), 2 * half);
+    ASSERT_EQ(beta->subscribers().size(), 2 * half);
+    for (std::size_t at = 0; at < 2 * half; ++at) {
+        EXPECT_EQ(alpha->subscribers()[at].get(), dynamic_cast<IAlpha*>(pieces[at % half].get())) << at;
+        EXPECT_EQ(beta->subscribers()[at].get(), dynamic_cast<IBeta*>(pieces[half + at % half].get())) << at;
+    }
+    for (const auto& piece : pieces) space->Unsubscribe(std::dynamic_pointer_cast<Korvane::Jobs::ISubscriber>(piece));
+    EXPECT_EQ(alpha->subscribers().size(), half);
+    EXPECT_EQ(beta->subscribers().size(), half);
 }
 
 TEST_F(SpaceLifeTest, ContextNamesShareOneCounterAcrossClassesAndPublishTheSpace) {
