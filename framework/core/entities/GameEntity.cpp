@@ -8,9 +8,49 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/types/KindCast.h"
 
+#include <cstddef>
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 namespace Korvane {
+namespace {
+
+// Where the registries' interfaces sit in one most-derived class, if it has them. Every piece that
+// joins or leaves a space asks two of them: one search of the classes seen answers both.
+struct RegistryKinds {
+    const std::type_info* type;
+    std::ptrdiff_t updating;
+    std::ptrdiff_t subscriber;
+    std::ptrdiff_t castable;
+    bool isUpdating;
+    bool isSubscriber;
+    bool isCastable;
+};
+
+template <class T> std::ptrdiff_t OffsetOf(GameEntity* entity, T* part) {
+    return part ? reinterpret_cast<char*>(part) - reinterpret_cast<char*>(entity) : 0;
+}
+
+template <class T> T* At(GameEntity* entity, std::ptrdiff_t offset) {
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(entity) + offset);
+}
+
+RegistryKinds KindsOf(GameEntity* entity) {
+    // The board's rules run on one thread, but tests and tools may run boards on others.
+    thread_local std::vector<RegistryKinds> known;
+    const std::type_info* type = &typeid(*entity);
+    for (const RegistryKinds& kinds : known)
+        if (kinds.type == type) return kinds;
+    auto* updating = KindCast<Jobs::ISelfUpdate>(entity);
+    auto* subscriber = KindCast<Jobs::ISubscriber>(entity);
+    auto* castable = KindCast<Controls::ICastable>(entity);
+    known.push_back({type, OffsetOf(entity, updating), OffsetOf(entity, subscriber), OffsetOf(entity, castable),
+                     updating != nullptr, subscriber != nullptr, castable != nullptr});
+    return known.back();
+}
+
+} // namespace
 
 const std::shared_ptr<Utilities::KRandom>& GameEntity::random() {
     if (!generator) generator = Utilities::KRandom::main()->NewRandom();
@@ -85,9 +125,15 @@ std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
-    if (const auto updating = KindPointerCast<Jobs::ISelfUpdate>(self))
-        target->Subscribe<Jobs::SelfUpdateJob>(updating);
-    if (const auto castable = KindPointerCast<Controls::ICastable>(self)) target->clickables.Set(castable);
+    if (self) {
+        const RegistryKinds kinds = KindsOf(self.get());
+        if (kinds.isUpdating)
+            target->Subscribe<Jobs::SelfUpdateJob>(
+                std::shared_ptr<Jobs::ISelfUpdate>(self, At<Jobs::ISelfUpdate>(self.get(), kinds.updating)));
+        if (kinds.isCastable)
+            target->clickables.Set(
+                std::shared_ptr<Controls::ICastable>(self, At<Controls::ICastable>(self.get(), kinds.castable)));
+    }
     UIRefreshLink::Entity(self, UIRefreshLink::Request::Join);
 }
 
@@ -101,10 +147,12 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
     // only for the registries it is on.
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
     if (!self) return;
-    if (auto* subscriber = KindCast<Jobs::ISubscriber>(this))
-        target->Unsubscribe(std::shared_ptr<Jobs::ISubscriber>(self, subscriber));
-    if (auto* castable = KindCast<Controls::ICastable>(this))
-        target->clickables.Remove(std::shared_ptr<Controls::ICastable>(self, castable));
+    const RegistryKinds kinds = KindsOf(this);
+    if (kinds.isSubscriber)
+        target->Unsubscribe(std::shared_ptr<Jobs::ISubscriber>(self, At<Jobs::ISubscriber>(this, kinds.subscriber)));
+    if (kinds.isCastable)
+        target->clickables.Remove(
+            std::shared_ptr<Controls::ICastable>(self, At<Controls::ICastable>(this, kinds.castable)));
     UIRefreshLink::Entity(self, UIRefreshLink::Request::Leave);
 }
 

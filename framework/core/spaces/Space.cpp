@@ -265,15 +265,22 @@ std::uint64_t Space::JobsServing(const Jobs::ISubscriber& subscriber) {
     // The list made with the space may have been replaced since the answers were kept.
     if (servingJobsData != jobs.data() || servingJobsSize != jobs.size()) {
         jobsByKind.clear();
+        knownServing.fill({});
         servingJobsData = jobs.data();
         servingJobsSize = jobs.size();
     }
     const std::type_info* kind = &typeid(subscriber);
-    if (const auto known = jobsByKind.find(kind); known != jobsByKind.end()) return known->second;
+    KnownServing& slot = knownServing[KnownServingSlot(kind)];
+    if (slot.kind == kind) return slot.serving;
+    if (const auto known = jobsByKind.find(kind); known != jobsByKind.end()) {
+        slot = {kind, known->second};
+        return known->second;
+    }
     std::uint64_t serving = 0;
     for (std::size_t index = 0; index < jobs.size() && index < 64; ++index)
         if (jobs[index]->ServesKind(subscriber)) serving |= std::uint64_t{1} << index;
     jobsByKind.emplace(kind, serving);
+    slot = {kind, serving};
     return serving;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/core/values/KRandom.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -261,6 +262,17 @@ private:
         return index >= 64 || ((serving >> index) & 1u) != 0;
     }
     std::unordered_map<const std::type_info*, std::uint64_t> jobsByKind;
+    // A few of the kept answers, placed by the class record's address: every piece joins and leaves
+    // through here, and the same handful of classes come back, so most never reach the map's hashing.
+    struct KnownServing {
+        const std::type_info* kind = nullptr;
+        std::uint64_t serving = 0;
+    };
+    static constexpr std::size_t knownServingSlots = 16;
+    static std::size_t KnownServingSlot(const std::type_info* kind) {
+        return (reinterpret_cast<std::uintptr_t>(kind) >> 4) % knownServingSlots;
+    }
+    std::array<KnownServing, knownServingSlots> knownServing{};
     // The job list the kept answers were learnt from.
     const void* servingJobsData = nullptr;
     std::size_t servingJobsSize = 0;

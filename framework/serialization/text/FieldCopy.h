@@ -29,13 +29,15 @@ public:
     /// Registers the copy of objects of exactly class T that a new T makes of them with its CopyFieldsFrom, which
     /// tells whether it could.
     template <class T> static void RegisterFieldwise() {
-        Register<T>(std::function<std::shared_ptr<T>(const T&)>([](const T& from) {
+        // Added as the copy itself rather than wrapped in a second function: every refill's piece passes here.
+        Add(typeid(T), [](const ISerializable& object) -> std::shared_ptr<ISerializable> {
             // Pieces copied from their prototypes are born and die by the hundred each turn, and a
             // piece is too large for the heap's quick lists: its block waits in the routine lists of
             // its size for the next piece instead (poisoned there under the address sanitizer).
             auto copy = std::allocate_shared<T>(Coroutines::RoutineAllocator<T>{});
-            return copy->CopyFieldsFrom(from) ? copy : nullptr;
-        }));
+            if (!copy->CopyFieldsFrom(static_cast<const T&>(object))) return nullptr;
+            return copy;
+        });
     }
     /// Registers the copy of objects of exactly class T by T's own copy: for plain records whose text writes every
     /// field and reads each back as it was.

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/core/input/ICastable.h"
 #include "framework/core/jobs/Job.h"
+#include "framework/core/jobs/SelfUpdateJob.h"
 #include "tests/framework/core/SpaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SpaceTest {
@@ -124,6 +126,86 @@ TEST_F(SpaceLifeTest, EveryJobThatMayHoldTheClassIsAskedInJobOrderOnEntryAndExit
     space->trace.clear();
     space->Subscribe(both);
     EXPECT_EQ(space->trace, (Strings{"open suitable", "open subscribe", "beta suitable", "beta subscribe"}));
+}
+
+template <int N> struct NumberedAlpha : GameEntity, IAlpha {};
+template <int N> struct NumberedBeta : GameEntity, IBeta {};
+
+template <int... N> std::vector<std::shared_ptr<GameEntity>> NumberedPieces(std::integer_sequence<int, N...>) {
+    std::vector<std::shared_ptr<GameEntity>> pieces;
+    (pieces.push_back(std::make_shared<NumberedAlpha<N>>()), ...);
+    (pieces.push_back(std::make_shared<NumberedBeta<N>>()), ...);
+    return pieces;
+}
+
+TEST_F(SpaceLifeTest, ManyClassesJoiningInTurnEachKeepTheirOwnJobs) {
+    // More classes than the space keeps at hand, so classes share a place there and must still
+    // never be given another class's jobs, whichever came last.
+    auto space = Space::Create<TracedJobsSpace>();
+    const auto alpha = space->GetJob<TracedJob<IAlpha>>();
+    const auto beta = space->GetJob<TracedJob<IBeta>>();
+    const auto pieces = NumberedPieces(std::make_integer_sequence<int, 40>{});
+    const std::size_t half = pieces.size() / 2;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t index = 0; index < half; ++index) {
+            space->Subscribe(std::dynamic_pointer_cast<Korvane::Jobs::ISubscriber>(pieces[index]));
+            space->Subscribe(std::dynamic_pointer_cast<Korvane::Jobs::ISubscriber>(pieces[half + index]));
+        }
+    ASSERT_EQ(alpha->subscribers().size(), 2 * half);
+    ASSERT_EQ(beta->subscribers().size(), 2 * half);
+    for (std::size_t at = 0; at < 2 * half; ++at) {
+        EXPECT_EQ(alpha->subscribers()[at].get(), dynamic_cast<IAlpha*>(pieces[at % half].get())) << at;
+        EXPECT_EQ(beta->subscribers()[at].get(), dynamic_cast<IBeta*>(pieces[half + at % half].get())) << at;
+    }
+    for (const auto& piece : pieces) space->Unsubscribe(std::dynamic_pointer_cast<Korvane::Jobs::ISubscriber>(piece));
+    EXPECT_EQ(alpha->subscribers().size(), half);
+    EXPECT_EQ(beta->subscribers().size(), half);
+}
+
+// Bases that push the registries' interfaces to other places in each class.
+struct Ballast {
+    virtual ~Ballast() = default;
+    double weight[3] = {};
+};
+struct BallastButton : GameEntity, Ballast, Korvane::Controls::ICastable {
+    Engine::Vector2 position() const override { return {}; }
+    bool IsAvaliableForClick(int) const override { return true; }
+};
+struct MovingButton : GameEntity, Korvane::Jobs::ISelfUpdate, Ballast, Korvane::Controls::ICastable {
+    void UpdateFrame(Korvane::Jobs::Updater&) override {}
+    Engine::Vector2 position() const override { return {}; }
+    bool IsAvaliableForClick(int) const override { return true; }
+};
+struct BallastMover : GameEntity, Ballast, Korvane::Jobs::ISelfUpdate {
+    void UpdateFrame(Korvane::Jobs::Updater&) override {}
+};
+
+TEST_F(SpaceLifeTest, ClassesJoiningAndLeavingInTurnAreListedByTheirOwnInterfaces) {
+    auto space = Space::Create<LevelMapSpace>();
+    const auto updates = space->GetJob<Korvane::Jobs::SelfUpdateJob>();
+    ASSERT_NE(updates, nullptr);
+    const std::size_t updatingBefore = updates->subscribers().size();
+    std::vector<std::shared_ptr<GameEntity>> pieces;
+    std::vector<Korvane::Controls::ICastable*> castables;
+    std::vector<Korvane::Jobs::ISelfUpdate*> movers;
+    for (int round = 0; round < 2; ++round) {
+        const auto button = std::make_shared<Button>();
+        const auto ballastButton = std::make_shared<BallastButton>();
+        const auto moving = std::make_shared<MovingButton>();
+        const auto mover = std::make_shared<BallastMover>();
+        pieces.insert(pieces.end(), {button, std::make_shared<Piece>(), ballastButton, moving, mover});
+        castables.insert(castables.end(), {button.get(), ballastButton.get(), moving.get()});
+        movers.insert(movers.end(), {moving.get(), mover.get()});
+    }
+    for (const auto& piece : pieces) space->AddItem(piece);
+    ASSERT_EQ(space->clickables.all.size(), castables.size());
+    for (std::size_t at = 0; at < castables.size(); ++at) EXPECT_EQ(space->clickables.all[at].at, castables[at]) << at;
+    ASSERT_EQ(updates->subscribers().size(), updatingBefore + movers.size());
+    for (std::size_t at = 0; at < movers.size(); ++at)
+        EXPECT_EQ(updates->subscribers()[updatingBefore + at].get(), movers[at]) << at;
+    for (const auto& piece : pieces) space->RemoveItem(piece);
+    EXPECT_TRUE(space->clickables.all.empty());
+    EXPECT_EQ(updates->subscribers().size(), updatingBefore);
 }
 
 TEST_F(SpaceLifeTest, ContextNamesShareOneCounterAcrossClassesAndPublishTheSpace) {
