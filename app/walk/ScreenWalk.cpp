@@ -278,7 +278,7 @@ std::optional<std::string> ScreenWalk::Check(const Step& step) {
     };
     if (is(3, "advert", "fill"))
         return w[2] == "on" || w[2] == "off" ? std::nullopt : std::optional<std::string>("fills on or off");
-    if (w.size() >= 3 && (w[0] == "tap" || w[0] == "expect") && w[1] == "text") return std::nullopt;
+    if (w.size() >= 3 && (w[0] == "tap" || w[0] == "expect" || w[0] == "wait") && w[1] == "text") return std::nullopt;
     if (is(1, "back")) return std::nullopt;
     if (is(2, "tap") || is(3, "tap", "booster") || is(3, "tap", "shop") || is(2, "screenshot") ||
         is(3, "wait", "page") || is(3, "expect", "page") || is(3, "expect", "shown") || is(3, "expect", "hidden") ||
@@ -436,6 +436,14 @@ bool ScreenWalk::Do(const Step& step, std::string& why, std::ostream& out) {
         constexpr int uploadFrameBound = 3 * waitFrameBound;
         if (FramesUntil(Uploaded, uploadFrameBound)) return true;
         why = "the save was not sent and answered within " + std::to_string(uploadFrameBound) + " frames";
+        return false;
+    }
+    if (w[0] == "wait" && w[1] == "text") {
+        // A notice shown behind something that takes real time (an advert, a server's answer) comes after no
+        // fixed count of frames.
+        const std::string text = Joined(w, 2);
+        if (FramesUntil([&text] { return TextShown(text); }, waitFrameBound)) return true;
+        why = "no shown text reads \"" + text + "\" after " + std::to_string(waitFrameBound) + " frames";
         return false;
     }
     if (w[0] == "wait") {

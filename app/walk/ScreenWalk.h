@@ -29,7 +29,8 @@ class TimeSource;
 /// coins_gift"), the stand-in advert network's fill switched on or off ("advert fill off"), pictures of the screen,
 /// checks of coins, of the next level and of the save's fields, dumps of the save, waits for the save's writing and
 /// upload, checks that two shown parts of the screen ("expect apart BoosterBar Strip") lie clear of each other,
-/// checks of the lives held ("expect lives 3") and of a shown text ("expect text No lives left"), taps on a button by
+/// checks of the lives held ("expect lives 3") and of a shown text ("expect text No lives left") or waits for one
+/// ("wait text No lives left"), taps on a button by
 /// its text ("tap text OK") and the back key ("back"). The first step that does not hold ends the walk and names its
 /// line. Every walk starts the main generator from one seed.
 class ScreenWalk {
