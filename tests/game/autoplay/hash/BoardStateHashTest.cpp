@@ -93,8 +93,8 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
         expected.Number(-1);
     };
     // The board changes between states as turns change it: a colour and a layer in place, a piece
-    // taken off one slot and put on another; and the registry's walk empties an entry, or puts a
-    // slot into another's, while the set of slots stays.
+    // taken off one slot and put on another, two pieces trading slots; and the registry's walk empties an entry, or
+    // puts a slot into another's, while the set of slots stays.
     const std::vector<std::function<void()>> changes = {
         [this] { ContentAt(3, 2)->colorInfo = KMatchThree::Core::ItemColorInfo::ByID(4); },
         [this] {
@@ -109,11 +109,20 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
             registry->all.find(Korvane::Utilities::int2(1, 0))->second = from;
             from.reset();
         },
+        // Two slots trade pieces of different IDs: each slot's earlier piece names the other's ID.
+        [this] {
+            const auto block = ContentAt(0, 1);
+            const auto chip = ContentAt(3, 2);
+            At(0, 1)->RemoveContent(block);
+            At(3, 2)->RemoveContent(chip);
+            At(0, 1)->AddContent(chip);
+            At(3, 2)->AddContent(block);
+        },
     };
     BoardStateHash hash;
     ByteByByte expected;
     // Each state starts where the last one left the hash, so every piece folds from another start.
-    for (int state = 0; state < 60; ++state) {
+    for (int state = 0; state < 70; ++state) {
         if (state % 10 == 9) changes[static_cast<std::size_t>(state / 10) % changes.size()]();
         hash.AddState(gameplay, nullptr);
         expectState(expected);
