@@ -12,9 +12,9 @@
 
 #include <array>
 #include <bit>
-#include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KMatchThree::Autoplay {
@@ -194,8 +194,11 @@ void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
 }
 
 std::string BoardStateHash::ToString() const {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    // The bot writes the hash out after every turn: the digits are made by hand, not by a formatter.
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text(16, '0');
+    std::uint64_t rest = value;
+    for (std::size_t index = text.size(); index-- > 0; rest >>= 4) text[index] = digits[rest & 0xf];
     return text;
 }
 

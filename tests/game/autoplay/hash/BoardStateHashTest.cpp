@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,7 +60,21 @@ TEST(BoardStateHashTest, NumbersAndTextsFoldAsTheirBytesOneByOne) {
         for (const char character : text) expected.Byte(static_cast<std::uint8_t>(character));
         ASSERT_EQ(hash.Value(), expected.value) << text;
     }
-    EXPECT_EQ(hash.ToString().size(), 16u);
+    // The text is the value's sixteen hexadecimal digits, zeros in front kept; a run of small numbers
+    // reaches values with zero leading digits.
+    const auto hex = [](std::uint64_t value) {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+        return std::string(text);
+    };
+    bool leadingZero = false;
+    for (std::int64_t number = 0; number < 64; ++number) {
+        hash.AddNumber(number);
+        expected.Number(number);
+        ASSERT_EQ(hash.ToString(), hex(expected.value)) << number;
+        leadingZero = leadingZero || hex(expected.value).front() == '0';
+    }
+    EXPECT_TRUE(leadingZero);
 }
 
 class BoardStateHashBoardTest : public MatchTest::MatchBoardFixture {};
