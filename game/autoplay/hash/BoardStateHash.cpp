@@ -94,15 +94,10 @@ std::deque<KnownID>& KnownIDs() {
 }
 
 // The place of the text's run among the known ones, -1 once too many are known: a run of ever new IDs
-// then costs no more than their plain folds. A piece mostly follows one of its own ID in its slot, so
-// the run of the piece before (the hint) is tried first; every text is known once, so it gives the
-// place the walk would.
-std::int32_t RunOfID(const std::string& text, std::int32_t hint) {
+// then costs no more than their plain folds.
+std::int32_t RunOfID(const std::string& text) {
     constexpr std::size_t mostKnown = 64;
     std::deque<KnownID>& known = KnownIDs();
-    if (hint >= 0 && static_cast<std::size_t>(hint) < known.size() &&
-        known[static_cast<std::size_t>(hint)].text == text)
-        return hint;
     for (std::size_t index = 0; index < known.size(); ++index)
         if (known[index].text == text) return static_cast<std::int32_t>(index);
     if (known.size() >= mostKnown) return -1;
@@ -171,26 +166,21 @@ void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
     entry.slot = &slot;
     entry.pieces = slot.PieceChanges();
     entry.count = 0;
-    // Every content, stack by stack; an empty entry of a stack counts but folds nothing. The pieces are
-    // written over the ones kept before, whose runs are the hints.
-    std::size_t pieces = 0;
+    entry.contents.clear();
+    // Every content, stack by stack; an empty entry of a stack counts but folds nothing.
     for (const auto& stack : slot.content) {
         entry.count += stack.second.size();
         for (const auto& content : stack.second) {
             if (!content) continue;
-            if (pieces == entry.contents.size()) entry.contents.emplace_back();
-            KeptPiece& piece = entry.contents[pieces++];
+            KeptPiece piece;
             piece.content = content.get();
             piece.layered = Korvane::KindCast<const Core::ILayered>(content.get());
             const std::string id = content->ID();
-            piece.run = RunOfID(id, piece.run);
-            if (piece.run < 0)
-                piece.id = id;
-            else
-                piece.id.clear();
+            piece.run = RunOfID(id);
+            if (piece.run < 0) piece.id = id;
+            entry.contents.push_back(std::move(piece));
         }
     }
-    entry.contents.resize(pieces);
 }
 
 std::string BoardStateHash::ToString() const {
