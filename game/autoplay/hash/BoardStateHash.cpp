@@ -166,21 +166,26 @@ void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
     entry.slot = &slot;
     entry.pieces = slot.PieceChanges();
     entry.count = 0;
-    entry.contents.clear();
-    // Every content, stack by stack; an empty entry of a stack counts but folds nothing.
+    // Every content, stack by stack; an empty entry of a stack counts but folds nothing. The pieces are
+    // written over the ones kept before, which spares a piece made and moved for each.
+    std::size_t pieces = 0;
     for (const auto& stack : slot.content) {
         entry.count += stack.second.size();
         for (const auto& content : stack.second) {
             if (!content) continue;
-            KeptPiece piece;
+            if (pieces == entry.contents.size()) entry.contents.emplace_back();
+            KeptPiece& piece = entry.contents[pieces++];
             piece.content = content.get();
             piece.layered = Korvane::KindCast<const Core::ILayered>(content.get());
-            const std::string id = content->ID();
+            std::string id = content->ID();
             piece.run = RunOfID(id);
-            if (piece.run < 0) piece.id = id;
-            entry.contents.push_back(std::move(piece));
+            if (piece.run < 0)
+                piece.id = std::move(id);
+            else
+                piece.id.clear();
         }
     }
+    entry.contents.resize(pieces);
 }
 
 std::string BoardStateHash::ToString() const {
