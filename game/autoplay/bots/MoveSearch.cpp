@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace KMatchThree::Autoplay {
 namespace {
@@ -27,17 +27,76 @@ bool Contains(const Path& path, const std::shared_ptr<Slot>& slot) {
 }
 
 // The chain search asks each slot's colour many times over; the board stands still while it runs,
-// so each slot's colour is read once.
+// so each slot's colour is read once. The board's slots are found by coordinate in a grid over their
+// bounds, kept for the whole search: a table keyed by address took a node of its own for every slot.
 class Colours {
 public:
-    const Core::ItemColorInfo& Of(const Slot& slot) {
-        const auto [entry, added] = known.try_emplace(&slot);
-        if (added) entry->second = slot.GetCurrentColor();
-        return entry->second;
+    explicit Colours(const Core::SlotMap& all) {
+        const auto& entries = all.Entries();
+        std::int32_t left = 0, bottom = 0, right = -1, top = -1;
+        for (const auto* place : entries) {
+            if (!place->second) continue;
+            const Korvane::Utilities::int2 at = place->first;
+            if (right < left) {
+                left = right = at.X();
+                bottom = top = at.Y();
+            }
+            left = std::min(left, at.X());
+            right = std::max(right, at.X());
+            bottom = std::min(bottom, at.Y());
+            top = std::max(top, at.Y());
+        }
+        // A board spread wider than any level reads its colours as it goes.
+        constexpr std::int64_t largest = 1 << 16;
+        const std::int64_t columns = static_cast<std::int64_t>(right) - left + 1;
+        const std::int64_t rows = static_cast<std::int64_t>(top) - bottom + 1;
+        if (right < left || columns * rows > largest) return;
+        originX = left;
+        originY = bottom;
+        width = columns;
+        height = rows;
+        cells.resize(static_cast<std::size_t>(columns * rows));
+        for (const auto* place : entries)
+            if (place->second) cells[Index(place->first)].slot = place->second.get();
+    }
+
+    Core::ItemColorInfo Of(const Slot& slot) {
+        Cell* const cell = CellOf(slot);
+        if (!cell) return slot.GetCurrentColor();
+        if (!cell->known) {
+            cell->colour = slot.GetCurrentColor();
+            cell->known = true;
+        }
+        return cell->colour;
     }
 
 private:
-    std::unordered_map<const Slot*, Core::ItemColorInfo> known;
+    struct Cell {
+        const Slot* slot = nullptr;
+        bool known = false;
+        Core::ItemColorInfo colour;
+    };
+
+    std::size_t Index(Korvane::Utilities::int2 at) const {
+        return static_cast<std::size_t>((static_cast<std::int64_t>(at.Y()) - originY) * width +
+                                        (static_cast<std::int64_t>(at.X()) - originX));
+    }
+    // The slot's cell, or none for a slot that is not the board's own at its coordinate.
+    Cell* CellOf(const Slot& slot) {
+        const Korvane::Utilities::int2 at = slot.coordinate;
+        if (at.IsNull()) return nullptr;
+        const std::int64_t column = static_cast<std::int64_t>(at.X()) - originX;
+        const std::int64_t row = static_cast<std::int64_t>(at.Y()) - originY;
+        if (column < 0 || row < 0 || column >= width || row >= height) return nullptr;
+        Cell& cell = cells[Index(at)];
+        return cell.slot == &slot ? &cell : nullptr;
+    }
+
+    std::int32_t originX = 0;
+    std::int32_t originY = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::vector<Cell> cells;
 };
 
 // A path through the board with each member's colour beside it. The path's slots are held by the
@@ -45,17 +104,19 @@ private:
 // coordinates a finger passes: the search tries hundreds of paths a turn, and neither takes a share
 // of a slot for each.
 struct Walk {
+    explicit Walk(Colours& colours) : colourOf(colours) {}
+
     std::vector<const Slot*> path;
     std::vector<Core::ItemColorInfo> colours;
     std::vector<Korvane::Utilities::int2> best;
     int budget = MoveSearch::chainSearchBudget;
-    Colours colourOf;
+    Colours& colourOf;
 
     // Whether the slot may join the path as the chain mode lets it: a matchable colour that matches
     // every slot of the path.
     bool Joins(const Slot* slot) {
         if (!slot || !slot->IsAlive()) return false;
-        const Core::ItemColorInfo& colour = colourOf.Of(*slot);
+        const Core::ItemColorInfo colour = colourOf.Of(*slot);
         if (!colour.IsMatchableColor() || std::find(path.begin(), path.end(), slot) != path.end()) return false;
         return std::all_of(colours.begin(), colours.end(),
                            [&colour](const Core::ItemColorInfo& member) { return member.IsMatchWith(colour); });
@@ -114,7 +175,7 @@ std::vector<CandidateMove> MoveSearch::Chains(const Core::MatchChainGameplay& ga
     if (!gameplay.slots) return found;
     // Most slots start a chain of their own: room for one each spares most of the list's growth steps.
     found.reserve(gameplay.slots->all.size());
-    Colours colourOf;
+    Colours colourOf(gameplay.slots->all);
     for (const auto& [coordinate, slot] : gameplay.slots->all) {
         if (!slot) continue;
         for (const Side side : {Side::Right, Side::Top})
@@ -124,8 +185,7 @@ std::vector<CandidateMove> MoveSearch::Chains(const Core::MatchChainGameplay& ga
                                                  gameplay.GetMixRecipe(slot, near))
                 found.push_back({{coordinate, near->coordinate}, mixRating});
     }
-    Walk walk;
-    walk.colourOf = std::move(colourOf);
+    Walk walk(colourOf);
     for (const auto& [coordinate, slot] : gameplay.slots->all) {
         walk.path.clear();
         walk.colours.clear();

@@ -12,9 +12,9 @@
 
 #include <array>
 #include <bit>
-#include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KMatchThree::Autoplay {
@@ -166,26 +166,34 @@ void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
     entry.slot = &slot;
     entry.pieces = slot.PieceChanges();
     entry.count = 0;
-    entry.contents.clear();
-    // Every content, stack by stack; an empty entry of a stack counts but folds nothing.
+    // Every content, stack by stack; an empty entry of a stack counts but folds nothing. The pieces are
+    // written over the ones kept before, which spares a piece made and moved for each.
+    std::size_t pieces = 0;
     for (const auto& stack : slot.content) {
         entry.count += stack.second.size();
         for (const auto& content : stack.second) {
             if (!content) continue;
-            KeptPiece piece;
+            if (pieces == entry.contents.size()) entry.contents.emplace_back();
+            KeptPiece& piece = entry.contents[pieces++];
             piece.content = content.get();
             piece.layered = Korvane::KindCast<const Core::ILayered>(content.get());
-            const std::string id = content->ID();
+            std::string id = content->ID();
             piece.run = RunOfID(id);
-            if (piece.run < 0) piece.id = id;
-            entry.contents.push_back(std::move(piece));
+            if (piece.run < 0)
+                piece.id = std::move(id);
+            else
+                piece.id.clear();
         }
     }
+    entry.contents.resize(pieces);
 }
 
 std::string BoardStateHash::ToString() const {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    // The bot writes the hash out after every turn: the digits are made by hand, not by a formatter.
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text(16, '0');
+    std::uint64_t rest = value;
+    for (std::size_t index = text.size(); index-- > 0; rest >>= 4) text[index] = digits[rest & 0xf];
     return text;
 }
 

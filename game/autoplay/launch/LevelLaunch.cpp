@@ -6,6 +6,7 @@
 #include "framework/core/behaviours/Behaviour.h"
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/input/TouchControl.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/serialization/stores/Storage.h"
@@ -110,7 +111,7 @@ std::shared_ptr<Field> OpenLevel::Board() const {
     // A board found before is still the first of its space while it lives there: boards that came since
     // stand after it, and the ones before it have gone.
     if (auto kept = foundBoard.lock();
-        kept && foundIn.lock() == context && kept->IsAlive() &&
+        kept && Korvane::Extensions::SameOwner(foundIn, context) && kept->IsAlive() &&
         context->Contains(std::static_pointer_cast<Korvane::ContentManager::ILiveContexted>(kept)))
         return kept;
     const auto field = context->Get<KMatchThree::Field>();

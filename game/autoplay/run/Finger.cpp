@@ -2,13 +2,15 @@
 
 #include "engine/input/Input.h"
 
+#include <array>
+
 namespace KMatchThree::Autoplay {
 
-void Finger::Drag(Engine::Vector2 from, Engine::Vector2 to) { Follow({from, to}, slideFrames); }
+void Finger::Drag(Engine::Vector2 from, Engine::Vector2 to) { Follow(std::array{from, to}, slideFrames); }
 
-void Finger::Tap(Engine::Vector2 at) { Follow({at, at}, 1); }
+void Finger::Tap(Engine::Vector2 at) { Follow(std::array{at, at}, 1); }
 
-void Finger::Follow(const std::vector<Engine::Vector2>& stops, int framesPerStop) {
+void Finger::Follow(std::span<const Engine::Vector2> stops, int framesPerStop) {
     points.clear();
     if (!stops.empty()) points.push_back(stops.front());
     for (std::size_t stop = 1; stop < stops.size(); ++stop)

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 
+#include <span>
 #include <vector>
 
 namespace KMatchThree::Autoplay {
@@ -22,7 +23,7 @@ public:
     /// Plans a tap: down at the position, up there the frame after.
     void Tap(Engine::Vector2 at);
     /// Plans a slide through the stops in order, framesPerStop frames from one to the next.
-    void Follow(const std::vector<Engine::Vector2>& stops, int framesPerStop);
+    void Follow(std::span<const Engine::Vector2> stops, int framesPerStop);
     /// Queues this frame's events; false once the drag is over (the finger lifted a frame ago).
     bool Step();
     /// Whether a drag is planned or under way.

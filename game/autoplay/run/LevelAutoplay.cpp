@@ -25,17 +25,13 @@
 #include "game/levelscripts/limitations/LevelMovements.h"
 
 #include <algorithm>
+#include <array>
 
 namespace KMatchThree::Autoplay {
 namespace {
 
 // A player who has tried the same refused move this often in a row has no move the board takes.
 constexpr std::int32_t refusalLimit = 3;
-
-std::string CurrentPage() {
-    const auto page = Korvane::UI::Page::GetCurrent();
-    return page ? page->ID() : std::string();
-}
 
 } // namespace
 
@@ -116,7 +112,7 @@ void LevelAutoplay::Join(OpenLevel running) {
     result.hash = hash.ToString();
 }
 
-bool LevelAutoplay::Ended(const std::string& page) {
+bool LevelAutoplay::Ended(std::string_view page) {
     if (finished) return true;
     if (page == "LevelComplete") {
         Finish(true);
@@ -198,8 +194,7 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
         }
         move = swap ? PlayedMove{swaps[*chosen].A, swaps[*chosen].B} : moves[*chosen].move;
     }
-    std::vector<Engine::Vector2> stops;
-    stops.reserve(move.slots.size());
+    stops.clear();
     for (const auto& coordinate : move.slots) {
         const auto slot = gameplay.slots ? gameplay.slots->FindSlot(coordinate) : nullptr;
         if (!slot) {
@@ -218,7 +213,7 @@ bool LevelAutoplay::MakeMove(Core::LevelGameplay& gameplay) {
     if (stops.size() == 1)
         finger.Tap(stops.front());
     else if (swap)
-        finger.Follow({stops.front(), stops.back()}, options.fast ? 1 : Finger::slideFrames);
+        finger.Follow(std::array{stops.front(), stops.back()}, options.fast ? 1 : Finger::slideFrames);
     else
         finger.Follow(stops, options.fast ? 1 : Finger::chainFrames);
     finger.Step();
@@ -237,8 +232,10 @@ bool LevelAutoplay::BeforeFrame() {
         finger.Step();
         return true;
     }
-    // The page and the board are looked up once a frame: the bot asks them every frame of a level.
-    const std::string page = CurrentPage();
+    // The page and the board are looked up once a frame: the bot asks them every frame of a level, and
+    // reads the page's ID where it stands.
+    const auto current = Korvane::UI::Page::GetCurrent();
+    const std::string_view page = current ? std::string_view(current->id) : std::string_view();
     if (Ended(page)) return false;
     if (page == "LevelContinue") {
         AnswerContinue();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KMatchThree::Core {
@@ -104,7 +105,7 @@ public:
 
 private:
     bool joined = false;
-    bool Ended(const std::string& page);
+    bool Ended(std::string_view page);
     void AnswerContinue();
     void NoteTurn(const Core::LevelGameplay& gameplay);
     bool MakeMove(Core::LevelGameplay& gameplay);
@@ -125,8 +126,9 @@ private:
     int continues = 0;
     std::optional<std::int32_t> notedTurns;
     std::int32_t refusedInARow = 0;
-    // The ratings of the last search, kept for their storage.
+    // The ratings of the last search and the screen stops of the last move, kept for their storage.
     std::vector<std::int32_t> ratings;
+    std::vector<Engine::Vector2> stops;
     // Wait tasks started so far, counted through the board's events; a move is made once per wait
     // unless the board refuses it.
     std::shared_ptr<std::int64_t> waits = std::make_shared<std::int64_t>(0);

@@ -106,10 +106,13 @@ void MatchClickGameplay::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces
 }
 
 void MatchClickGameplay::OnStartTask(const std::shared_ptr<LevelGameplayTask>& task) {
-    if (std::dynamic_pointer_cast<WaitTask>(task))
-        ShowOverlay();
-    else
+    // The pictures go on the pieces' bodies: a simulation that waits for nothing makes none, and the
+    // groups the preview looks for at every wait would be found for no one.
+    if (std::dynamic_pointer_cast<WaitTask>(task)) {
+        if (!WaitsForNothing()) ShowOverlay();
+    } else {
         HideOverelay();
+    }
     if (!std::dynamic_pointer_cast<MatchingTask>(task)) {
         matchingSlot.reset();
         if (slots) slots->ClearSelection();

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,7 +60,21 @@ TEST(BoardStateHashTest, NumbersAndTextsFoldAsTheirBytesOneByOne) {
         for (const char character : text) expected.Byte(static_cast<std::uint8_t>(character));
         ASSERT_EQ(hash.Value(), expected.value) << text;
     }
-    EXPECT_EQ(hash.ToString().size(), 16u);
+    // The text is the value's sixteen hexadecimal digits, zeros in front kept; a run of small numbers
+    // reaches values with zero leading digits.
+    const auto hex = [](std::uint64_t value) {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+        return std::string(text);
+    };
+    bool leadingZero = false;
+    for (std::int64_t number = 0; number < 64; ++number) {
+        hash.AddNumber(number);
+        expected.Number(number);
+        ASSERT_EQ(hash.ToString(), hex(expected.value)) << number;
+        leadingZero = leadingZero || hex(expected.value).front() == '0';
+    }
+    EXPECT_TRUE(leadingZero);
 }
 
 class BoardStateHashBoardTest : public MatchTest::MatchBoardFixture {};
@@ -93,8 +109,8 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
         expected.Number(-1);
     };
     // The board changes between states as turns change it: a colour and a layer in place, a piece
-    // taken off one slot and put on another; and the registry's walk empties an entry, or puts a
-    // slot into another's, while the set of slots stays.
+    // taken off one slot and put on another, two pieces trading slots; and the registry's walk empties an entry, or
+    // puts a slot into another's, while the set of slots stays.
     const std::vector<std::function<void()>> changes = {
         [this] { ContentAt(3, 2)->colorInfo = KMatchThree::Core::ItemColorInfo::ByID(4); },
         [this] {
@@ -109,11 +125,20 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
             registry->all.find(Korvane::Utilities::int2(1, 0))->second = from;
             from.reset();
         },
+        // Two slots trade pieces of different IDs: each slot's earlier piece names the other's ID.
+        [this] {
+            const auto block = ContentAt(0, 1);
+            const auto chip = ContentAt(3, 2);
+            At(0, 1)->RemoveContent(block);
+            At(3, 2)->RemoveContent(chip);
+            At(0, 1)->AddContent(chip);
+            At(3, 2)->AddContent(block);
+        },
     };
     BoardStateHash hash;
     ByteByByte expected;
     // Each state starts where the last one left the hash, so every piece folds from another start.
-    for (int state = 0; state < 60; ++state) {
+    for (int state = 0; state < 70; ++state) {
         if (state % 10 == 9) changes[static_cast<std::size_t>(state / 10) % changes.size()]();
         hash.AddState(gameplay, nullptr);
         expectState(expected);
