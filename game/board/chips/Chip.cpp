@@ -70,13 +70,49 @@ private:
     std::size_t count = 0;
 };
 
+constexpr int chainLimit = 64;
+
+// Whether the falling targets, active or not, lead from the slot along one way each to a slot with none, or to
+// one known to lie on no ring: then neither the slot nor any on the way lies on a ring, and each is noted so.
+// Every chip that lands asks of its slot, nearly always in a column that ends at the board's edge.
+bool OffEveryRing(const Slot& start) {
+    std::array<const Slot*, chainLimit> passed;
+    // The registry keeps the slots passed; the share keeps the one being read.
+    std::shared_ptr<Slot> held;
+    const Slot* current = &start;
+    for (int step = 0; step < chainLimit; ++step) {
+        passed[static_cast<std::size_t>(step)] = current;
+        bool off = current->KnownOffFallingRing();
+        if (!off) {
+            std::shared_ptr<Slot> only;
+            for (const auto& [side, target] : current->falling) {
+                auto reached = target.lock();
+                if (!reached) continue;
+                if (only) return false;
+                only = std::move(reached);
+            }
+            if (only.get() == &start) return false;
+            off = !only;
+            held = std::move(only);
+        }
+        if (off) {
+            for (int index = 0; index <= step; ++index) passed[static_cast<std::size_t>(index)]->NoteOffFallingRing();
+            return true;
+        }
+        current = held.get();
+    }
+    return false;
+}
+
 // Whether the falling targets lead from the slot back to itself. A ring with a free slot never
 // brings a chain back within one call: each call moves one chip into the gap, so the chips would
 // go round for ever.
 bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
+    // A ring of active slots is a ring of targets: a slot off every ring of targets needs no walk that reads
+    // which slots are active.
+    if (OffEveryRing(*start)) return false;
     // Nearly every fall ends in a column whose slots have one way down each: that chain is followed
     // without lists, and anything else (a fork, or a chain longer than any board) is searched.
-    constexpr int chainLimit = 64;
     std::shared_ptr<Slot> current = start;
     for (int step = 0; step < chainLimit; ++step) {
         if (!current->IsActive()) return false;

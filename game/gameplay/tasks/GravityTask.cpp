@@ -33,12 +33,14 @@ std::int32_t RowOrder(const Chip& chip) {
 }
 
 // The board's gravity chips, in the registry's order. Out of the task's routine, whose locals live in its
-// frame, the walk over every slot of every pass keeps its values in registers.
+// frame, the walk over every slot of every pass keeps its values in registers; each chip found takes one
+// share, from the slot's own.
 void GatherGravityChips(const Slots& slots, std::vector<std::shared_ptr<Chip>>& chips) {
     chips.reserve(slots.all.size());
     for (const auto* entry : slots.all.Entries())
         if (const auto& slot = entry->second; slot && slot->visible())
-            if (auto chip = Korvane::KindPointerCast<Chip>(slot->GetGravityChip())) chips.push_back(std::move(chip));
+            if (const auto* held = slot->GravityChipHeld())
+                if (auto* chip = Korvane::KindCast<Chip>(held->get())) chips.emplace_back(*held, chip);
 }
 
 // Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is read once, and
