@@ -242,7 +242,7 @@ float Chip::FrameTime() const {
 void Chip::StartSimulation() {
     if (simulationProcess && IsAlive()) return;
     const auto board = field();
-    if (!Korvane::IsAlive(board) || !board->coroutine) return;
+    if (!board || !board->IsAlive() || !board->coroutine) return;
     ++ownStarts;
     Korvane::Enumerator body;
     Korvane::Park park;
@@ -264,7 +264,8 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
         Chip& chip = *chips[index];
         if (chip.simulationProcess && chip.IsAlive()) continue;
         if (!board || !chip.IsOnField(board)) board = chip.field();
-        if (!Korvane::IsAlive(board) || !board->coroutine) continue;
+        // Asked of the field itself: the entity's form of the question would take a share of it for every chip.
+        if (!board || !board->IsAlive() || !board->coroutine) continue;
         Korvane::Enumerator body;
         Korvane::Park park;
         const bool more = chip.BeginFall(body, park);
