@@ -70,13 +70,49 @@ private:
     std::size_t count = 0;
 };
 
+constexpr int chainLimit = 64;
+
+// Whether the falling targets, active or not, lead from the slot along one way each to a slot with none, or to
+// one known to lie on no ring: then neither the slot nor any on the way lies on a ring, and each is noted so.
+// Every chip that lands asks of its slot, nearly always in a column that ends at the board's edge.
+bool OffEveryRing(const Slot& start) {
+    std::array<const Slot*, chainLimit> passed;
+    // The registry keeps the slots passed; the share keeps the one being read.
+    std::shared_ptr<Slot> held;
+    const Slot* current = &start;
+    for (int step = 0; step < chainLimit; ++step) {
+        passed[static_cast<std::size_t>(step)] = current;
+        bool off = current->KnownOffFallingRing();
+        if (!off) {
+            std::shared_ptr<Slot> only;
+            for (const auto& [side, target] : current->falling) {
+                auto reached = target.lock();
+                if (!reached) continue;
+                if (only) return false;
+                only = std::move(reached);
+            }
+            if (only.get() == &start) return false;
+            off = !only;
+            held = std::move(only);
+        }
+        if (off) {
+            for (int index = 0; index <= step; ++index) passed[static_cast<std::size_t>(index)]->NoteOffFallingRing();
+            return true;
+        }
+        current = held.get();
+    }
+    return false;
+}
+
 // Whether the falling targets lead from the slot back to itself. A ring with a free slot never
 // brings a chain back within one call: each call moves one chip into the gap, so the chips would
 // go round for ever.
 bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
+    // A ring of active slots is a ring of targets: a slot off every ring of targets needs no walk that reads
+    // which slots are active.
+    if (OffEveryRing(*start)) return false;
     // Nearly every fall ends in a column whose slots have one way down each: that chain is followed
     // without lists, and anything else (a fork, or a chain longer than any board) is searched.
-    constexpr int chainLimit = 64;
     std::shared_ptr<Slot> current = start;
     for (int step = 0; step < chainLimit; ++step) {
         if (!current->IsActive()) return false;
@@ -206,7 +242,7 @@ float Chip::FrameTime() const {
 void Chip::StartSimulation() {
     if (simulationProcess && IsAlive()) return;
     const auto board = field();
-    if (!Korvane::IsAlive(board) || !board->coroutine) return;
+    if (!board || !board->IsAlive() || !board->coroutine) return;
     ++ownStarts;
     Korvane::Enumerator body;
     Korvane::Park park;
@@ -228,7 +264,8 @@ void Chip::StartSimulations(const std::vector<std::shared_ptr<Chip>>& chips, std
         Chip& chip = *chips[index];
         if (chip.simulationProcess && chip.IsAlive()) continue;
         if (!board || !chip.IsOnField(board)) board = chip.field();
-        if (!Korvane::IsAlive(board) || !board->coroutine) continue;
+        // Asked of the field itself: the entity's form of the question would take a share of it for every chip.
+        if (!board || !board->IsAlive() || !board->coroutine) continue;
         Korvane::Enumerator body;
         Korvane::Park park;
         const bool more = chip.BeginFall(body, park);

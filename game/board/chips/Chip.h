@@ -170,7 +170,8 @@ private:
     float FrameTime() const;
 
     // The slots still to pass, oldest first. A chip is born for every match and most never queue a
-    // slot: the queue takes no memory until it is first used, and keeps it once it has.
+    // slot: the queue takes no memory until it is first used, and keeps it once it has. A fall queues a few
+    // slots at once, so the first use takes room for several rather than growing one by one.
     class SlotQueue {
     public:
         bool empty() const { return head == items.size(); }
@@ -179,7 +180,10 @@ private:
             items[head++].reset();
             if (empty()) clear();
         }
-        void emplace_back(const std::shared_ptr<Slot>& slot) { items.emplace_back(slot); }
+        void emplace_back(const std::shared_ptr<Slot>& slot) {
+            if (items.capacity() == 0) items.reserve(4);
+            items.emplace_back(slot);
+        }
         void clear() {
             items.clear();
             head = 0;

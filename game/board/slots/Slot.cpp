@@ -276,9 +276,14 @@ ItemColorInfo Slot::GetCurrentColor() const {
 }
 
 std::shared_ptr<SlotContent> Slot::GetGravityChip() const {
+    const auto* held = GravityChipHeld();
+    return held ? *held : nullptr;
+}
+
+const std::shared_ptr<SlotContent>* Slot::GravityChipHeld() const {
     if (isChained || (hasBlock && blockingKind != BlockingType::Top)) return nullptr;
     const auto* chips = ChipStack();
-    return chips && !chips->empty() ? chips->front() : nullptr;
+    return chips && !chips->empty() ? &chips->front() : nullptr;
 }
 
 bool Slot::IsBlocked(BlockingType& type) const {

@@ -114,6 +114,8 @@ public:
     ItemColorInfo GetCurrentColor() const;
     /// The chip gravity may move: none under a chain or a block that is not Top.
     std::shared_ptr<SlotContent> GetGravityChip() const;
+    /// The slot's own share of that chip, valid while its pieces stay; none when GetGravityChip answers none.
+    const std::shared_ptr<SlotContent>* GravityChipHeld() const;
     /// hasBlock; the blocking type when there is a block, Obstacle otherwise.
     bool IsBlocked(BlockingType& type) const;
     /// A Top block lies on the slot.
@@ -182,6 +184,11 @@ public:
     static void NoteNearBake() { ++nearBakes; }
     /// A count of the falling targets that CalculateFallingSlot set to another slot or cleared, on any board.
     static std::uint64_t FallingTargetEdits() { return fallingTargetEdits; }
+    /// Whether the slot was found off every ring of falling targets, with no target set to a slot since:
+    /// taking targets away makes no ring, and only CalculateFallingSlot sets one.
+    bool KnownOffFallingRing() const { return offRingAt == fallingTargetEdits + 1; }
+    /// Notes the slot off every ring of falling targets, until a target is next set.
+    void NoteOffFallingRing() const { offRingAt = fallingTargetEdits + 1; }
     /// A count of the changes, on any board, of what a slot's rectangle follows from when no piece of it
     /// reshapes it: its position, and a piece that reshapes it added or taken.
     static std::uint64_t RectEdits() { return rectEdits; }
@@ -243,6 +250,8 @@ private:
     static inline std::uint64_t fallingTargetEdits = 0;
     static inline std::uint64_t rectEdits = 0;
     std::uint64_t pieceChanges = 0;
+    // The count of falling target edits, plus one, when the slot was last found off every ring; 0 when never.
+    mutable std::uint64_t offRingAt = 0;
     // Where the chip stack was last found; checked at every use.
     mutable std::size_t chipStackAt = 0;
     // The resting chips whose kept answer reads this slot; they are asked again only once it changes.

@@ -32,35 +32,37 @@ std::int32_t RowOrder(const Chip& chip) {
     return slot ? 100 * slot->coordinate.Y() + slot->coordinate.X() : 0;
 }
 
-// The board's gravity chips, in the registry's order. Out of the task's routine, whose locals live in its
-// frame, the walk over every slot of every pass keeps its values in registers.
+// The board's gravity chips, bottom row first, each row from the left; ties keep the registry's order. Out of the
+// task's routine, whose locals live in its frame, the walk over every slot of every pass keeps its values in
+// registers. Each chip's row is read as it is found, and the sort moves plain numbers: the row in the high half
+// (its sign bit flipped, so unsigned order is the rows' order), the place found in the low half, which makes every
+// key unique and so any sort of them the stable one. The chips then take their shares from the slots' own in
+// that order, each once. The found list and the keys are kept buffers, so no pass after the first takes memory.
 void GatherGravityChips(const Slots& slots, std::vector<std::shared_ptr<Chip>>& chips) {
-    chips.reserve(slots.all.size());
+    struct Found {
+        Chip* chip;
+        const std::shared_ptr<SlotContent>* held;
+    };
+    thread_local std::vector<Found> found;
+    thread_local std::vector<std::uint64_t> keys;
+    found.clear();
+    keys.clear();
+    found.reserve(slots.all.size());
+    keys.reserve(slots.all.size());
     for (const auto* entry : slots.all.Entries())
         if (const auto& slot = entry->second; slot && slot->visible())
-            if (auto chip = Korvane::KindPointerCast<Chip>(slot->GetGravityChip())) chips.push_back(std::move(chip));
-}
-
-// Bottom row first, each row from the left; ties keep the registry's order. Each chip's row is read once, and
-// the sort moves plain numbers: the row in the high half (its sign bit flipped, so unsigned order is the rows'
-// order), the registry's place in the low half, which makes every key unique and so any sort of them the
-// stable one. Every gravity pass sorts: the keys and the ordered list are kept buffers that swap with the
-// chips' list, each as large as the list they swap with, so no pass after the first takes memory.
-void OrderByRow(std::vector<std::shared_ptr<Chip>>& chips) {
-    thread_local std::vector<std::uint64_t> keys;
-    thread_local std::vector<std::shared_ptr<Chip>> ordered;
-    keys.clear();
-    keys.reserve(chips.size());
-    for (std::size_t index = 0; index < chips.size(); ++index) {
-        const auto row = static_cast<std::uint32_t>(RowOrder(*chips[index])) ^ 0x80000000u;
-        keys.push_back(static_cast<std::uint64_t>(row) << 32 | index);
-    }
+            if (const auto* held = slot->GravityChipHeld())
+                if (auto* chip = Korvane::KindCast<Chip>(held->get())) {
+                    const auto row = static_cast<std::uint32_t>(RowOrder(*chip)) ^ 0x80000000u;
+                    keys.push_back(static_cast<std::uint64_t>(row) << 32 | found.size());
+                    found.push_back(Found{chip, held});
+                }
     std::sort(keys.begin(), keys.end());
-    ordered.clear();
-    ordered.reserve(chips.capacity());
-    for (const std::uint64_t key : keys) ordered.push_back(std::move(chips[key & 0xffffffffu]));
-    chips.swap(ordered);
-    ordered.clear();
+    chips.reserve(found.size());
+    for (const std::uint64_t key : keys) {
+        const Found& chip = found[key & 0xffffffffu];
+        chips.emplace_back(*chip.held, chip.chip);
+    }
 }
 
 } // namespace
@@ -118,7 +120,6 @@ Korvane::Enumerator GravityTask::Logic() {
         const auto clock = owner->time();
         return clock ? clock->AbsoluteTime : 0.0f;
     };
-    OrderByRow(chips);
     // A chip's start may generate and append another; the walk is over the chips found first, by index, as
     // an append may move the list.
     const std::size_t found = chips.size();

@@ -459,6 +459,31 @@ TEST_F(ChipTest, ARingOfFallingTargetsWithAGapIsTornAndTheChipsComeToRest) {
     for (const auto& chip : chips) EXPECT_TRUE(chip->IsStable());
 }
 
+// Two chips first land on a plain board, which finds their slots on no ring; a bake then makes the ring of the
+// test above. What was found before the bake must not let the ring go round untorn.
+TEST_F(ChipTest, ARingBakedAfterChipsLandedOnItsSlotsIsStillTorn) {
+    Board(2, 2);
+    const std::vector<std::shared_ptr<LandingChip>> chips = {Put<LandingChip>(At(0, 1)), Put<LandingChip>(At(1, 1))};
+    for (const auto& chip : chips) ASSERT_TRUE(chip->GravityReaction());
+    ASSERT_EQ(chips[0]->slotModule->Slot(), At(0, 0));
+    ASSERT_EQ(chips[1]->slotModule->Slot(), At(1, 0));
+    for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Top},
+                                     std::pair{At(1, 1), Side::Left}, std::pair{At(0, 1), Side::Bottom}}) {
+        slot->falling.clear();
+        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->CalculateFallingSlot();
+    }
+    const auto third = Put<LandingChip>(At(1, 1));
+    Engine::LogCapture log;
+    int moves = 0;
+    for (int round = 0; round < 8; ++round)
+        for (const auto& chip : {chips[0], chips[1], third}) moves += chip->GravityReaction() ? 1 : 0;
+    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(log.Of(Engine::LogType::Error), std::vector<std::string>{Chip::loopError});
+    EXPECT_EQ(third->slotModule->Slot(), At(0, 1));
+    EXPECT_TRUE(At(0, 1)->GetFallingSlots().empty());
+}
+
 TEST_F(ChipTest, AChipLeavingMidFallGivesBackItsReservation) {
     Column(3);
     const auto chip = Drop(At(0, 2));
