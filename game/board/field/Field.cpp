@@ -401,6 +401,15 @@ void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& tar
         std::vector<std::shared_ptr<Core::Slot>> leaving;
         leaving.reserve(slots->all.size());
         for (const auto& entry : slots->all) leaving.push_back(entry.second);
+        // Every slot would leave the space's clicks on its own, in the order it joined: from the front of the list,
+        // moving all the entries behind it each time. Nothing clicks while the board leaves, so they all go at once.
+        if (target) {
+            std::vector<std::shared_ptr<Korvane::Controls::ICastable>> castables;
+            castables.reserve(leaving.size());
+            for (const auto& slot : leaving)
+                if (slot && slot->space() == target) castables.push_back(slot);
+            target->clickables.RemoveEach(std::move(castables));
+        }
         for (const auto& slot : leaving)
             if (slot) Korvane::ContentManager::LiveContext::KillEach(slot->GetAllContent());
     }
