@@ -410,8 +410,14 @@ void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& tar
                 if (slot && slot->space() == target) castables.push_back(slot);
             target->clickables.RemoveEach(std::move(castables));
         }
-        for (const auto& slot : leaving)
-            if (slot) Korvane::ContentManager::LiveContext::KillEach(slot->GetAllContent());
+        // Each slot's pieces as they are when its turn comes, gathered into one list that every slot reuses.
+        std::vector<std::shared_ptr<Core::SlotContent>> dying;
+        for (const auto& slot : leaving) {
+            if (!slot) continue;
+            for (const auto& stack : slot->content) dying.insert(dying.end(), stack.second.begin(), stack.second.end());
+            Korvane::ContentManager::LiveContext::KillEach(dying);
+            dying.clear();
+        }
     }
     fieldContext->Destroy();
     coroutine->Clear();
