@@ -1,7 +1,6 @@
 #include "game/board/bake/ColorBake.h"
 
 #include "framework/core/types/KindCast.h"
-
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/levels/Level.h"

@@ -402,7 +402,8 @@ void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& tar
         leaving.reserve(slots->all.size());
         for (const auto& entry : slots->all) leaving.push_back(entry.second);
         // Every slot would leave the space's clicks on its own, in the order it joined: from the front of the list,
-        // moving all the entries behind it each time. Nothing clicks while the board leaves, so they all go at once.
+        // moving all the entries behind it each time. The board leaves as a whole, so its slots leave the clicks
+        // together, before any piece or slot dies.
         if (target) {
             std::vector<std::shared_ptr<Korvane::Controls::ICastable>> castables;
             castables.reserve(leaving.size());
