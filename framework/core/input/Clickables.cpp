@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Korvane::Controls {
 namespace {
@@ -26,6 +27,19 @@ void Clickables::Remove(const std::shared_ptr<ICastable>& item) {
     if (!item) return;
     const auto found = std::find_if(all.begin(), all.end(), [&](const Entry& entry) { return Same(entry, item); });
     if (found != all.end()) all.erase(found);
+}
+
+void Clickables::RemoveEach(std::vector<std::shared_ptr<ICastable>> items) {
+    // A leaving board takes all its slots away at once: removed one by one from the front, each would move every
+    // entry after it.
+    std::erase(items, nullptr);
+    if (items.empty()) return;
+    const std::owner_less<> order;
+    std::sort(items.begin(), items.end(), order);
+    std::erase_if(all, [&](const Entry& entry) {
+        const auto found = std::lower_bound(items.begin(), items.end(), entry.item, order);
+        return found != items.end() && Extensions::SameOwner(entry.item, *found);
+    });
 }
 
 void Clickables::Vacuum() {

@@ -32,6 +32,8 @@ public:
     void Set(const std::shared_ptr<ICastable>& item);
     /// Removes the item; nothing when it is absent.
     void Remove(const std::shared_ptr<ICastable>& item);
+    /// Removes the entry of each of the items, in one pass that keeps the order of the rest.
+    void RemoveEach(std::vector<std::shared_ptr<ICastable>> items);
     /// Drops every entry whose object no longer exists.
     void Vacuum();
     /// Sets the coordinate system.

@@ -1,10 +1,12 @@
 #include "game/board/bake/ColorBake.h"
 
+#include "framework/core/types/KindCast.h"
 #include "game/board/colors/LevelColorSettings.h"
 #include "game/board/design/SlotInfo.h"
 #include "game/board/levels/Level.h"
 #include "game/board/records/ContentInfo.h"
 #include "game/board/records/ContentVariables.h"
+#include "game/board/slotcontent/SlotContentInterfaces.h"
 #include "game/board/slots/Slots.h"
 
 #include <algorithm>
@@ -68,6 +70,17 @@ private:
     std::vector<std::int32_t> grid;
     std::map<int2, std::size_t, CoordinateOrder> elsewhere;
 };
+
+// The colour variable a cell's colour is read from and written to: that of its current record when the record's
+// prototype is coloured, none otherwise. The current record stays the same through the bake, which only changes
+// colours, so each cell finds it once instead of walking its record's kinds at every read and write.
+ColoredVariable* CurrentColorOf(const SlotInfo& cell) {
+    const auto current = cell.GetCurrentContent();
+    if (!current || !Korvane::IsKind<IColored>(current->Reference.get())) return nullptr;
+    return current->GetVariable<ColoredVariable>().get();
+}
+
+ItemColorInfo ColorOf(const ColoredVariable* colored) { return colored ? colored->info : ItemColorInfo::None; }
 
 bool IsOdd(int2 coordinate) { return ((coordinate.X() + coordinate.Y()) & 1) != 0; }
 
@@ -178,9 +191,14 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
             ordered.push_back(record);
 
     // The walk's current colours, read once and again only where the bake sets one.
+    std::vector<ColoredVariable*> colored;
+    colored.reserve(ordered.size());
     std::vector<ItemColorInfo> colors;
     colors.reserve(ordered.size());
-    for (const auto& cell : ordered) colors.push_back(cell->GetCurrentColor());
+    for (const auto& cell : ordered) {
+        colored.push_back(CurrentColorOf(*cell));
+        colors.push_back(ColorOf(colored.back()));
+    }
     const std::vector<Around> around = AroundOf(cells, ordered);
 
     std::vector<std::pair<std::size_t, Colors>> open;
@@ -215,8 +233,9 @@ void ColorBake::Bake(const std::shared_ptr<Korvane::ContentManager::LiveContext>
                 chosen = Draw(
                     FallbackColors(possible, [&](std::int32_t color) { return ClosesLine(cells, colors, at, color); }));
             }
-            cell->SetCurrentColorID(*chosen);
-            colors[index] = cell->GetCurrentColor();
+            // An open cell's colour was read from its variable, so it has one.
+            colored[index]->info = ItemColorInfo::ByID(*chosen);
+            colors[index] = colored[index]->info;
         }
     }
 

@@ -401,8 +401,24 @@ void Field::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& tar
         std::vector<std::shared_ptr<Core::Slot>> leaving;
         leaving.reserve(slots->all.size());
         for (const auto& entry : slots->all) leaving.push_back(entry.second);
-        for (const auto& slot : leaving)
-            if (slot) Korvane::ContentManager::LiveContext::KillEach(slot->GetAllContent());
+        // Every slot would leave the space's clicks on its own, in the order it joined: from the front of the list,
+        // moving all the entries behind it each time. The board leaves as a whole, so its slots leave the clicks
+        // together, before any piece or slot dies.
+        if (target) {
+            std::vector<std::shared_ptr<Korvane::Controls::ICastable>> castables;
+            castables.reserve(leaving.size());
+            for (const auto& slot : leaving)
+                if (slot && slot->space() == target) castables.push_back(slot);
+            target->clickables.RemoveEach(std::move(castables));
+        }
+        // Each slot's pieces as they are when its turn comes, gathered into one list that every slot reuses.
+        std::vector<std::shared_ptr<Core::SlotContent>> dying;
+        for (const auto& slot : leaving) {
+            if (!slot) continue;
+            for (const auto& stack : slot->content) dying.insert(dying.end(), stack.second.begin(), stack.second.end());
+            Korvane::ContentManager::LiveContext::KillEach(dying);
+            dying.clear();
+        }
     }
     fieldContext->Destroy();
     coroutine->Clear();

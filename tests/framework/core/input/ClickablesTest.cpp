@@ -191,4 +191,22 @@ TEST(TransformClickableTest, FollowsItsTransformAndItsOptionalTest) {
     Engine::Scene::Clear();
 }
 
+// A leaving board takes its slots away in one call: exactly the entries of the items go, found by owner as Remove
+// finds them (another pointer of a registered object finds its entry), strangers and empty pointers change nothing,
+// and the others keep their order.
+TEST_F(ClickablesTest, RemovingManyAtOnceTakesExactlyTheirEntriesAndKeepsTheOrderOfTheRest) {
+    std::vector<std::shared_ptr<Spot>> made;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) made.push_back(Add(name, {0, 0}));
+    const auto stranger = std::make_shared<Spot>("stranger", Vector2{0, 0}, 1.0f, log);
+    registry.RemoveEach(
+        {made[3], nullptr, stranger, made[0], std::shared_ptr<Korvane::Controls::ICastable>(made[4], made[4].get())});
+    std::vector<Korvane::Controls::ICastable*> left;
+    for (const auto& entry : registry.all) left.push_back(entry.at);
+    EXPECT_EQ(left, (std::vector<Korvane::Controls::ICastable*>{made[1].get(), made[2].get(), made[5].get()}));
+    registry.RemoveEach({});
+    EXPECT_EQ(registry.all.size(), 3u);
+    registry.RemoveEach({made[5], made[1], made[2]});
+    EXPECT_TRUE(registry.all.empty());
+}
+
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace KMatchThree::Core;
@@ -147,6 +149,33 @@ TEST_F(ColorBakeTest, OpenColoursOfRecordsUnderTheCurrentOneAreDrawnAfterThePass
     EXPECT_EQ(design->slots[0]->GetCurrentColor(), ItemColorInfo::None) << "the crate is not coloured";
     EXPECT_EQ(crate->GetVariable<ColoredVariable>()->info.type, ItemColor::Known);
     EXPECT_EQ(design->slots[0]->GetContent<Chip>()->GetVariable<ColoredVariable>()->info.type, ItemColor::Known);
+}
+
+TEST_F(ColorBakeTest, ACellWhoseCurrentRecordIsABlockIsNeitherOpenNorANeighbour) {
+    // Two fixed cells of level colour 0, then a crate over an open chip. The crate is the cell's current record and
+    // has no colour, so the chip is drawn from every colour in the last walk; a bake that took the chip for the cell
+    // would keep it off colour 0, next to two cells of that colour.
+    auto prototypes = FieldPrototypes();
+    prototypes.push_back(Prototype<DesignTest::FilterBlock>("Crate"));
+    WriteCatalogue(prototypes);
+    std::set<std::int32_t> chipColours;
+    for (std::int64_t seed = 1; seed <= 60; ++seed) {
+        auto design = Grid(3, 1, seed);
+        Fix(*design, int2(0, 0), ItemColorInfo::ByID(0));
+        Fix(*design, int2(1, 0), ItemColorInfo::ByID(0));
+        design->FindSlot(int2(2, 0))->AddContent(LevelContent::GetItem<SlotContent>("Crate"));
+        MatchThreeColorBake bake;
+        bake.Bake(Context(design, 3));
+        context->Destroy();
+        context.reset();
+        const auto cell = design->FindSlot(int2(2, 0));
+        ASSERT_EQ(cell->GetCurrentContent()->ID(), "Crate");
+        EXPECT_EQ(cell->GetCurrentColor(), ItemColorInfo::None) << seed;
+        const auto chip = cell->GetContent<Chip>()->GetVariable<ColoredVariable>()->info;
+        ASSERT_EQ(chip.type, ItemColor::Known) << seed;
+        chipColours.insert(chip.ID);
+    }
+    EXPECT_EQ(chipColours, (std::set<std::int32_t>{0, 1, 2})) << "level colour 0 is palette colour 2";
 }
 
 TEST_F(ColorBakeTest, TheLazyBakeDrawsOddCellsFromEveryColour) {
