@@ -71,7 +71,7 @@ public:
             if (auto chip = slot->template GetContent<Chip>()) {
                 if (auto* destroyable = dynamic_cast<IDestroyable*>(chip.get())) destroyable->scoreReward = 10;
                 const bool plain =
-                    !std::dynamic_pointer_cast<TestBombChip>(chip) && chip->colorInfo.type == ItemColor::Known;
+                    !std::dynamic_pointer_cast<TestBombChip>(chip) && chip->colorInfo().type == ItemColor::Known;
                 chip->storageElementFlags(plain ? 2 : 0);
                 chip->StartSimulation();
             }

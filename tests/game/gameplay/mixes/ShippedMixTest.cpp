@@ -124,7 +124,7 @@ protected:
         auto piece = Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<Chip>(id));
         if (!slot || !piece) return nullptr;
         if (const auto old = slot->currentContent) {
-            if (dynamic_cast<const IColored*>(piece.get())) piece->colorInfo = old->colorInfo;
+            if (dynamic_cast<const IColored*>(piece.get())) piece->SetColorInfo(old->colorInfo());
             old->BreakParent();
             old->Kill();
         }
@@ -171,9 +171,9 @@ protected:
                 ASSERT_TRUE(piece) << letter;
                 const auto colour = colours.find(letter);
                 const int blue = static_cast<int>(colours.find('B'));
-                piece->colorInfo = ItemColorInfo::ByID(colour != std::string_view::npos ? static_cast<int>(colour)
-                                                       : letter != upper                ? blue
-                                                                                        : 0);
+                piece->SetColorInfo(ItemColorInfo::ByID(colour != std::string_view::npos ? static_cast<int>(colour)
+                                                        : letter != upper                ? blue
+                                                                                         : 0));
             }
     }
 
@@ -187,7 +187,7 @@ protected:
             if (at.X() != column) state += "\n";
             column = at.X();
             const auto content = slot->currentContent;
-            state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo.ID) : " -";
+            state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo().ID) : " -";
         }
         return state;
     }

@@ -161,9 +161,9 @@ TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPowerUpClonesFieldByFieldAsT
         piece->random()->Next();
         piece->name = "named";
         piece->overlayID = "Overlay";
-        piece->activationType = BombActivationType::DoubleTap;
+        piece->SetActivationType(BombActivationType::DoubleTap);
         ExpectSameClone(*piece, id + " after a draw, named, with an overlay");
-        piece->activationType = static_cast<BombActivationType>(3);
+        piece->SetActivationType(static_cast<BombActivationType>(3));
         ExpectSameClone(*piece, id + " set off both ways");
         if (auto* bomb = dynamic_cast<Bomb*>(piece.get()); bomb && bomb->hit) {
             bomb->hit->distance = 3;
