@@ -293,9 +293,7 @@ SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>
         for (std::size_t index = 0; index < recipes.size(); ++index) {
             const ChipMixRecipe* recipe = recipes[index].get();
             if (last->recipes[index] != recipe) return false;
-            if (recipe &&
-                (last->chips[index].first != recipe->firstChip || last->chips[index].second != recipe->secondChip))
-                return false;
+            if (recipe && last->stamps[index] != recipe->ChipsStamp()) return false;
         }
         return true;
     };
@@ -304,10 +302,9 @@ SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>
     auto made = std::make_shared<RecipeTable>();
     for (const auto& recipe : recipes) {
         made->recipes.push_back(recipe.get());
-        made->chips.emplace_back(recipe ? recipe->firstChip : std::string(),
-                                 recipe ? recipe->secondChip : std::string());
+        made->stamps.push_back(recipe ? recipe->ChipsStamp() : 0);
         if (!recipe) continue;
-        for (const std::string* name : {&recipe->firstChip, &recipe->secondChip})
+        for (const std::string* name : {&recipe->firstChip(), &recipe->secondChip()})
             if (std::find(made->names.begin(), made->names.end(), *name) == made->names.end())
                 made->names.push_back(*name);
     }
@@ -315,8 +312,8 @@ SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>
     made->mixes.assign(count * count, false);
     for (const auto& recipe : recipes) {
         if (!recipe) continue;
-        const auto first = static_cast<std::size_t>(made->Place(recipe->firstChip));
-        const auto second = static_cast<std::size_t>(made->Place(recipe->secondChip));
+        const auto first = static_cast<std::size_t>(made->Place(recipe->firstChip()));
+        const auto second = static_cast<std::size_t>(made->Place(recipe->secondChip()));
         made->mixes[first * count + second] = true;
         made->mixes[second * count + first] = true;
     }

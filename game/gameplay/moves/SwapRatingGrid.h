@@ -181,7 +181,8 @@ private:
     // and which two places make a mix.
     struct RecipeTable {
         std::vector<const ChipMixRecipe*> recipes;
-        std::vector<std::pair<std::string, std::string>> chips;
+        // What each recipe's chip IDs were when the table was made.
+        std::vector<std::uint64_t> stamps;
         std::vector<std::string> names;
         // Row by row.
         std::vector<bool> mixes;

@@ -277,8 +277,8 @@ std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const
     for (const auto& recipe : mixes) {
         if (!recipe || !recipe->Equals(a.ID(), b.ID())) continue;
         if (!LevelContent::GetItem<ChipMix>(recipe->mix)) {
-            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip + "\" and \"" +
-                                    recipe->secondChip + "\" is not a chip mix of the catalogue");
+            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip() + "\" and \"" +
+                                    recipe->secondChip() + "\" is not a chip mix of the catalogue");
             continue;
         }
         return recipe;

@@ -41,8 +41,8 @@ public:
         mode = std::make_shared<Mode>();
         mode->hintDelay = 0;
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "LineBomb";
-        recipe->secondChip = "LineBomb";
+        recipe->SetFirstChip("LineBomb");
+        recipe->SetSecondChip("LineBomb");
         recipe->mix = "LineLineMix";
         mode->mixes = {recipe};
         mode->onNextTurn = [this] { ++moves; };

@@ -41,8 +41,8 @@ protected:
     }
     static std::shared_ptr<ChipMixRecipe> Recipe(std::string first, std::string second) {
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = std::move(first);
-        recipe->secondChip = std::move(second);
+        recipe->SetFirstChip(std::move(first));
+        recipe->SetSecondChip(std::move(second));
         recipe->mix = "LeadMix";
         return recipe;
     }

@@ -30,8 +30,8 @@ protected:
 private:
     static std::vector<std::shared_ptr<ChipMixRecipe>> MakeMixes() {
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "LineBomb";
-        recipe->secondChip = "LineBomb";
+        recipe->SetFirstChip("LineBomb");
+        recipe->SetSecondChip("LineBomb");
         recipe->mix = "LineLineMix";
         return {recipe};
     }
@@ -291,6 +291,12 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              return same();
          }},
         {"other recipes", {"SSG"}, [this] { return MoveFinder(Analysis(), {}); }},
+        {"a recipe's chip renamed, in place",
+         {"SSG"},
+         [this, same] {
+             Mixes().front()->SetSecondChip("OtherBomb");
+             return same();
+         }},
         {"squares no longer count", {"RRB", "RGR", "BRB"}, [this] { return MoveFinder(Analysis(false), Mixes()); }},
     };
     for (const auto& test : cases) {

@@ -244,8 +244,8 @@ TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPlayModeClonesFieldByFieldAs
         mode->shuffleFailReason.text = "No moves";
         mode->shuffleFailReason.key = "not written";
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "A";
-        recipe->secondChip = "B";
+        recipe->SetFirstChip("A");
+        recipe->SetSecondChip("B");
         recipe->mix = "AB";
         mode->mixes.insert(mode->mixes.begin(), {nullptr, recipe});
         ExpectSameClone(*mode, id + " with its texts, numbers and mixes changed");
