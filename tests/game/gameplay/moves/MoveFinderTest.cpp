@@ -1,5 +1,6 @@
 #include "tests/game/gameplay/MatchBoardFixture.h"
 
+#include "framework/serialization/text/Serializator.h"
 #include "game/board/design/SlotLayerBase.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
@@ -16,6 +17,11 @@ namespace {
 
 class MoveFinderTest : public MatchBoardFixture {
 protected:
+    // Each board starts with recipes of its own: a case may change them in place.
+    void SetUp() override {
+        MatchBoardFixture::SetUp();
+        mixes = MakeMixes();
+    }
     // One list for the whole test, as a mode keeps its recipes for the whole level.
     std::vector<std::shared_ptr<ChipMixRecipe>> Mixes() const { return mixes; }
     MoveFinder Finder() const { return MoveFinder(Analysis(), Mixes()); }
@@ -295,6 +301,17 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
          {"SSG"},
          [this, same] {
              Mixes().front()->SetSecondChip("OtherBomb");
+             return same();
+         }},
+        {"a recipe read again from text, in place",
+         {"SSG"},
+         [this, same] {
+             auto other = std::make_shared<ChipMixRecipe>();
+             other->SetFirstChip("OtherBomb");
+             other->SetSecondChip("OtherBomb");
+             other->mix = "LineLineMix";
+             Korvane::Serialization::Serializator::FromTextData(*Mixes().front(),
+                                                                Korvane::Serialization::Serializator::ToRaw(other));
              return same();
          }},
         {"squares no longer count", {"RRB", "RGR", "BRB"}, [this] { return MoveFinder(Analysis(false), Mixes()); }},
