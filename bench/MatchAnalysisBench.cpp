@@ -103,7 +103,7 @@ public:
             for (int y = 0; y < size; ++y) {
                 auto piece = std::make_shared<SimpleChip>();
                 piece->ID("Chip");
-                piece->colorInfo = ItemColorInfo::ByID(colours[x][y]);
+                piece->SetColorInfo(ItemColorInfo::ByID(colours[x][y]));
                 field->AddContent(piece);
                 slots->FindSlot(int2(x, y))->AddContent(piece);
             }

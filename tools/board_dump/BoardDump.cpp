@@ -49,7 +49,7 @@ char SlotCharacter(const std::shared_ptr<Slot>& slot) {
     if (!current) return '.';
     if (std::dynamic_pointer_cast<Block>(current)) return '#';
     if (std::dynamic_pointer_cast<Chip>(current)) {
-        const ItemColorInfo color = current->colorInfo;
+        const ItemColorInfo color = current->colorInfo();
         if (color.type == ItemColor::Universal) return '*';
         if (color.type == ItemColor::Known && color.ID >= 0 && color.ID <= 9) return static_cast<char>('0' + color.ID);
         return 'c';

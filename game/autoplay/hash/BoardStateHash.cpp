@@ -147,8 +147,8 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
             for (const KeptPiece& piece : entry.contents) {
                 folded = piece.run >= 0 ? known[static_cast<std::size_t>(piece.run)].run.Fold(folded)
                                         : FoldText(folded, piece.id);
-                folded = FoldNumber(folded, static_cast<std::int64_t>(piece.content->colorInfo.type));
-                folded = FoldNumber(folded, piece.content->colorInfo.ID);
+                folded = FoldNumber(folded, static_cast<std::int64_t>(piece.content->colorInfo().type));
+                folded = FoldNumber(folded, piece.content->colorInfo().ID);
                 folded = FoldNumber(folded, piece.layered ? piece.layered->layer : -1);
             }
         }
@@ -177,10 +177,10 @@ void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
             KeptPiece& piece = entry.contents[pieces++];
             piece.content = content.get();
             piece.layered = Korvane::KindCast<const Core::ILayered>(content.get());
-            std::string id = content->ID();
+            const std::string& id = content->ContentID();
             piece.run = RunOfID(id);
             if (piece.run < 0)
-                piece.id = std::move(id);
+                piece.id = id;
             else
                 piece.id.clear();
         }

@@ -32,7 +32,7 @@ Korvane::Enumerator HitAllBlocker::Destroying() {
         co_yield blast;
     }
     if (!simulation || simulation->AllowEffects())
-        if (const auto made = ContentEffects::EmitTinted(field(), destroyingEffectName, position(), colorInfo))
+        if (const auto made = ContentEffects::EmitTinted(field(), destroyingEffectName, position(), colorInfo()))
             OnCreateDestroyingEffect(made);
     if (hit) {
         hit->Initialize(slotModule, context());

@@ -9,6 +9,7 @@
 #include "game/board/events/LevelScriptEvents.h"
 #include "game/board/events/PuzzleSimulation.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,7 +71,9 @@ public:
     static void VibrateWithPower(float power);
 
     /// The prototype's catalogue ID; a clone keeps it.
-    std::string ID() const override { return contentID; }
+    std::string ID() const final { return contentID; }
+    /// The same ID without a copy, for the searches that compare it on every cell.
+    const std::string& ContentID() const { return contentID; }
     /// Changes the ID.
     void ID(std::string id) override { contentID = std::move(id); }
 
@@ -86,11 +89,21 @@ public:
     /// The field the content is on; none when it is not on a field.
     std::shared_ptr<Field> field() const { return fieldReference.lock(); }
     /// Set by the field when the content enters or leaves it.
-    void field(const std::shared_ptr<Field>& value) { fieldReference = value; }
+    void field(const std::shared_ptr<Field>& value) {
+        fieldReference = value;
+        ++inPlaceEdits;
+    }
     /// Whether the content is on the given field, which must not be empty; takes no share of either.
     bool IsOnField(const std::shared_ptr<Field>& board) const {
         return !fieldReference.owner_before(board) && !board.owner_before(fieldReference);
     }
+    /// A count that moves on whenever the content changes in place what the move search reads of it
+    /// besides its life: its colour, its slot's chain and see-through layer, how a swap sets it off,
+    /// and the field it is on. A reading of the content holds while the count stays put.
+    std::uint64_t InPlaceEdits() const { return inPlaceEdits; }
+    /// A count that moves on with every content's colour and every slot's chain and see-through layer.
+    static std::uint64_t AnyMatchEdits() { return anyMatchEdits; }
+
     /// The play mode of the content's field; none while the field has none.
     std::shared_ptr<ILevelGameplay> gameplay() const { return gameplayReference.lock(); }
     /// The play mode as gameplay() finds it, without taking a share of it: for the checks a piece
@@ -152,12 +165,21 @@ public:
 protected:
     /// Runs a routine on the content's field's routine core; nothing without a living field.
     void RunOnField(Korvane::Enumerator routine);
+    /// Moves the content's count of in-place changes on.
+    void NoteInPlaceEdit() { ++inPlaceEdits; }
+    /// The same for a change that the board's matching reads too.
+    void NoteMatchEdit() {
+        ++inPlaceEdits;
+        ++anyMatchEdits;
+    }
 
 private:
     Korvane::Enumerator Blink();
 
     std::string contentID;
     std::weak_ptr<Field> fieldReference;
+    std::uint64_t inPlaceEdits = 0;
+    static inline std::uint64_t anyMatchEdits = 0;
     std::weak_ptr<ILevelGameplay> gameplayReference;
     // The mode the weak reference names, read only while it has not expired.
     const ILevelGameplay* gameplayObserved = nullptr;

@@ -3,7 +3,7 @@
 namespace KMatchThree::Core {
 
 void CoconutCandy::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
-    colorInfo = ItemColorInfo::Universal;
+    SetColorInfo(ItemColorInfo::Universal);
     WhiteChip::OnAddToSpace(target);
 }
 

@@ -22,7 +22,7 @@ bool Ingredient::CanBeHit(const std::shared_ptr<HitContext>&) const { return IsC
 void Ingredient::Collect() {
     if (scoreReward > 0) {
         if (const auto mode = gameplay()) mode->AddScore(scoreReward);
-        ShowScoreEffect(scoreReward, colorInfo);
+        ShowScoreEffect(scoreReward, colorInfo());
     }
     const auto slot = slotModule ? slotModule->Slot() : nullptr;
     if (slot) Hit(HitContext::Create(context(), slot, HitReason::Reaction));

@@ -30,7 +30,7 @@ Korvane::Enumerator Bomb::Exploding() {
     }
     if (scorePoints > 0) {
         if (const auto mode = gameplay()) mode->AddScore(scorePoints);
-        ShowScoreEffect(scorePoints, colorInfo);
+        ShowScoreEffect(scorePoints, colorInfo());
     }
     BreakParent();
     if (lcAnimator)

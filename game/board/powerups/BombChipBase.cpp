@@ -6,14 +6,14 @@
 namespace KMatchThree::Core {
 
 bool BombChipBase::ActivatesBy(BombActivationType requested) const {
-    const auto own = static_cast<std::int32_t>(activationType);
+    const auto own = static_cast<std::int32_t>(activation);
     const auto bits = static_cast<std::int32_t>(requested);
     return (own & bits) == bits;
 }
 
 bool BombChipBase::CopyFieldsFrom(const BombChipBase& from) {
     if (!SlotContent::CopyFieldsFrom(from)) return false;
-    activationType = from.activationType;
+    SetActivationType(from.activation);
     overlayID = from.overlayID;
     return true;
 }
@@ -25,13 +25,14 @@ Korvane::Enumerator BombChipBase::Destroying() {
 void BombChipBase::Serialize(Korvane::Serialization::Writer& writer) const {
     Chip::Serialize(writer);
     writer.Write("overlay", overlayID);
-    writer.Write("activationType", activationType);
+    writer.Write("activationType", activation);
 }
 
 void BombChipBase::Deserialize(const Korvane::Serialization::Reader& reader) {
     Chip::Deserialize(reader);
     reader.Read("overlay", overlayID);
-    reader.Read("activationType", activationType);
+    reader.Read("activationType", activation);
+    NoteInPlaceEdit();
 }
 
 } // namespace KMatchThree::Core

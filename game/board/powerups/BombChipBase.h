@@ -16,7 +16,12 @@ enum class BombActivationType : std::int32_t { Default = 0, DoubleTap = 1, Swap 
 class BombChipBase : public Chip, public virtual IDestroyable {
 public:
     /// How the player may set it off directly (prototype key "activationType").
-    BombActivationType activationType = BombActivationType::Default;
+    BombActivationType activationType() const { return activation; }
+    /// Changes how the player may set it off.
+    void SetActivationType(BombActivationType value) {
+        activation = value;
+        NoteInPlaceEdit();
+    }
     /// The sprite the tap and chain modes lay over a chip that a pending combination would turn into
     /// this power-up (prototype key "overlay"); none without one.
     std::optional<std::string> overlayID;
@@ -35,6 +40,9 @@ public:
     /// Gives this new power-up of the source's class what Deserialize gives it from the source's text, without
     /// the text; false where a copy would not reproduce it.
     bool CopyFieldsFrom(const BombChipBase& from);
+
+private:
+    BombActivationType activation = BombActivationType::Default;
 };
 
 } // namespace KMatchThree::Core

@@ -39,7 +39,7 @@ void PieceView::Refresh(const SlotContent& piece) {
 
 void PieceView::Layers(const SlotContent& piece, std::int32_t count) { Call(Installed().layers, piece, count); }
 
-void PieceView::Repaint(const SlotContent& piece) { Call(Installed().repaint, piece, piece.colorInfo.ID); }
+void PieceView::Repaint(const SlotContent& piece) { Call(Installed().repaint, piece, piece.colorInfo().ID); }
 
 void PieceView::Scroller(const SlotContent& piece, std::int32_t count) { Call(Installed().scroller, piece, count); }
 

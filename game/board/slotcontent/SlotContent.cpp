@@ -142,7 +142,7 @@ std::int32_t SlotContent::Hit(const std::shared_ptr<HitContext>& context) {
         const std::string numbered = effect + "_" + std::to_string(layered->layer);
         if (Korvane::ContentManager::AssetManager::IsContains(numbered)) effect = numbered;
     }
-    ContentEffects::EmitTinted(field(), effect, position(), colorInfo);
+    ContentEffects::EmitTinted(field(), effect, position(), colorInfo());
     layered->OnChangeLayer(layered->layer);
     PieceView::Layers(*this, layered->layer);
     return GoalHit(context) + layered->layerScoreReward;
@@ -195,7 +195,7 @@ Korvane::Enumerator SlotContent::DestroyingSequence() {
 
     if (events) events->onStartDestroying.Invoke(self, hitContext);
     if ((!simulation || simulation->AllowEffects()) && !destroyingEffect.empty() && !noDestroyingEffect)
-        if (const auto made = ContentEffects::EmitWithRecords(field(), destroyingEffect, position(), colorInfo,
+        if (const auto made = ContentEffects::EmitWithRecords(field(), destroyingEffect, position(), colorInfo(),
                                                               DestroyingEffectRecords()))
             OnCreateDestroyingEffect(made);
 
@@ -222,7 +222,7 @@ void SlotContent::HitAndScore(const std::shared_ptr<HitContext>& context) {
     const std::int32_t points = Hit(context);
     if (points <= 0) return;
     if (const auto mode = gameplay()) mode->AddScore(points);
-    ShowScoreEffect(points, colorInfo);
+    ShowScoreEffect(points, colorInfo());
 }
 
 void SlotContent::BombByRainbow(const std::shared_ptr<HitContext>& context) { RunOnField(HitAfterAnimations(context)); }
@@ -368,7 +368,7 @@ std::vector<std::type_index> SlotContent::GetVariblesTypes() const {
 void SlotContent::SetupVariable(const Korvane::Serialization::ISerializable& variable) {
     LevelContent::SetupVariable(variable);
     if (const auto* colored = Korvane::KindCast<const ColoredVariable>(&variable)) {
-        colorInfo = colored->info;
+        SetColorInfo(colored->info);
     } else if (const auto* layers = Korvane::KindCast<const LayeredVariable>(&variable)) {
         if (auto* layered = As<ILayered>(*this)) layered->layer = layers->layers;
     }
@@ -386,10 +386,10 @@ void SlotContent::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& ta
         slotModule = AddModule<MultipleSlotModule>();
     else
         slotModule = AttachPooled<SingleSlotModule>(*this);
-    if (kinds.colored && colorInfo.type == ItemColor::KnownRandom) {
+    if (kinds.colored && colorInfo().type == ItemColor::KnownRandom) {
         const auto own = context();
         const auto settings = own ? own->GetArgument<LevelColorSettings>(true) : nullptr;
-        if (settings && random()) colorInfo = ItemColorInfo::ByID(settings->GetRandomColorID(*random()));
+        if (settings && random()) SetColorInfo(ItemColorInfo::ByID(settings->GetRandomColorID(*random())));
     }
     if (kinds.nearHit && events) {
         std::weak_ptr<SlotContent> weak = std::static_pointer_cast<SlotContent>(shared_from_this());
@@ -420,7 +420,7 @@ void SlotContent::OnNearHit(const std::shared_ptr<HitContext>& context) {
             if (!mine || !Orthogonal(mine->coordinate, matched->coordinate)) continue;
             if (mine->IsChained() || (mine->HasThroughableTopLayer() && !hitAlone)) continue;
             if (!Korvane::KindPointerCast<Chip>(matched->GetCurrentContent())) continue;
-            if (ownColorOnly && matched->GetCurrentColor().ID != colorInfo.ID) continue;
+            if (ownColorOnly && matched->GetCurrentColor().ID != colorInfo().ID) continue;
             HitAndScore(nullptr);
             return;
         }

@@ -89,7 +89,12 @@ public:
     /// The running hint flashing.
     std::shared_ptr<LevelContentAnimator::OpenLoopCloseLayer> flashingAnimationLayer;
     /// The piece's colour.
-    ItemColorInfo colorInfo = ItemColorInfo::None;
+    const ItemColorInfo& colorInfo() const { return colour; }
+    /// Changes the piece's colour.
+    void SetColorInfo(const ItemColorInfo& value) {
+        colour = value;
+        NoteMatchEdit();
+    }
     /// The running selection animation.
     std::shared_ptr<LevelContentAnimator::OpenLoopCloseLayer> selectionAnimationLayer;
 
@@ -168,6 +173,7 @@ private:
     std::int32_t GoalHit(const std::shared_ptr<HitContext>& context);
     void StartDestroying();
     Korvane::Enumerator HitAfterAnimations(std::shared_ptr<HitContext> context);
+    ItemColorInfo colour = ItemColorInfo::None;
     std::uint64_t nearHitToken = 0;
     bool listensToNearHits = false;
     mutable SlotContentKinds classKinds;

@@ -175,12 +175,22 @@ void Slot::position(Engine::Vector2 value) {
     if (!restingReaders.empty()) WakeRestingReaders();
 }
 
+void Slot::SetChained(bool value) {
+    isChained = value;
+    NoteMatchEdit();
+}
+
+void Slot::SetThroughableTopLayer(bool value) {
+    hasThroughableTopLayer = value;
+    NoteMatchEdit();
+}
+
 void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) {
     if (kinds.rectModifier) ++rectEdits;
     if (kinds.chainBlocker)
-        isChained = true;
+        SetChained(true);
     else if (kinds.throughable)
-        hasThroughableTopLayer = true;
+        SetThroughableTopLayer(true);
     else if (kinds.chipGenerator)
         hasChipGenerator = true;
     if (kinds.block) {
@@ -193,9 +203,9 @@ void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) 
 void Slot::FlagsForRemove(const SlotContentKinds& kinds) {
     if (kinds.rectModifier) ++rectEdits;
     if (kinds.chainBlocker)
-        isChained = false;
+        SetChained(false);
     else if (kinds.throughable)
-        hasThroughableTopLayer = false;
+        SetThroughableTopLayer(false);
     else if (kinds.chipGenerator)
         hasChipGenerator = false;
 }
@@ -271,7 +281,7 @@ ItemColorInfo Slot::GetCurrentColor() const {
     // Matching and hits ask this of many slots: the stacks are walked in place rather than copied.
     for (const auto& stack : content)
         for (const auto& piece : stack.second)
-            if (Is<IColored>(*piece)) return piece->colorInfo;
+            if (Is<IColored>(*piece)) return piece->colorInfo();
     return ItemColorInfo::None;
 }
 

@@ -78,10 +78,6 @@ public:
     std::vector<SideSlot> falling;
     /// The blocking type of the block; meaningful while hasBlock is set.
     BlockingType blockingKind = BlockingType::Obstacle;
-    /// A chain lies on the slot.
-    bool isChained = false;
-    /// A see-through top layer lies on the slot.
-    bool hasThroughableTopLayer = false;
     /// The selection state.
     bool isSelected = false;
 
@@ -124,6 +120,10 @@ public:
     bool IsChained() const { return isChained; }
     /// A see-through top layer lies on the slot.
     bool HasThroughableTopLayer() const { return hasThroughableTopLayer; }
+    /// Lays a chain on the slot or takes it off, as its pieces do.
+    void SetChained(bool value);
+    /// Lays a see-through top layer on the slot or takes it off, as its pieces do.
+    void SetThroughableTopLayer(bool value);
     /// A chip or a blocking block lies on the slot.
     bool IsFilled() const;
     /// Whether the player may touch the slot now.
@@ -242,6 +242,8 @@ private:
     static std::type_index CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf);
 
     std::shared_ptr<TempSlotModule> slotModule;
+    bool isChained = false;
+    bool hasThroughableTopLayer = false;
     // Starts at 1, so a piece that never looked (its kept stamp 0) never takes its kept answer for valid.
     static inline std::uint64_t boardStamp = 1;
     static inline std::uint64_t nearEdits = 0;

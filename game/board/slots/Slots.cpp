@@ -127,7 +127,7 @@ bool ReadSides(const Slot& slot, std::uint64_t& sides, std::uint32_t& set) {
 
 // What a walk that reaches the slot reads of it.
 std::uint32_t BlockingFlags(const Slot& slot) {
-    return static_cast<std::uint32_t>(slot.isChained) | static_cast<std::uint32_t>(slot.hasBlock) << 1 |
+    return static_cast<std::uint32_t>(slot.IsChained()) | static_cast<std::uint32_t>(slot.hasBlock) << 1 |
            static_cast<std::uint32_t>(slot.blockingKind) << 2;
 }
 

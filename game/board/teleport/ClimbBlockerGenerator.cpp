@@ -71,7 +71,7 @@ void ClimbBlockerGenerator::Generate(const ClimbBlocker& prototype) {
         std::static_pointer_cast<ClimbBlocker>(Korvane::Serialization::ISerializableExtensions::CloneObject(prototype));
     // A prototype carries no colour; the climber takes the one of the chip it replaces, or it could
     // never be matched away.
-    if (made->colorInfo.type == ItemColor::None) made->colorInfo = chip->colorInfo;
+    if (made->colorInfo().type == ItemColor::None) made->SetColorInfo(chip->colorInfo());
     board->AddContent(made);
     made->position(slot->position());
     slot->AddContent(made);

@@ -42,7 +42,7 @@ public:
     explicit ColourRestore(std::shared_ptr<SlotContent> content) : content(std::move(content)) {}
     ColourRestore(const ColourRestore&) = delete;
     ColourRestore& operator=(const ColourRestore&) = delete;
-    ~ColourRestore() { content->colorInfo = ItemColorInfo::Universal; }
+    ~ColourRestore() { content->SetColorInfo(ItemColorInfo::Universal); }
 
 private:
     std::shared_ptr<SlotContent> content;
@@ -56,9 +56,9 @@ template <class Try> void WithNeighbourColours(Slot& slot, Try&& try_) {
         const auto& near = slot[side];
         if (!near) continue;
         const auto& nearContent = near->currentContent;
-        if (!IsColoured(nearContent) || !nearContent->colorInfo.IsKnown()) continue;
-        slot.currentContent->colorInfo = nearContent->colorInfo;
-        try_(nearContent->colorInfo);
+        if (!IsColoured(nearContent) || !nearContent->colorInfo().IsKnown()) continue;
+        slot.currentContent->SetColorInfo(nearContent->colorInfo());
+        try_(nearContent->colorInfo());
     }
 }
 
@@ -68,9 +68,9 @@ template <class Try> void WithNeighbourColours(Slot& slot, Try&& try_) {
 const std::shared_ptr<SlotContent>* MatchingPiece(const Slots& registry, std::int32_t x, std::int32_t y,
                                                   const ItemColorInfo& color) {
     const auto& slot = registry.all.Find(x, y);
-    if (!slot || slot->hasThroughableTopLayer) return nullptr;
+    if (!slot || slot->HasThroughableTopLayer()) return nullptr;
     const auto& content = slot->currentContent;
-    if (!content || !content->colorInfo.IsMatchWith(color) || !content->IsAlive()) return nullptr;
+    if (!content || !content->colorInfo().IsMatchWith(color) || !content->IsAlive()) return nullptr;
     if (IsBlock(content) || !IsColoured(content)) return nullptr;
     return &content;
 }
@@ -130,7 +130,7 @@ public:
         bool lastMatchable = false;
         for (const auto& [entry, index] : layout->entries) {
             const auto& slot = entry->second;
-            if (!slot || slot->hasThroughableTopLayer) continue;
+            if (!slot || slot->HasThroughableTopLayer()) continue;
             const auto& content = slot->currentContent;
             if (!content || !content->IsAlive()) continue;
             const SlotContent& piece = *content;
@@ -140,7 +140,7 @@ public:
                 lastMatchable = !IsBlock(content) && IsColoured(content);
             }
             if (!lastMatchable) continue;
-            const ItemColorInfo& color = content->colorInfo;
+            const ItemColorInfo& color = content->colorInfo();
             if (color.type == ItemColor::Universal)
                 codes[index] = universal;
             else if (color.type == ItemColor::Known)
@@ -276,7 +276,7 @@ bool MatchAnalysis::MatchesAt(int2 coordinate, const ItemColorInfo& color) const
 std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const {
     const SlotContent* content = MatchableAt(slot.get());
     if (!content) return nullptr;
-    const ItemColorInfo color = content->colorInfo;
+    const ItemColorInfo color = content->colorInfo();
 
     if (color.type == ItemColor::Universal) {
         if (!tryUniversal) return nullptr;
@@ -306,7 +306,7 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
 std::int32_t MatchAnalysis::PotentialAt(Slot& slot) const {
     const SlotContent* content = MatchableAt(&slot);
     if (!content) return 0;
-    const ItemColorInfo color = content->colorInfo;
+    const ItemColorInfo color = content->colorInfo();
     if (color.type != ItemColor::Universal) return Distinct(slot, ShapeAt(slot, color));
 
     // As the solution of the best colour: a later side wins only with a greater potential.
@@ -317,7 +317,7 @@ std::int32_t MatchAnalysis::PotentialAt(Slot& slot) const {
 }
 
 const SlotContent* MatchAnalysis::MatchableAt(const Slot* slot) {
-    if (!slot || !slot->IsAlive() || slot->hasThroughableTopLayer) return nullptr;
+    if (!slot || !slot->IsAlive() || slot->HasThroughableTopLayer()) return nullptr;
     const auto& content = slot->currentContent;
     if (!IsAlive(content) || !IsColoured(content) || IsBlock(content)) return nullptr;
     return content.get();
@@ -489,7 +489,7 @@ void MatchAnalysis::ChooseBomb(MatchThreeSolution& solution,
 bool MatchAnalysis::CanMakeBomb(const std::shared_ptr<SlotContent>& content) {
     if (!content) return false;
     const auto slot = content->slotModule ? content->slotModule->Slot() : nullptr;
-    if (slot && slot->isChained) return false;
+    if (slot && slot->IsChained()) return false;
     // A power-up in place of a mystery chip would bury the chip or block hidden in it.
     if (const auto mystery = Korvane::KindPointerCast<RanbomChip>(content))
         if (const auto hidden = mystery->nextContent())

@@ -137,7 +137,7 @@ Korvane::Enumerator BombsBonus::Logic() {
             if (!prototype) break;
             ItemColorInfo colour = ItemColorInfo::None;
             if (const auto& content = slot->currentContent) {
-                if (dynamic_cast<const IColored*>(content.get())) colour = content->colorInfo;
+                if (dynamic_cast<const IColored*>(content.get())) colour = content->colorInfo();
                 content->Kill();
             }
             auto bomb = Korvane::Serialization::ISerializableExtensions::Clone(prototype);

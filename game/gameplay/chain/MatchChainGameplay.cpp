@@ -283,10 +283,10 @@ bool MatchChainGameplay::IsThereAnyPotentialTurns() {
     if (!slots) return false;
     for (const auto& [coordinate, slot] : slots->all) {
         if (!slot || !IsColoured(slot->currentContent)) continue;
-        const ItemColorInfo colour = slot->currentContent->colorInfo;
+        const ItemColorInfo colour = slot->currentContent->colorInfo();
         for (const Side side : sidesToCheck) {
             const auto near = (*slot)[side];
-            if (near && IsColoured(near->currentContent) && near->currentContent->colorInfo.IsMatchWith(colour))
+            if (near && IsColoured(near->currentContent) && near->currentContent->colorInfo().IsMatchWith(colour))
                 return true;
         }
     }

@@ -91,7 +91,7 @@ Korvane::Enumerator JumpingBomb::Jump() {
     flight->onComplete = [] {};
     flight->pullTarget = [aim] { return aim->Aim(); };
     const auto effect =
-        BombEffects::Emit(board, jumpingEffectName, position(), {flight, std::make_shared<RepaintRecord>(colorInfo)});
+        BombEffects::Emit(board, jumpingEffectName, position(), {flight, std::make_shared<RepaintRecord>(colorInfo())});
     if (!effect) {
         flight->onComplete();
         co_return;
@@ -120,13 +120,13 @@ void JumpingBomb::EndJump() {
 void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>&, const std::shared_ptr<Chip>& second) {
     if (!dynamic_cast<const IColored*>(this)) {
         if (second && dynamic_cast<const IColored*>(second.get())) {
-            colorInfo = second->colorInfo;
+            SetColorInfo(second->colorInfo());
         } else {
             // The level's own draw: the main generator also serves what only the general simulation
             // shows (particles, blinks, sounds), so a colour drawn there would differ between the two.
             const auto owner = context();
             const auto settings = owner ? owner->GetArgument<LevelColorSettings>(true) : nullptr;
-            colorInfo = ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*random()) : 0);
+            SetColorInfo(ItemColorInfo::ByID(settings ? settings->GetRandomColorID(*random()) : 0));
         }
     }
     mixedChip = nullptr;
@@ -136,7 +136,7 @@ void JumpingBomb::PrepareMixWith(const std::shared_ptr<Chip>&, const std::shared
     if (second) second->HideAndKill();
     if (mixedChip) {
         ColoredVariable variable;
-        variable.info = colorInfo;
+        variable.info = colorInfo();
         mixedChip->SetupVariable(variable);
     }
 }

@@ -30,10 +30,10 @@ void ChipMix::SetChips(const std::shared_ptr<Chip>& centre, const std::shared_pt
 }
 
 void ChipMix::ApplyColor(const std::shared_ptr<SlotContent>& first, const std::shared_ptr<SlotContent>& second) {
-    if (first && first->colorInfo.IsKnown())
-        colorInfo = first->colorInfo;
-    else if (second && second->colorInfo.IsKnown())
-        colorInfo = second->colorInfo;
+    if (first && first->colorInfo().IsKnown())
+        colorInfo = first->colorInfo();
+    else if (second && second->colorInfo().IsKnown())
+        colorInfo = second->colorInfo();
     else {
         colorInfo = ItemColorInfo::Unknown;
         return;

@@ -13,15 +13,16 @@ std::shared_ptr<ChipMixRecipe> ChipMixRecipe::Find(const std::vector<std::shared
 }
 
 void ChipMixRecipe::Serialize(Korvane::Serialization::Writer& writer) const {
-    writer.Write("first", firstChip);
-    writer.Write("second", secondChip);
+    writer.Write("first", first);
+    writer.Write("second", second);
     writer.Write("mix", mix);
 }
 
 void ChipMixRecipe::Deserialize(const Korvane::Serialization::Reader& reader) {
-    reader.Read("first", firstChip);
-    reader.Read("second", secondChip);
+    reader.Read("first", first);
+    reader.Read("second", second);
     reader.Read("mix", mix);
+    stamp = NextStamp();
 }
 
 } // namespace KMatchThree::Core

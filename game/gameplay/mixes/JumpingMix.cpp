@@ -26,9 +26,9 @@ JumpingMix::JumpingMix()
 
 void JumpingMix::Prepare(const std::shared_ptr<Chip>& centre, const std::shared_ptr<Chip>& second) {
     if (IsColored(second)) {
-        jumpColorInfo = second->colorInfo;
+        jumpColorInfo = second->colorInfo();
     } else if (IsColored(centre)) {
-        jumpColorInfo = centre->colorInfo;
+        jumpColorInfo = centre->colorInfo();
     } else {
         // The level's own draw: the main generator also serves what only the general simulation
         // shows (particles, blinks, sounds), so a colour drawn there would differ between the two.

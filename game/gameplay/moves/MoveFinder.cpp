@@ -26,7 +26,7 @@ namespace {
 constexpr std::array<Side, 2> axes = {Side::Right, Side::Top};
 
 bool Playable(const std::shared_ptr<Slot>& slot) {
-    return slot && slot->IsInteractable() && !slot->isChained && Korvane::IsKind<Chip>(slot->currentContent.get());
+    return slot && slot->IsInteractable() && !slot->IsChained() && Korvane::IsKind<Chip>(slot->currentContent.get());
 }
 
 bool SwapActivated(const std::shared_ptr<SlotContent>& content) {
@@ -44,9 +44,9 @@ bool IsColoured(const std::shared_ptr<SlotContent>& content) {
 // only spares where it would find nothing.
 bool MayMatchAt(const MatchAnalysis& rules, const Slot& target, const Slot& source, const SlotContent& moving,
                 const SlotContent& leaving) {
-    const ItemColorInfo& colour = moving.colorInfo;
+    const ItemColorInfo& colour = moving.colorInfo();
     if (!Korvane::IsKind<IColored>(&moving) || colour.type == ItemColor::Universal) return true;
-    if (!Korvane::IsKind<IColored>(&leaving) || leaving.colorInfo.IsMatchWith(colour)) return true;
+    if (!Korvane::IsKind<IColored>(&leaving) || leaving.colorInfo().IsMatchWith(colour)) return true;
     for (const Side side : Korvane::Utilities::Sides::straight) {
         const auto at = target.coordinate + side;
         if (at != source.coordinate && rules.MatchesAt(at, colour)) return true;
@@ -108,7 +108,8 @@ std::optional<MatchThreeMove> MoveFinder::Try(const MatchAnalysis& rules,
     const auto& first = slot->currentContent;
     const auto& second = near->currentContent;
     MatchThreeMove move{slot->coordinate, near->coordinate, nullptr, 0};
-    const bool mix = !recipes.empty() && ChipMixRecipe::Find(recipes, first->ID(), second->ID()) != nullptr;
+    const bool mix =
+        !recipes.empty() && ChipMixRecipe::Find(recipes, first->ContentID(), second->ContentID()) != nullptr;
     if (mix || SwapActivated(first) || SwapActivated(second)) {
         move.potencial = mix ? 1000 : 100;
         if (withSolutions) move.solution = PairSolution(first, second, rules.context());
@@ -116,8 +117,8 @@ std::optional<MatchThreeMove> MoveFinder::Try(const MatchAnalysis& rules,
     }
     // Swapping two chips of one colour changes nothing, but a universal chip matches every colour and
     // may have no other move.
-    if (IsColoured(first) && IsColoured(second) && first->colorInfo.IsMatchWith(second->colorInfo) &&
-        first->colorInfo.type != ItemColor::Universal && second->colorInfo.type != ItemColor::Universal)
+    if (IsColoured(first) && IsColoured(second) && first->colorInfo().IsMatchWith(second->colorInfo()) &&
+        first->colorInfo().type != ItemColor::Universal && second->colorInfo().type != ItemColor::Universal)
         return std::nullopt;
     if (!MayMatchAt(rules, *slot, *near, *second, *first) && !MayMatchAt(rules, *near, *slot, *first, *second))
         return std::nullopt;

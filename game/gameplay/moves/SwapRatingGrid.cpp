@@ -109,6 +109,7 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
         cell.entry = &slot;
         keys[index] = KeyOf(cell);
     }
+    settledBoard = board;
     FindStops();
     usable = true;
 }
@@ -160,30 +161,35 @@ SwapRatingGrid::Cell SwapRatingGrid::Read(const Slot& slot, std::shared_ptr<Fiel
     ReadState(cell, board);
     // Every chip's place is read, a chip a player may not move now too: one that becomes movable in
     // place keeps its cell.
-    if (cell.chip && !table->names.empty()) cell.recipeChip = table->Place(cell.content->ID());
+    if (cell.chip && !table->names.empty()) cell.recipeChip = table->Place(cell.content->ContentID());
     return cell;
 }
 
 inline SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, const Cell& cell,
-                                                           std::shared_ptr<Field>& board) {
+                                                           std::shared_ptr<Field>& board, bool& settled) {
     InPlace state;
+    settled = true;
     state.slotAlive = slot.IsAlive();
-    state.throughable = slot.hasThroughableTopLayer;
-    state.chained = slot.isChained;
+    state.throughable = slot.HasThroughableTopLayer();
+    state.chained = slot.IsChained();
     const SlotContent* content = cell.content;
     if (!content) return state;
     state.contentAlive = content->IsAlive();
-    state.colour = content->colorInfo.type;
-    state.colourID = content->colorInfo.ID;
-    if (cell.chip && !slot.isChained) {
+    state.colour = content->colorInfo().type;
+    state.colourID = content->colorInfo().ID;
+    if (cell.chip && !slot.IsChained()) {
         if (!board) board = slot.field();
         // The slot's own question, asked here of the held board: it is asked of every movable piece
         // on every search, and a board without an interaction layer answers it without a call.
-        if (board && slot.IsOnField(board))
-            state.playable = !slot.hasThroughableTopLayer && board->IsAlive() &&
+        if (board && slot.IsOnField(board)) {
+            state.playable = !slot.HasThroughableTopLayer() && board->IsAlive() &&
                              (!board->interactionLayer || board->IsInteractable(slot));
-        else
+            // A layer answers from its own state, which no count follows.
+            settled = board->IsAlive() && !board->interactionLayer;
+        } else {
             state.playable = slot.IsInteractable(board);
+            settled = false;
+        }
     }
     if (state.playable && cell.bomb)
         state.swapActivated = Korvane::KindCast<const BombChipBase>(content)->ActivatesBy(BombActivationType::Swap);
@@ -191,8 +197,23 @@ inline SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, con
 }
 
 void SwapRatingGrid::ReadState(Cell& cell, std::shared_ptr<Field>& board) {
-    static_cast<InPlace&>(cell) = ReadInPlace(*cell.slot, cell, board);
+    bool settled = false;
+    static_cast<InPlace&>(cell) = ReadInPlace(*cell.slot, cell, board, settled);
+    NoteEdits(cell, *cell.slot, settled);
     cell.matchable = cell.contentAlive && cell.coloured && !cell.block;
+}
+
+inline void SwapRatingGrid::NoteEdits(Cell& cell, const Slot& slot, bool settled) {
+    cell.settled = settled;
+    cell.slotEdits = slot.InPlaceEdits();
+    cell.contentEdits = cell.content ? cell.content->InPlaceEdits() : 0;
+}
+
+inline bool SwapRatingGrid::Holds(const Cell& cell, const Slot& slot) {
+    // The lives are no count's: a piece is killed in place, and a kill is a flag read as cheaply.
+    if (!cell.settled || cell.slotEdits != slot.InPlaceEdits() || cell.slotAlive != slot.IsAlive()) return false;
+    const SlotContent* content = cell.content;
+    return !content || (cell.contentEdits == content->InPlaceEdits() && cell.contentAlive == content->IsAlive());
 }
 
 SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots>& registry,
@@ -208,7 +229,10 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     usable = false;
     bool changed = Slot::BoardStamp() != boardStamp;
     const std::uint64_t next = reading + 1;
-    std::shared_ptr<Field> board;
+    // A settled cell read its movability from this board: while it lets every piece be moved as it
+    // did, the cells whose counts stay need not be read again.
+    std::shared_ptr<Field> board = settledBoard.lock();
+    const bool quiet = board && board->IsAlive() && !board->interactionLayer;
     // The set of slots is the one read, so its entries are where the grid found them; a slot may
     // still have been put in or taken out of an entry through the registry's walk.
     const std::vector<const Slots::SlotMap::value_type*>& places = registry->all.Entries();
@@ -234,17 +258,23 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
             keys[index] = KeyOf(kept);
             changed = true;
             stopsStale = stopsStale || kept.playable != wasPlayable;
-        } else if (const InPlace now = ReadInPlace(*slot, kept, board); now != kept) {
-            // The same piece is of the same class: only what may change in place is read again.
-            static_cast<InPlace&>(kept) = now;
-            kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
-            NoteChange(index, next);
-            keys[index] = KeyOf(kept);
-            changed = true;
-            stopsStale = stopsStale || kept.playable != wasPlayable;
+        } else if (!quiet || !Holds(kept, *slot)) {
+            bool settled = false;
+            const InPlace now = ReadInPlace(*slot, kept, board, settled);
+            NoteEdits(kept, *slot, settled);
+            if (now != kept) {
+                // The same piece is of the same class: only what may change in place is read again.
+                static_cast<InPlace&>(kept) = now;
+                kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+                NoteChange(index, next);
+                keys[index] = KeyOf(kept);
+                changed = true;
+                stopsStale = stopsStale || kept.playable != wasPlayable;
+            }
         }
     }
     if (changed) reading = next;
+    settledBoard = board;
     // The movable slots and their neighbours follow from the cells' playable flags and the slots'
     // neighbours alone: a turn changes pieces, rarely either of those.
     if (stopsStale || Slot::NearEdits() != stopsNearEdits || Slot::NearBakes() != stopsNearBakes) FindStops();
@@ -263,9 +293,7 @@ SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>
         for (std::size_t index = 0; index < recipes.size(); ++index) {
             const ChipMixRecipe* recipe = recipes[index].get();
             if (last->recipes[index] != recipe) return false;
-            if (recipe &&
-                (last->chips[index].first != recipe->firstChip || last->chips[index].second != recipe->secondChip))
-                return false;
+            if (recipe && last->stamps[index] != recipe->ChipsStamp()) return false;
         }
         return true;
     };
@@ -274,10 +302,9 @@ SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>
     auto made = std::make_shared<RecipeTable>();
     for (const auto& recipe : recipes) {
         made->recipes.push_back(recipe.get());
-        made->chips.emplace_back(recipe ? recipe->firstChip : std::string(),
-                                 recipe ? recipe->secondChip : std::string());
+        made->stamps.push_back(recipe ? recipe->ChipsStamp() : 0);
         if (!recipe) continue;
-        for (const std::string* name : {&recipe->firstChip, &recipe->secondChip})
+        for (const std::string* name : {&recipe->firstChip(), &recipe->secondChip()})
             if (std::find(made->names.begin(), made->names.end(), *name) == made->names.end())
                 made->names.push_back(*name);
     }
@@ -285,8 +312,8 @@ SwapRatingGrid::RecipeTable::Of(const std::vector<std::shared_ptr<ChipMixRecipe>
     made->mixes.assign(count * count, false);
     for (const auto& recipe : recipes) {
         if (!recipe) continue;
-        const auto first = static_cast<std::size_t>(made->Place(recipe->firstChip));
-        const auto second = static_cast<std::size_t>(made->Place(recipe->secondChip));
+        const auto first = static_cast<std::size_t>(made->Place(recipe->firstChip()));
+        const auto second = static_cast<std::size_t>(made->Place(recipe->secondChip()));
         made->mixes[first * count + second] = true;
         made->mixes[second * count + first] = true;
     }
@@ -422,7 +449,7 @@ Korvane::Utilities::int2 SwapRatingGrid::CoordinateOf(std::size_t cell) const { 
 void SwapRatingGrid::Reread(std::size_t index) {
     // What the board put back may differ from what the grid read: a rating that read the cell holds no more.
     NoteChange(index, ++reading);
-    std::shared_ptr<Field> board;
+    std::shared_ptr<Field> board = settledBoard.lock();
     const bool wasPlayable = cells[index].playable;
     ReadState(cells[index], board);
     stopsStale = stopsStale || cells[index].playable != wasPlayable;

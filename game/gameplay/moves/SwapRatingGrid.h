@@ -106,6 +106,12 @@ private:
         // The slot's count of piece changes at the read: a piece that left and another made at its
         // address show another count.
         std::uint64_t pieces = 0;
+        // The counts of in-place changes of the slot and the content at the read: while both stay, and
+        // both lives with them, the in-place part still reads the same. That holds only when the
+        // slot's movability was asked of the board the grid keeps, and that board has no layer.
+        std::uint64_t slotEdits = 0;
+        std::uint64_t contentEdits = 0;
+        bool settled = false;
         // The reading at which the cell last changed, and at which a cell within one step of it did.
         std::uint64_t changedAt = 0;
         std::uint64_t aroundChangedAt = 0;
@@ -140,8 +146,13 @@ private:
     void FindStops();
     // The stop's neighbour along an axis (0 right, 1 top) of the held slot at the cell.
     std::int64_t NearOf(const Slot& slot, std::size_t index, std::size_t axis) const;
-    // What the slot and the cell's content show now, the content's class taken from the cell.
-    static InPlace ReadInPlace(const Slot& slot, const Cell& cell, std::shared_ptr<Field>& board);
+    // What the slot and the cell's content show now, the content's class taken from the cell; settled
+    // tells whether the reading holds while the counts of in-place changes stay.
+    static InPlace ReadInPlace(const Slot& slot, const Cell& cell, std::shared_ptr<Field>& board, bool& settled);
+    // Notes what the in-place part was read at.
+    static void NoteEdits(Cell& cell, const Slot& slot, bool settled);
+    // Whether the cell's in-place part still holds without reading it: nothing of it changed since.
+    static bool Holds(const Cell& cell, const Slot& slot);
     // The cell's state and what follows from it, read from its slot and content.
     static void ReadState(Cell& cell, std::shared_ptr<Field>& board);
     static Key KeyOf(const Cell& cell);
@@ -170,7 +181,8 @@ private:
     // and which two places make a mix.
     struct RecipeTable {
         std::vector<const ChipMixRecipe*> recipes;
-        std::vector<std::pair<std::string, std::string>> chips;
+        // What each recipe's chip IDs were when the table was made.
+        std::vector<std::uint64_t> stamps;
         std::vector<std::string> names;
         // Row by row.
         std::vector<bool> mixes;
@@ -213,6 +225,9 @@ private:
     std::weak_ptr<const Slots> source;
     std::uint64_t slotSet = 0;
     std::uint64_t boardStamp = 0;
+    // The board the settled cells were read against: kept without a share, so it never outlives its
+    // own end, and asked once a search whether it still lets every movable piece be moved.
+    std::weak_ptr<Field> settledBoard;
     // What the stops were found from, besides the cells' playable flags: the counts of neighbours set
     // and laid out on any board then, and whether a cell's flag changed since.
     std::uint64_t stopsNearEdits = 0;

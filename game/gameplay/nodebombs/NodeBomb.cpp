@@ -25,7 +25,7 @@ bool IsColored(const std::shared_ptr<SlotContent>& content) {
 }
 
 bool HasMatchableColor(const std::shared_ptr<SlotContent>& content) {
-    return IsColored(content) && content->colorInfo.IsMatchableColor();
+    return IsColored(content) && content->colorInfo().IsMatchableColor();
 }
 
 std::string_view SiblingOf(std::string_view id) {
@@ -75,16 +75,16 @@ void NodeBomb::ChooseTargetColor() {
                 !slot->currentContent->destroying && !slot->currentContent->destroyed)
                 coloured.push_back(slot->currentContent);
     if (const auto picked = Korvane::Utilities::KRandomExtensions::GetRandom(coloured, random()))
-        targetColor = picked->colorInfo;
+        targetColor = picked->colorInfo();
 }
 
 bool NodeBomb::TargetFilter(const std::shared_ptr<SlotContent>& content) {
     if (targetColor.type == ItemColor::None) ChooseTargetColor();
-    return IsColored(content) && content->colorInfo.IsMatchWith(targetColor);
+    return IsColored(content) && content->colorInfo().IsMatchWith(targetColor);
 }
 
 bool ColorNodeBomb::TargetFilter(const std::shared_ptr<SlotContent>& content) {
-    return IsColored(content) && content->colorInfo.IsMatchWith(colorInfo);
+    return IsColored(content) && content->colorInfo().IsMatchWith(colorInfo());
 }
 
 void NodeBomb::OnReachedTheTarget(const std::shared_ptr<LevelContent>&, const std::shared_ptr<Slot>& target,
@@ -114,14 +114,14 @@ DestroyingEffectCallbacks NodeBomb::NodeEffectSetup() {
 DestroyingEffectCallbacks ColorNodeBomb::NodeEffectSetup() {
     auto flight = std::make_shared<CurveFlightRecord>();
     flight->duration = FlightRandom().Range(0.2f, 0.3f);
-    return {flight, std::make_shared<RepaintRecord>(colorInfo)};
+    return {flight, std::make_shared<RepaintRecord>(colorInfo())};
 }
 
 // --- mixes ---
 
 void NodeBomb::PrepareMixWith(const std::shared_ptr<Chip>& centre, const std::shared_ptr<Chip>& second) {
     secondMixChip = second;
-    if (HasMatchableColor(second)) targetColor = second->colorInfo;
+    if (HasMatchableColor(second)) targetColor = second->colorInfo();
     const Engine::Vector2 offset = centre ? centre->localPosition() : Engine::Vector2{};
     const auto& source = offset.x * offset.x + offset.y * offset.y < 1e-10f ? centre : second;
     const auto slot = source && source->slotModule ? source->slotModule->Slot() : nullptr;
@@ -138,7 +138,7 @@ Korvane::Enumerator NodeBomb::MixLogic() {
         Korvane::Enumerator turning = TurnChipsIntoPowerUps(powerUp);
         co_yield turning;
     } else if (HasMatchableColor(secondMixChip)) {
-        targetColor = secondMixChip->colorInfo;
+        targetColor = secondMixChip->colorInfo();
         Korvane::Enumerator strike = Strike(GetNodeTargets(), OwnReach());
         co_yield strike;
     } else {
@@ -162,7 +162,7 @@ Korvane::Enumerator NodeBomb::TurnChipsIntoPowerUps(std::shared_ptr<BombChipBase
         const auto bomb = self.lock();
         if (!bomb || !target) return;
         std::shared_ptr<BombChipBase> clone;
-        if (!target->isChained) {
+        if (!target->IsChained()) {
             const auto record = Korvane::Utilities::KRandomExtensions::GetRandom(records, bomb->random());
             clone = std::dynamic_pointer_cast<BombChipBase>(
                 Korvane::Serialization::ISerializableExtensions::Clone(record->Reference));

@@ -264,7 +264,7 @@ void MatchThreeGameplay::SwapByPlayer(const std::shared_ptr<Slot>& a, const std:
 bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& slotsToUse) const {
     if (!IsPlaying() || !AllowToMove()) return true;
     for (const auto& slot : slotsToUse) {
-        if (!slot || !slot->IsAlive() || !slot->IsInteractable() || slot->isChained) return true;
+        if (!slot || !slot->IsAlive() || !slot->IsInteractable() || slot->IsChained()) return true;
         const auto* chip = Korvane::KindCast<const Chip>(slot->currentContent.get());
         // A chip that a mix or a blast has already taken stays in its slot until it is gone; moving
         // it again would start a second mix of the same chip.
@@ -277,8 +277,8 @@ std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const
     for (const auto& recipe : mixes) {
         if (!recipe || !recipe->Equals(a.ID(), b.ID())) continue;
         if (!LevelContent::GetItem<ChipMix>(recipe->mix)) {
-            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip + "\" and \"" +
-                                    recipe->secondChip + "\" is not a chip mix of the catalogue");
+            Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip() + "\" and \"" +
+                                    recipe->secondChip() + "\" is not a chip mix of the catalogue");
             continue;
         }
         return recipe;

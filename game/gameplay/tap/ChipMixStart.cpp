@@ -18,8 +18,8 @@ std::shared_ptr<LevelContent> ChipMixStart::Start(LevelGameplay& gameplay, const
                                                   const std::shared_ptr<Chip>& second) {
     const auto prototype = LevelContent::GetItem<ChipMix>(recipe.mix);
     if (!prototype) {
-        Engine::Debug::LogError("The mix \"" + recipe.mix + "\" of \"" + recipe.firstChip + "\" and \"" +
-                                recipe.secondChip + "\" is not a chip mix of the catalogue");
+        Engine::Debug::LogError("The mix \"" + recipe.mix + "\" of \"" + recipe.firstChip() + "\" and \"" +
+                                recipe.secondChip() + "\" is not a chip mix of the catalogue");
         return nullptr;
     }
     auto mix = Korvane::Serialization::ISerializableExtensions::Clone(prototype);

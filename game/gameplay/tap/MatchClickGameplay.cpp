@@ -410,7 +410,7 @@ Korvane::Enumerator MatchClickGameplay::MatchGroup(std::vector<std::shared_ptr<S
             bomb->position(target->position());
             if (dynamic_cast<const IColored*>(bomb.get())) {
                 ColoredVariable colour;
-                colour.info = defaults.front()->colorInfo;
+                colour.info = defaults.front()->colorInfo();
                 bomb->SetupVariable(colour);
             }
             bomb->emitType = EmitType::Matching;

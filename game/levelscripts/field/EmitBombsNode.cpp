@@ -77,7 +77,8 @@ Korvane::Enumerator EmitBombsNode::Logic(Korvane::Nodes::Arguments args) {
     for (std::int32_t made = 0; made < count && !targets.empty(); ++made) {
         const auto slot = KRandomExtensions::GrabRandom(targets, Korvane::Utilities::KRandom::main());
         const auto chip = slot->GetCurrentContent();
-        const ItemColorInfo colour = dynamic_cast<const IColored*>(chip.get()) ? chip->colorInfo : ItemColorInfo::None;
+        const ItemColorInfo colour =
+            dynamic_cast<const IColored*>(chip.get()) ? chip->colorInfo() : ItemColorInfo::None;
         chip->HideAndKill();
         const auto bomb =
             Korvane::Serialization::ISerializableExtensions::Clone(KRandomExtensions::GetRandom(kinds, random));

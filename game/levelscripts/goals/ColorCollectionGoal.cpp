@@ -16,7 +16,7 @@ namespace KMatchThree::Core {
 
 bool ColorCollectionGoal::ContentFilter(const SlotContent& content) const {
     if (!Korvane::IsKind<IColored>(&content)) return false;
-    return content.colorInfo.type == ItemColor::Known && content.colorInfo.ID == colorInfo.ID;
+    return content.colorInfo().type == ItemColor::Known && content.colorInfo().ID == colorInfo.ID;
 }
 
 std::string ColorCollectionGoal::IconName() const {

@@ -91,7 +91,7 @@ void BoardSketch::Draw(const Autoplay::OpenLevel& level) {
             const Engine::Vector2 chipAt = level.space->clickables.GetWorldPoint(chip->position());
             const auto disc = Renderer(discCount++, false);
             disc->transform()->SetPosition({chipAt.x, chipAt.y, 0});
-            const auto info = chip->colorInfo;
+            const auto info = chip->colorInfo();
             disc->SetColor(info.type == Core::ItemColor::Known && gameplay->colorPalette
                                ? gameplay->colorPalette->Get(info.ID)
                                : Engine::Color{0.95f, 0.95f, 0.95f, 1});

@@ -142,7 +142,7 @@ protected:
             for (int x = 0; x < field->level->width(); ++x) {
                 const auto slot = field->slots->FindSlot(int2(x, y));
                 const auto chip = slot ? slot->GetContent<PushedChip>() : nullptr;
-                row += chip && chip->colorInfo.type == ItemColor::Known ? char('0' + chip->colorInfo.ID) : '.';
+                row += chip && chip->colorInfo().type == ItemColor::Known ? char('0' + chip->colorInfo().ID) : '.';
             }
             rows.push_back(row);
         }

@@ -87,7 +87,7 @@ public:
         }
         auto piece = std::make_shared<T>();
         piece->ID(id);
-        piece->colorInfo = colour;
+        piece->SetColorInfo(colour);
         piece->destroyingDelay = 0;
         if (beforeEntry) beforeEntry(*piece);
         field->AddContent(piece);

@@ -26,7 +26,7 @@ class TestBombChip final : public BombChipBase, public IColored {
 public:
     TestBombChip() {
         destroyingDelay = 0;
-        activationType = BombActivationType::Swap;
+        SetActivationType(BombActivationType::Swap);
     }
     Korvane::Enumerator Exploding() override { co_return; }
 };
@@ -100,14 +100,15 @@ public:
         if (!content || !content->IsAlive()) return '.';
         if (std::dynamic_pointer_cast<Block>(content)) return 'X';
         if (const auto bomb = std::dynamic_pointer_cast<TestBombChip>(content))
-            return bomb->activationType == BombActivationType::Swap ? 'S' : 'D';
+            return bomb->activationType() == BombActivationType::Swap ? 'S' : 'D';
         char letter = '?';
-        if (content->colorInfo.type == ItemColor::Universal)
+        if (content->colorInfo().type == ItemColor::Universal)
             letter = 'U';
-        else if (content->colorInfo.type == ItemColor::Known && content->colorInfo.ID >= 0 && content->colorInfo.ID < 5)
-            letter = colourLetters[content->colorInfo.ID];
-        if (slot->isChained) letter = static_cast<char>(letter - 'A' + 'a');
-        if (slot->hasThroughableTopLayer && letter == 'R') letter = '*';
+        else if (content->colorInfo().type == ItemColor::Known && content->colorInfo().ID >= 0 &&
+                 content->colorInfo().ID < 5)
+            letter = colourLetters[content->colorInfo().ID];
+        if (slot->IsChained()) letter = static_cast<char>(letter - 'A' + 'a');
+        if (slot->HasThroughableTopLayer() && letter == 'R') letter = '*';
         return letter;
     }
 
@@ -120,7 +121,7 @@ private:
         if (!slot || cell == '.') return;
         if (cell == 'X') {
             auto block = std::make_shared<ColouredBlock>();
-            block->colorInfo = ItemColorInfo::ByID(0);
+            block->SetColorInfo(ItemColorInfo::ByID(0));
             field->AddContent(block);
             slot->AddContent(block);
             return;
@@ -129,8 +130,8 @@ private:
             auto bomb = std::make_shared<TestBombChip>();
             bomb->ID("LineBomb");
             if (!chipBody.empty()) bomb->bodyName(chipBody);
-            bomb->colorInfo = ItemColorInfo::ByID(0);
-            bomb->activationType = cell == 'S' ? BombActivationType::Swap : BombActivationType::DoubleTap;
+            bomb->SetColorInfo(ItemColorInfo::ByID(0));
+            bomb->SetActivationType(cell == 'S' ? BombActivationType::Swap : BombActivationType::DoubleTap);
             field->AddContent(bomb);
             slot->AddContent(bomb);
             return;
@@ -144,7 +145,7 @@ private:
         auto chip = std::make_shared<SlotTest::TestChip>();
         chip->ID("Chip");
         if (!chipBody.empty()) chip->bodyName(chipBody);
-        chip->colorInfo = colour;
+        chip->SetColorInfo(colour);
         field->AddContent(chip);
         slot->AddContent(chip);
         if (cell >= 'a' && cell <= 'z') Put<ChainBloker>(slot);

@@ -41,8 +41,8 @@ public:
         mode = std::make_shared<Mode>();
         mode->hintDelay = 0;
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "LineBomb";
-        recipe->secondChip = "LineBomb";
+        recipe->SetFirstChip("LineBomb");
+        recipe->SetSecondChip("LineBomb");
         recipe->mix = "LineLineMix";
         mode->mixes = {recipe};
         mode->onNextTurn = [this] { ++moves; };
@@ -71,7 +71,7 @@ public:
             if (auto chip = slot->template GetContent<Chip>()) {
                 if (auto* destroyable = dynamic_cast<IDestroyable*>(chip.get())) destroyable->scoreReward = 10;
                 const bool plain =
-                    !std::dynamic_pointer_cast<TestBombChip>(chip) && chip->colorInfo.type == ItemColor::Known;
+                    !std::dynamic_pointer_cast<TestBombChip>(chip) && chip->colorInfo().type == ItemColor::Known;
                 chip->storageElementFlags(plain ? 2 : 0);
                 chip->StartSimulation();
             }

@@ -84,8 +84,8 @@ public:
         mode = std::make_shared<SettlingSwapGameplay>();
         mode->hintDelay = 0;
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "LineBomb";
-        recipe->secondChip = "LineBomb";
+        recipe->SetFirstChip("LineBomb");
+        recipe->SetSecondChip("LineBomb");
         recipe->mix = "LineLineMix";
         mode->mixes = {recipe};
         mode->combinations = {Rule("ColorBomb", 5, MatchThreeCombination::Type::Lined_5),

@@ -98,8 +98,8 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
             for (const auto& stack : slot->content)
                 for (const auto& content : stack.second) {
                     expected.Text(content->ID());
-                    expected.Number(static_cast<std::int64_t>(content->colorInfo.type));
-                    expected.Number(content->colorInfo.ID);
+                    expected.Number(static_cast<std::int64_t>(content->colorInfo().type));
+                    expected.Number(content->colorInfo().ID);
                     const auto* layered = dynamic_cast<const KMatchThree::Core::ILayered*>(content.get());
                     expected.Number(layered ? layered->layer : -1);
                 }
@@ -112,7 +112,7 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
     // taken off one slot and put on another, two pieces trading slots; and the registry's walk empties an entry, or
     // puts a slot into another's, while the set of slots stays.
     const std::vector<std::function<void()>> changes = {
-        [this] { ContentAt(3, 2)->colorInfo = KMatchThree::Core::ItemColorInfo::ByID(4); },
+        [this] { ContentAt(3, 2)->SetColorInfo(KMatchThree::Core::ItemColorInfo::ByID(4)); },
         [this] {
             const auto piece = ContentAt(2, 1);
             At(2, 1)->RemoveContent(piece);

@@ -58,7 +58,7 @@ std::string BoardOfTheRun() {
         if (!field || !field->slots) continue;
         for (const auto& [at, slot] : field->slots->all) {
             const auto content = slot ? slot->currentContent : nullptr;
-            board += content ? content->ID() + ":" + std::to_string(content->colorInfo.ID) + " " : "- ";
+            board += content ? content->ID() + ":" + std::to_string(content->colorInfo().ID) + " " : "- ";
         }
     }
     return board;

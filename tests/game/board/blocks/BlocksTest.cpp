@@ -61,7 +61,7 @@ protected:
 
     void MatchBeside(int colour) {
         const auto chip = std::make_shared<ColourChip>();
-        chip->colorInfo = ItemColorInfo::ByID(colour);
+        chip->SetColorInfo(ItemColorInfo::ByID(colour));
         field->AddContent(chip);
         At(0, 1)->AddContent(chip);
         HitOf({At(0, 1)}, HitReason::Matching);
@@ -97,7 +97,7 @@ TEST_F(BlocksTest, EachKindTakesItsHitsInSequence) {
          {{Way::Aimed, 4, 1, false}, {Way::Aimed, 30, 0, true}, {Way::Aimed, 0, 0, true}}},
         {"ColoredSimpleBlock of colour 0",
          [] {
-             return Make<ColoredSimpleBlock>(2, [](ColoredSimpleBlock& b) { b.colorInfo = ItemColorInfo::ByID(0); });
+             return Make<ColoredSimpleBlock>(2, [](ColoredSimpleBlock& b) { b.SetColorInfo(ItemColorInfo::ByID(0)); });
          },
          {{Way::BesideOther, 0, 2, false}, {Way::Beside, 1, 1, false}, {Way::Aimed, 1, 0, true}}},
         {"DistroyableBlock",

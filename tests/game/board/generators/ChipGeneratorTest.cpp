@@ -46,7 +46,7 @@ std::vector<std::string> Colours(const Slots& slots) {
     std::vector<std::string> colours;
     for (const auto& [coordinate, slot] : slots.all) {
         const auto chip = slot->GetContent<Chip>();
-        colours.push_back(chip ? chip->colorInfo.ToString() : "empty");
+        colours.push_back(chip ? chip->colorInfo().ToString() : "empty");
     }
     return colours;
 }
@@ -244,14 +244,14 @@ TEST_F(ChipGeneratorTest, AGeneratedColourIsThePaletteColourOfItsLevelColour) {
     const auto generator = PlaceDefault(At(0, 0));
     const auto known = generator->Generate(Colored("Red", 2));
     ASSERT_TRUE(known);
-    EXPECT_EQ(known->colorInfo, ItemColorInfo::ByID(3)) << "level colour 2 is palette colour 3 here";
+    EXPECT_EQ(known->colorInfo(), ItemColorInfo::ByID(3)) << "level colour 2 is palette colour 3 here";
     const auto universal = PlaceDefault(At(1, 0))->Generate([] {
         auto record = Record("Red");
         record->GetVariable<ColoredVariable>()->info = ItemColorInfo::Universal;
         return record;
     }());
     ASSERT_TRUE(universal);
-    EXPECT_EQ(universal->colorInfo, ItemColorInfo::ByID(1)) << "a universal colour is level colour 0";
+    EXPECT_EQ(universal->colorInfo(), ItemColorInfo::ByID(1)) << "a universal colour is level colour 0";
 }
 
 TEST_F(ChipGeneratorTest, ARecordDrawnAgainIsPaintedAfreshOnceItsColourOrTheSettingsChanged) {
@@ -261,7 +261,7 @@ TEST_F(ChipGeneratorTest, ARecordDrawnAgainIsPaintedAfreshOnceItsColourOrTheSett
     const auto make = [&] {
         const auto chip = generator->Generate(record);
         if (!chip) return ItemColorInfo::None;
-        const ItemColorInfo colour = chip->colorInfo;
+        const ItemColorInfo colour = chip->colorInfo();
         chip->Kill();
         return colour;
     };

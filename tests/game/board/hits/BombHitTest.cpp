@@ -148,7 +148,7 @@ TEST_F(BombHitTest, EveryHitStrikesAOnceHitBlockOnceThroughItsFirstSlot) {
     // The block covers (3, 0) to (4, 1); a see-through top layer on (4, 1) leaves that slot struck.
     const auto block = PutOnceHitBlock(3, 0);
     block->layer = block->layersCount = 5;
-    At(4, 1)->hasThroughableTopLayer = true;
+    At(4, 1)->SetThroughableTopLayer(true);
     const auto pool = OpenPool();
 
     // Each group is made before any strike, as a wave leaves out pieces already being destroyed.

@@ -71,9 +71,9 @@ TEST_F(ChipKindsTest, AMysteryChipTurnsIntoItsHiddenPieceWhereItBrokeOrBreaksPla
 TEST_F(ChipKindsTest, ACoconutIsUniversalWhateverColourItsRecordGave) {
     Board(1, 1);
     auto coconut = std::make_shared<CoconutCandy>();
-    coconut->colorInfo = ItemColorInfo::ByID(3);
+    coconut->SetColorInfo(ItemColorInfo::ByID(3));
     field->AddContent(coconut);
-    EXPECT_EQ(coconut->colorInfo.type, ItemColor::Universal);
+    EXPECT_EQ(coconut->colorInfo().type, ItemColor::Universal);
 }
 
 TEST_F(ChipKindsTest, AClimbingBlockerRemembersTheFirstSlotItWasPutOn) {

@@ -204,7 +204,7 @@ TEST_F(ChipCountLimiterTest, TheMysteryContentGeneratorDrawsUnderTheLimitersWith
     const auto mystery = Extension<RanbomChipGenerator>(record);
     ASSERT_TRUE(waiting->next) << "a mystery chip on the board gets its content when the generator enters";
     EXPECT_EQ(waiting->next->ID(), "Red");
-    EXPECT_EQ(waiting->next->colorInfo, ItemColorInfo::ByID(3));
+    EXPECT_EQ(waiting->next->colorInfo(), ItemColorInfo::ByID(3));
     EXPECT_EQ(waiting->next->emitType, EmitType::Generated);
     EXPECT_FALSE(waiting->next->IsAlive() && waiting->next->field()) << "it is held, not on the field";
 

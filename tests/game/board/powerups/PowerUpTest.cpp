@@ -43,7 +43,7 @@ protected:
 TEST_F(PowerUpTest, APowerUpRecordsItsOverlayAndActivationAfterTheSlotContentKeys) {
     auto bomb = std::make_shared<LinedBomb>();
     bomb->overlayID = "Overlay_Line";
-    bomb->activationType = BombActivationType::Swap;
+    bomb->SetActivationType(BombActivationType::Swap);
     bomb->hit->side = Side::Top | Side::Bottom;
     const std::string text = Korvane::Serialization::Serializator::ToRaw(
         std::static_pointer_cast<const Korvane::Serialization::ISerializable>(bomb));
@@ -54,7 +54,7 @@ TEST_F(PowerUpTest, APowerUpRecordsItsOverlayAndActivationAfterTheSlotContentKey
     const auto copy = Korvane::Serialization::Serializator::FromTextData<LinedBomb>(text);
     ASSERT_TRUE(copy && copy->hit);
     EXPECT_EQ(copy->overlayID, "Overlay_Line");
-    EXPECT_EQ(copy->activationType, BombActivationType::Swap);
+    EXPECT_EQ(copy->activationType(), BombActivationType::Swap);
     EXPECT_EQ(copy->hit->side, Side::Top | Side::Bottom);
     EXPECT_NE(copy->hit, bomb->hit);
 
@@ -69,7 +69,7 @@ TEST_F(PowerUpTest, APowerUpRecordsItsOverlayAndActivationAfterTheSlotContentKey
                                                {BombActivationType::Swap, BombActivationType::DoubleTap, false},
                                                {both, BombActivationType::DoubleTap, true},
                                                {BombActivationType::Default, BombActivationType::Default, true}}) {
-        bomb->activationType = entry.own;
+        bomb->SetActivationType(entry.own);
         EXPECT_EQ(bomb->ActivatesBy(entry.asked), entry.allowed)
             << static_cast<int>(entry.own) << " asked " << static_cast<int>(entry.asked);
     }

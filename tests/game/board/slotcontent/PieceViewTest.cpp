@@ -36,7 +36,7 @@ protected:
         auto piece = std::make_shared<T>();
         piece->bodyName("Look");
         if constexpr (std::is_base_of_v<ILayered, T>) piece->layer = piece->layersCount = layers;
-        if constexpr (std::is_base_of_v<Chip, T>) piece->colorInfo = ItemColorInfo::ByID(3);
+        if constexpr (std::is_base_of_v<Chip, T>) piece->SetColorInfo(ItemColorInfo::ByID(3));
         field->AddContent(piece);
         slot->AddContent(piece);
         return piece;

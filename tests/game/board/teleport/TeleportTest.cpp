@@ -132,7 +132,7 @@ TEST_F(ClimbGeneratorTest, AGeneratorTurnsAPlainChipIntoAClimberOncePerRequestAn
         generated.push_back(chip);
     });
     const auto chip = Put<TestChip>(At(0, 0));
-    chip->colorInfo = ItemColorInfo::ByID(2);
+    chip->SetColorInfo(ItemColorInfo::ByID(2));
     Put<TestChip>(At(0, 1));
     const auto generator = Generator(At(0, 0));
     // Its entry's request went by before it had a slot, as it does while a board is built.
@@ -141,7 +141,7 @@ TEST_F(ClimbGeneratorTest, AGeneratorTurnsAPlainChipIntoAClimberOncePerRequestAn
     ASSERT_EQ(Climbers(), 1);
     const auto climber = std::dynamic_pointer_cast<ClimbBlocker>(At(0, 0)->GetCurrentContent());
     ASSERT_TRUE(climber);
-    EXPECT_EQ(climber->colorInfo.ID, 2) << "the climber wears the colour of the chip it replaced";
+    EXPECT_EQ(climber->colorInfo().ID, 2) << "the climber wears the colour of the chip it replaced";
     EXPECT_EQ(generated.size(), 1u);
     EXPECT_TRUE(chip->isKilled());
     EXPECT_FALSE(generator->requested);

@@ -82,7 +82,7 @@ TEST_F(MatchAnalysisTest, FindsTheShapeAtOneSlot) {
         EXPECT_EQ(Coordinates(*solution), test.contents);
         EXPECT_EQ(solution->potential, static_cast<int>(test.contents.size()));
         EXPECT_EQ(solution->center, test.slot);
-        EXPECT_EQ(solution->colorInfo, ContentAt(test.slot.X(), test.slot.Y())->colorInfo);
+        EXPECT_EQ(solution->colorInfo, ContentAt(test.slot.X(), test.slot.Y())->colorInfo());
         EXPECT_EQ(solution->context, field->fieldContext);
     }
 }
@@ -106,9 +106,9 @@ TEST_F(MatchAnalysisTest, UniversalChipTakesTheColourOfTheGreaterMatch) {
     EXPECT_EQ(solution->colorInfo, ItemColorInfo::ByID(2));
     EXPECT_EQ(solution->potential, 5);
     EXPECT_EQ(static_cast<int>(solution->type), static_cast<int>(V | F));
-    EXPECT_EQ(chip->colorInfo, ItemColorInfo::Universal);
+    EXPECT_EQ(chip->colorInfo(), ItemColorInfo::Universal);
     EXPECT_EQ(Analysis().PotentialAt(*At(0, 0)), 5);
-    EXPECT_EQ(chip->colorInfo, ItemColorInfo::Universal);
+    EXPECT_EQ(chip->colorInfo(), ItemColorInfo::Universal);
 }
 
 TEST_F(MatchAnalysisTest, UniversalChipKeepsTheFirstSideOnEqualMatches) {
@@ -117,14 +117,14 @@ TEST_F(MatchAnalysisTest, UniversalChipKeepsTheFirstSideOnEqualMatches) {
     const auto solution = Analysis().MatchAnaliz(At(0, 0));
     ASSERT_NE(solution, nullptr);
     EXPECT_EQ(solution->colorInfo, ItemColorInfo::ByID(0));
-    EXPECT_EQ(ContentAt(0, 0)->colorInfo, ItemColorInfo::Universal);
+    EXPECT_EQ(ContentAt(0, 0)->colorInfo(), ItemColorInfo::Universal);
 }
 
 TEST_F(MatchAnalysisTest, UniversalChipBesideNoKnownColourHasNoSolution) {
     Picture({"UU."});
     EXPECT_EQ(Analysis().MatchAnaliz(At(0, 0)), nullptr);
     EXPECT_EQ(Analysis().PotentialAt(*At(0, 0)), 0);
-    EXPECT_EQ(ContentAt(0, 0)->colorInfo, ItemColorInfo::Universal);
+    EXPECT_EQ(ContentAt(0, 0)->colorInfo(), ItemColorInfo::Universal);
 }
 
 TEST_F(MatchAnalysisTest, ResolutionTakesTheGreatestSolutionsThatShareNoPiece) {
@@ -196,7 +196,7 @@ TEST_F(MatchAnalysisTest, APieceOfNoDrawnColourBreaksALineAndStartsNone) {
         TearDown();
         SetUp();
         Picture({"RRRR", "GBGB"});
-        At(1, 1)->currentContent->colorInfo = ItemColorInfo(kind, 0);
+        At(1, 1)->currentContent->SetColorInfo(ItemColorInfo(kind, 0));
         const auto analysis = Analysis();
         EXPECT_TRUE(analysis.FindSolutions().empty());
         for (const auto& [coordinate, slot] : registry->all) EXPECT_EQ(analysis.MatchAnaliz(slot), nullptr);

@@ -148,7 +148,7 @@ TEST_F(BombsBonusTest, TheBonusScoreIsAddedOncePerMoveLeft) {
         if (const auto bomb = std::dynamic_pointer_cast<TestBombChip>(slot->currentContent)) {
             EXPECT_EQ(bomb->emitType, EmitType::Script);
             EXPECT_EQ(bomb->localPosition(), Engine::Vector2::zero());
-            EXPECT_NE(bomb->colorInfo.type, ItemColor::None) << "it keeps the colour of the chip it replaced";
+            EXPECT_NE(bomb->colorInfo().type, ItemColor::None) << "it keeps the colour of the chip it replaced";
         }
 }
 

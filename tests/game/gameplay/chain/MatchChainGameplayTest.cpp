@@ -155,7 +155,7 @@ TEST_F(MatchChainGameplayTest, APathThatFitsARuleLeavesItsPowerUpOnTheFirstPlain
     const auto bomb = std::dynamic_pointer_cast<TestBombChip>(ContentAt(1, 0));
     ASSERT_TRUE(bomb) << "the universal first slot is no plain chip";
     EXPECT_EQ(bomb->ID(), "LineBomb") << "one row fails the square rule";
-    EXPECT_EQ(bomb->colorInfo, ItemColorInfo::ByID(0));
+    EXPECT_EQ(bomb->colorInfo(), ItemColorInfo::ByID(0));
     EXPECT_EQ(bomb->emitType, EmitType::Matching);
     EXPECT_EQ(bomb->localPosition(), Engine::Vector2::zero());
     EXPECT_EQ(Picture(), (std::vector<std::string>{".B..G", "GSGBB"}));
@@ -196,9 +196,9 @@ TEST_F(MatchChainGameplayTest, AOneSlotPathIsDroppedAndARefusedMoveKeepsThePath)
 
 TEST_F(MatchChainGameplayTest, TwoChipsOfARecipeJoinWhateverTheirColoursButOnlyAsTheFirstTwo) {
     Play({"GBYGY", "SSSBY"});
-    At(0, 0)->currentContent->colorInfo = ItemColorInfo::ByID(2);
-    At(1, 0)->currentContent->colorInfo = ItemColorInfo::ByID(3);
-    At(2, 0)->currentContent->colorInfo = ItemColorInfo::ByID(1);
+    At(0, 0)->currentContent->SetColorInfo(ItemColorInfo::ByID(2));
+    At(1, 0)->currentContent->SetColorInfo(ItemColorInfo::ByID(3));
+    At(2, 0)->currentContent->SetColorInfo(ItemColorInfo::ByID(1));
     ASSERT_TRUE(StartAndSettle());
     Down({Centre(0, 0), Centre(0, 1)});
     EXPECT_EQ(Path(), (std::vector<int2>{int2(0, 0)})) << "a green chip is no partner of a blue power-up";

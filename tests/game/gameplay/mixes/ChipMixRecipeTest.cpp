@@ -14,8 +14,8 @@ using namespace KMatchThree::Core;
 
 std::shared_ptr<ChipMixRecipe> Recipe(std::string first, std::string second, std::string mix) {
     auto recipe = std::make_shared<ChipMixRecipe>();
-    recipe->firstChip = std::move(first);
-    recipe->secondChip = std::move(second);
+    recipe->SetFirstChip(std::move(first));
+    recipe->SetSecondChip(std::move(second));
     recipe->mix = std::move(mix);
     return recipe;
 }
@@ -64,13 +64,13 @@ TEST_F(ShippedRecipeTest, EveryShippedRecipeIsFoundBothWaysAndNamesAMixOfTheCata
     ASSERT_TRUE(mode);
     ASSERT_FALSE(mode->mixes.empty());
     for (const auto& recipe : mode->mixes) {
-        SCOPED_TRACE(recipe->firstChip + " + " + recipe->secondChip);
-        EXPECT_EQ(ChipMixRecipe::Find(mode->mixes, recipe->firstChip, recipe->secondChip), recipe)
+        SCOPED_TRACE(recipe->firstChip() + " + " + recipe->secondChip());
+        EXPECT_EQ(ChipMixRecipe::Find(mode->mixes, recipe->firstChip(), recipe->secondChip()), recipe)
             << "no earlier recipe hides it";
-        EXPECT_EQ(ChipMixRecipe::Find(mode->mixes, recipe->secondChip, recipe->firstChip), recipe);
+        EXPECT_EQ(ChipMixRecipe::Find(mode->mixes, recipe->secondChip(), recipe->firstChip()), recipe);
         EXPECT_TRUE(LevelContent::GetItem<ChipMix>(recipe->mix)) << recipe->mix;
-        EXPECT_TRUE(LevelContent::GetItem<LevelContent>(recipe->firstChip)) << recipe->firstChip;
-        EXPECT_TRUE(LevelContent::GetItem<LevelContent>(recipe->secondChip)) << recipe->secondChip;
+        EXPECT_TRUE(LevelContent::GetItem<LevelContent>(recipe->firstChip())) << recipe->firstChip();
+        EXPECT_TRUE(LevelContent::GetItem<LevelContent>(recipe->secondChip())) << recipe->secondChip();
     }
 }
 

@@ -101,11 +101,11 @@ TEST_F(ChipMixTest, AMixWithoutTwoChipsKillsItselfAtOnce) {
 TEST_F(ChipMixTest, TheColourComesFromTheFirstKnownColour) {
     auto mix = std::make_shared<NotingMix>();
     auto none = std::make_shared<SlotTest::TestChip>();
-    none->colorInfo = ItemColorInfo::None;
+    none->SetColorInfo(ItemColorInfo::None);
     mix->ApplyColor(ChipAt(0, 0), ChipAt(1, 0));
-    EXPECT_EQ(mix->colorInfo, ChipAt(0, 0)->colorInfo);
+    EXPECT_EQ(mix->colorInfo, ChipAt(0, 0)->colorInfo());
     mix->ApplyColor(none, ChipAt(1, 0));
-    EXPECT_EQ(mix->colorInfo, ChipAt(1, 0)->colorInfo);
+    EXPECT_EQ(mix->colorInfo, ChipAt(1, 0)->colorInfo());
     mix->ApplyColor(none, none);
     EXPECT_EQ(mix->colorInfo, ItemColorInfo::Unknown);
 }
@@ -131,7 +131,7 @@ TEST_F(ChipMixTest, TheLowerPriorityLeadsAndTheSecondChipWinsATie) {
         EXPECT_EQ(mix->mixable, std::dynamic_pointer_cast<IMixableChip>(leader));
         EXPECT_EQ(leader->prepared, (std::vector<const Chip*>{leader.get(), other.get()}));
         EXPECT_TRUE(centre->destroyed && second->destroyed);
-        EXPECT_EQ(mix->colorInfo, leader->colorInfo);
+        EXPECT_EQ(mix->colorInfo, leader->colorInfo());
     }
 }
 

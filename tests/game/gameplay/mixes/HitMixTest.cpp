@@ -64,7 +64,7 @@ TEST_F(HitMixTest, ALineExplosionMixHandsItsLinesToTheMixEffect) {
     ASSERT_EQ(emittedRecords.front().size(), 2u);
     const auto repaint = std::dynamic_pointer_cast<RepaintRecord>(emittedRecords.front()[0]);
     ASSERT_TRUE(repaint);
-    EXPECT_EQ(repaint->colorInfo, first->colorInfo);
+    EXPECT_EQ(repaint->colorInfo, first->colorInfo());
     EXPECT_TRUE(std::dynamic_pointer_cast<LinedBombHit::LinesCallback>(emittedRecords.front()[1]));
     EXPECT_TRUE(Quiet());
     EXPECT_TRUE(Alive(row).empty()) << "the lines struck the whole row, the mix's own slot included";

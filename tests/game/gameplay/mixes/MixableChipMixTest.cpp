@@ -41,8 +41,8 @@ protected:
     }
     static std::shared_ptr<ChipMixRecipe> Recipe(std::string first, std::string second) {
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = std::move(first);
-        recipe->secondChip = std::move(second);
+        recipe->SetFirstChip(std::move(first));
+        recipe->SetSecondChip(std::move(second));
         recipe->mix = "LeadMix";
         return recipe;
     }
@@ -73,7 +73,7 @@ TEST_F(MixableChipMixTest, AColourBombSwappedOntoAChipStrikesItsColourButNotTheC
     const auto others = ContentsOf('G');
     mode->SwapByPlayer(At(0, 1), At(1, 1));
     ASSERT_TRUE(AfterMix());
-    EXPECT_EQ(bomb->targetColor, second->colorInfo);
+    EXPECT_EQ(bomb->targetColor, second->colorInfo());
     EXPECT_EQ(std::count(bomb->hit->targets.begin(), bomb->hit->targets.end(), At(1, 1)), 0)
         << "the second chip of the mix is gone before the targets are taken";
     EXPECT_EQ(bomb->hit->targets.size(), blues.size() - 1);
@@ -128,7 +128,7 @@ TEST_F(MixableChipMixTest, AColourBombWithALineBombTurnsItsTargetsIntoLineBombsO
     ASSERT_EQ(made.size(), reds.size()) << "every plain red chip became a line bomb; the chained one was only struck";
     int horizontal = 0;
     for (const auto& bomb : made) {
-        EXPECT_EQ(bomb->colorInfo, ItemColorInfo::ByID(0));
+        EXPECT_EQ(bomb->colorInfo(), ItemColorInfo::ByID(0));
         horizontal += bomb->ID() == "HorizontalLineBomb" ? 1 : 0;
         EXPECT_TRUE(bomb->ID() == "HorizontalLineBomb" || bomb->ID() == "VerticalLineBomb") << bomb->ID();
     }
@@ -146,7 +146,7 @@ TEST_F(MixableChipMixTest, AJumpingBombCarriesACopyOfTheLineBombToItsTarget) {
     ASSERT_TRUE(AfterMix());
     ASSERT_TRUE(jumper->target());
     ASSERT_TRUE(jumper->mixedChip);
-    EXPECT_EQ(jumper->mixedChip->colorInfo, ItemColorInfo::ByID(3)) << "the mix colour is the line bomb's";
+    EXPECT_EQ(jumper->mixedChip->colorInfo(), ItemColorInfo::ByID(3)) << "the mix colour is the line bomb's";
     EXPECT_FALSE(jumper->mixedChip->IsAlive()) << "the copy went off at the target";
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made.front(), jumper->mixedChip);

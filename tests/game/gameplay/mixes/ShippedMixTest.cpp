@@ -124,7 +124,7 @@ protected:
         auto piece = Korvane::Serialization::ISerializableExtensions::Clone(LevelContent::GetItem<Chip>(id));
         if (!slot || !piece) return nullptr;
         if (const auto old = slot->currentContent) {
-            if (dynamic_cast<const IColored*>(piece.get())) piece->colorInfo = old->colorInfo;
+            if (dynamic_cast<const IColored*>(piece.get())) piece->SetColorInfo(old->colorInfo());
             old->BreakParent();
             old->Kill();
         }
@@ -171,9 +171,9 @@ protected:
                 ASSERT_TRUE(piece) << letter;
                 const auto colour = colours.find(letter);
                 const int blue = static_cast<int>(colours.find('B'));
-                piece->colorInfo = ItemColorInfo::ByID(colour != std::string_view::npos ? static_cast<int>(colour)
-                                                       : letter != upper                ? blue
-                                                                                        : 0);
+                piece->SetColorInfo(ItemColorInfo::ByID(colour != std::string_view::npos ? static_cast<int>(colour)
+                                                        : letter != upper                ? blue
+                                                                                         : 0));
             }
     }
 
@@ -187,7 +187,7 @@ protected:
             if (at.X() != column) state += "\n";
             column = at.X();
             const auto content = slot->currentContent;
-            state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo.ID) : " -";
+            state += content ? " " + content->ID() + ":" + std::to_string(content->colorInfo().ID) : " -";
         }
         return state;
     }
@@ -219,8 +219,8 @@ TEST_F(ShippedMixTest, EveryShippedRecipeStartsItsMixInASwapAndTheMixStrikesTheB
     ASSERT_FALSE(shipped->mixes.empty());
     for (const auto& recipe : shipped->mixes) {
         for (const bool reversed : {false, true}) {
-            const std::string& first = reversed ? recipe->secondChip : recipe->firstChip;
-            const std::string& second = reversed ? recipe->firstChip : recipe->secondChip;
+            const std::string& first = reversed ? recipe->secondChip() : recipe->firstChip();
+            const std::string& second = reversed ? recipe->firstChip() : recipe->secondChip();
             SCOPED_TRACE(first + " swapped onto " + second);
             Open(false, 7);
             const int2 a(2, 1);
@@ -259,13 +259,13 @@ TEST_F(ShippedMixTest, EveryShippedRecipeLeavesOneBoardInBothSimulations) {
     const auto shipped = LevelContent::GetItem<MatchThreeGameplay>("MatchThreeGameplay");
     ASSERT_TRUE(shipped);
     for (const auto& recipe : shipped->mixes) {
-        SCOPED_TRACE(recipe->firstChip + " swapped onto " + recipe->secondChip);
+        SCOPED_TRACE(recipe->firstChip() + " swapped onto " + recipe->secondChip());
         std::string states[2];
         for (const bool fast : {false, true}) {
             Open(fast, 7);
             const int2 a(3, 3);
             const int2 b(3, 2);
-            ASSERT_TRUE(Put(a, recipe->firstChip) && Put(b, recipe->secondChip));
+            ASSERT_TRUE(Put(a, recipe->firstChip()) && Put(b, recipe->secondChip()));
             mode->SwapByPlayer(field->slots->FindSlot(a), field->slots->FindSlot(b));
             for (int frame = 0; frame < 60 && mode->IsWaitingForPlayerTurn(); ++frame) Frame();
             ASSERT_TRUE(TurnOver()) << "the turn of the mix never ends";

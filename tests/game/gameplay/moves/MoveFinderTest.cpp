@@ -1,5 +1,6 @@
 #include "tests/game/gameplay/MatchBoardFixture.h"
 
+#include "framework/serialization/text/Serializator.h"
 #include "game/board/design/SlotLayerBase.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
@@ -16,6 +17,11 @@ namespace {
 
 class MoveFinderTest : public MatchBoardFixture {
 protected:
+    // Each board starts with recipes of its own: a case may change them in place.
+    void SetUp() override {
+        MatchBoardFixture::SetUp();
+        mixes = MakeMixes();
+    }
     // One list for the whole test, as a mode keeps its recipes for the whole level.
     std::vector<std::shared_ptr<ChipMixRecipe>> Mixes() const { return mixes; }
     MoveFinder Finder() const { return MoveFinder(Analysis(), Mixes()); }
@@ -30,8 +36,8 @@ protected:
 private:
     static std::vector<std::shared_ptr<ChipMixRecipe>> MakeMixes() {
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "LineBomb";
-        recipe->secondChip = "LineBomb";
+        recipe->SetFirstChip("LineBomb");
+        recipe->SetSecondChip("LineBomb");
         recipe->mix = "LineLineMix";
         return {recipe};
     }
@@ -158,6 +164,8 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         const char* name;
         std::vector<std::string> picture;
         Change change;
+        // What the board holds before the first search, when it is more than the picture.
+        std::function<void()> before = {};
     };
     const auto same = [this] { return Finder(); };
     std::shared_ptr<KMatchThree::Field> elsewhere;
@@ -165,7 +173,7 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         {"a piece's colour, in place",
          {"RRGR", "BGBY"},
          [this, same] {
-             ContentAt(3, 1)->colorInfo = ItemColorInfo::ByID(3);
+             ContentAt(3, 1)->SetColorInfo(ItemColorInfo::ByID(3));
              return same();
          }},
         {"a piece's life, in place",
@@ -178,26 +186,26 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         {"a piece's colour at the far end of a run, in place",
          {"BRRGR"},
          [this, same] {
-             ContentAt(0, 0)->colorInfo = ItemColorInfo::ByID(0);
+             ContentAt(0, 0)->SetColorInfo(ItemColorInfo::ByID(0));
              return same();
          }},
         {"a chain, in place",
          {"RRGR", "BGBY"},
          [this, same] {
-             At(2, 1)->isChained = true;
+             At(2, 1)->SetChained(true);
              return same();
          }},
         // A slot whose chip becomes movable in place must join the slots the search walks.
         {"a chain taken off, in place",
          {"RRgR", "BGBY", "GBGG"},
          [this, same] {
-             At(2, 2)->isChained = false;
+             At(2, 2)->SetChained(false);
              return same();
          }},
         {"a see-through top layer, in place",
          {"RRGR", "BGBY"},
          [this, same] {
-             At(1, 1)->hasThroughableTopLayer = true;
+             At(1, 1)->SetThroughableTopLayer(true);
              return same();
          }},
         {"a tutorial's interaction layer",
@@ -218,10 +226,29 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              At(2, 1)->field(elsewhere);
              return same();
          }},
+        {"a tutorial's interaction layer taken off",
+         {"RRGR", "BYBY", "GGBG"},
+         [this, same] {
+             field->interactionLayer.reset();
+             return same();
+         },
+         [this] {
+             field->level = std::make_shared<Level>();
+             field->interactionLayer = std::make_shared<OnlyThese>(std::vector<int2>{{2, 2}, {3, 2}});
+         }},
+        {"a slot put on a board that has ended",
+         {"RRGR", "BGBY"},
+         [this, same, &elsewhere] {
+             elsewhere = KMatchThree::Field::Create(std::make_shared<Level>(), space);
+             space->AddItem(elsewhere);
+             elsewhere->Kill();
+             At(2, 1)->field(elsewhere);
+             return same();
+         }},
         {"a swap-flagged power-up set off by double taps only",
          {"SGB"},
          [this, same] {
-             std::dynamic_pointer_cast<BombChipBase>(ContentAt(0, 0))->activationType = BombActivationType::DoubleTap;
+             std::dynamic_pointer_cast<BombChipBase>(ContentAt(0, 0))->SetActivationType(BombActivationType::DoubleTap);
              return same();
          }},
         // The same piece is taken off and put back as another chip: only the slot's count of piece
@@ -270,6 +297,23 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              return same();
          }},
         {"other recipes", {"SSG"}, [this] { return MoveFinder(Analysis(), {}); }},
+        {"a recipe's chip renamed, in place",
+         {"SSG"},
+         [this, same] {
+             Mixes().front()->SetSecondChip("OtherBomb");
+             return same();
+         }},
+        {"a recipe read again from text, in place",
+         {"SSG"},
+         [this, same] {
+             auto other = std::make_shared<ChipMixRecipe>();
+             other->SetFirstChip("OtherBomb");
+             other->SetSecondChip("OtherBomb");
+             other->mix = "LineLineMix";
+             Korvane::Serialization::Serializator::FromTextData(*Mixes().front(),
+                                                                Korvane::Serialization::Serializator::ToRaw(other));
+             return same();
+         }},
         {"squares no longer count", {"RRB", "RGR", "BRB"}, [this] { return MoveFinder(Analysis(false), Mixes()); }},
     };
     for (const auto& test : cases) {
@@ -277,6 +321,7 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         TearDown();
         SetUp();
         Picture(test.picture);
+        if (test.before) test.before();
         ASSERT_TRUE(Finder().AnyMove());
         std::vector<Found> before;
         for (const auto& move : Finder().Ratings()) before.push_back({move.A, move.B, move.potencial});

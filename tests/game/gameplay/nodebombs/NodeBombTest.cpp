@@ -68,7 +68,7 @@ TEST_F(NodeBombTest, WithoutEffectsEveryTargetIsStruckInOneStepInShuffledOrder) 
     const auto bomb = ColourBomb(0, 0);
     std::vector<std::shared_ptr<SlotContent>> reds;
     for (const auto& [coordinate, slot] : registry->all)
-        if (slot->currentContent->colorInfo == ItemColorInfo::ByID(0)) reds.push_back(slot->currentContent);
+        if (slot->currentContent->colorInfo() == ItemColorInfo::ByID(0)) reds.push_back(slot->currentContent);
     const auto expected = Korvane::Extensions::ExtensionsIEnumerator::Shuffle(
                               SlotsOf(reds), std::make_shared<Korvane::Utilities::KRandom>(5))
                               .ToVector();

@@ -42,7 +42,7 @@ protected:
                 const char cell = rows[y][x];
                 const auto slot = At(static_cast<int>(x), static_cast<int>(rows.size() - 1 - y));
                 if (cell == 'V') Place<Virus>(slot);
-                if (cell == 'C') Place<ClimbBlocker>(slot)->colorInfo = ItemColorInfo::ByID(4);
+                if (cell == 'C') Place<ClimbBlocker>(slot)->SetColorInfo(ItemColorInfo::ByID(4));
                 if (cell == 'S') Place<SpreadBlocker>(slot);
             }
     }

@@ -161,9 +161,9 @@ TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPowerUpClonesFieldByFieldAsT
         piece->random()->Next();
         piece->name = "named";
         piece->overlayID = "Overlay";
-        piece->activationType = BombActivationType::DoubleTap;
+        piece->SetActivationType(BombActivationType::DoubleTap);
         ExpectSameClone(*piece, id + " after a draw, named, with an overlay");
-        piece->activationType = static_cast<BombActivationType>(3);
+        piece->SetActivationType(static_cast<BombActivationType>(3));
         ExpectSameClone(*piece, id + " set off both ways");
         if (auto* bomb = dynamic_cast<Bomb*>(piece.get()); bomb && bomb->hit) {
             bomb->hit->distance = 3;
@@ -244,8 +244,8 @@ TEST_F(MatchThreeGameplayPrototypeTest, EveryShippedPlayModeClonesFieldByFieldAs
         mode->shuffleFailReason.text = "No moves";
         mode->shuffleFailReason.key = "not written";
         auto recipe = std::make_shared<ChipMixRecipe>();
-        recipe->firstChip = "A";
-        recipe->secondChip = "B";
+        recipe->SetFirstChip("A");
+        recipe->SetSecondChip("B");
         recipe->mix = "AB";
         mode->mixes.insert(mode->mixes.begin(), {nullptr, recipe});
         ExpectSameClone(*mode, id + " with its texts, numbers and mixes changed");

@@ -47,7 +47,7 @@ TEST_F(MatchThreeGameplayTest, ReadyMatchesLeaveTheirPowerUpAndScoreThenTheBoard
             const auto bomb = ContentAt(test.slot->X(), test.slot->Y());
             ASSERT_NE(bomb, nullptr);
             EXPECT_EQ(bomb->ID(), test.bomb);
-            EXPECT_EQ(bomb->colorInfo, ItemColorInfo::ByID(0));
+            EXPECT_EQ(bomb->colorInfo(), ItemColorInfo::ByID(0));
             EXPECT_EQ(bomb->birthDate, mode->matchDate());
             EXPECT_EQ(bomb->emitType, EmitType::Matching);
         } else {

@@ -101,7 +101,7 @@ TEST_F(MatchClickGameplayTest, AGroupThatFitsARuleLeavesItsPowerUpOnTheTappedSlo
     ASSERT_TRUE(bomb) << "the square rule needs five; the row of four fits the wider-than-tall one";
     EXPECT_EQ(bomb->ID(), "LineBomb");
     EXPECT_EQ(bomb->emitType, EmitType::Matching);
-    EXPECT_EQ(bomb->colorInfo, ItemColorInfo::ByID(0)) << "the colour of the first plain chip";
+    EXPECT_EQ(bomb->colorInfo(), ItemColorInfo::ByID(0)) << "the colour of the first plain chip";
     EXPECT_EQ(bomb->localPosition(), Engine::Vector2::zero());
     EXPECT_EQ(Picture(), (std::vector<std::string>{"..G.G", "GBSBB"}));
 }
@@ -114,7 +114,7 @@ TEST_F(MatchClickGameplayTest, APowerUpGoesToTheNearestPlainChipWhenTheTappedPie
     ASSERT_TRUE(AfterMove());
     const auto bomb = std::dynamic_pointer_cast<TestBombChip>(ContentAt(1, 0));
     ASSERT_TRUE(bomb) << "the universal chip is no plain chip; of the nearest plain chips the first in group order";
-    EXPECT_EQ(bomb->colorInfo, ItemColorInfo::ByID(0));
+    EXPECT_EQ(bomb->colorInfo(), ItemColorInfo::ByID(0));
     EXPECT_EQ(Picture(), (std::vector<std::string>{".G..B", ".SBGG"})) << "the universal chip took the blue above";
 }
 

@@ -105,7 +105,7 @@ TEST_F(EmitBombsNodeTest, ThreeAskedOnTwoTaggedChipsGiveTwoPowerUpsInTheChipsCol
     const int2 first(1, 1), second(4, 3);
     Tag(first, "gift");
     Tag(second, "gift");
-    const auto colourOf = [this](int2 at) { return field->slots->FindSlot(at)->GetCurrentContent()->colorInfo; };
+    const auto colourOf = [this](int2 at) { return field->slots->FindSlot(at)->GetCurrentContent()->colorInfo(); };
     const ItemColorInfo firstColour = colourOf(first), secondColour = colourOf(second);
     ASSERT_EQ(firstColour.type, ItemColor::Known);
     const auto before = field->slots->FindSlot(first)->GetCurrentContent();
@@ -120,8 +120,8 @@ TEST_F(EmitBombsNodeTest, ThreeAskedOnTwoTaggedChipsGiveTwoPowerUpsInTheChipsCol
     ASSERT_TRUE(made.count({first.X(), first.Y()}) && made.count({second.X(), second.Y()}));
     EXPECT_TRUE(before->isKilled());
     const auto one = made.at({first.X(), first.Y()}), two = made.at({second.X(), second.Y()});
-    EXPECT_EQ(one->colorInfo.ID, firstColour.ID) << "the power-up keeps the chip's colour";
-    EXPECT_EQ(two->colorInfo.ID, secondColour.ID);
+    EXPECT_EQ(one->colorInfo().ID, firstColour.ID) << "the power-up keeps the chip's colour";
+    EXPECT_EQ(two->colorInfo().ID, secondColour.ID);
     for (const auto& bomb : {one, two}) {
         EXPECT_EQ(bomb->emitType, EmitType::Script);
         EXPECT_TRUE(bomb->ID() == "RadiusBomb" || bomb->ID() == "VerticalLineBomb") << bomb->ID();

@@ -190,14 +190,14 @@ TEST_F(PowerUpLevelsTest, ARowOfFiveLeavesAColourBombThatClearsTheColourItIsSwap
     const int2 partner(2, 1);
     const auto partnerChip = field->slots->FindSlot(partner)->currentContent;
     ASSERT_TRUE(partnerChip);
-    const ItemColorInfo colour = partnerChip->colorInfo;
+    const ItemColorInfo colour = partnerChip->colorInfo();
     ASSERT_EQ(colour.type, ItemColor::Known);
     std::vector<std::shared_ptr<SlotContent>> sameColour;
     std::int32_t otherColours = 0;
     for (const auto& [at, slot] : field->slots->all) {
         const auto chip = slot->currentContent;
         if (!chip || chip == bomb) continue;
-        if (chip->colorInfo.type == ItemColor::Known && chip->colorInfo.ID == colour.ID) {
+        if (chip->colorInfo().type == ItemColor::Known && chip->colorInfo().ID == colour.ID) {
             sameColour.push_back(chip);
         } else {
             ++otherColours;
@@ -212,7 +212,7 @@ TEST_F(PowerUpLevelsTest, ARowOfFiveLeavesAColourBombThatClearsTheColourItIsSwap
     std::int32_t survivors = 0;
     for (const auto& [at, slot] : field->slots->all)
         if (const auto& chip = slot->currentContent)
-            if (chip->IsAlive() && chip->colorInfo.type == ItemColor::Known && chip->colorInfo.ID != colour.ID)
+            if (chip->IsAlive() && chip->colorInfo().type == ItemColor::Known && chip->colorInfo().ID != colour.ID)
                 ++survivors;
     EXPECT_GT(survivors, 0) << "chips of the other colours stay";
 }

@@ -91,7 +91,7 @@ TEST_F(BlockBodiesTest, BodiesShowWhatTheBlocksHaveLeft) {
 
     const auto paint = std::make_shared<ColoredSimpleBlock>();
     paint->layer = paint->layersCount = 2;
-    paint->colorInfo = ItemColorInfo::ByID(4);
+    paint->SetColorInfo(ItemColorInfo::ByID(4));
     Enter(paint, "PaintBox", 1.05f, 0.35f);
     EXPECT_EQ(Shown(paint, "Icon"), Sheet("paintbox_blue"));
     EXPECT_TRUE(Active(paint, "Bands"));

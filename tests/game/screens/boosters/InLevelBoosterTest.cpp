@@ -238,7 +238,7 @@ TEST_P(InLevelBoosterTest, AShuffleWithNothingToMoveIsNotSpentAndNotLogged) {
     const auto booster = std::dynamic_pointer_cast<FieldBoosterSlotBased>(Booster("Ingame_SuffleBooster"));
     ASSERT_TRUE(booster);
     // Every chip held by a chain: no plain chip may move.
-    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) slot->isChained = true;
+    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) slot->SetChained(true);
     booster->OnClick();
     Frames(2);
     booster->OnClickStartShuffle();

@@ -47,11 +47,11 @@ protected:
         std::size_t kept = 0;
         for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) {
             if (!std::dynamic_pointer_cast<SimpleChip>(slot->GetCurrentContent()) || slot->IsChained()) continue;
-            slot->hasThroughableTopLayer = false;
+            slot->SetThroughableTopLayer(false);
             if (kept < count)
                 ++kept;
             else
-                slot->hasThroughableTopLayer = true;
+                slot->SetThroughableTopLayer(true);
         }
     }
     // Plays until the placed boosters have handed the board back.
@@ -130,7 +130,7 @@ TEST_F(PreLevelBoosterTest, EachListedBombTakesItsOwnSlotInTheSlotsColour) {
         if (chip && !chip->IsAlive()) ++killed;
     EXPECT_EQ(killed, 2) << "the unknown bomb costs no chip";
     for (const auto& [coordinate, bomb] : PowerUps())
-        EXPECT_EQ(bomb->colorInfo, colours[coordinate]) << "a power-up takes the colour of the chip it replaces";
+        EXPECT_EQ(bomb->colorInfo(), colours[coordinate]) << "a power-up takes the colour of the chip it replaces";
     EXPECT_EQ(ledger.held["Pre_BombBooster"], 1) << "spent once";
 }
 
@@ -146,7 +146,7 @@ TEST_F(PreLevelBoosterTest, AChipFlashingForTheHintIsHiddenAndKilledWhenABombTak
         const auto chip = slot->GetCurrentContent();
         const bool lit = chip && chip->flashingAnimationLayer;
         if (lit) flashing.push_back(chip);
-        slot->hasThroughableTopLayer = !lit;
+        slot->SetThroughableTopLayer(!lit);
     }
     ASSERT_FALSE(flashing.empty()) << "the hint lights the chips of a move";
     Frames(30);
@@ -159,7 +159,7 @@ TEST_F(PreLevelBoosterTest, AChipFlashingForTheHintIsHiddenAndKilledWhenABombTak
     Run().space->AddItem(booster);
     // Once the bombs have their slots, the rest of the board takes moves again.
     ASSERT_TRUE(FramesUntil([] { return !PowerUps().empty(); }, 600));
-    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) slot->hasThroughableTopLayer = false;
+    for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all) slot->SetThroughableTopLayer(false);
     Settle();
     Frames(120);
 
