@@ -306,12 +306,10 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
         {"a recipe read again from text, in place",
          {"SSG"},
          [this, same] {
-             auto other = std::make_shared<ChipMixRecipe>();
-             other->SetFirstChip("OtherBomb");
-             other->SetSecondChip("OtherBomb");
-             other->mix = "LineLineMix";
-             Korvane::Serialization::Serializator::FromTextData(*Mixes().front(),
-                                                                Korvane::Serialization::Serializator::ToRaw(other));
+             Korvane::Serialization::Serializator::FromTextData(
+                 *Mixes().front(),
+                 R"({"type":"KMatchThree.Core.ChipMixRecipe","first":"OtherBomb","second":"OtherBomb",)"
+                 R"("mix":"LineLineMix"})");
              return same();
          }},
         {"squares no longer count", {"RRB", "RGR", "BRB"}, [this] { return MoveFinder(Analysis(false), Mixes()); }},
