@@ -70,9 +70,9 @@ public:
     static void VibrateWithPower(float power);
 
     /// The prototype's catalogue ID; a clone keeps it.
-    std::string ID() const override { return contentID; }
+    std::string ID() const final { return contentID; }
     /// Changes the ID.
-    void ID(std::string id) override { contentID = std::move(id); }
+    void ID(std::string id) final { contentID = std::move(id); }
 
     /// The clip and sound driver, made when the content enters a space; none before.
     std::shared_ptr<LevelContentAnimator> lcAnimator;
