@@ -4,6 +4,7 @@
 #include "framework/core/entities/Module.h"
 #include "framework/core/events/Event.h"
 #include "framework/core/jobs/JobInterfaces.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/values/KRandom.h"
 
 #include <cstdint>
@@ -41,8 +42,9 @@ public:
 
     /// The optional name.
     std::string name;
-    /// The attached modules, in attachment order.
-    std::vector<std::shared_ptr<Module>> modules;
+    /// The attached modules, in attachment order. Every piece born on a board attaches one and drops
+    /// it when it dies: the list's block waits in the routine lists for the next piece.
+    std::vector<std::shared_ptr<Module>, Coroutines::RoutineAllocator<std::shared_ptr<Module>>> modules;
     /// Raised by Kill.
     Event<> onKill;
     /// Raised by space items with a body when they leave their space.

@@ -58,16 +58,26 @@ void SpaceItemSerializer::Deserialize(Spaces::SpacePhysicalItem3D& item, const R
 }
 
 bool SpaceItemSerializer::Copy(const Spaces::SpacePhysicalItem& from, Spaces::SpacePhysicalItem& to) {
-    if (from.position() != Engine::Vector2::zero() || from.direction() != 0) return false;
+    if (from.position() != Engine::Vector2::zero()) return false;
+    // Every generated piece is copied here: the direction and the size are read under one hold of the
+    // lock rather than one each. No class reads them otherwise than from these fields.
+    float direction = 0;
+    float written = 1;
+    {
+        std::lock_guard guard(from.locker);
+        direction = from.directionValue;
+        written = from.sizeValue;
+    }
+    if (direction != 0) return false;
     float size = 1;
-    if (const float written = from.size(); written != 1) {
+    if (written != 1) {
         // The text keeps seven digits of a size.
         const auto read = NumberText::Reread(written);
         if (!read) return false;
         size = *read;
     }
     GameEntitySerializer::Copy(from, to);
-    to.bodyName(from.bodyName());
+    to.templateName = from.templateName;
     std::lock_guard guard(to.locker);
     to.sizeValue = size;
     return true;

@@ -159,10 +159,9 @@ void LevelContent::Deserialize(const Korvane::Serialization::Reader& reader) {
 }
 
 bool LevelContent::CopyFieldsFrom(const LevelContent& from) {
-    if (!Korvane::Serialization::SpaceItemSerializer::Copy(from, *this)) return false;
-    // The text reads back the first "ID", which the entity part wrote.
-    contentID = from.ID();
-    return true;
+    // The text reads back the first "ID", which the entity part writes; the entity part's copy has
+    // already set it here, as the ID is this class's own.
+    return Korvane::Serialization::SpaceItemSerializer::Copy(from, *this);
 }
 
 void LevelContent::RunOnField(Korvane::Enumerator routine) {

@@ -75,7 +75,7 @@ public:
     /// The same ID without a copy, for the searches that compare it on every cell.
     const std::string& ContentID() const { return contentID; }
     /// Changes the ID.
-    void ID(std::string id) override { contentID = std::move(id); }
+    void ID(std::string id) final { contentID = std::move(id); }
 
     /// The clip and sound driver, made when the content enters a space; none before.
     std::shared_ptr<LevelContentAnimator> lcAnimator;

@@ -39,12 +39,14 @@ void MatchingPool::Dispose() {
 
 std::shared_ptr<MatchingPool::Ticket> MatchingPool::Use() {
     if (!open) throw std::logic_error("The pool is not open. You can use the pool only during the MatchingTask");
+    // Every destroyed piece takes a ticket: the one given back last is taken, so the given-back list
+    // is never closed up. Given-back tickets are alike, whichever is handed out.
     std::shared_ptr<Ticket> ticket;
     if (closedtickets.empty()) {
         ticket = std::make_shared<Ticket>();
     } else {
-        ticket = closedtickets.front();
-        closedtickets.erase(closedtickets.begin());
+        ticket = std::move(closedtickets.back());
+        closedtickets.pop_back();
     }
     ticket->pool = weak_from_this();
     const std::uint32_t handOut = ++ticket->handOut;
@@ -65,8 +67,11 @@ void MatchingPool::CloseTicket(const Ticket* ticket) {
     const auto found = std::find_if(tickets.begin(), tickets.end(),
                                     [ticket](const std::shared_ptr<Ticket>& held) { return held.get() == ticket; });
     if (found == tickets.end()) return;
-    closedtickets.push_back(*found);
-    tickets.erase(found);
+    // The tickets out are only ever asked whether any is left: the last one takes the place of the
+    // one given back, and nothing behind it moves.
+    closedtickets.push_back(std::move(*found));
+    if (found != tickets.end() - 1) *found = std::move(tickets.back());
+    tickets.pop_back();
 }
 
 Korvane::Enumerator MatchingPool::Wait() {

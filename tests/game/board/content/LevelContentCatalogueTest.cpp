@@ -75,8 +75,9 @@ TEST_F(LevelContentCatalogueTest, EveryPrototypeOfABoardClassClonesAndWritesBack
 }
 
 // A clone made field by field is the clone the text gives: every prototype as it ships, after drawing from its own
-// generator, named and placed; a record of each with the variables it asks for, fresh and changed, given wrong and
-// never made. Both ways write the same text byte for byte, and the field copies are taken where they exist.
+// generator, named, placed, resized and turned; a record of each with the variables it asks for, fresh and changed,
+// given wrong and never made. Both ways write the same text byte for byte, and the field copies are taken where they
+// exist.
 TEST_F(LevelContentCatalogueTest, EveryPrototypeAndItsRecordsCloneFieldByFieldAsThroughTheirText) {
     using Korvane::Serialization::FieldCopy;
     using Korvane::Serialization::ISerializable;
@@ -103,6 +104,13 @@ TEST_F(LevelContentCatalogueTest, EveryPrototypeAndItsRecordsCloneFieldByFieldAs
         same(*piece, id + " after a draw, named");
         piece->position({0.5f, 1.25f});
         same(*piece, id + " placed");
+        piece->position({});
+        piece->size(1.0f / 3);
+        same(*piece, id + " resized past the digits the text keeps");
+        piece->direction(30);
+        same(*piece, id + " resized and turned");
+        piece->size(1);
+        same(*piece, id + " turned");
 
         ContentInfo lazy(prototype);
         same(lazy, id + " record without variables");

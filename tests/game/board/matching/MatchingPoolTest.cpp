@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +83,36 @@ TEST_F(MatchingPoolTest, GivenBackTicketsAreHandedOutAgain) {
     second.reset();
     EXPECT_TRUE(pool->IsEmpty());
     pool->Dispose();
+}
+
+// Three tickets out, given back in every order: the pool holds open until the last is back, a ticket
+// handed out meanwhile is one given back and never one still out, and giving a ticket back twice
+// changes nothing.
+TEST_F(MatchingPoolTest, TicketsGivenBackInAnyOrderHoldThePoolOpenUntilTheLast) {
+    const auto pool = MatchingPool::Get(field->fieldContext);
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        pool->Open();
+        std::array<std::shared_ptr<MatchingPool::Ticket>, 3> out{pool->Use(), pool->Use(), pool->Use()};
+        std::set<const MatchingPool::Ticket*> back;
+        for (std::size_t step = 0; step < order.size(); ++step) {
+            auto& ticket = out[static_cast<std::size_t>(order[step])];
+            ticket->Dispose();
+            ticket->Dispose();
+            back.insert(ticket.get());
+            EXPECT_EQ(pool->IsEmpty(), step + 1 == order.size()) << "after giving back " << step + 1;
+            if (step == 0) {
+                // A ticket taken and given back between two others leaves them out.
+                const auto between = pool->Use();
+                EXPECT_TRUE(back.contains(between.get())) << "a ticket still out is not handed out again";
+                between->Dispose();
+                EXPECT_FALSE(pool->IsEmpty());
+            }
+        }
+        for (auto& ticket : out) ticket.reset();
+        EXPECT_TRUE(pool->IsEmpty());
+        pool->Dispose();
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(MatchingPoolTest, ClosingEmptiesThePoolAndLateTicketsChangeNothing) {
