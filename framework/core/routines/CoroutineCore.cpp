@@ -168,7 +168,7 @@ bool CoroutineCore::Routine::PassParkedTurn() {
             if (const YieldValue& yielded = stepped.Current(); yielded.index() != 0) Examine(yielded);
             if (!isComplete) parked = stepped.TakePark();
         }
-        retiredLogic = Enumerator();
+        if (retiredLogic) retiredLogic = Enumerator();
     } catch (...) {
         instructionStepping = false;
         logicStepping = false;
@@ -418,9 +418,10 @@ void CoroutineCore::Update(Loop loop) {
     inUpdate = true;
     own.sortedNext = 0;
     own.plainNext = 0;
-    bool anyComplete = StepRange(own.sortedNext, own.sorted, true);
-    anyComplete = StepRange(own.plainNext, own.plain, false) || anyComplete;
-    anyComplete = StepRange(own.sortedNext, own.sorted, false) || anyComplete;
+    // Most passes have no ordered routines: an empty range is not worth the call.
+    bool anyComplete = !own.sorted.empty() && StepRange(own.sortedNext, own.sorted, true);
+    anyComplete = (!own.plain.empty() && StepRange(own.plainNext, own.plain, false)) || anyComplete;
+    anyComplete = (own.sortedNext < own.sorted.size() && StepRange(own.sortedNext, own.sorted, false)) || anyComplete;
     if (anyComplete) {
         const auto complete = [](const std::shared_ptr<Routine>& routine) { return routine->IsComplete(); };
         for (LoopRoutines& each : loops) std::erase_if(each.sorted, complete);

@@ -727,14 +727,14 @@ TEST_F(CoroutineCoreTest, AGroupWhoseMemberClearsTheCoreStopsThereWithoutTouchin
     EXPECT_EQ(core.Count(), 0u);
 }
 
-// A parked logic whose subject notes that its turns would answer Idle: a gate that, once asked, notes so again
-// and may wake another gate; its body records each real step.
+// A parked logic whose subject notes that its turns would answer Idle: a gate that, once asked, rests again at the
+// shared count and may wake another gate; its body records each real step.
 struct SleepyGate : ParkGate {
     Korvane::Park::Sleep sleep;
     SleepyGate* wakes = nullptr;
     static Korvane::Park::Turn Ask(void* subject) {
         auto& gate = *static_cast<SleepyGate*>(subject);
-        gate.sleep.asleep = true;
+        gate.sleep = Korvane::Park::Sleep{true, *gate.sleep.count, gate.sleep.count};
         if (gate.wakes) gate.wakes->sleep.asleep = false;
         return ParkGate::Ask(subject);
     }
@@ -801,6 +801,89 @@ TEST_F(CoroutineCoreTest, ASleepingParkedLogicIsAskedOnlyOnceWokenAndThenAtItsOw
     const auto alone = play(false);
     EXPECT_EQ(play(true), alone);
     EXPECT_EQ(alone, (std::vector<std::string>{"111", "111", "b 2", "221", "321", "b 3", "432"}));
+}
+
+// Many members, most of them asleep, over more passes: wakes by hand and from members ahead of and behind the walk,
+// members ending in the middle of a pass (which moves every member after them), one going on in a routine of its
+// own, and a move of the shared count. Every member is asked in exactly the passes its own routine would be.
+TEST_F(CoroutineCoreTest, AGroupOfSleepersAsksEachWokenMemberInThePassItsOwnRoutineWould) {
+    using Turn = Korvane::Park::Turn;
+    constexpr int size = 70;
+    struct Script {
+        std::vector<int> byHand;
+        std::vector<std::pair<int, int>> wakes;
+        std::vector<int> ends;
+        int resumes = -1;
+        bool moveCount = false;
+    };
+    std::vector<Script> script(10);
+    script[2] = {{3, 65, 69}, {{3, 66}, {69, 2}}, {65}};
+    script[3] = {{10, 64}, {{64, 66}}, {10}};
+    script[4] = {{20, 30}, {{30, 50}, {50, 21}}, {20}};
+    script[5] = {{68}, {}, {}, 68};
+    script[6] = {{}, {}, {0, 9, 18, 27, 36, 45, 54, 63}, -1, true};
+    script[8] = {{69, 40}, {{69, 1}, {40, 41}}, {69}};
+    std::uint64_t count = 3;
+    const auto play = [&](bool grouped) {
+        core.Clear();
+        trace->clear();
+        std::vector<std::shared_ptr<SleepyGate>> gates;
+        std::shared_ptr<CoroutineCore::ParkedGroup> group;
+        if (grouped) {
+            group = std::make_shared<CoroutineCore::ParkedGroup>();
+            core.RunGroup(group);
+        }
+        for (int index = 0; index < size; ++index) {
+            gates.push_back(std::make_shared<SleepyGate>());
+            gates.back()->sleep = Korvane::Park::Sleep{false, count, &count};
+            Enumerator logic = Sleeping(trace, std::to_string(index), gates.back());
+            Korvane::Park parked;
+            const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
+            EXPECT_TRUE(more && parked.sleep);
+            if (grouped)
+                group->Add(logic, parked);
+            else
+                core.RunStarted(logic, more, parked);
+        }
+        std::vector<std::vector<int>> asked;
+        std::vector<std::string> steps;
+        for (const Script& pass : script) {
+            for (const int gate : pass.byHand) gates[gate]->sleep.asleep = false;
+            for (const auto& [from, to] : pass.wakes) gates[from]->wakes = gates[to].get();
+            for (const int gate : pass.ends) gates[gate]->answer = Turn::End;
+            if (pass.resumes >= 0) gates[pass.resumes]->answer = Turn::Resume;
+            if (pass.moveCount) ++count;
+            trace->clear();
+            Pass();
+            steps.insert(steps.end(), trace->begin(), trace->end());
+            steps.push_back("|");
+            asked.emplace_back();
+            for (const auto& gate : gates) {
+                asked.back().push_back(gate->asked);
+                gate->wakes = nullptr;
+            }
+        }
+        return std::pair{asked, steps};
+    };
+    const auto [asked, steps] = play(false);
+    const auto askedIn = [&asked](std::size_t pass, int gate) {
+        return asked[pass][gate] - (pass == 0 ? 0 : asked[pass - 1][gate]);
+    };
+    // The routines of their own are the reference: check that the script reaches what it means to.
+    EXPECT_EQ(askedIn(0, 12), 1);
+    EXPECT_EQ(askedIn(1, 12), 0);
+    EXPECT_EQ(askedIn(2, 66), 1) << "woken ahead of the walk";
+    EXPECT_EQ(askedIn(2, 2) * 10 + askedIn(3, 2), 1) << "woken behind the walk";
+    EXPECT_EQ(askedIn(4, 21) * 10 + askedIn(5, 21), 1)
+        << "woken behind the walk, after a member before it ended in the same pass";
+    EXPECT_EQ(askedIn(6, 33), 1) << "the count moved";
+    EXPECT_EQ(askedIn(7, 33), 0);
+    EXPECT_EQ(askedIn(8, 41), 1);
+    EXPECT_EQ(askedIn(8, 1) * 10 + askedIn(9, 1), 1);
+    const auto [groupAsked, groupSteps] = play(true);
+    for (std::size_t pass = 0; pass < asked.size(); ++pass)
+        EXPECT_EQ(groupAsked[pass], asked[pass]) << "asked counts after pass " << pass;
+    EXPECT_EQ(groupSteps, steps);
 }
 
 } // namespace
