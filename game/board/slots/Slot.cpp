@@ -8,6 +8,7 @@
 #include "game/board/blocks/Block.h"
 #include "game/board/content/BaseContentOrderAttribute.h"
 #include "game/board/field/Field.h"
+#include "game/board/field/SlotTouch.h"
 #include "game/board/modifiers/ChainBloker.h"
 #include "game/board/modifiers/LevelSpaceLists.h"
 #include "game/board/modifiers/ThroughableBocker.h"
@@ -307,12 +308,12 @@ bool Slot::IsInteractable() const {
     if (hasThroughableTopLayer) return false;
     const auto board = field();
     // A tutorial's interaction layer keeps the player's swaps, and the move search, inside it.
-    return board && board->IsAlive() && board->IsInteractable(*this);
+    return board && MayTouchOn(*board, *this);
 }
 
 bool Slot::IsInteractable(const std::shared_ptr<Field>& held) const {
     if (!held || !IsOnField(held)) return IsInteractable();
-    return !hasThroughableTopLayer && held->IsAlive() && held->IsInteractable(*this);
+    return MayTouchOn(*held, *this);
 }
 
 bool Slot::IsActive() const { return IsAlive() && visible() && !HasBaseContent<Block>(); }

@@ -4,6 +4,7 @@
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
 #include "game/board/field/Field.h"
+#include "game/board/field/SlotTouch.h"
 #include "game/board/pieces/Block.h"
 #include "game/board/pieces/Chip.h"
 #include "game/board/powerups/BombChipBase.h"
@@ -179,11 +180,9 @@ inline SwapRatingGrid::InPlace SwapRatingGrid::ReadInPlace(const Slot& slot, con
     state.colourID = content->colorInfo().ID;
     if (cell.chip && !slot.IsChained()) {
         if (!board) board = slot.field();
-        // The slot's own question, asked here of the held board: it is asked of every movable piece
-        // on every search, and a board without an interaction layer answers it without a call.
+        // The slot's own question, asked here of the held board without a call per slot.
         if (board && slot.IsOnField(board)) {
-            state.playable = !slot.HasThroughableTopLayer() && board->IsAlive() &&
-                             (!board->interactionLayer || board->IsInteractable(slot));
+            state.playable = MayTouchOn(*board, slot);
             // A layer answers from its own state, which no count follows.
             settled = board->IsAlive() && !board->interactionLayer;
         } else {
