@@ -40,25 +40,25 @@ float Camera::aspect() const {
     return pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
-namespace {
-
-/// The camera's own space: its position and rotation, never its scale.
-Matrix4x4 WorldToCamera(const Camera& camera) {
-    const auto place = camera.transform();
-    if (!place) return Matrix4x4::identity();
-    return Matrix4x4::TRS(place->position(), place->rotation(), Vector3::one()).inverse();
+const Camera::Placing& Camera::PlacingNow() const {
+    const auto place = transform();
+    if (!place) {
+        placing = Placing{};
+        placing.toWorld = Matrix4x4::identity();
+        placing.toCamera = Matrix4x4::identity();
+        return placing;
+    }
+    const Transform::PlacementMark mark = place->Placement();
+    if (placing.of == place.get() && placing.mark == mark) return placing;
+    placing.of = place.get();
+    placing.mark = mark;
+    placing.toWorld = Matrix4x4::TRS(place->position(), place->rotation(), Vector3::one());
+    placing.toCamera = placing.toWorld.inverse();
+    return placing;
 }
-
-Matrix4x4 CameraToWorld(const Camera& camera) {
-    const auto place = camera.transform();
-    if (!place) return Matrix4x4::identity();
-    return Matrix4x4::TRS(place->position(), place->rotation(), Vector3::one());
-}
-
-} // namespace
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 local = WorldToCamera(*this).MultiplyPoint(world);
+    const Vector3 local = PlacingNow().toCamera.MultiplyPoint(world);
     const float halfHeight = size;
     const float halfWidth = size * aspect();
     return {local.x / (2 * halfWidth) + 0.5f, local.y / (2 * halfHeight) + 0.5f, local.z};
@@ -68,7 +68,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
     const float halfHeight = size;
     const float halfWidth = size * aspect();
     const Vector3 local{(point.x - 0.5f) * 2 * halfWidth, (point.y - 0.5f) * 2 * halfHeight, point.z};
-    return CameraToWorld(*this).MultiplyPoint(local);
+    return PlacingNow().toWorld.MultiplyPoint(local);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
@@ -107,7 +107,7 @@ Matrix4x4 Camera::WorldToTargetPixels() const {
                   0,
                   0,
                   1};
-    return toPixels * WorldToCamera(*this);
+    return toPixels * PlacingNow().toCamera;
 }
 
 void Camera::Render() {

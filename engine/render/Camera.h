@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 #include <memory>
 #include <vector>
@@ -95,6 +96,20 @@ private:
     float drawDepth = 0;
     Rect viewport{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target;
+
+    /// The camera's placement matrices as of a placement of its transform: a touch converts several
+    /// points a frame while the camera rarely moves, and rebuilding and inverting the matrix each time
+    /// would cost more than the conversion itself.
+    struct Placing {
+        const Transform* of = nullptr;
+        Transform::PlacementMark mark;
+        Matrix4x4 toWorld;
+        Matrix4x4 toCamera;
+    };
+    mutable Placing placing;
+    /// The placing of the transform now (its position and rotation, never its scale), rebuilt when the
+    /// transform or its chain has moved.
+    const Placing& PlacingNow() const;
 };
 
 } // namespace Engine

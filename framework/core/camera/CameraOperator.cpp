@@ -179,6 +179,10 @@ void CameraOperator::TwoFingerStep(Controls::TouchStory& first, Controls::TouchS
 
 void CameraOperator::OnReleaseControl() {
     drag = false;
+    // An unturned view has nothing to ease back: the routine would end at its first step, or (turning
+    // not allowed) wait for the next gesture without touching the view. Every release of a level
+    // would start one.
+    if (camera && camera->direction() == 0) return;
     Coroutines::GlobalCoroutine::Run(NormalizeCamera());
 }
 

@@ -46,17 +46,27 @@ void Clickables::Vacuum() {
     std::erase_if(all, [](const Entry& entry) { return entry.item.expired(); });
 }
 
+const Clickables::Placing& Clickables::PlacingOf(const Engine::Transform& system) const {
+    const Engine::Transform::PlacementMark mark = system.Placement();
+    if (placing.of == &system && placing.mark == mark) return placing;
+    placing.of = &system;
+    placing.mark = mark;
+    placing.toWorld = system.localToWorldMatrix();
+    placing.toLocal = placing.toWorld.inverse();
+    return placing;
+}
+
 Engine::Vector2 Clickables::GetPoint(Engine::Vector2 world) const {
     const auto system = transform.lock();
     if (!system) return world;
-    const Engine::Vector3 local = system->InverseTransformPoint({world.x, world.y, 0});
+    const Engine::Vector3 local = PlacingOf(*system).toLocal.MultiplyPoint({world.x, world.y, 0});
     return {local.x, local.y};
 }
 
 Engine::Vector2 Clickables::GetWorldPoint(Engine::Vector2 point) const {
     const auto system = transform.lock();
     if (!system) return point;
-    const Engine::Vector3 world = system->TransformPoint({point.x, point.y, 0});
+    const Engine::Vector3 world = PlacingOf(*system).toWorld.MultiplyPoint({point.x, point.y, 0});
     return {world.x, world.y};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/input/ICastable.h"
@@ -68,6 +69,18 @@ public:
     }
 
 private:
+    /// The coordinate system's matrices as of a placement of its transform: the finger converts its point
+    /// every frame it moves, while the board that holds the registry rarely moves.
+    struct Placing {
+        const Engine::Transform* of = nullptr;
+        Engine::Transform::PlacementMark mark;
+        Engine::Matrix4x4 toWorld;
+        Engine::Matrix4x4 toLocal;
+    };
+    mutable Placing placing;
+    /// The placing of the system now, rebuilt when it or its chain has moved.
+    const Placing& PlacingOf(const Engine::Transform& system) const;
+
     bool Reaches(const ICastable& item, Engine::Vector2 point, float distance) const;
     static bool Within(Engine::Vector2 offset, float distance) {
         return std::abs(offset.x) <= distance && std::abs(offset.y) <= distance &&

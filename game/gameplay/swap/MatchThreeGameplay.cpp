@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace KMatchThree::Core {
 
@@ -274,8 +275,12 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
 }
 
 std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const Chip& b) const {
+    if (mixes.empty()) return nullptr;
+    // Every swap asks: the two IDs are copied once, not once for each recipe.
+    const std::string idA = a.ID();
+    const std::string idB = b.ID();
     for (const auto& recipe : mixes) {
-        if (!recipe || !recipe->Equals(a.ID(), b.ID())) continue;
+        if (!recipe || !recipe->Equals(idA, idB)) continue;
         if (!LevelContent::GetItem<ChipMix>(recipe->mix)) {
             Engine::Debug::LogError("The mix \"" + recipe->mix + "\" of \"" + recipe->firstChip() + "\" and \"" +
                                     recipe->secondChip() + "\" is not a chip mix of the catalogue");

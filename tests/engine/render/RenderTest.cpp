@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -73,6 +74,52 @@ TEST_F(RenderTest, CameraConvertsBetweenWorldScreenAndViewport) {
     EXPECT_EQ(camera->pixelRect(), (Rect{100, 0, 100, 100}));
     EXPECT_FLOAT_EQ(camera->WorldToViewportPoint({3, 1, 0}).x, 0.5f);
     EXPECT_EQ(Camera::main(), camera);
+}
+
+// The camera keeps its placement between conversions: after each move of the camera or of its rig, a point
+// converts to where the camera now shows it, and back.
+TEST_F(RenderTest, ConversionsFollowEveryMoveOfTheCameraAndItsRig) {
+    Screen::SetResolution(200, 100);
+    const auto rig = GameObject::Create("Rig");
+    const auto camera = MakeCamera(nullptr);
+    camera->transform()->SetParent(rig->transform());
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        Vector3 world;
+        Vector2 screen;
+    };
+    const Case cases[] = {
+        {"at the start", [] {}, {1, 1, 0}, {110, 60}},
+        {"the camera moved",
+         [&] {
+             camera->transform()->SetPosition({3, 1, -10});
+         },
+         {13, 6, 0},
+         {200, 100}},
+        {"the same point after the move", [] {}, {1, 1, 0}, {80, 50}},
+        {"the rig moved",
+         [&] {
+             rig->transform()->SetPosition({5, 5, 0});
+         },
+         {9, 6, 0},
+         {110, 50}},
+        {"the camera turned a quarter",
+         [&] { camera->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90)); },
+         {8, 7, 0},
+         {110, 50}},
+        {"the view resized", [&] { camera->SetOrthographicSize(10); }, {8, 7, 0}, {105, 50}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.move();
+        const Vector3 screen = camera->WorldToScreenPoint(test.world);
+        EXPECT_NEAR(screen.x, test.screen.x, 1e-4f);
+        EXPECT_NEAR(screen.y, test.screen.y, 1e-4f);
+        const Vector3 world = camera->ScreenToWorldPoint({test.screen.x, test.screen.y, 10});
+        EXPECT_NEAR(world.x, test.world.x, 1e-4f);
+        EXPECT_NEAR(world.y, test.world.y, 1e-4f);
+    }
 }
 
 TEST_F(RenderTest, SortingLayersAndOrdersDecideWhatIsOnTop) {

@@ -1,11 +1,13 @@
 #include "framework/core/input/Clickables.h"
 
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/input/TransformClickable.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,3 +212,87 @@ TEST_F(ClickablesTest, RemovingManyAtOnceTakesExactlyTheirEntriesAndKeepsTheOrde
 }
 
 } // namespace
+
+// The registry keeps its coordinate system's matrices between touches: every touch after a move of the board,
+// of the board's parent or of the registry's system must pick the slot the board's transform itself gives, and
+// convert exactly as it does.
+TEST_F(ClickablesTest, ATouchPicksTheSlotUnderItWhereverTheBoardHasMoved) {
+    Engine::Scene::Clear();
+    auto rig = Engine::GameObject::Create("Rig");
+    auto board = Engine::GameObject::Create("Board");
+    auto other = Engine::GameObject::Create("Other");
+    board->transform()->SetParent(rig->transform());
+    board->transform()->SetPosition({10, 0, 0});
+    other->transform()->SetPosition({-20, 5, 0});
+    registry.SetCoordinateSystem(board->transform());
+    // A 3 x 2 board of unit cells; (1, 1) is a hole.
+    std::vector<std::shared_ptr<Slot>> cells;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            if (x == 1 && y == 1) continue;
+            cells.push_back(std::make_shared<Slot>(Vector2{static_cast<float>(x), static_cast<float>(y)}));
+            registry.Set(cells.back());
+        }
+    const auto cell = [&](float x, float y) -> std::shared_ptr<Slot> {
+        for (const auto& slot : cells)
+            if (slot->at == Vector2{x, y}) return slot;
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        Vector2 world;
+        std::shared_ptr<Slot> picked;
+    };
+    const Case cases[] = {
+        {"a cell's centre", [] {}, {10, 0}, cell(0, 0)},
+        {"a corner cell", [] {}, {12.1f, 1.1f}, cell(2, 1)},
+        {"an edge between two cells: the first registered", [] {}, {10.5f, 0}, cell(0, 0)},
+        {"the hole", [] {}, {11, 1}, nullptr},
+        {"beyond the board", [] {}, {13.6f, 0}, nullptr},
+        {"the board moved",
+         [&] {
+             board->transform()->SetPosition({0, 0, 0});
+         },
+         {2, 1},
+         cell(2, 1)},
+        {"the old place after the move", [] {}, {10, 0}, nullptr},
+        {"the parent moved",
+         [&] {
+             rig->transform()->SetPosition({0, 3, 0});
+         },
+         {0, 3},
+         cell(0, 0)},
+        {"the board scaled",
+         [&] {
+             board->transform()->SetLocalScale({2, 2, 1});
+         },
+         {4, 3},
+         cell(2, 0)},
+        {"the board turned a quarter",
+         [&] { board->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 90)); },
+         {-2, 7},
+         cell(2, 1)},
+        {"the registry on another board",
+         [&] { registry.SetCoordinateSystem(other->transform()); },
+         {-20, 6},
+         cell(0, 1)},
+        {"the other board moved",
+         [&] {
+             other->transform()->SetPosition({-20, 4, 0});
+         },
+         {-18, 4},
+         cell(2, 0)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.move();
+        const auto system = registry.transform.lock();
+        const Engine::Vector3 local = system->InverseTransformPoint({test.world.x, test.world.y, 0});
+        EXPECT_EQ(registry.GetPoint(test.world), (Vector2{local.x, local.y}));
+        const Engine::Vector3 back = system->TransformPoint({local.x, local.y, 0});
+        EXPECT_EQ(registry.GetWorldPoint({local.x, local.y}), (Vector2{back.x, back.y}));
+        EXPECT_EQ(registry.Cast<Slot>(test.world, 0.6f), test.picked);
+    }
+    Engine::Scene::Clear();
+}
