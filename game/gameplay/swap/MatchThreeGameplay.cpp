@@ -276,9 +276,9 @@ bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& s
 
 std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const Chip& b) const {
     if (mixes.empty()) return nullptr;
-    // Every swap asks: the two IDs are copied once, not once for each recipe.
-    const std::string idA = a.ID();
-    const std::string idB = b.ID();
+    // Every swap asks: the two IDs are read in place, not copied for each recipe.
+    const std::string& idA = a.ContentID();
+    const std::string& idB = b.ContentID();
     for (const auto& recipe : mixes) {
         if (!recipe || !recipe->Equals(idA, idB)) continue;
         if (!LevelContent::GetItem<ChipMix>(recipe->mix)) {
