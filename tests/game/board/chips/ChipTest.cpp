@@ -108,7 +108,7 @@ TEST_F(ChipTest, WhatTheSlotHoldsDecidesWhetherTheChipHasANextSlot) {
         {"an obstacle block on the chip's slot", [&] { block(BlockingType::Obstacle); }, false},
         {"a hole block on the chip's slot", [&] { block(BlockingType::Hole); }, false},
         {"a top block on the chip's slot", [&] { block(BlockingType::Top); }, true},
-        {"no falling targets", [this] { At(0, 1)->falling.clear(); }, false},
+        {"no falling targets", [this] { At(0, 1)->SetFalling({}); }, false},
         {"a chip below", [this] { Put<LandingChip>(At(0, 0)); }, false},
     };
     for (const auto& entry : cases) {
@@ -142,17 +142,14 @@ TEST_F(ChipTest, AChipThatFoundNowhereToFallLooksAgainOnceTheBoardChanges) {
         {"the slot below shows again", [this] { At(0, 0)->enabled(false); }, [this] { At(0, 0)->enabled(true); }},
         {"the falling targets are found again",
          [this] {
-             At(0, 1)->falling.clear();
-             At(0, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+             At(0, 1)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
              At(0, 1)->CalculateFallingSlot();
          },
          [this] {
-             At(0, 1)->falling.clear();
-             At(0, 1)->falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
+             At(0, 1)->SetFalling({{Side::Bottom, std::weak_ptr<Slot>()}});
              At(0, 1)->CalculateFallingSlot();
          }},
-        {"the board is baked again", [this] { At(0, 1)->falling.front().second.reset(); },
-         [this] { registry->Bake(false); }},
+        {"the board is baked again", [this] { At(0, 1)->CutFallingTargets(); }, [this] { registry->Bake(false); }},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -187,8 +184,7 @@ TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChange
         {"the chip below is killed", [&](const auto&) { below->Kill(); }, true},
         {"the falling targets are found again",
          [this](const auto&) {
-             At(0, 1)->falling.clear();
-             At(0, 1)->falling.emplace_back(Side::Right, std::weak_ptr<Slot>());
+             At(0, 1)->SetFalling({{Side::Right, std::weak_ptr<Slot>()}});
              At(0, 1)->CalculateFallingSlot();
          },
          true},
@@ -257,8 +253,7 @@ TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChange
 TEST_F(ChipTest, TwoChipsMeetingAtOneSlotEnterItOneAfterTheOther) {
     // A column of three, and a slot beside its middle that falls into it sideways.
     Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
-    At(1, 1)->falling.clear();
-    At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+    At(1, 1)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
     At(1, 1)->CalculateFallingSlot();
     const auto above = Drop(At(0, 2));
     const auto beside = Drop(At(1, 1));
@@ -300,8 +295,7 @@ TEST_F(ChipTest, ChipsStartedTogetherFallFrameForFrameAsChipsStartedOneByOneAndI
     const auto play = [this](bool sideFirst, bool together) {
         registry->all.clear();
         Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
-        At(1, 1)->falling.clear();
-        At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+        At(1, 1)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
         At(1, 1)->CalculateFallingSlot();
         const auto bottom = Resting(At(0, 0));
         const auto middle = Resting(At(0, 1));
@@ -419,8 +413,7 @@ TEST_F(ChipTest, ALoopOfFallingTargetsIsTornOnceWithTheLoggedError) {
     Board(2, 1);
     // The two slots fall into each other.
     for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Left}}) {
-        slot->falling.clear();
-        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->SetFalling({{side, std::weak_ptr<Slot>()}});
         slot->CalculateFallingSlot();
     }
     const auto chip = Put<LandingChip>(At(0, 0));
@@ -439,8 +432,7 @@ TEST_F(ChipTest, ARingOfFallingTargetsWithAGapIsTornAndTheChipsComeToRest) {
     Board(2, 2);
     for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Top},
                                      std::pair{At(1, 1), Side::Left}, std::pair{At(0, 1), Side::Bottom}}) {
-        slot->falling.clear();
-        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->SetFalling({{side, std::weak_ptr<Slot>()}});
         slot->CalculateFallingSlot();
     }
     const std::vector<std::shared_ptr<LandingChip>> chips = {Put<LandingChip>(At(0, 0)), Put<LandingChip>(At(1, 0)),
