@@ -43,7 +43,7 @@ float Step(float value) { return value <= 0.1f ? value : 1.0f; }
 // every resting chip asks this every frame.
 bool HasFallingTarget(const Slot& slot) {
     if (!slot.IsActive()) return false;
-    for (const auto& [side, target] : slot.falling)
+    for (const auto& [side, target] : slot.Falling())
         if (const auto reached = target.lock(); reached && reached->IsActive()) return true;
     return false;
 }
@@ -85,7 +85,7 @@ bool OffEveryRing(const Slot& start) {
         bool off = current->KnownOffFallingRing();
         if (!off) {
             std::shared_ptr<Slot> only;
-            for (const auto& [side, target] : current->falling) {
+            for (const auto& [side, target] : current->Falling()) {
                 auto reached = target.lock();
                 if (!reached) continue;
                 if (only) return false;
@@ -118,7 +118,7 @@ bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
         if (!current->IsActive()) return false;
         std::shared_ptr<Slot> only;
         bool fork = false;
-        for (const auto& [side, target] : current->falling) {
+        for (const auto& [side, target] : current->Falling()) {
             auto reached = target.lock();
             if (!reached || !reached->IsActive()) continue;
             if (only) {
@@ -147,7 +147,7 @@ bool OnFallingLoop(const std::shared_ptr<Slot>& start) {
 
 void TearLoop(const std::shared_ptr<Slot>& reached) {
     Engine::Debug::LogError(Chip::loopError);
-    for (auto& entry : reached->falling) entry.second.reset();
+    reached->CutFallingTargets();
     Slot::NoteBoardChange();
 }
 
@@ -320,7 +320,8 @@ void Chip::NoteRest(const Slot* slot) const {
     restingLayout = Slot::LayoutStamp();
     restingReadCount = 0;
     const auto held = slotModule->Slot();
-    if (!slot || held.get() != slot || !physic->ReadsOwnTargetsOnly() || slot->falling.size() + 1 > restingReads.size())
+    if (!slot || held.get() != slot || !physic->ReadsOwnTargetsOnly() ||
+        slot->Falling().size() + 1 > restingReads.size())
         return;
     // A chip reads the same slots pass after pass while it rests: a kept reading of the same slot only
     // takes the new count, without another share of the slot.
@@ -334,7 +335,7 @@ void Chip::NoteRest(const Slot* slot) const {
     };
     note(0, held);
     std::size_t count = 1;
-    for (const auto& [side, target] : slot->falling)
+    for (const auto& [side, target] : slot->Falling())
         if (const auto reached = target.lock()) note(count++, reached);
     restingReadCount = count;
 }

@@ -32,7 +32,7 @@ bool ChipGenerator::IsActual() const {
         if (!neighbour) continue;
         BlockingType type = BlockingType::Obstacle;
         if (neighbour->IsBlocked(type) && type == BlockingType::Obstacle) continue;
-        for (const auto& [direction, target] : neighbour->falling)
+        for (const auto& [direction, target] : neighbour->Falling())
             if (target.lock() == own) return false;
     }
     return true;

@@ -48,7 +48,7 @@ void ExtendedChipGenerator::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::
 }
 
 void ExtendedChipGenerator::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
-    if (const auto slot = watchedSlot.lock()) slot->onCalculateFallingSlot.Remove(watchToken);
+    if (const auto slot = watchedSlot.lock()) slot->UnwatchFallingWalk(watchToken);
     watchedSlot.reset();
     ChipGenerator::OnRemoveFromSpace(target);
 }
@@ -57,11 +57,11 @@ void ExtendedChipGenerator::OnChangeSlot() {
     ChipGenerator::OnChangeSlot();
     const auto slot = slotModule ? slotModule->Slot() : nullptr;
     if (slot == watchedSlot.lock()) return;
-    if (const auto previous = watchedSlot.lock()) previous->onCalculateFallingSlot.Remove(watchToken);
+    if (const auto previous = watchedSlot.lock()) previous->UnwatchFallingWalk(watchToken);
     watchedSlot = slot;
     if (!slot) return;
     std::weak_ptr<ExtendedChipGenerator> weak = std::static_pointer_cast<ExtendedChipGenerator>(shared_from_this());
-    watchToken = slot->onCalculateFallingSlot.Add([weak] {
+    watchToken = slot->WatchFallingWalk([weak] {
         if (const auto generator = weak.lock()) generator->Orient();
     });
 }
@@ -69,7 +69,7 @@ void ExtendedChipGenerator::OnChangeSlot() {
 void ExtendedChipGenerator::Orient() {
     orientationSide = Side::Null;
     if (const auto slot = watchedSlot.lock())
-        for (const auto& [side, target] : slot->falling)
+        for (const auto& [side, target] : slot->Falling())
             if (target.lock()) {
                 orientationSide = side;
                 break;

@@ -16,11 +16,12 @@ void Gravitation::Apply() {
     if (!registry) return;
     for (const auto& [coordinate, slot] : registry->all) {
         if (!slot) continue;
-        slot->falling.clear();
+        std::vector<Slot::SideSlot> directions;
         if (const std::int32_t* flags = info.directions.Find(coordinate))
             for (const Side side : Sides::straight)
                 if ((*flags & static_cast<std::int32_t>(side)) != 0)
-                    slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+                    directions.emplace_back(side, std::weak_ptr<Slot>());
+        slot->SetFalling(std::move(directions));
         slot->CalculateFallingSlot();
     }
 }

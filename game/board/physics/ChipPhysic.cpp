@@ -28,7 +28,7 @@ std::shared_ptr<Slot> ChipPhysic::StraightTarget(const std::shared_ptr<Slot>& sl
     // physics' stream alone; it costs no list either, as it is nearly every answer.
     std::shared_ptr<Slot> first;
     std::vector<std::shared_ptr<Slot>> open;
-    for (const auto& [side, target] : slot->falling) {
+    for (const auto& [side, target] : slot->Falling()) {
         auto reached = target.lock();
         if (!reached || !reached->IsActive() || !IsAvailableForFalling(reached)) continue;
         if (!first) {

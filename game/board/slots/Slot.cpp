@@ -176,7 +176,50 @@ void Slot::position(Engine::Vector2 value) {
     if (!restingReaders.empty()) WakeRestingReaders();
 }
 
+void Slot::SetRegistry(const std::shared_ptr<Slots>& registry) {
+    if (Korvane::Extensions::SameOwner(slots, registry)) return;
+    slots = registry;
+    ++fallingReadEdits;
+}
+
+void Slot::SetFalling(std::vector<SideSlot> value) {
+    falling = std::move(value);
+    ++fallingReadEdits;
+    // A target given here, not by the walk, may close a ring that a landed chip was told is not there.
+    for (const auto& entry : falling)
+        if (!entry.second.expired()) {
+            ++fallingTargetEdits;
+            break;
+        }
+}
+
+void Slot::AddFallingSide(Side side) {
+    falling.emplace_back(side, std::weak_ptr<Slot>());
+    ++fallingReadEdits;
+}
+
+void Slot::CutFallingTargets() {
+    for (auto& entry : falling)
+        if (!Korvane::Extensions::SameOwner(entry.second, std::weak_ptr<Slot>())) {
+            entry.second.reset();
+            ++fallingReadEdits;
+        }
+}
+
+Korvane::Event<>::Token Slot::WatchFallingWalk(Korvane::Event<>::Handler handler) {
+    // A watcher may change anything a later walk reads, so a board with one is walked in full.
+    ++fallingReadEdits;
+    return onCalculateFallingSlot.Add(std::move(handler));
+}
+
+void Slot::SetBlock(bool value, BlockingType kind) {
+    if (hasBlock != value || blockingKind != kind) ++fallingReadEdits;
+    hasBlock = value;
+    blockingKind = kind;
+}
+
 void Slot::SetChained(bool value) {
+    if (isChained != value) ++fallingReadEdits;
     isChained = value;
     NoteMatchEdit();
 }
@@ -194,10 +237,7 @@ void Slot::FlagsForAdd(const SlotContent& piece, const SlotContentKinds& kinds) 
         SetThroughableTopLayer(true);
     else if (kinds.chipGenerator)
         hasChipGenerator = true;
-    if (kinds.block) {
-        hasBlock = true;
-        blockingKind = Korvane::KindCast<const Block>(&piece)->blockingType;
-    }
+    if (kinds.block) SetBlock(true, Korvane::KindCast<const Block>(&piece)->blockingType);
     if (kinds.chip) hasChip = true;
 }
 
@@ -262,7 +302,7 @@ void Slot::RemoveContent(const std::shared_ptr<SlotContent>& piece) {
     const SlotContentKinds& kinds = piece->ClassKinds();
     FlagsForRemove(kinds);
     if (kinds.listed) LevelSpaceLists::OnRemoveFromSlot(piece);
-    if (kinds.block) hasBlock = false;
+    if (kinds.block) SetBlock(false, blockingKind);
     if (kinds.chip) {
         const auto* chips = kind.name() == typeid(Chip).name() ? &stack : ChipStack();
         hasChip = chips && !chips->empty();
@@ -512,6 +552,8 @@ void Slot::OnAddToSpace(const std::shared_ptr<Korvane::Spaces::Space>& target) {
     LevelContent::OnAddToSpace(target);
     if (std::none_of(falling.begin(), falling.end(), [](const SideSlot& entry) { return entry.first == Side::Bottom; }))
         falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
+    // The play mode a walk reads of the slot is taken here.
+    ++fallingReadEdits;
     // Every slot of every level start makes its stacks here: room for all of them at once, and a slot that has none
     // yet takes the kinds, each listed once, without looking for each among the ones just made.
     const auto& kinds = baseContentTypeOrder();
@@ -532,6 +574,8 @@ void Slot::OnRemoveFromSpace(const std::shared_ptr<Korvane::Spaces::Space>& targ
 }
 
 Slot::~Slot() {
+    // Every target on this slot now reads as unset.
+    ++fallingReadEdits;
     // Each chip lets go of every slot it watched, this one included: the walk is over a list of its own.
     std::vector<Chip*> readers;
     readers.swap(restingReaders);

@@ -56,30 +56,43 @@ public:
     Korvane::Utilities::int2 coordinate;
     /// The current content; none on an empty slot.
     std::shared_ptr<SlotContent> currentContent;
-    /// The registry the slot belongs to; set by every bake.
-    std::weak_ptr<Slots> slots;
     /// The neighbours: the eight sides counter-clockwise from Right, then Null.
     std::vector<SideSlot> nearSlot;
     /// One stack per base kind, in stack order.
     std::vector<Stack> content;
     /// The chip stack is not empty.
     bool hasChip = false;
-    /// A block lies on the slot.
-    bool hasBlock = false;
     /// A chip generator lies on the slot.
     bool hasChipGenerator = false;
     /// Raised after a content was added.
     Korvane::Event<std::shared_ptr<SlotContent>> onAddContent;
     /// Raised after a content was removed.
     Korvane::Event<std::shared_ptr<SlotContent>> onRemoveContent;
-    /// Raised after the falling targets were recalculated.
-    Korvane::Event<> onCalculateFallingSlot;
-    /// The gravity directions and the slot a chip falls to in each.
-    std::vector<SideSlot> falling;
-    /// The blocking type of the block; meaningful while hasBlock is set.
-    BlockingType blockingKind = BlockingType::Obstacle;
     /// The selection state.
     bool isSelected = false;
+
+    /// The registry the slot belongs to; none before its first bake.
+    std::shared_ptr<Slots> Registry() const { return slots.lock(); }
+    /// Joins the slot to a registry; every bake sets it.
+    void SetRegistry(const std::shared_ptr<Slots>& registry);
+    /// A block lies on the slot.
+    bool HasBlock() const { return hasBlock; }
+    /// The blocking type of the block; meaningful while a block lies on the slot.
+    BlockingType BlockingKind() const { return blockingKind; }
+    /// The gravity directions and the slot a chip falls to in each.
+    const std::vector<SideSlot>& Falling() const { return falling; }
+    /// Replaces the gravity directions and their targets.
+    void SetFalling(std::vector<SideSlot> value);
+    /// Adds a gravity direction with no target yet.
+    void AddFallingSide(Korvane::Utilities::Side side);
+    /// Lets no chip fall anywhere from the slot until its targets are worked out again.
+    void CutFallingTargets();
+    /// Calls the handler after each time the falling targets were worked out; gives its removal token.
+    Korvane::Event<>::Token WatchFallingWalk(Korvane::Event<>::Handler handler);
+    /// Whether a handler is called after the falling targets were worked out.
+    bool FallingWalkWatched() const { return !onCalculateFallingSlot.Empty(); }
+    /// Stops calling the handler of that token.
+    void UnwatchFallingWalk(Korvane::Event<>::Token token) { onCalculateFallingSlot.Remove(token); }
 
     /// The neighbour on a side; none when there is none.
     std::shared_ptr<Slot> operator[](Korvane::Utilities::Side side) const;
@@ -182,13 +195,24 @@ public:
     static std::uint64_t NearBakes() { return nearBakes; }
     /// Moves the count of neighbour layouts on; for the bake that lays them out.
     static void NoteNearBake() { ++nearBakes; }
-    /// A count of the falling targets that CalculateFallingSlot set to another slot or cleared, on any board.
+    /// A count of the falling targets that CalculateFallingSlot set to another slot or cleared, or that
+    /// SetFalling gave, on any board.
     static std::uint64_t FallingTargetEdits() { return fallingTargetEdits; }
     /// Whether the slot was found off every ring of falling targets, with no target set to a slot since:
-    /// taking targets away makes no ring, and only CalculateFallingSlot sets one.
+    /// taking targets away makes no ring, and a target set moves FallingTargetEdits.
     bool KnownOffFallingRing() const { return offRingAt == fallingTargetEdits + 1; }
     /// Notes the slot off every ring of falling targets, until a target is next set.
     void NoteOffFallingRing() const { offRingAt = fallingTargetEdits + 1; }
+    /// A count that moves on, on any board, whenever a slot changes what a walk for its falling targets
+    /// reads of it, besides the neighbours' and targets' own counts: its registry, its block and chain,
+    /// its gravity directions and which of their targets are set, its play mode, a watcher of its walk
+    /// added, or its end (which leaves the targets on it unset).
+    static std::uint64_t FallingReadEdits() { return fallingReadEdits; }
+    /// Moves the board stamp on by a count of changes at once.
+    static void NoteBoardChanges(std::uint64_t count) {
+        boardStamp += count;
+        layoutStamp += count;
+    }
     /// A count of the changes, on any board, of what a slot's rectangle follows from when no piece of it
     /// reshapes it: its position, and a piece that reshapes it added or taken.
     static std::uint64_t RectEdits() { return rectEdits; }
@@ -241,7 +265,14 @@ private:
     static std::uint64_t BaseKindsGeneration();
     static std::type_index CachedBaseKind(std::type_index type, const std::function<bool(const LevelContent&)>& isOf);
 
+    void SetBlock(bool value, BlockingType kind);
+
     std::shared_ptr<TempSlotModule> slotModule;
+    std::weak_ptr<Slots> slots;
+    std::vector<SideSlot> falling;
+    Korvane::Event<> onCalculateFallingSlot;
+    bool hasBlock = false;
+    BlockingType blockingKind = BlockingType::Obstacle;
     bool isChained = false;
     bool hasThroughableTopLayer = false;
     // Starts at 1, so a piece that never looked (its kept stamp 0) never takes its kept answer for valid.
@@ -250,6 +281,7 @@ private:
     static inline std::uint64_t nearBakes = 0;
     static inline std::uint64_t layoutStamp = 1;
     static inline std::uint64_t fallingTargetEdits = 0;
+    static inline std::uint64_t fallingReadEdits = 0;
     static inline std::uint64_t rectEdits = 0;
     std::uint64_t pieceChanges = 0;
     // The count of falling target edits, plus one, when the slot was last found off every ring; 0 when never.

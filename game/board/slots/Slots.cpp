@@ -58,7 +58,7 @@ void Slots::BakeNear() {
     Slot::NoteNearBake();
     for (const auto& [coordinate, slot] : hidden) {
         for (auto& entry : slot->nearSlot) entry.second.reset();
-        for (auto& entry : slot->falling) entry.second.reset();
+        slot->CutFallingTargets();
     }
     for (const auto& [coordinate, slot] : all) {
         auto& near = slot->nearSlot;
@@ -110,68 +110,38 @@ void Slots::Bake(bool bFirst) {
     CalculateRect();
 }
 
-namespace {
-
-// A slot's gravity sides, a byte each after their count, and which of their targets are set.
-bool ReadSides(const Slot& slot, std::uint64_t& sides, std::uint32_t& set) {
-    if (slot.falling.size() > 7) return false;
-    sides = slot.falling.size();
-    set = 0;
-    for (std::size_t entry = 0; entry < slot.falling.size(); ++entry) {
-        const auto& [side, target] = slot.falling[entry];
-        sides = sides << 8 | static_cast<std::uint8_t>(side);
-        if (!target.expired()) set |= 1u << entry;
-    }
-    return true;
-}
-
-// What a walk that reaches the slot reads of it.
-std::uint32_t BlockingFlags(const Slot& slot) {
-    return static_cast<std::uint32_t>(slot.IsChained()) | static_cast<std::uint32_t>(slot.hasBlock) << 1 |
-           static_cast<std::uint32_t>(slot.blockingKind) << 2;
-}
-
-} // namespace
-
 bool Slots::FallingKept() const {
-    if (fallingAll == 0 || fallingAll != all.Generation() || fallingReadings.size() != all.size() ||
-        fallingEdits != Slot::FallingTargetEdits())
+    if (fallingAll == 0 || fallingAll != all.Generation() || fallingSlots.size() != all.size() ||
+        fallingEdits != Slot::FallingTargetEdits() || fallingReads != Slot::FallingReadEdits())
         return false;
     if (fallingArea.IsNull() != fieldArea.IsNull() || !(fallingArea.Position() == fieldArea.Position()) ||
         !(fallingArea.Size() == fieldArea.Size()) || fallingHoles != allBlockingType)
         return false;
-    if (fallingMode && fallingMode->nullSlotBlockingType() != fallingEmpty) return false;
-    const FallingReading* reading = fallingReadings.data();
-    for (const auto* entry : all.Entries()) {
-        const Slot* slot = entry->second.get();
-        std::uint64_t sides = 0;
-        std::uint32_t set = 0;
-        if (slot != reading->slot || !(slot->coordinate == reading->coordinate) ||
-            BlockingFlags(*slot) != reading->flags || slot->playMode() != fallingMode ||
-            !slot->onCalculateFallingSlot.Empty() || !ReadSides(*slot, sides, set) || sides != reading->sides ||
-            set != reading->set)
-            return false;
-        ++reading;
-    }
+    // The slots shared one play mode at the walk, and only its end or a slot's new entry takes it away.
+    if (fallingMode && (fallingModeHeld.expired() || fallingMode->nullSlotBlockingType() != fallingEmpty)) return false;
+    // An entry may be given another slot in place, which moves no count: the entries are looked at,
+    // the slots themselves are not.
+    const Slot* const* walked = fallingSlots.data();
+    for (const auto* entry : all.Entries())
+        if (entry->second.get() != *walked++) return false;
     return true;
 }
 
 void Slots::KeepFalling(bool trusted) {
     fallingAll = 0;
-    fallingReadings.resize(all.size());
-    fallingMode = all.empty() || !all.begin()->second ? nullptr : all.begin()->second->playMode();
+    const Slot* first = all.empty() ? nullptr : all.begin()->second.get();
+    fallingMode = first ? first->playMode() : nullptr;
+    fallingModeHeld = fallingMode ? first->gameplay() : nullptr;
     fallingEmpty = fallingMode ? fallingMode->nullSlotBlockingType() : BlockingType::Obstacle;
-    FallingReading* reading = fallingReadings.data();
+    // The kept answer stands for one mode of the empty coordinates: slots of several modes are walked every time.
+    fallingSlots.clear();
     for (const auto* entry : all.Entries()) {
-        const Slot* slot = entry->second.get();
-        if (!slot || slot->playMode() != fallingMode || !ReadSides(*slot, reading->sides, reading->set)) return;
-        reading->slot = slot;
-        reading->coordinate = slot->coordinate;
-        reading->flags = BlockingFlags(*slot);
-        ++reading;
+        if (!entry->second || entry->second->playMode() != fallingMode) return;
+        fallingSlots.push_back(entry->second.get());
     }
     fallingAll = trusted ? all.Generation() : 0;
     fallingEdits = Slot::FallingTargetEdits();
+    fallingReads = Slot::FallingReadEdits();
     fallingArea = fieldArea;
     if (fallingHoles != allBlockingType) fallingHoles = allBlockingType;
 }
@@ -179,27 +149,21 @@ void Slots::KeepFalling(bool trusted) {
 void Slots::BakeFalling() {
     // Every gravity pass bakes, and between two passes the falling targets seldom change. A slot's
     // walk reads the map, the design area, the blocking types of empty coordinates, the play mode's
-    // and the blocking flags of the slots it passes, and it writes its own targets only: while all
-    // of that is as the last walk left it, with the targets it set and no target set anew by
-    // another walk since, a new walk would set the same.
-    // The slots then only note the bake as the walk does. A listener of a slot's walk may change
+    // and the blocking flags and gravity directions of the slots it passes, and it writes its own
+    // targets only. Every write of those moves a count the last walk noted: while none moved, a new
+    // walk would set the same targets, and every slot still names this registry, which that walk set.
+    // The slots then only note the bake as the walk does. A watcher of a slot's walk may change
     // anything the later walks read, so a board with one is walked in full and not trusted after.
-    const auto self = std::static_pointer_cast<Slots>(shared_from_this());
     if (FallingKept()) {
-        // Nothing runs here that could add or take a slot, so the map's list serves the walk.
-        for (const auto* entry : all.Entries()) {
-            // The slot keeps its registry from bake to bake; writing it again would only move the counts.
-            Slot& slot = *entry->second;
-            if (!Korvane::Extensions::SameOwner(slot.slots, self)) slot.slots = self;
-            Slot::NoteBoardChange();
-        }
+        Slot::NoteBoardChanges(all.size());
         return;
     }
-    // A listener of a slot's walk may add or take slots: the walk steps through the map itself.
+    const auto self = std::static_pointer_cast<Slots>(shared_from_this());
+    // A watcher of a slot's walk may add or take slots: the walk steps through the map itself.
     bool heard = false;
     for (const auto& [coordinate, slot] : all) {
-        if (!Korvane::Extensions::SameOwner(slot->slots, self)) slot->slots = self;
-        heard = heard || !slot->onCalculateFallingSlot.Empty();
+        slot->SetRegistry(self);
+        heard = heard || slot->FallingWalkWatched();
         slot->CalculateFallingSlot();
     }
     KeepFalling(!heard);

@@ -99,32 +99,26 @@ private:
     std::uint64_t readRectEdits = 0;
     std::size_t reshaped = 0;
 
-    // What each slot's falling targets were last worked out from, in the map's order: the slot, its
-    // place, its gravity sides and which of their targets were set, and its blocking flags. Read the
-    // same again, with the registry's own values, the targets are the ones a new walk would give.
-    struct FallingReading {
-        const Slot* slot = nullptr;
-        Korvane::Utilities::int2 coordinate;
-        std::uint64_t sides = 0;
-        std::uint32_t set = 0;
-        std::uint32_t flags = 0;
-    };
-    // Whether every slot reads as the last walk left it.
+    // Whether no walk would change a falling target, as the counts the last trusted walk noted tell.
     bool FallingKept() const;
-    // Reads the board after a walk; the readings are used only when trusted.
+    // Notes what the walk just made read; the notes are used only when trusted.
     void KeepFalling(bool trusted);
-    // The falling targets of every slot, walked again unless the readings say they would not change.
+    // The falling targets of every slot, walked again unless the notes say they would not change.
     void BakeFalling();
 
-    std::vector<FallingReading> fallingReadings;
-    // The map's generation the readings follow (none while they are not to be trusted), the count
-    // of falling targets set anew by then, and the design area, blocking types of empty coordinates
-    // and play mode (with its blocking of empty coordinates) the walks read then.
+    // The slots the walk went over, in the map's order.
+    std::vector<const Slot*> fallingSlots;
+    // The map's generation the notes follow (none while they are not to be trusted), the counts of
+    // falling targets set anew and of what the walks read changed by then, and the design area,
+    // blocking types of empty coordinates and play mode (with its blocking of empty coordinates) the
+    // walks read then.
     std::uint64_t fallingAll = 0;
     std::uint64_t fallingEdits = 0;
+    std::uint64_t fallingReads = 0;
     Korvane::Utilities::area fallingArea;
     std::map<Korvane::Utilities::int2, BlockingType, CoordinateOrder> fallingHoles;
     const ILevelGameplay* fallingMode = nullptr;
+    std::weak_ptr<ILevelGameplay> fallingModeHeld;
     BlockingType fallingEmpty = BlockingType::Obstacle;
 };
 

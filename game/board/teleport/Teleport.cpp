@@ -46,7 +46,7 @@ void Teleport::OnChangeSlot() {
     // field's own registry is asked first.
     const auto board = field();
     auto registry = board && board->slots ? board->slots : nullptr;
-    if (!registry && slot) registry = slot->slots.lock();
+    if (!registry && slot) registry = slot->Registry();
     const auto target = registry && !targetCoord.IsNull() ? registry->FindSlot(targetCoord) : nullptr;
     targetSlot = target;
     const auto transform = body && body->gameObject() ? body->gameObject()->transform() : nullptr;
@@ -71,7 +71,7 @@ Korvane::Enumerator Teleport::Marks() {
     while (!self->targetSlot.lock()) {
         if (!self->IsAlive() || self->targetCoord.IsNull()) co_return;
         slot = self->slotModule ? self->slotModule->Slot() : nullptr;
-        if (const auto registry = slot ? slot->slots.lock() : nullptr)
+        if (const auto registry = slot ? slot->Registry() : nullptr)
             self->targetSlot = registry->FindSlot(self->targetCoord);
         if (self->targetSlot.lock()) break;
         co_yield nullptr;
@@ -93,7 +93,7 @@ bool Teleport::FreeTarget(const Slot& target) const {
     // A piece on its way out leaves the slot to the next chip at once.
     if (current && dynamic_cast<const IDestroyable*>(current.get()) && current->destroying) return true;
     if (target.hasChip) return false;
-    return !target.hasBlock || target.IsBlckedTop();
+    return !target.HasBlock() || target.IsBlckedTop();
 }
 
 bool Teleport::TeleportChip() {

@@ -25,10 +25,10 @@ constexpr float arrowDistance = 0.2f;
 // Both pictures are drawn pointing down; a side's angle counts from Right.
 float TurnFromDown(Side side) { return static_cast<float>(Sides::ToAngle(side) + 90); }
 
-Side FallingSide(const Slot& slot) { return slot.falling.empty() ? Side::Bottom : slot.falling.front().first; }
+Side FallingSide(const Slot& slot) { return slot.Falling().empty() ? Side::Bottom : slot.Falling().front().first; }
 
 bool FallsOnlyDown(const Slot& slot) {
-    return slot.falling.empty() || (slot.falling.size() == 1 && slot.falling.front().first == Side::Bottom);
+    return slot.Falling().empty() || (slot.Falling().size() == 1 && slot.Falling().front().first == Side::Bottom);
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(BigBlocksTest, SquaresSitOnTheirCentreAndAtTheEdgeCoverWhatExists) {
     field->AddContent(edge);
     At(4, 4)->AddContent(edge);
     EXPECT_EQ(Covered(edge), (std::vector<int2>{int2(4, 4)}));
-    EXPECT_TRUE(At(4, 4)->hasBlock);
+    EXPECT_TRUE(At(4, 4)->HasBlock());
     EXPECT_TRUE(At(4, 4)->GetFallingSlots().empty());
 }
 
@@ -262,7 +262,7 @@ TEST_F(BigBlocksTest, ABreakingKegSendsItsWaveAfterItsFuseAndLeavesItsSlotsAfter
     EXPECT_EQ(farFrame - nearFrame, 7);
     EXPECT_EQ(heldWhenFarWasHit, std::vector<bool>{true}) << "the keg holds its slots while the wave runs";
     EXPECT_FALSE(keg->IsAlive());
-    for (const int2 at : square) EXPECT_FALSE(At(at.X(), at.Y())->hasBlock);
+    for (const int2 at : square) EXPECT_FALSE(At(at.X(), at.Y())->HasBlock());
     EXPECT_TRUE(pool->IsEmpty());
 }
 

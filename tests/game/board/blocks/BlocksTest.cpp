@@ -139,7 +139,7 @@ TEST_F(BlocksTest, EachKindTakesItsHitsInSequence) {
         const bool destroyed = sequence.steps.back().destroyed;
         EXPECT_EQ(block->IsAlive(), !destroyed);
         EXPECT_EQ(slot->GetCurrentContent() == block, !destroyed);
-        EXPECT_EQ(slot->hasBlock, !destroyed) << "a broken block frees its slot for falling";
+        EXPECT_EQ(slot->HasBlock(), !destroyed) << "a broken block frees its slot for falling";
         EXPECT_TRUE(pool->IsEmpty()) << "every destruction gave its ticket back";
         if (!destroyed) block->HideAndKill();
         Settle();

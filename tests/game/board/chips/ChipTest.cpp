@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -108,7 +110,7 @@ TEST_F(ChipTest, WhatTheSlotHoldsDecidesWhetherTheChipHasANextSlot) {
         {"an obstacle block on the chip's slot", [&] { block(BlockingType::Obstacle); }, false},
         {"a hole block on the chip's slot", [&] { block(BlockingType::Hole); }, false},
         {"a top block on the chip's slot", [&] { block(BlockingType::Top); }, true},
-        {"no falling targets", [this] { At(0, 1)->falling.clear(); }, false},
+        {"no falling targets", [this] { At(0, 1)->SetFalling({}); }, false},
         {"a chip below", [this] { Put<LandingChip>(At(0, 0)); }, false},
     };
     for (const auto& entry : cases) {
@@ -142,17 +144,14 @@ TEST_F(ChipTest, AChipThatFoundNowhereToFallLooksAgainOnceTheBoardChanges) {
         {"the slot below shows again", [this] { At(0, 0)->enabled(false); }, [this] { At(0, 0)->enabled(true); }},
         {"the falling targets are found again",
          [this] {
-             At(0, 1)->falling.clear();
-             At(0, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+             At(0, 1)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
              At(0, 1)->CalculateFallingSlot();
          },
          [this] {
-             At(0, 1)->falling.clear();
-             At(0, 1)->falling.emplace_back(Side::Bottom, std::weak_ptr<Slot>());
+             At(0, 1)->SetFalling({{Side::Bottom, std::weak_ptr<Slot>()}});
              At(0, 1)->CalculateFallingSlot();
          }},
-        {"the board is baked again", [this] { At(0, 1)->falling.front().second.reset(); },
-         [this] { registry->Bake(false); }},
+        {"the board is baked again", [this] { At(0, 1)->CutFallingTargets(); }, [this] { registry->Bake(false); }},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -187,8 +186,7 @@ TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChange
         {"the chip below is killed", [&](const auto&) { below->Kill(); }, true},
         {"the falling targets are found again",
          [this](const auto&) {
-             At(0, 1)->falling.clear();
-             At(0, 1)->falling.emplace_back(Side::Right, std::weak_ptr<Slot>());
+             At(0, 1)->SetFalling({{Side::Right, std::weak_ptr<Slot>()}});
              At(0, 1)->CalculateFallingSlot();
          },
          true},
@@ -257,8 +255,7 @@ TEST_F(ChipTest, AChipLongAtRestMovesInTheFrameAfterAnythingItsAnswerReadsChange
 TEST_F(ChipTest, TwoChipsMeetingAtOneSlotEnterItOneAfterTheOther) {
     // A column of three, and a slot beside its middle that falls into it sideways.
     Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
-    At(1, 1)->falling.clear();
-    At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+    At(1, 1)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
     At(1, 1)->CalculateFallingSlot();
     const auto above = Drop(At(0, 2));
     const auto beside = Drop(At(1, 1));
@@ -300,8 +297,7 @@ TEST_F(ChipTest, ChipsStartedTogetherFallFrameForFrameAsChipsStartedOneByOneAndI
     const auto play = [this](bool sideFirst, bool together) {
         registry->all.clear();
         Board(2, 3, [](int2 point) { return point.X() == 0 || point == int2(1, 1); });
-        At(1, 1)->falling.clear();
-        At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+        At(1, 1)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
         At(1, 1)->CalculateFallingSlot();
         const auto bottom = Resting(At(0, 0));
         const auto middle = Resting(At(0, 1));
@@ -419,8 +415,7 @@ TEST_F(ChipTest, ALoopOfFallingTargetsIsTornOnceWithTheLoggedError) {
     Board(2, 1);
     // The two slots fall into each other.
     for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Left}}) {
-        slot->falling.clear();
-        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->SetFalling({{side, std::weak_ptr<Slot>()}});
         slot->CalculateFallingSlot();
     }
     const auto chip = Put<LandingChip>(At(0, 0));
@@ -439,8 +434,7 @@ TEST_F(ChipTest, ARingOfFallingTargetsWithAGapIsTornAndTheChipsComeToRest) {
     Board(2, 2);
     for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Top},
                                      std::pair{At(1, 1), Side::Left}, std::pair{At(0, 1), Side::Bottom}}) {
-        slot->falling.clear();
-        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
+        slot->SetFalling({{side, std::weak_ptr<Slot>()}});
         slot->CalculateFallingSlot();
     }
     const std::vector<std::shared_ptr<LandingChip>> chips = {Put<LandingChip>(At(0, 0)), Put<LandingChip>(At(1, 0)),
@@ -459,29 +453,41 @@ TEST_F(ChipTest, ARingOfFallingTargetsWithAGapIsTornAndTheChipsComeToRest) {
     for (const auto& chip : chips) EXPECT_TRUE(chip->IsStable());
 }
 
-// Two chips first land on a plain board, which finds their slots on no ring; a bake then makes the ring of the
-// test above. What was found before the bake must not let the ring go round untorn.
-TEST_F(ChipTest, ARingBakedAfterChipsLandedOnItsSlotsIsStillTorn) {
-    Board(2, 2);
-    const std::vector<std::shared_ptr<LandingChip>> chips = {Put<LandingChip>(At(0, 1)), Put<LandingChip>(At(1, 1))};
-    for (const auto& chip : chips) ASSERT_TRUE(chip->GravityReaction());
-    ASSERT_EQ(chips[0]->slotModule->Slot(), At(0, 0));
-    ASSERT_EQ(chips[1]->slotModule->Slot(), At(1, 0));
-    for (const auto& [slot, side] : {std::pair{At(0, 0), Side::Right}, std::pair{At(1, 0), Side::Top},
-                                     std::pair{At(1, 1), Side::Left}, std::pair{At(0, 1), Side::Bottom}}) {
-        slot->falling.clear();
-        slot->falling.emplace_back(side, std::weak_ptr<Slot>());
-        slot->CalculateFallingSlot();
+// Two chips first land on a plain board, which finds their slots on no ring; the ring of the test above
+// is then made, by a bake's walk or by targets given straight. What was found before must not let the
+// ring go round untorn.
+TEST_F(ChipTest, ARingMadeAfterChipsLandedOnItsSlotsIsStillTorn) {
+    for (const bool walked : {true, false}) {
+        SCOPED_TRACE(walked ? "targets found by the walk" : "targets given straight");
+        TearDown();
+        SetUp();
+        Board(2, 2);
+        const std::vector<std::shared_ptr<LandingChip>> chips = {Put<LandingChip>(At(0, 1)),
+                                                                 Put<LandingChip>(At(1, 1))};
+        for (const auto& chip : chips) ASSERT_TRUE(chip->GravityReaction());
+        ASSERT_EQ(chips[0]->slotModule->Slot(), At(0, 0));
+        ASSERT_EQ(chips[1]->slotModule->Slot(), At(1, 0));
+        const std::array ring = {std::tuple{At(0, 0), Side::Right, At(1, 0)}, std::tuple{At(1, 0), Side::Top, At(1, 1)},
+                                 std::tuple{At(1, 1), Side::Left, At(0, 1)},
+                                 std::tuple{At(0, 1), Side::Bottom, At(0, 0)}};
+        for (const auto& [slot, side, target] : ring) {
+            if (walked) {
+                slot->SetFalling({{side, std::weak_ptr<Slot>()}});
+                slot->CalculateFallingSlot();
+            } else {
+                slot->SetFalling({{side, target}});
+            }
+        }
+        const auto third = Put<LandingChip>(At(1, 1));
+        Engine::LogCapture log;
+        int moves = 0;
+        for (int round = 0; round < 8; ++round)
+            for (const auto& chip : {chips[0], chips[1], third}) moves += chip->GravityReaction() ? 1 : 0;
+        EXPECT_EQ(moves, 3);
+        EXPECT_EQ(log.Of(Engine::LogType::Error), std::vector<std::string>{Chip::loopError});
+        EXPECT_EQ(third->slotModule->Slot(), At(0, 1));
+        EXPECT_TRUE(At(0, 1)->GetFallingSlots().empty());
     }
-    const auto third = Put<LandingChip>(At(1, 1));
-    Engine::LogCapture log;
-    int moves = 0;
-    for (int round = 0; round < 8; ++round)
-        for (const auto& chip : {chips[0], chips[1], third}) moves += chip->GravityReaction() ? 1 : 0;
-    EXPECT_EQ(moves, 3);
-    EXPECT_EQ(log.Of(Engine::LogType::Error), std::vector<std::string>{Chip::loopError});
-    EXPECT_EQ(third->slotModule->Slot(), At(0, 1));
-    EXPECT_TRUE(At(0, 1)->GetFallingSlots().empty());
 }
 
 TEST_F(ChipTest, AChipLeavingMidFallGivesBackItsReservation) {

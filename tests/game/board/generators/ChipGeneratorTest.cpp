@@ -94,8 +94,7 @@ TEST_F(ChipGeneratorTest, GeneratorsOnTopFillAnEmptyBoardSlotBySlotTheSameWayFor
 TEST_F(ChipGeneratorTest, AGeneratorThatANeighbourFeedsStaysIdleUnlessAnObstacleStandsThere) {
     // Two slots side by side; the right one falls to the left into the generator's slot.
     Board(2, 1);
-    At(1, 0)->falling.clear();
-    At(1, 0)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+    At(1, 0)->SetFalling({{Side::Left, std::weak_ptr<Slot>()}});
     At(1, 0)->CalculateFallingSlot();
     const auto generator = PlaceDefault(At(0, 0));
     EXPECT_FALSE(generator->IsActual());
@@ -304,13 +303,12 @@ TEST_F(ChipGeneratorTest, AnExtendedGeneratorFacesTheWayItsSlotFallsAndStretches
     EXPECT_FALSE(generator->body) << "it has no body of its own";
     const Engine::Rect plain = At(1, 1)->GetRect();
     EXPECT_FLOAT_EQ(plain.yMax(), generator->position().y + Slot::Offset);
-    At(1, 1)->falling.clear();
-    At(1, 1)->falling.emplace_back(Side::Right, std::weak_ptr<Slot>());
+    At(1, 1)->SetFalling({{Side::Right, std::weak_ptr<Slot>()}});
     At(1, 1)->CalculateFallingSlot();
     EXPECT_EQ(generator->orientationSide, Side::Right);
     EXPECT_EQ(generator->direction(), -270);
     EXPECT_FLOAT_EQ(At(1, 1)->GetRect().xMin(), generator->position().x - Slot::Offset);
-    At(1, 1)->falling.clear();
+    At(1, 1)->SetFalling({});
     At(1, 1)->CalculateFallingSlot();
     EXPECT_EQ(generator->orientationSide, Side::Null);
     EXPECT_EQ(generator->direction(), 0);

@@ -43,7 +43,7 @@ protected:
 TEST_F(GravitationTest, WithAnEmptyMapNothingFalls) {
     Board(1, 3);
     Gravity({});
-    for (const auto& [coordinate, slot] : registry->all) EXPECT_TRUE(slot->falling.empty());
+    for (const auto& [coordinate, slot] : registry->all) EXPECT_TRUE(slot->Falling().empty());
     const auto chip = Drop(At(0, 2));
     for (int frame = 0; frame < 30; ++frame) Frame();
     EXPECT_EQ(chip->slotModule->Slot(), At(0, 2));
@@ -53,12 +53,12 @@ TEST_F(GravitationTest, WithAnEmptyMapNothingFalls) {
 TEST_F(GravitationTest, ASlotTakesTheStraightSidesOfItsEntryInTheirOrderAndFallsWhereverItCan) {
     Board(3, 3);
     Gravity({{int2(1, 1), Flags(Side::Left | Side::Top | Side::TopRight)}, {int2(0, 1), Flags(Side::Bottom)}});
-    const auto& falling = At(1, 1)->falling;
+    const auto& falling = At(1, 1)->Falling();
     ASSERT_EQ(falling.size(), 2u) << "the diagonal flag does not count";
     EXPECT_EQ(falling[0].first, Side::Top);
     EXPECT_EQ(falling[1].first, Side::Left);
     EXPECT_EQ(At(1, 1)->GetFallingSlots(), (std::vector<std::shared_ptr<Slot>>{At(1, 2), At(0, 1)}));
-    EXPECT_TRUE(At(2, 2)->falling.empty()) << "an unlisted slot lets nothing fall";
+    EXPECT_TRUE(At(2, 2)->Falling().empty()) << "an unlisted slot lets nothing fall";
 
     Resting(At(1, 2));
     const auto chip = Drop(At(1, 1));
@@ -66,7 +66,7 @@ TEST_F(GravitationTest, ASlotTakesTheStraightSidesOfItsEntryInTheirOrderAndFalls
     EXPECT_EQ(chip->slotModule->Slot(), At(0, 0)) << "left, where the way was open, then down";
     EXPECT_EQ(chip->position(), At(0, 0)->position());
     registry->Bake(false);
-    EXPECT_EQ(At(1, 1)->falling.size(), 2u) << "later bakes keep the directions";
+    EXPECT_EQ(At(1, 1)->Falling().size(), 2u) << "later bakes keep the directions";
 }
 
 TEST_F(GravitationTest, TheDirectionsReadInPairsUpToTheShorterList) {

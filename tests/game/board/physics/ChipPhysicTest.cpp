@@ -21,7 +21,7 @@ class StraightPhysicTest : public FallingFixture<StraightChipPhysic> {};
 TEST_F(StraightPhysicTest, OfTwoOpenTargetsThePhysicsOwnGeneratorChooses) {
     Board(3, 2);
     // The middle top slot falls down and to the left.
-    At(1, 1)->falling.emplace_back(Side::Left, std::weak_ptr<Slot>());
+    At(1, 1)->AddFallingSide(Side::Left);
     At(1, 1)->CalculateFallingSlot();
     // The targets in falling-direction order: down first, then left.
     const std::vector<std::shared_ptr<Slot>> targets{At(1, 0), At(0, 1)};

@@ -131,7 +131,8 @@ TEST_F(SlotTest, EveryOrderOfRemovalsKeepsTheCurrentContentAndFlagsTrueToTheStac
             const auto left = slot->GetAllContent();
             EXPECT_EQ(slot->GetCurrentContent(), left.empty() ? nullptr : left.front()) << "after taking " << taken;
             EXPECT_EQ(slot->hasChip, std::count(left.begin(), left.end(), pieces[1]) == 1) << "after taking " << taken;
-            EXPECT_EQ(slot->hasBlock, std::count(left.begin(), left.end(), pieces[0]) == 1) << "after taking " << taken;
+            EXPECT_EQ(slot->HasBlock(), std::count(left.begin(), left.end(), pieces[0]) == 1)
+                << "after taking " << taken;
         }
     } while (std::next_permutation(order.begin(), order.end()));
 }

@@ -215,7 +215,7 @@ TEST_F(SlotsTest, AHiddenSlotIsNoNeighbourAndItsCoordinateIsEmpty) {
     EXPECT_EQ((*At(0, 2))[Side::Bottom], nullptr);
     EXPECT_EQ(At(0, 2)->GetFallingSlots(), (std::vector<std::shared_ptr<Slot>>{At(0, 0)}))
         << "its Hole type lets chips pass";
-    EXPECT_EQ(hidden->falling.size(), 1u) << "keeps its directions";
+    EXPECT_EQ(hidden->Falling().size(), 1u) << "keeps its directions";
     EXPECT_TRUE(hidden->GetFallingSlots().empty());
 }
 
@@ -304,14 +304,14 @@ TEST_F(SlotsTest, ARebakeWorksTheFallingTargetsOutAgainWhenWhatTheyFollowFromCha
          }},
         {"the design area cut below the top", [&] { registry->fieldArea = area(int2(0, 3), int2(1, 1)); }, std::nullopt,
          [&] { registry->fieldArea = area(int2(0, 0), int2(1, 4)); }},
-        {"the target cut from outside", [&] { top->falling.front().second.reset(); }, int2(0, 2), [] {}},
+        {"the target cut from outside", [&] { top->CutFallingTargets(); }, int2(0, 2), [] {}},
         {"the gravity turned upwards",
          [&] {
-             top->falling = {{Side::Top, std::weak_ptr<Slot>()}};
+             top->SetFalling({{Side::Top, std::weak_ptr<Slot>()}});
          },
          std::nullopt,
          [&] {
-             top->falling = {{Side::Bottom, std::weak_ptr<Slot>()}};
+             top->SetFalling({{Side::Bottom, std::weak_ptr<Slot>()}});
          }},
     };
     for (const auto& change : changes) {
@@ -343,6 +343,82 @@ TEST_F(SlotsTest, ARebakeWorksTheFallingTargetsOutAgainWhenWhatTheyFollowFromCha
     const std::uint64_t before = Slot::LayoutStamp();
     registry->Bake(false);
     EXPECT_EQ(Slot::LayoutStamp(), before + 1 + registry->all.size());
+}
+
+// The coordinate of the slot the column's top slot's first direction names, whether or not a chip may
+// go there now; none when it names none.
+std::optional<int2> RawTopTarget(const std::shared_ptr<Slot>& top) {
+    const auto target = top->Falling().empty() ? nullptr : top->Falling().front().second.lock();
+    return target ? std::optional<int2>(target->coordinate) : std::nullopt;
+}
+
+TEST_F(SlotsTest, ABakeAfterOneThatChangedNothingSeesEachWriteOfWhatTheWalksRead) {
+    // A bake takes the last walk's targets for right while no count it noted has moved: every way of
+    // changing what a walk reads, and of changing it back, must be seen by the very next bake.
+    Board(1, 4, [](int2 at) { return at != int2(0, 1); });
+    const auto top = At(0, 3);
+    const auto middle = At(0, 2);
+    const auto bottom = At(0, 0);
+    std::shared_ptr<TestBlock> placed;
+    std::shared_ptr<ChainBloker> chain;
+    struct Write {
+        const char* name;
+        std::function<void()> make;
+        std::optional<int2> target;
+        std::function<void()> undo;
+    };
+    const std::vector<Write> writes = {
+        {"a block laid and taken",
+         [&] {
+             placed = std::make_shared<TestBlock>();
+             placed->blockingType = BlockingType::Obstacle;
+             field->AddContent(placed);
+             middle->AddContent(placed);
+         },
+         std::nullopt, [&] { middle->RemoveContent(placed); }},
+        {"a chain laid and torn", [&] { chain = Put<ChainBloker>(middle); }, std::nullopt,
+         [&] { middle->RemoveContent(chain); }},
+        {"the target cut and the walk's own direction laid again", [&] { top->CutFallingTargets(); }, int2(0, 2),
+         [] {}},
+        {"the directions cleared and one added back", [&] { top->SetFalling({}); }, std::nullopt,
+         [&] { top->AddFallingSide(Side::Bottom); }},
+        {"the slot below given another slot's place in its entry",
+         [&] { registry->all.find(int2(0, 2))->second = bottom; }, int2(0, 0),
+         [&] { registry->all.find(int2(0, 2))->second = middle; }},
+    };
+    for (const auto& write : writes) {
+        registry->Bake(false);
+        registry->Bake(false);
+        ASSERT_EQ(RawTopTarget(top), int2(0, 2)) << "before " << write.name;
+        write.make();
+        registry->Bake(false);
+        EXPECT_EQ(RawTopTarget(top), write.target) << write.name;
+        registry->Bake(false);
+        write.undo();
+        registry->Bake(false);
+        EXPECT_EQ(RawTopTarget(top), int2(0, 2)) << "after " << write.name;
+    }
+
+    // Another registry's bake over one of the slots makes it that registry's: the next bake of the
+    // board takes it back, as a walk would.
+    const auto other = std::make_shared<Slots>();
+    other->fieldArea = registry->fieldArea;
+    // It holds the column's top two slots, whose walks there give the targets they give here.
+    other->all[top->coordinate] = top;
+    other->all[middle->coordinate] = middle;
+    registry->Bake(false);
+    other->Bake(false);
+    ASSERT_EQ(top->Registry(), other);
+    registry->Bake(false);
+    EXPECT_EQ(top->Registry(), registry);
+
+    // A watcher added after a bake that changed nothing hears the next one.
+    int heard = 0;
+    registry->Bake(false);
+    const auto token = top->WatchFallingWalk([&] { ++heard; });
+    registry->Bake(false);
+    EXPECT_EQ(heard, 1);
+    top->UnwatchFallingWalk(token);
 }
 
 TEST_F(SlotsTest, SelectionKeepsEachSlotOnce) {

@@ -134,7 +134,7 @@ TEST_F(GravityTaskTest, AChipThatRestedWithoutAWayDownFallsOnceThePassFindsTheWa
     ASSERT_TRUE(lower && upper);
     // The upper chip finds no way down while its target is cut, then the slot below empties: only the
     // next bake brings the way back, and nothing else the chip read has changed.
-    above->falling.front().second.reset();
+    above->CutFallingTargets();
     Slot::NoteBoardChange();
     EXPECT_TRUE(upper->IsStable());
     bottom->RemoveContent(lower);

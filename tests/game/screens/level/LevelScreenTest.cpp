@@ -240,7 +240,7 @@ TEST_F(LevelScreenTest, WallsAndSidewaysGravityHavePictures) {
     EXPECT_GT(CountOf(drawn, "wall_v") + CountOf(drawn, "wall_h"), 0u) << "the walls show";
     std::size_t sideways = 0;
     for (const auto& [coordinate, slot] : Run().Gameplay()->slots->all)
-        if (slot && !slot->falling.empty() && slot->falling.front().first != Korvane::Utilities::Side::Bottom)
+        if (slot && !slot->Falling().empty() && slot->Falling().front().first != Korvane::Utilities::Side::Bottom)
             ++sideways;
     ASSERT_GT(sideways, 0u);
     EXPECT_EQ(CountOf(drawn, "gravity"), sideways) << "an arrow on every slot whose pieces do not fall down";
