@@ -20,6 +20,18 @@ using Loop = CoroutineCore::Loop;
 class CoroutineCoreTest : public CoreTesting::CoreFixture {
 protected:
     void Pass() { core.Update(Loop::Update); }
+    // Takes the logic's first step by hand and hands it on parked: to the group where there is one, else
+    // to the core as a routine of its own. Gives where it parked.
+    Korvane::Park StartParked(Enumerator& logic, const std::shared_ptr<CoroutineCore::ParkedGroup>& group) {
+        Korvane::Park parked;
+        const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
+        EXPECT_TRUE(more);
+        if (group)
+            group->Add(logic, parked);
+        else
+            core.RunStarted(logic, more, parked);
+        return parked;
+    }
     CoroutineCore core;
     Trace trace = NewTrace();
 };
@@ -662,15 +674,7 @@ TEST_F(CoroutineCoreTest, AGroupOfParkedLogicsStepsEachAsItsOwnRoutineWouldAtIts
             group = std::make_shared<CoroutineCore::ParkedGroup>();
             groupRoutine = core.RunGroup(group);
         }
-        for (Enumerator& logic : logics) {
-            Korvane::Park parked;
-            const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
-            EXPECT_TRUE(more && parked.turn);
-            if (grouped)
-                group->Add(logic, parked);
-            else
-                core.RunStarted(logic, more, parked);
-        }
+        for (Enumerator& logic : logics) EXPECT_TRUE(StartParked(logic, group).turn);
         core.Run(Recorder(trace, "after"));
         std::vector<std::string> seen;
         const auto pass = [&] {
@@ -767,13 +771,7 @@ TEST_F(CoroutineCoreTest, ASleepingParkedLogicIsAskedOnlyOnceWokenAndThenAtItsOw
         }
         for (int index = 0; index < 3; ++index) {
             Enumerator logic = Sleeping(trace, std::string(1, static_cast<char>('a' + index)), gates[index]);
-            Korvane::Park parked;
-            const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
-            EXPECT_TRUE(more && parked.sleep);
-            if (grouped)
-                group->Add(logic, parked);
-            else
-                core.RunStarted(logic, more, parked);
+            EXPECT_TRUE(StartParked(logic, group).sleep);
         }
         std::vector<std::string> seen;
         const auto pass = [&] {
@@ -837,13 +835,7 @@ TEST_F(CoroutineCoreTest, AGroupOfSleepersAsksEachWokenMemberInThePassItsOwnRout
             gates.push_back(std::make_shared<SleepyGate>());
             gates.back()->sleep = Korvane::Park::Sleep{false, count, &count};
             Enumerator logic = Sleeping(trace, std::to_string(index), gates.back());
-            Korvane::Park parked;
-            const bool more = CoroutineCore::Routine::TakeFirstStep(logic, parked);
-            EXPECT_TRUE(more && parked.sleep);
-            if (grouped)
-                group->Add(logic, parked);
-            else
-                core.RunStarted(logic, more, parked);
+            EXPECT_TRUE(StartParked(logic, group).sleep);
         }
         std::vector<std::vector<int>> asked;
         std::vector<std::string> steps;
