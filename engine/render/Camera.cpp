@@ -40,25 +40,16 @@ float Camera::aspect() const {
     return pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
-const Camera::Placing& Camera::PlacingNow() const {
+const KeptPlacement& Camera::PlacingNow() const {
+    static const KeptPlacement none;
     const auto place = transform();
-    if (!place) {
-        placing = Placing{};
-        placing.toWorld = Matrix4x4::identity();
-        placing.toCamera = Matrix4x4::identity();
-        return placing;
-    }
-    const Transform::PlacementMark mark = place->Placement();
-    if (placing.of == place.get() && placing.mark == mark) return placing;
-    placing.of = place.get();
-    placing.mark = mark;
-    placing.toWorld = Matrix4x4::TRS(place->position(), place->rotation(), Vector3::one());
-    placing.toCamera = placing.toWorld.inverse();
-    return placing;
+    if (!place) return none;
+    return placing.Of(
+        *place, [](const Transform& own) { return Matrix4x4::TRS(own.position(), own.rotation(), Vector3::one()); });
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 local = PlacingNow().toCamera.MultiplyPoint(world);
+    const Vector3 local = PlacingNow().toLocal.MultiplyPoint(world);
     const float halfHeight = size;
     const float halfWidth = size * aspect();
     return {local.x / (2 * halfWidth) + 0.5f, local.y / (2 * halfHeight) + 0.5f, local.z};
@@ -107,7 +98,7 @@ Matrix4x4 Camera::WorldToTargetPixels() const {
                   0,
                   0,
                   1};
-    return toPixels * PlacingNow().toCamera;
+    return toPixels * PlacingNow().toLocal;
 }
 
 void Camera::Render() {

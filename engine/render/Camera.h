@@ -4,6 +4,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/KeptPlacement.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -97,19 +98,10 @@ private:
     Rect viewport{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target;
 
-    /// The camera's placement matrices as of a placement of its transform: a touch converts several
-    /// points a frame while the camera rarely moves, and rebuilding and inverting the matrix each time
-    /// would cost more than the conversion itself.
-    struct Placing {
-        const Transform* of = nullptr;
-        Transform::PlacementMark mark;
-        Matrix4x4 toWorld;
-        Matrix4x4 toCamera;
-    };
-    mutable Placing placing;
-    /// The placing of the transform now (its position and rotation, never its scale), rebuilt when the
-    /// transform or its chain has moved.
-    const Placing& PlacingNow() const;
+    /// A touch converts several points a frame while the camera rarely moves.
+    mutable KeptPlacement placing;
+    /// The placing of the transform now: its position and rotation, never its scale.
+    const KeptPlacement& PlacingNow() const;
 };
 
 } // namespace Engine

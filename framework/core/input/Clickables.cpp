@@ -9,6 +9,8 @@
 namespace Korvane::Controls {
 namespace {
 
+Engine::Matrix4x4 MatrixToWorld(const Engine::Transform& system) { return system.localToWorldMatrix(); }
+
 // Whether the entry holds the live item: they share its owner. A weak entry keeps its owner's record, so a dead
 // entry never meets a new object in it; and no lock is taken, since a board registers and removes every slot.
 bool Same(const Clickables::Entry& entry, const std::shared_ptr<ICastable>& item) {
@@ -46,27 +48,17 @@ void Clickables::Vacuum() {
     std::erase_if(all, [](const Entry& entry) { return entry.item.expired(); });
 }
 
-const Clickables::Placing& Clickables::PlacingOf(const Engine::Transform& system) const {
-    const Engine::Transform::PlacementMark mark = system.Placement();
-    if (placing.of == &system && placing.mark == mark) return placing;
-    placing.of = &system;
-    placing.mark = mark;
-    placing.toWorld = system.localToWorldMatrix();
-    placing.toLocal = placing.toWorld.inverse();
-    return placing;
-}
-
 Engine::Vector2 Clickables::GetPoint(Engine::Vector2 world) const {
     const auto system = transform.lock();
     if (!system) return world;
-    const Engine::Vector3 local = PlacingOf(*system).toLocal.MultiplyPoint({world.x, world.y, 0});
+    const Engine::Vector3 local = placing.Of(*system, MatrixToWorld).toLocal.MultiplyPoint({world.x, world.y, 0});
     return {local.x, local.y};
 }
 
 Engine::Vector2 Clickables::GetWorldPoint(Engine::Vector2 point) const {
     const auto system = transform.lock();
     if (!system) return point;
-    const Engine::Vector3 world = PlacingOf(*system).toWorld.MultiplyPoint({point.x, point.y, 0});
+    const Engine::Vector3 world = placing.Of(*system, MatrixToWorld).toWorld.MultiplyPoint({point.x, point.y, 0});
     return {world.x, world.y};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/KeptPlacement.h"
 #include "engine/scene/Transform.h"
 #include "framework/core/input/ICastable.h"
 #include "framework/core/types/KindCast.h"
@@ -69,17 +69,9 @@ public:
     }
 
 private:
-    /// The coordinate system's matrices as of a placement of its transform: the finger converts its point
-    /// every frame it moves, while the board that holds the registry rarely moves.
-    struct Placing {
-        const Engine::Transform* of = nullptr;
-        Engine::Transform::PlacementMark mark;
-        Engine::Matrix4x4 toWorld;
-        Engine::Matrix4x4 toLocal;
-    };
-    mutable Placing placing;
-    /// The placing of the system now, rebuilt when it or its chain has moved.
-    const Placing& PlacingOf(const Engine::Transform& system) const;
+    /// The finger converts its point every frame it moves, while the board that holds the registry rarely
+    /// moves.
+    mutable Engine::KeptPlacement placing;
 
     bool Reaches(const ICastable& item, Engine::Vector2 point, float distance) const;
     static bool Within(Engine::Vector2 offset, float distance) {
