@@ -507,16 +507,25 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
         const std::int64_t code = cells.Code(index);
         if (code == MatchableCells::none) continue;
         const auto& slot = entry->second;
-        // A known colour's shape is read from the codes when the walk from the slot's coordinate is the
-        // walk from its cell; a universal chip tries its neighbours' colours on the board itself.
-        if (code != MatchableCells::universal && slot->coordinate == entry->first) {
-            if (!cells.HasShape(index, code, squares) || !slot->IsAlive()) continue;
-            if (auto solution = SolutionOf(*slot, slot->currentContent->colorInfo(), CellProbe(cells, index, code)))
-                found.push_back(std::move(solution));
+        if (code == MatchableCells::universal) {
+            // A universal chip tries its neighbours' colours on the board itself.
+            if (auto solution = MatchAnaliz(slot)) found.push_back(std::move(solution));
             continue;
         }
-        if (code != MatchableCells::universal && !cells.HasShape(index, code, squares)) continue;
-        if (auto solution = MatchAnaliz(slot)) found.push_back(std::move(solution));
+        if (!cells.HasShape(index, code, squares)) continue;
+        // The codes give the walk from the cell, which is the walk from the slot's coordinate only
+        // while the slot lies at its own entry.
+        std::shared_ptr<MatchThreeSolution> solution;
+        if (slot->coordinate == entry->first) {
+            if (slot->IsAlive())
+                solution = SolutionOf(*slot, slot->currentContent->colorInfo(), CellProbe(cells, index, code));
+        } else {
+            solution = MatchAnaliz(slot);
+        }
+        if (!solution) continue;
+        // A match is found from each of its cells: the list grows once for most turns.
+        if (found.empty()) found.reserve(8);
+        found.push_back(std::move(solution));
     }
     return found;
 }
@@ -530,8 +539,10 @@ bool MatchAnalysis::AnySolution() const {
 
 std::vector<std::shared_ptr<MatchThreeSolution>>
 MatchAnalysis::SelectFinal(std::vector<std::shared_ptr<MatchThreeSolution>> solutions) const {
-    std::stable_sort(solutions.begin(), solutions.end(),
-                     [](const auto& a, const auto& b) { return a->potential > b->potential; });
+    // The solutions of one match mostly come in order already, and a sorted list needs no buffer.
+    const auto greater = [](const auto& a, const auto& b) { return a->potential > b->potential; };
+    if (!std::is_sorted(solutions.begin(), solutions.end(), greater))
+        std::stable_sort(solutions.begin(), solutions.end(), greater);
     // A piece is free while its cell held a coloured piece when the selection began and no chosen
     // solution took it. Few cells are ever asked, so each is judged when asked rather than the whole
     // board up front; nothing changes the board while the selection runs.
