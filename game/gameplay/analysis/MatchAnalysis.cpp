@@ -150,37 +150,26 @@ public:
 
     explicit MatchableCells(const Slots& registry) : layout(LayoutOf(registry.all)), steps(layout->steps) {
         // A board is searched after every step of a cascade: the codes take the storage the last search
-        // of the thread left.
-        codes = std::move(Spare());
-        codes.assign(layout->cells, none);
+        // of the thread left, and when that search had the same layout its frame and holes still read
+        // none, as every slot's cell is written below.
+        Spare& spare = Kept();
+        codes = std::move(spare.codes);
+        if (spare.generation != layout->generation || codes.size() != layout->cells) codes.assign(layout->cells, none);
+        spare.generation = 0;
         // The kinds a piece is follow from its class alone, and a board holds few classes: the
         // casts are made again only when the class differs from the last piece's.
         const std::type_info* lastClass = nullptr;
         bool lastMatchable = false;
-        for (const auto& [entry, index] : layout->entries) {
-            const auto& slot = entry->second;
-            if (!slot || slot->HasThroughableTopLayer()) continue;
-            const auto& content = slot->currentContent;
-            if (!content || !content->IsAlive()) continue;
-            const SlotContent& piece = *content;
-            const std::type_info* pieceClass = &typeid(piece);
-            if (pieceClass != lastClass) {
-                lastClass = pieceClass;
-                lastMatchable = !IsBlock(content) && IsColoured(content);
-            }
-            if (!lastMatchable) continue;
-            const ItemColorInfo& color = content->colorInfo();
-            if (color.type == ItemColor::Universal) {
-                codes[index] = universal;
-                anyUniversal = true;
-            } else if (color.type == ItemColor::Known)
-                codes[index] = color.ID;
-        }
+        for (const auto& [entry, index] : layout->entries)
+            codes[index] = CodeOf(entry->second, lastClass, lastMatchable);
     }
-
     MatchableCells(const MatchableCells&) = delete;
     MatchableCells& operator=(const MatchableCells&) = delete;
-    ~MatchableCells() { Spare() = std::move(codes); }
+    ~MatchableCells() {
+        Spare& spare = Kept();
+        spare.codes = std::move(codes);
+        spare.generation = layout->generation;
+    }
 
     /// The board's entries in coordinate order.
     const std::vector<Entry>& Entries() const { return layout->entries; }
@@ -198,38 +187,50 @@ public:
     /// The offset of a straight side's neighbour, in the sides' order.
     std::int64_t Step(std::size_t side) const { return steps[side]; }
 
-    // Whether the analysis finds a line or a square of the known colour at the cell, judged on the
-    // cells alone; the search builds the solution only where it does.
-    bool HasShape(std::size_t origin, std::int64_t id, bool squares) const {
-        // Universal chips are rare: without one, a neighbour matches on one comparison.
-        return anyUniversal ? HasShape<true>(origin, id, squares) : HasShape<false>(origin, id, squares);
-    }
+    /// Whether the analysis finds a line or a square of the known colour of a cell, judged on the codes
+    /// alone; the search builds the solution only where it does. A value the search keeps in registers
+    /// over its walk: it is asked of every coloured cell of every board searched.
+    class ShapeTest {
+    public:
+        ShapeTest(const MatchableCells& cells, bool squares)
+            : codes(cells.codes.data()), stride(cells.steps[1]), squares(squares), anyUniversal(cells.anyUniversal) {}
+
+        bool operator()(std::size_t origin, std::int64_t id) const {
+            // Universal chips are rare: without one, a neighbour matches on one comparison.
+            const std::int64_t* at = codes + origin;
+            return anyUniversal ? At<true>(at, id) : At<false>(at, id);
+        }
+
+    private:
+        // The sides come in turn, so opposite ones are a row or a column apart and the cells between
+        // two neighbours make the four squares; the test is the same whichever way is up.
+        template <bool withUniversal> bool At(const std::int64_t* at, std::int64_t id) const {
+            const auto matches = [id](std::int64_t code) {
+                return code == id || (withUniversal && code == MatchableCells::universal);
+            };
+            // A line of three needs a piece on both sides, or two on one; nearly every cell of a
+            // settled board fails on its four neighbours, so the far cells are read only after a match
+            // (which also keeps the reads within the frame).
+            const bool right = matches(at[1]);
+            const bool left = matches(at[-1]);
+            const bool up = matches(at[stride]);
+            const bool down = matches(at[-stride]);
+            if (right && (left || matches(at[2]))) return true;
+            if (left && matches(at[-2])) return true;
+            if (up && (down || matches(at[2 * stride]))) return true;
+            if (down && matches(at[-2 * stride])) return true;
+            if (!squares) return false;
+            return (right && up && matches(at[1 + stride])) || (up && left && matches(at[stride - 1])) ||
+                   (left && down && matches(at[-1 - stride])) || (down && right && matches(at[1 - stride]));
+        }
+
+        const std::int64_t* codes;
+        std::int64_t stride;
+        bool squares;
+        bool anyUniversal;
+    };
 
 private:
-    template <bool withUniversal> bool HasShape(std::size_t origin, std::int64_t id, bool squares) const {
-        const auto at = static_cast<std::int64_t>(origin);
-        const auto matches = [this, id, at](std::int64_t offset) {
-            const std::int64_t code = codes[static_cast<std::size_t>(at + offset)];
-            return code == id || (withUniversal && code == universal);
-        };
-        // A line of three needs a piece on both sides, or two on one; nearly every cell of a
-        // settled board fails on its four neighbours, so the far cells are read only after a match.
-        std::array<bool, 4> near{};
-        for (std::size_t side = 0; side < 4; ++side) near[side] = matches(steps[side]);
-        for (std::size_t side = 0; side < 2; ++side) {
-            const std::size_t opposite = side + 2;
-            if (near[side] && near[opposite]) return true;
-            if (near[side] && matches(2 * steps[side])) return true;
-            if (near[opposite] && matches(2 * steps[opposite])) return true;
-        }
-        if (!squares) return false;
-        for (std::size_t side = 0; side < 4; ++side) {
-            const std::size_t next = (side + 1) % 4;
-            if (near[side] && near[next] && matches(steps[side] + steps[next])) return true;
-        }
-        return false;
-    }
-
     // Where each slot's cell lies in the frame: it follows from the coordinates alone, so it is kept
     // while the map's entries stay the same, and a search on a board whose slots did not change
     // walks no tree. A search holds its own reference: a search of another board in between
@@ -288,8 +289,33 @@ private:
     std::vector<std::int64_t> codes;
     bool anyUniversal = false;
 
-    static std::vector<std::int64_t>& Spare() {
-        thread_local std::vector<std::int64_t> spare;
+    // The code of a slot's cell; the last class asked and its answer carry over to the next cell.
+    std::int64_t CodeOf(const std::shared_ptr<Slot>& slot, const std::type_info*& lastClass, bool& lastMatchable) {
+        if (!slot || slot->HasThroughableTopLayer()) return none;
+        const auto& content = slot->currentContent;
+        if (!content || !content->IsAlive()) return none;
+        const SlotContent& piece = *content;
+        const std::type_info* pieceClass = &typeid(piece);
+        if (pieceClass != lastClass) {
+            lastClass = pieceClass;
+            lastMatchable = !IsBlock(content) && IsColoured(content);
+        }
+        if (!lastMatchable) return none;
+        const ItemColorInfo& color = content->colorInfo();
+        if (color.type == ItemColor::Known) return color.ID;
+        if (color.type != ItemColor::Universal) return none;
+        anyUniversal = true;
+        return universal;
+    }
+
+    // The codes of the thread's last search, and the generation of the map they were read from; none
+    // while a search holds them.
+    struct Spare {
+        std::vector<std::int64_t> codes;
+        std::uint64_t generation = 0;
+    };
+    static Spare& Kept() {
+        thread_local Spare spare;
         return spare;
     }
 };
@@ -503,6 +529,7 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
     // Most cells of a board match nothing: the cells answer that, and only a cell with a shape (or a
     // universal chip, whose colours are tried) is analysed in full.
     const MatchableCells cells(*registry);
+    const MatchableCells::ShapeTest hasShape(cells, squares);
     for (const auto& [entry, index] : cells.Entries()) {
         const std::int64_t code = cells.Code(index);
         if (code == MatchableCells::none) continue;
@@ -512,7 +539,7 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
             if (auto solution = MatchAnaliz(slot)) found.push_back(std::move(solution));
             continue;
         }
-        if (!cells.HasShape(index, code, squares)) continue;
+        if (!hasShape(index, code)) continue;
         // The codes give the walk from the cell, which is the walk from the slot's coordinate only
         // while the slot lies at its own entry.
         std::shared_ptr<MatchThreeSolution> solution;

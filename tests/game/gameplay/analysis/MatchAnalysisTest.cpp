@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -242,6 +243,47 @@ TEST_F(MatchAnalysisTest, TheBoardsSolutionsAreThoseItsSlotsHaveInRegistryOrder)
         Picture(picture);
         ExpectTheSlotsOwnSolutions(Analysis(squares), *registry);
     }
+}
+
+TEST_F(MatchAnalysisTest, ASearchAfterAnotherReadsTheBoardAsItIsNow) {
+    // One search leaves its reading of the board to the next: every slot must be read again, and the
+    // cells the board has no slot for must never hold what an earlier board had there.
+    struct Change {
+        const char* name;
+        std::function<void(MatchAnalysisTest&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a piece of another colour",
+         [](MatchAnalysisTest& test) { test.ContentAt(1, 2)->SetColorInfo(ItemColorInfo::ByID(2)); }},
+        {"a piece whose colour is still to be drawn",
+         [](MatchAnalysisTest& test) { test.ContentAt(2, 0)->SetColorInfo(ItemColorInfo(ItemColor::KnownRandom, 0)); }},
+        {"a see-through layer", [](MatchAnalysisTest& test) { test.Put<ThroughableBocker>(test.At(0, 2)); }},
+        {"a universal piece",
+         [](MatchAnalysisTest& test) { test.ContentAt(1, 1)->SetColorInfo(ItemColorInfo::Universal); }},
+        {"a piece taken off its slot",
+         [](MatchAnalysisTest& test) { test.At(1, 0)->RemoveContent(test.ContentAt(1, 0)); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        TearDown();
+        SetUp();
+        Picture({"RRR", "GBG", "RRR"});
+        const auto analysis = Analysis();
+        const std::size_t before = analysis.FindSolutions().size();
+        change.apply(*this);
+        ExpectTheSlotsOwnSolutions(analysis, *registry);
+        EXPECT_NE(analysis.FindSolutions().size(), before) << "the change must matter";
+    }
+
+    SCOPED_TRACE("a board of the same bounds with holes where the last one had red pieces");
+    TearDown();
+    SetUp();
+    Picture({"RRR", "RRR", "RRR"});
+    EXPECT_FALSE(Analysis().FindSolutions().empty());
+    TearDown();
+    SetUp();
+    Picture({"RGR", "#G#", "RGR"});
+    ExpectTheSlotsOwnSolutions(Analysis(), *registry);
 }
 
 TEST_F(MatchAnalysisTest, ASlotOffItsEntryIsWalkedFromItsOwnCoordinate) {
