@@ -358,6 +358,36 @@ Korvane::Utilities::area MaskArea(const Slots& registry) {
     return Korvane::Utilities::area(int2(0, 0), int2(width, height));
 }
 
+// The choice of solutions that share no piece: a piece is free while its cell held a coloured piece
+// when the choice began and no chosen solution took it. Few cells are ever asked, so each is judged
+// when asked rather than the whole board up front; nothing changes the board while the choice runs.
+class PieceChoice {
+public:
+    explicit PieceChoice(const Slots& registry) : registry(registry), taken(MaskArea(registry)) {}
+
+    // Takes the pieces when every one is free; the solution is chosen then.
+    template <class Pieces> bool Take(const Pieces& pieces) {
+        // The flags are found while judging and set once all are free.
+        places.clear();
+        for (const auto& content : pieces) {
+            if (!content->slotModule) return false;
+            const int2 centre = content->slotModule->Center();
+            const std::int64_t place = taken.IndexOf(centre);
+            if (place < 0 || taken.GetAt(place)) return false;
+            const auto& slot = registry.all.Find(centre);
+            if (!slot || !IsColoured(slot->currentContent)) return false;
+            places.push_back(place);
+        }
+        for (const std::int64_t place : places) taken.SetAt(place);
+        return true;
+    }
+
+private:
+    const Slots& registry;
+    OverlapMask taken;
+    std::vector<std::int64_t> places;
+};
+
 } // namespace
 
 MatchAnalysis::MatchAnalysis(std::shared_ptr<Slots> slots,
@@ -570,26 +600,10 @@ MatchAnalysis::SelectFinal(std::vector<std::shared_ptr<MatchThreeSolution>> solu
     const auto greater = [](const auto& a, const auto& b) { return a->potential > b->potential; };
     if (!std::is_sorted(solutions.begin(), solutions.end(), greater))
         std::stable_sort(solutions.begin(), solutions.end(), greater);
-    // A piece is free while its cell held a coloured piece when the selection began and no chosen
-    // solution took it. Few cells are ever asked, so each is judged when asked rather than the whole
-    // board up front; nothing changes the board while the selection runs.
-    OverlapMask taken(MaskArea(*registry));
-    const auto free = [this, &taken](Korvane::Utilities::int2 centre) {
-        if (!taken.Contains(centre) || taken.Get(centre)) return false;
-        const auto& slot = registry->all.Find(centre);
-        return slot && IsColoured(slot->currentContent);
-    };
-
+    PieceChoice choice(*registry);
     std::vector<std::shared_ptr<MatchThreeSolution>> final;
-    for (auto& solution : solutions) {
-        const bool open =
-            std::all_of(solution->contents.begin(), solution->contents.end(), [&free](const auto& content) {
-                return content->slotModule && free(content->slotModule->Center());
-            });
-        if (!open) continue;
-        for (const auto& content : solution->contents) taken.Set(content->slotModule->Center(), true);
-        final.push_back(std::move(solution));
-    }
+    for (auto& solution : solutions)
+        if (choice.Take(solution->contents)) final.push_back(std::move(solution));
     return final;
 }
 
