@@ -589,8 +589,20 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
 
 bool MatchAnalysis::AnySolution() const {
     if (!registry) return false;
-    for (const auto& [coordinate, slot] : registry->all)
+    // As FindSolutions finds its first solution, without building it: the codes tell a known colour's
+    // shape at a slot that lies at its own entry.
+    const MatchableCells cells(*registry);
+    const MatchableCells::ShapeTest hasShape(cells, squares);
+    for (const auto& [entry, index] : cells.Entries()) {
+        const std::int64_t code = cells.Code(index);
+        if (code == MatchableCells::none) continue;
+        const auto& slot = entry->second;
+        if (code != MatchableCells::universal && slot->coordinate == entry->first) {
+            if (hasShape(index, code) && slot->IsAlive()) return true;
+            continue;
+        }
         if (MatchAnaliz(slot)) return true;
+    }
     return false;
 }
 

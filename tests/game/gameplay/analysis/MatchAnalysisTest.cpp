@@ -193,6 +193,7 @@ void ExpectTheSlotsOwnSolutions(const MatchAnalysis& analysis, const Slots& regi
     std::vector<SolutionDescription> found;
     for (const auto& solution : analysis.FindSolutions()) found.emplace_back(*solution);
     EXPECT_EQ(found, expected);
+    EXPECT_EQ(analysis.AnySolution(), !expected.empty());
 }
 
 TEST_F(MatchAnalysisTest, TheBoardsSolutionsAreThoseItsSlotsHaveInRegistryOrder) {
@@ -296,6 +297,14 @@ TEST_F(MatchAnalysisTest, ASlotOffItsEntryIsWalkedFromItsOwnCoordinate) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->type, H | S);
     ExpectTheSlotsOwnSolutions(analysis, *registry);
+
+    // Red pieces to the left of (2, 1) make a line with the slot there only: the board has a solution.
+    TearDown();
+    SetUp();
+    Picture({"RRB", "GBR"});
+    At(2, 0)->coordinate = int2(2, 1);
+    EXPECT_NE(Analysis().MatchAnaliz(At(2, 0)), nullptr);
+    EXPECT_TRUE(Analysis().AnySolution());
 }
 
 TEST_F(MatchAnalysisTest, APieceOfNoDrawnColourBreaksALineAndStartsNone) {
