@@ -95,12 +95,41 @@ struct Walk {
     }
 };
 
-// How many matching pieces follow the origin along the walk without a gap.
-std::size_t LineLength(const Slots& registry, const Walk& walk, const ItemColorInfo& color) {
-    std::int32_t length = 0;
-    while (MatchingPiece(registry, walk.X(length + 1), walk.Y(length + 1), color)) ++length;
-    return static_cast<std::size_t>(length);
-}
+// The pieces around a slot that match a colour, looked up by coordinate from the slot's own one.
+class CoordinateProbe {
+public:
+    CoordinateProbe(const Slots& registry, int2 origin, const ItemColorInfo& color)
+        : registry(registry), color(color), walks{Walk(origin, Sides::ToInt2(Sides::straight[0])),
+                                                  Walk(origin, Sides::ToInt2(Sides::straight[1])),
+                                                  Walk(origin, Sides::ToInt2(Sides::straight[2])),
+                                                  Walk(origin, Sides::ToInt2(Sides::straight[3]))} {}
+
+    // Whether the piece that many steps along a straight side matches.
+    bool Matches(std::size_t side, std::int32_t distance) const { return Find(side, distance) != nullptr; }
+    // Whether the diagonal between a side's neighbour and the next side's matches.
+    bool CornerMatches(std::size_t side) const { return FindCorner(side) != nullptr; }
+    // The matching piece that many steps along a side; only asked where Matches holds.
+    const std::shared_ptr<SlotContent>& Piece(std::size_t side, std::int32_t distance) const {
+        return *Find(side, distance);
+    }
+    // The matching piece on the diagonal after a side; only asked where CornerMatches holds.
+    const std::shared_ptr<SlotContent>& CornerPiece(std::size_t side) const { return *FindCorner(side); }
+
+private:
+    const std::shared_ptr<SlotContent>* Find(std::size_t side, std::int32_t distance) const {
+        return MatchingPiece(registry, walks[side].X(distance), walks[side].Y(distance), color);
+    }
+    const std::shared_ptr<SlotContent>* FindCorner(std::size_t side) const {
+        // The diagonal between two straight sides is the sum of their steps.
+        const Walk& next = walks[(side + 1) % 4];
+        return MatchingPiece(registry, Walk::Wrapped(walks[side].X(1), next.dx, 1),
+                             Walk::Wrapped(walks[side].Y(1), next.dy, 1), color);
+    }
+
+    const Slots& registry;
+    const ItemColorInfo& color;
+    Walk walks[4];
+};
 
 // The colours of the pieces a match may take in, as MatchingPiece judges them, one cell per
 // coordinate over the slots' bounds and a frame of empty cells around them. A search of the whole
@@ -121,67 +150,85 @@ public:
 
     explicit MatchableCells(const Slots& registry) : layout(LayoutOf(registry.all)), steps(layout->steps) {
         // A board is searched after every step of a cascade: the codes take the storage the last search
-        // of the thread left.
-        codes = std::move(Spare());
-        codes.assign(layout->cells, none);
+        // of the thread left, and when that search had the same layout its frame and holes still read
+        // none, as every slot's cell is written below.
+        Spare& spare = Kept();
+        codes = std::move(spare.codes);
+        if (spare.generation != layout->generation || codes.size() != layout->cells) codes.assign(layout->cells, none);
+        spare.generation = 0;
         // The kinds a piece is follow from its class alone, and a board holds few classes: the
         // casts are made again only when the class differs from the last piece's.
         const std::type_info* lastClass = nullptr;
         bool lastMatchable = false;
-        for (const auto& [entry, index] : layout->entries) {
-            const auto& slot = entry->second;
-            if (!slot || slot->HasThroughableTopLayer()) continue;
-            const auto& content = slot->currentContent;
-            if (!content || !content->IsAlive()) continue;
-            const SlotContent& piece = *content;
-            const std::type_info* pieceClass = &typeid(piece);
-            if (pieceClass != lastClass) {
-                lastClass = pieceClass;
-                lastMatchable = !IsBlock(content) && IsColoured(content);
-            }
-            if (!lastMatchable) continue;
-            const ItemColorInfo& color = content->colorInfo();
-            if (color.type == ItemColor::Universal)
-                codes[index] = universal;
-            else if (color.type == ItemColor::Known)
-                codes[index] = color.ID;
-        }
+        for (const auto& [entry, index] : layout->entries)
+            codes[index] = CodeOf(entry->second, lastClass, lastMatchable);
     }
-
     MatchableCells(const MatchableCells&) = delete;
     MatchableCells& operator=(const MatchableCells&) = delete;
-    ~MatchableCells() { Spare() = std::move(codes); }
+    ~MatchableCells() {
+        Spare& spare = Kept();
+        spare.codes = std::move(codes);
+        spare.generation = layout->generation;
+    }
 
     /// The board's entries in coordinate order.
     const std::vector<Entry>& Entries() const { return layout->entries; }
     /// The colour code of a cell: none, universal or the ID of a known colour.
     std::int64_t Code(std::size_t index) const { return codes[index]; }
-
-    // Whether ShapeAt finds a line or a square of the known colour at the cell, judged on the
-    // cells alone; the search builds the solution only where it does.
-    bool HasShape(std::size_t origin, std::int64_t id, bool squares) const {
-        const auto at = static_cast<std::int64_t>(origin);
-        const auto matches = [this, id, at](std::int64_t offset) {
-            const std::int64_t code = codes[static_cast<std::size_t>(at + offset)];
-            return code == id || code == universal;
-        };
-        // A line of three needs a piece on both sides, or two on one; nearly every cell of a
-        // settled board fails on its four neighbours, so the far cells are read only after a match.
-        std::array<bool, 4> near{};
-        for (std::size_t side = 0; side < 4; ++side) near[side] = matches(steps[side]);
-        for (std::size_t side = 0; side < 2; ++side) {
-            const std::size_t opposite = side + 2;
-            if (near[side] && near[opposite]) return true;
-            if (near[side] && matches(2 * steps[side])) return true;
-            if (near[opposite] && matches(2 * steps[opposite])) return true;
-        }
-        if (!squares) return false;
-        for (std::size_t side = 0; side < 4; ++side) {
-            const std::size_t next = (side + 1) % 4;
-            if (near[side] && near[next] && matches(steps[side] + steps[next])) return true;
-        }
-        return false;
+    /// Whether the cell's piece matches the known colour of the ID.
+    bool Matches(std::size_t index, std::int64_t id) const {
+        const std::int64_t code = codes[index];
+        return code == id || code == universal;
     }
+    /// The piece of a cell whose code is not none.
+    const std::shared_ptr<SlotContent>& PieceAt(std::size_t index) const {
+        return layout->byCell[index]->second->currentContent;
+    }
+    /// The offset of a straight side's neighbour, in the sides' order.
+    std::int64_t Step(std::size_t side) const { return steps[side]; }
+
+    /// Whether the analysis finds a line or a square of the known colour of a cell, judged on the codes
+    /// alone; the search builds the solution only where it does. A value the search keeps in registers
+    /// over its walk: it is asked of every coloured cell of every board searched.
+    class ShapeTest {
+    public:
+        ShapeTest(const MatchableCells& cells, bool squares)
+            : codes(cells.codes.data()), stride(cells.steps[1]), squares(squares), anyUniversal(cells.anyUniversal) {}
+
+        bool operator()(std::size_t origin, std::int64_t id) const {
+            // Universal chips are rare: without one, a neighbour matches on one comparison.
+            const std::int64_t* at = codes + origin;
+            return anyUniversal ? At<true>(at, id) : At<false>(at, id);
+        }
+
+    private:
+        // The sides come in turn, so opposite ones are a row or a column apart and the cells between
+        // two neighbours make the four squares; the test is the same whichever way is up.
+        template <bool withUniversal> bool At(const std::int64_t* at, std::int64_t id) const {
+            const auto matches = [id](std::int64_t code) {
+                return code == id || (withUniversal && code == MatchableCells::universal);
+            };
+            // A line of three needs a piece on both sides, or two on one; nearly every cell of a
+            // settled board fails on its four neighbours, so the far cells are read only after a match
+            // (which also keeps the reads within the frame).
+            const bool right = matches(at[1]);
+            const bool left = matches(at[-1]);
+            const bool up = matches(at[stride]);
+            const bool down = matches(at[-stride]);
+            if (right && (left || matches(at[2]))) return true;
+            if (left && matches(at[-2])) return true;
+            if (up && (down || matches(at[2 * stride]))) return true;
+            if (down && matches(at[-2 * stride])) return true;
+            if (!squares) return false;
+            return (right && up && matches(at[1 + stride])) || (up && left && matches(at[stride - 1])) ||
+                   (left && down && matches(at[-1 - stride])) || (down && right && matches(at[1 - stride]));
+        }
+
+        const std::int64_t* codes;
+        std::int64_t stride;
+        bool squares;
+        bool anyUniversal;
+    };
 
 private:
     // Where each slot's cell lies in the frame: it follows from the coordinates alone, so it is kept
@@ -191,6 +238,8 @@ private:
     struct Layout {
         std::uint64_t generation = 0;
         std::vector<Entry> entries;
+        // The entry of each cell; none in the frame and in the holes between slots.
+        std::vector<const SlotMap::value_type*> byCell;
         std::size_t cells = 0;
         // The offset of each straight side's neighbour, in the sides' order.
         std::array<std::int64_t, 4> steps{};
@@ -223,6 +272,8 @@ private:
                 index =
                     static_cast<std::size_t>((entry->first.Y() - bottom + 1) * stride + (entry->first.X() - left + 1));
             layout.cells = static_cast<std::size_t>(stride * (top - bottom + 3));
+            layout.byCell.assign(layout.cells, nullptr);
+            for (const auto& [entry, index] : layout.entries) layout.byCell[index] = entry;
             for (std::size_t side = 0; side < 4; ++side) {
                 const int2 step = Sides::ToInt2(Sides::straight[side]);
                 layout.steps[side] = step.X() + step.Y() * stride;
@@ -236,11 +287,64 @@ private:
     std::shared_ptr<const Layout> layout;
     const std::array<std::int64_t, 4>& steps;
     std::vector<std::int64_t> codes;
+    bool anyUniversal = false;
 
-    static std::vector<std::int64_t>& Spare() {
-        thread_local std::vector<std::int64_t> spare;
+    // The code of a slot's cell; the last class asked and its answer carry over to the next cell.
+    std::int64_t CodeOf(const std::shared_ptr<Slot>& slot, const std::type_info*& lastClass, bool& lastMatchable) {
+        if (!slot || slot->HasThroughableTopLayer()) return none;
+        const auto& content = slot->currentContent;
+        if (!content || !content->IsAlive()) return none;
+        const SlotContent& piece = *content;
+        const std::type_info* pieceClass = &typeid(piece);
+        if (pieceClass != lastClass) {
+            lastClass = pieceClass;
+            lastMatchable = !IsBlock(content) && IsColoured(content);
+        }
+        if (!lastMatchable) return none;
+        const ItemColorInfo& color = content->colorInfo();
+        if (color.type == ItemColor::Known) return color.ID;
+        if (color.type != ItemColor::Universal) return none;
+        anyUniversal = true;
+        return universal;
+    }
+
+    // The codes of the thread's last search, and the generation of the map they were read from; none
+    // while a search holds them.
+    struct Spare {
+        std::vector<std::int64_t> codes;
+        std::uint64_t generation = 0;
+    };
+    static Spare& Kept() {
+        thread_local Spare spare;
         return spare;
     }
+};
+
+// The pieces around a cell that match the known colour of its code, read from the codes: the same
+// pieces CoordinateProbe finds from a slot that lies at its own entry's coordinate.
+class CellProbe {
+public:
+    CellProbe(const MatchableCells& cells, std::size_t origin, std::int64_t id)
+        : cells(cells), origin(static_cast<std::int64_t>(origin)), id(id) {}
+
+    bool Matches(std::size_t side, std::int32_t distance) const { return cells.Matches(At(side, distance), id); }
+    bool CornerMatches(std::size_t side) const { return cells.Matches(Corner(side), id); }
+    const std::shared_ptr<SlotContent>& Piece(std::size_t side, std::int32_t distance) const {
+        return cells.PieceAt(At(side, distance));
+    }
+    const std::shared_ptr<SlotContent>& CornerPiece(std::size_t side) const { return cells.PieceAt(Corner(side)); }
+
+private:
+    std::size_t At(std::size_t side, std::int32_t distance) const {
+        return static_cast<std::size_t>(origin + cells.Step(side) * distance);
+    }
+    std::size_t Corner(std::size_t side) const {
+        return static_cast<std::size_t>(origin + cells.Step(side) + cells.Step((side + 1) % 4));
+    }
+
+    const MatchableCells& cells;
+    std::int64_t origin;
+    std::int64_t id;
 };
 
 /// The mask's area: the board's design area, else the smallest area from (0, 0) over the slots.
@@ -253,6 +357,36 @@ Korvane::Utilities::area MaskArea(const Slots& registry) {
     }
     return Korvane::Utilities::area(int2(0, 0), int2(width, height));
 }
+
+// The choice of solutions that share no piece: a piece is free while its cell held a coloured piece
+// when the choice began and no chosen solution took it. Few cells are ever asked, so each is judged
+// when asked rather than the whole board up front; nothing changes the board while the choice runs.
+class PieceChoice {
+public:
+    explicit PieceChoice(const Slots& registry) : registry(registry), taken(MaskArea(registry)) {}
+
+    // Takes the pieces when every one is free; the solution is chosen then.
+    template <class Pieces> bool Take(const Pieces& pieces) {
+        // The flags are found while judging and set once all are free.
+        places.clear();
+        for (const auto& content : pieces) {
+            if (!content->slotModule) return false;
+            const int2 centre = content->slotModule->Center();
+            const std::int64_t place = taken.IndexOf(centre);
+            if (place < 0 || taken.GetAt(place)) return false;
+            const auto& slot = registry.all.Find(centre);
+            if (!slot || !IsColoured(slot->currentContent)) return false;
+            places.push_back(place);
+        }
+        for (const std::int64_t place : places) taken.SetAt(place);
+        return true;
+    }
+
+private:
+    const Slots& registry;
+    OverlapMask taken;
+    std::vector<std::int64_t> places;
+};
 
 } // namespace
 
@@ -288,17 +422,23 @@ std::shared_ptr<MatchThreeSolution> MatchAnalysis::Analyse(const std::shared_ptr
         return best;
     }
 
-    const Shape shape = ShapeAt(*slot, color);
+    return SolutionOf(*slot, color, CoordinateProbe(*registry, slot->coordinate, color));
+}
+
+template <class Probe>
+std::shared_ptr<MatchThreeSolution> MatchAnalysis::SolutionOf(const Slot& slot, const ItemColorInfo& color,
+                                                              const Probe& probe) const {
+    const Shape shape = ShapeOf(probe);
     if (shape.type == SolutionType::None) return nullptr;
     std::vector<std::shared_ptr<SlotContent>> contents;
     contents.reserve(shape.Cells());
-    contents.push_back(slot->currentContent);
-    shape.ForEachCell(*registry, [&contents](const std::shared_ptr<SlotContent>& cell) { contents.push_back(cell); });
+    contents.push_back(slot.currentContent);
+    shape.ForEachCell(probe, [&contents](const std::shared_ptr<SlotContent>& cell) { contents.push_back(cell); });
     // Solutions are found and dropped by the dozen per turn: their blocks come from the routine memory.
     auto solution = std::allocate_shared<MatchThreeSolution>(
         Korvane::Coroutines::RoutineAllocator<MatchThreeSolution>{}, std::move(contents), liveContext);
     solution->type = shape.type;
-    solution->center = slot->coordinate;
+    solution->center = slot.coordinate;
     solution->colorInfo = color;
     return solution;
 }
@@ -307,12 +447,11 @@ std::int32_t MatchAnalysis::PotentialAt(Slot& slot) const {
     const SlotContent* content = MatchableAt(&slot);
     if (!content) return 0;
     const ItemColorInfo color = content->colorInfo();
-    if (color.type != ItemColor::Universal) return Distinct(slot, ShapeAt(slot, color));
+    if (color.type != ItemColor::Universal) return Distinct(slot, color);
 
     // As the solution of the best colour: a later side wins only with a greater potential.
     std::int32_t best = 0;
-    WithNeighbourColours(
-        slot, [&](const ItemColorInfo& tried) { best = std::max(best, Distinct(slot, ShapeAt(slot, tried))); });
+    WithNeighbourColours(slot, [&](const ItemColorInfo& tried) { best = std::max(best, Distinct(slot, tried)); });
     return best;
 }
 
@@ -323,7 +462,9 @@ const SlotContent* MatchAnalysis::MatchableAt(const Slot* slot) {
     return content.get();
 }
 
-std::int32_t MatchAnalysis::Distinct(const Slot& slot, const Shape& shape) const {
+std::int32_t MatchAnalysis::Distinct(const Slot& slot, const ItemColorInfo& color) const {
+    const CoordinateProbe probe(*registry, slot.coordinate, color);
+    const Shape shape = ShapeOf(probe);
     if (shape.type == SolutionType::None) return 0;
     // The solution's potential counts each content once, as its constructor keeps them; the cells
     // are few, so a list on the stack holds them on every board but a huge one.
@@ -339,23 +480,20 @@ std::int32_t MatchAnalysis::Distinct(const Slot& slot, const Shape& shape) const
         if (std::find(seen, seen + count, cell) == seen + count) seen[count++] = cell;
     };
     note(slot.currentContent.get());
-    shape.ForEachCell(*registry, [&note](const std::shared_ptr<SlotContent>& cell) { note(cell.get()); });
+    shape.ForEachCell(probe, [&note](const std::shared_ptr<SlotContent>& cell) { note(cell.get()); });
     return static_cast<std::int32_t>(count);
 }
 
-MatchAnalysis::Shape MatchAnalysis::ShapeAt(const Slot& slot, const ItemColorInfo& color) const {
+template <class Probe> MatchAnalysis::Shape MatchAnalysis::ShapeOf(const Probe& probe) const {
     // The line lengths come first and the pieces only for a match, so a cell that matches nothing
     // (most of a settled board) costs a few lookups and allocates nothing.
     Shape shape;
-    shape.origin = slot.coordinate;
-    shape.color = color;
-    const Walk walks[4] = {
-        Walk(shape.origin, Sides::ToInt2(Sides::straight[0])), Walk(shape.origin, Sides::ToInt2(Sides::straight[1])),
-        Walk(shape.origin, Sides::ToInt2(Sides::straight[2])), Walk(shape.origin, Sides::ToInt2(Sides::straight[3]))};
     bool anyNear = false;
     for (std::size_t index = 0; index < 4; ++index) {
-        shape.lengths[index] = LineLength(*registry, walks[index], color);
-        anyNear = anyNear || shape.lengths[index] > 0;
+        std::int32_t length = 0;
+        while (probe.Matches(index, length + 1)) ++length;
+        shape.lengths[index] = static_cast<std::size_t>(length);
+        anyNear = anyNear || length > 0;
     }
     if (!anyNear) return shape;
 
@@ -366,10 +504,7 @@ MatchAnalysis::Shape MatchAnalysis::ShapeAt(const Slot& slot, const ItemColorInf
         for (std::size_t index = 0; index < 4; ++index) {
             const std::size_t next = (index + 1) % 4;
             if (shape.lengths[index] == 0 || shape.lengths[next] == 0) continue;
-            // The diagonal between two straight sides is the sum of their steps.
-            const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
-            const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
-            if (!MatchingPiece(*registry, cornerX, cornerY, color)) continue;
+            if (!probe.CornerMatches(index)) continue;
             shape.squareAt[index] = true;
             anySquare = true;
         }
@@ -394,13 +529,10 @@ MatchAnalysis::Shape MatchAnalysis::ShapeAt(const Slot& slot, const ItemColorInf
     return shape;
 }
 
-template <class Visit> void MatchAnalysis::Shape::ForEachCell(const Slots& registry, Visit&& visit) const {
-    const Walk walks[4] = {
-        Walk(origin, Sides::ToInt2(Sides::straight[0])), Walk(origin, Sides::ToInt2(Sides::straight[1])),
-        Walk(origin, Sides::ToInt2(Sides::straight[2])), Walk(origin, Sides::ToInt2(Sides::straight[3]))};
+template <class Probe, class Visit> void MatchAnalysis::Shape::ForEachCell(const Probe& probe, Visit&& visit) const {
     const auto line = [&](std::size_t index) {
         for (std::int32_t distance = 1; distance <= static_cast<std::int32_t>(lengths[index]); ++distance)
-            visit(*MatchingPiece(registry, walks[index].X(distance), walks[index].Y(distance), color));
+            visit(probe.Piece(index, distance));
     };
     if (HasFlags(type, SolutionType::Horizontal)) {
         line(0);
@@ -413,12 +545,9 @@ template <class Visit> void MatchAnalysis::Shape::ForEachCell(const Slots& regis
     if (HasFlags(type, SolutionType::Square))
         for (std::size_t index = 0; index < 4; ++index) {
             if (!squareAt[index]) continue;
-            const std::size_t next = (index + 1) % 4;
-            const std::int32_t cornerX = Walk::Wrapped(walks[index].X(1), walks[next].dx, 1);
-            const std::int32_t cornerY = Walk::Wrapped(walks[index].Y(1), walks[next].dy, 1);
-            visit(*MatchingPiece(registry, walks[index].X(1), walks[index].Y(1), color));
-            visit(*MatchingPiece(registry, cornerX, cornerY, color));
-            visit(*MatchingPiece(registry, walks[next].X(1), walks[next].Y(1), color));
+            visit(probe.Piece(index, 1));
+            visit(probe.CornerPiece(index));
+            visit(probe.Piece((index + 1) % 4, 1));
         }
 }
 
@@ -430,46 +559,63 @@ std::vector<std::shared_ptr<MatchThreeSolution>> MatchAnalysis::FindSolutions() 
     // Most cells of a board match nothing: the cells answer that, and only a cell with a shape (or a
     // universal chip, whose colours are tried) is analysed in full.
     const MatchableCells cells(*registry);
+    const MatchableCells::ShapeTest hasShape(cells, squares);
     for (const auto& [entry, index] : cells.Entries()) {
         const std::int64_t code = cells.Code(index);
         if (code == MatchableCells::none) continue;
-        if (code != MatchableCells::universal && !cells.HasShape(index, code, squares)) continue;
-        if (auto solution = MatchAnaliz(entry->second)) found.push_back(std::move(solution));
+        const auto& slot = entry->second;
+        if (code == MatchableCells::universal) {
+            // A universal chip tries its neighbours' colours on the board itself.
+            if (auto solution = MatchAnaliz(slot)) found.push_back(std::move(solution));
+            continue;
+        }
+        if (!hasShape(index, code)) continue;
+        // The codes give the walk from the cell, which is the walk from the slot's coordinate only
+        // while the slot lies at its own entry.
+        std::shared_ptr<MatchThreeSolution> solution;
+        if (slot->coordinate == entry->first) {
+            if (slot->IsAlive())
+                solution = SolutionOf(*slot, slot->currentContent->colorInfo(), CellProbe(cells, index, code));
+        } else {
+            solution = MatchAnaliz(slot);
+        }
+        if (!solution) continue;
+        // A match is found from each of its cells: the list grows once for most turns.
+        if (found.empty()) found.reserve(8);
+        found.push_back(std::move(solution));
     }
     return found;
 }
 
 bool MatchAnalysis::AnySolution() const {
     if (!registry) return false;
-    for (const auto& [coordinate, slot] : registry->all)
+    // As FindSolutions finds its first solution, without building it: the codes tell a known colour's
+    // shape at a slot that lies at its own entry.
+    const MatchableCells cells(*registry);
+    const MatchableCells::ShapeTest hasShape(cells, squares);
+    for (const auto& [entry, index] : cells.Entries()) {
+        const std::int64_t code = cells.Code(index);
+        if (code == MatchableCells::none) continue;
+        const auto& slot = entry->second;
+        if (code != MatchableCells::universal && slot->coordinate == entry->first) {
+            if (hasShape(index, code) && slot->IsAlive()) return true;
+            continue;
+        }
         if (MatchAnaliz(slot)) return true;
+    }
     return false;
 }
 
 std::vector<std::shared_ptr<MatchThreeSolution>>
 MatchAnalysis::SelectFinal(std::vector<std::shared_ptr<MatchThreeSolution>> solutions) const {
-    std::stable_sort(solutions.begin(), solutions.end(),
-                     [](const auto& a, const auto& b) { return a->potential > b->potential; });
-    // A piece is free while its cell held a coloured piece when the selection began and no chosen
-    // solution took it. Few cells are ever asked, so each is judged when asked rather than the whole
-    // board up front; nothing changes the board while the selection runs.
-    OverlapMask taken(MaskArea(*registry));
-    const auto free = [this, &taken](Korvane::Utilities::int2 centre) {
-        if (!taken.Contains(centre) || taken.Get(centre)) return false;
-        const auto& slot = registry->all.Find(centre);
-        return slot && IsColoured(slot->currentContent);
-    };
-
+    // The solutions of one match mostly come in order already, and a sorted list needs no buffer.
+    const auto greater = [](const auto& a, const auto& b) { return a->potential > b->potential; };
+    if (!std::is_sorted(solutions.begin(), solutions.end(), greater))
+        std::stable_sort(solutions.begin(), solutions.end(), greater);
+    PieceChoice choice(*registry);
     std::vector<std::shared_ptr<MatchThreeSolution>> final;
-    for (auto& solution : solutions) {
-        const bool open =
-            std::all_of(solution->contents.begin(), solution->contents.end(), [&free](const auto& content) {
-                return content->slotModule && free(content->slotModule->Center());
-            });
-        if (!open) continue;
-        for (const auto& content : solution->contents) taken.Set(content->slotModule->Center(), true);
-        final.push_back(std::move(solution));
-    }
+    for (auto& solution : solutions)
+        if (choice.Take(solution->contents)) final.push_back(std::move(solution));
     return final;
 }
 

@@ -68,24 +68,27 @@ private:
     // sides (right, top, left, bottom), the squares, and the shape; the pieces are read again by
     // ForEachCell, in the order a solution lists them.
     struct Shape {
-        Korvane::Utilities::int2 origin;
-        ItemColorInfo color;
         std::array<std::size_t, 4> lengths{};
         std::array<bool, 4> squareAt{};
         SolutionType type = SolutionType::None;
 
-        // Every piece of the match but the slot's own, repetitions included.
-        template <class Visit> void ForEachCell(const Slots& registry, Visit&& visit) const;
+        // Every piece of the match but the slot's own, repetitions included, as the probe finds them.
+        template <class Probe, class Visit> void ForEachCell(const Probe& probe, Visit&& visit) const;
         // At least as many as ForEachCell visits, plus one.
         std::size_t Cells() const;
     };
 
     std::shared_ptr<MatchThreeSolution> Analyse(const std::shared_ptr<Slot>& slot, bool tryUniversal) const;
+    // The solution of the shape at the slot, whose pieces the probe gives; none for no shape.
+    template <class Probe>
+    std::shared_ptr<MatchThreeSolution> SolutionOf(const Slot& slot, const ItemColorInfo& color,
+                                                   const Probe& probe) const;
     // The slot's content when a match may start there: alive, coloured, no block, under no see-through layer.
     static const SlotContent* MatchableAt(const Slot* slot);
-    Shape ShapeAt(const Slot& slot, const ItemColorInfo& color) const;
-    // The number of distinct pieces of the shape's match, the slot's own included.
-    std::int32_t Distinct(const Slot& slot, const Shape& shape) const;
+    // The shape the probe finds around its origin; squares count when the analysis counts them.
+    template <class Probe> Shape ShapeOf(const Probe& probe) const;
+    // The number of distinct pieces of the match of the colour at the slot, the slot's own included.
+    std::int32_t Distinct(const Slot& slot, const ItemColorInfo& color) const;
 
     std::shared_ptr<Slots> registry;
     std::shared_ptr<Korvane::ContentManager::LiveContext> liveContext;

@@ -10,13 +10,6 @@ OverlapMask::OverlapMask(Korvane::Utilities::area area) : bounds(area) {
     flags.assign(static_cast<std::size_t>(static_cast<std::int64_t>(bounds.width()) * bounds.height()), false);
 }
 
-std::int64_t OverlapMask::IndexOf(Korvane::Utilities::int2 coordinate) const {
-    if (flags.empty() || coordinate.IsNull() || !bounds.Contains(coordinate)) return -1;
-    const std::int64_t column = static_cast<std::int64_t>(coordinate.X()) - bounds.left();
-    const std::int64_t row = static_cast<std::int64_t>(coordinate.Y()) - bounds.down();
-    return row * bounds.width() + column;
-}
-
 bool OverlapMask::Get(Korvane::Utilities::int2 coordinate) const {
     const std::int64_t index = IndexOf(coordinate);
     return index >= 0 && flags[static_cast<std::size_t>(index)];

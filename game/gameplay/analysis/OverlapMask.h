@@ -23,9 +23,20 @@ public:
     /// Sets the flag at the coordinate; nothing happens outside the area.
     void Set(Korvane::Utilities::int2 coordinate, bool value);
 
-private:
-    std::int64_t IndexOf(Korvane::Utilities::int2 coordinate) const;
+    /// The place of the coordinate's flag, or -1 outside the area: a caller that reads a flag and may
+    /// set it later finds it once.
+    std::int64_t IndexOf(Korvane::Utilities::int2 coordinate) const {
+        if (flags.empty() || coordinate.IsNull() || !bounds.Contains(coordinate)) return -1;
+        const std::int64_t column = static_cast<std::int64_t>(coordinate.X()) - bounds.left();
+        const std::int64_t row = static_cast<std::int64_t>(coordinate.Y()) - bounds.down();
+        return row * bounds.width() + column;
+    }
+    /// The flag at a place IndexOf gave.
+    bool GetAt(std::int64_t place) const { return flags[static_cast<std::size_t>(place)]; }
+    /// Sets the flag at a place IndexOf gave.
+    void SetAt(std::int64_t place) { flags[static_cast<std::size_t>(place)] = true; }
 
+private:
     Korvane::Utilities::area bounds;
     std::vector<bool> flags;
 };

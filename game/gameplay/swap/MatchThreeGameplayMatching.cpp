@@ -63,13 +63,16 @@ Korvane::Enumerator MatchThreeGameplay::MatchSolutions(std::vector<std::shared_p
     const std::int32_t birth = matchDate();
     for (const auto& solution : final) analysis.ChooseBomb(*solution, combinations, lastSwaped);
 
+    // Each piece's slots, one run after another, and where each piece's run ends: a piece mostly holds
+    // one slot, read without a list of its own. The lists serve every solution of the turn in turn.
+    std::vector<std::shared_ptr<Slot>> group;
+    std::vector<std::shared_ptr<Slot>> held;
+    std::vector<std::size_t> ends;
     for (const auto& solution : final) {
-        // Each piece's slots, one run after another, and where each piece's run ends: a piece mostly holds
-        // one slot, read without a list of its own.
         const std::size_t count = solution->contents.size();
-        std::vector<std::shared_ptr<Slot>> group;
-        std::vector<std::shared_ptr<Slot>> held;
-        std::vector<std::size_t> ends;
+        group.clear();
+        held.clear();
+        ends.clear();
         group.reserve(count);
         held.reserve(count);
         ends.reserve(count);
@@ -96,6 +99,9 @@ Korvane::Enumerator MatchThreeGameplay::MatchSolutions(std::vector<std::shared_p
         if (centre) centre->ShowScoreEffect(points, solution->colorInfo);
         if (const auto board = field(); board && centre) board->Highlight(group, centre);
     }
+    // The slots are held no longer than each solution's own lists held them.
+    group.clear();
+    held.clear();
 
     const auto board = field();
     const bool animate = board && board->simulation && board->simulation->AllowAnimations();

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace MatchTest {
 namespace {
@@ -159,33 +163,148 @@ TEST_F(MatchAnalysisTest, ResolutionTakesTheGreatestSolutionsThatShareNoPiece) {
     }
 }
 
+// What a solution holds, as a whole: its slot, shape, colour, potential and its pieces in order.
+struct SolutionDescription {
+    int2 center;
+    int type;
+    std::string colour;
+    int potential;
+    std::vector<const SlotContent*> contents;
+
+    explicit SolutionDescription(const MatchThreeSolution& solution)
+        : center(solution.center), type(static_cast<int>(solution.type)), colour(solution.colorInfo.ToString()),
+          potential(solution.potential) {
+        for (const auto& content : solution.contents) contents.push_back(content.get());
+    }
+    bool operator==(const SolutionDescription&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SolutionDescription& solution) {
+    out << "(" << solution.center.X() << ", " << solution.center.Y() << ") type " << solution.type << " "
+        << solution.colour << " potential " << solution.potential << " of " << solution.contents.size();
+    return out;
+}
+
+// The board's search against each slot's own analysis, in registry order.
+void ExpectTheSlotsOwnSolutions(const MatchAnalysis& analysis, const Slots& registry) {
+    std::vector<SolutionDescription> expected;
+    for (const auto& [coordinate, slot] : registry.all)
+        if (const auto solution = analysis.MatchAnaliz(slot)) expected.emplace_back(*solution);
+    std::vector<SolutionDescription> found;
+    for (const auto& solution : analysis.FindSolutions()) found.emplace_back(*solution);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(analysis.AnySolution(), !expected.empty());
+}
+
 TEST_F(MatchAnalysisTest, TheBoardsSolutionsAreThoseItsSlotsHaveInRegistryOrder) {
-    // The search of the whole board skips the cells that match nothing before it analyses them;
-    // every shape, every piece that breaks a line and the universal chip must come out as the slot's
-    // own analysis gives them.
+    // The search of the whole board reads the pieces from a grid of colour codes, where a slot's own
+    // analysis looks each one up by coordinate: every shape, its pieces in order, every piece that
+    // breaks a line and the universal chip must come out as the slot's own analysis gives them.
     const std::vector<std::pair<std::vector<std::string>, bool>> boards = {
-        {{"RRRG", "GBGB"}, true},      {{"R", "R", "R", "G"}, true},  {{"RGG", "RGB", "RRR"}, true},
-        {{"GRG", "RRR", "GRG"}, true}, {{"RRG", "RRB"}, true},        {{"RRG", "RRB"}, false},
-        {{"RRG", "BRR"}, true},        {{"RRXR", "RR*R"}, true},      {{"*RR", "XRR"}, true},
-        {{"RR#RR", "RR.RR"}, true},    {{"RrR", "GGr"}, true},        {{"BGG", "BGG", "BGG", "BGG", "URR"}, true},
-        {{"UU.", "GUG"}, true},        {{"RGB", "GBR", "RGB"}, true}, {{"#RRR#", "#GRG#", "#####"}, true},
+        {{"RRRG", "GBGB"}, true},
+        {{"R", "R", "R", "G"}, true},
+        {{"RGG", "RGB", "RRR"}, true},
+        {{"GRG", "RRR", "GRG"}, true},
+        {{"RRG", "RRB"}, true},
+        {{"RRG", "RRB"}, false},
+        {{"RRG", "BRR"}, true},
+        {{"RRXR", "RR*R"}, true},
+        {{"*RR", "XRR"}, true},
+        {{"RR#RR", "RR.RR"}, true},
+        {{"RrR", "GGr"}, true},
+        {{"BGG", "BGG", "BGG", "BGG", "URR"}, true},
+        {{"UU.", "GUG"}, true},
+        {{"RGB", "GBR", "RGB"}, true},
+        {{"#RRR#", "#GRG#", "#####"}, true},
         {{"##U", "#RR", "###"}, true},
+        // Crosses, lines of five and more, squares beside lines, and runs that reach the board's edge.
+        {{"BRB", "GRG", "RRR"}, true},
+        {{"RRRRRR", "GBGBGB"}, true},
+        {{"RRR", "RRR", "RRR"}, true},
+        {{"RRR", "RRR", "RRR"}, false},
+        {{"GRRG", "RRRR", "GRRG"}, true},
+        {{"R", "R", "R", "R", "R"}, true},
+        // Lines broken by holes, empty slots, blocks, see-through layers and chained pieces.
+        {{"RR#R", "R.RR", "RXRR"}, true},
+        {{"RRR#RRR", "GGG.GGG"}, true},
+        {{"*RRR", "R*RR", "RR*R"}, true},
+        {{"rrr", "RrR", "RRr"}, true},
+        {{"RRRX", "XRRR", "RXRR"}, false},
+        // Universal chips inside and at the ends of lines, and beside each other.
+        {{"RUR", "GUG", "BUB"}, true},
+        {{"UURR", "GBGB"}, true},
+        {{"RRU", "RRU", "GGU"}, true},
+        // A board of many colours with shapes of every kind at once.
+        {{"RGBYPR", "RRRYPG", "BGRYYY", "BGRBPG", "BBPPPG", "YGRRGG"}, true},
     };
     for (const auto& [picture, squares] : boards) {
         SCOPED_TRACE(picture.front() + (squares ? " with squares" : " without squares"));
         TearDown();
         SetUp();
         Picture(picture);
-        const auto analysis = Analysis(squares);
-        std::vector<std::pair<int2, int>> expected;
-        for (const auto& [coordinate, slot] : registry->all)
-            if (const auto solution = analysis.MatchAnaliz(slot))
-                expected.emplace_back(solution->center, static_cast<int>(solution->type));
-        std::vector<std::pair<int2, int>> found;
-        for (const auto& solution : analysis.FindSolutions())
-            found.emplace_back(solution->center, static_cast<int>(solution->type));
-        EXPECT_EQ(found, expected);
+        ExpectTheSlotsOwnSolutions(Analysis(squares), *registry);
     }
+}
+
+TEST_F(MatchAnalysisTest, ASearchAfterAnotherReadsTheBoardAsItIsNow) {
+    // One search leaves its reading of the board to the next: every slot must be read again, and the
+    // cells the board has no slot for must never hold what an earlier board had there.
+    struct Change {
+        const char* name;
+        std::function<void(MatchAnalysisTest&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a piece of another colour",
+         [](MatchAnalysisTest& test) { test.ContentAt(1, 2)->SetColorInfo(ItemColorInfo::ByID(2)); }},
+        {"a piece whose colour is still to be drawn",
+         [](MatchAnalysisTest& test) { test.ContentAt(2, 0)->SetColorInfo(ItemColorInfo(ItemColor::KnownRandom, 0)); }},
+        {"a see-through layer", [](MatchAnalysisTest& test) { test.Put<ThroughableBocker>(test.At(0, 2)); }},
+        {"a universal piece",
+         [](MatchAnalysisTest& test) { test.ContentAt(1, 1)->SetColorInfo(ItemColorInfo::Universal); }},
+        {"a piece taken off its slot",
+         [](MatchAnalysisTest& test) { test.At(1, 0)->RemoveContent(test.ContentAt(1, 0)); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        TearDown();
+        SetUp();
+        Picture({"RRR", "GBG", "RRR"});
+        const auto analysis = Analysis();
+        const std::size_t before = analysis.FindSolutions().size();
+        change.apply(*this);
+        ExpectTheSlotsOwnSolutions(analysis, *registry);
+        EXPECT_NE(analysis.FindSolutions().size(), before) << "the change must matter";
+    }
+
+    SCOPED_TRACE("a board of the same bounds with holes where the last one had red pieces");
+    TearDown();
+    SetUp();
+    Picture({"RRR", "RRR", "RRR"});
+    EXPECT_FALSE(Analysis().FindSolutions().empty());
+    TearDown();
+    SetUp();
+    Picture({"RGR", "#G#", "RGR"});
+    ExpectTheSlotsOwnSolutions(Analysis(), *registry);
+}
+
+TEST_F(MatchAnalysisTest, ASlotOffItsEntryIsWalkedFromItsOwnCoordinate) {
+    // The slot at (2, 0) says it is at (2, 1): its own analysis walks from there, where the red line
+    // above and its own entry below make a line and a square, not the bottom row's line.
+    Picture({"RRB", "RRR"});
+    At(2, 0)->coordinate = int2(2, 1);
+    const auto analysis = Analysis();
+    const auto own = analysis.MatchAnaliz(At(2, 0));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->type, H | S);
+    ExpectTheSlotsOwnSolutions(analysis, *registry);
+
+    // Red pieces to the left of (2, 1) make a line with the slot there only: the board has a solution.
+    TearDown();
+    SetUp();
+    Picture({"RRB", "GBR"});
+    At(2, 0)->coordinate = int2(2, 1);
+    EXPECT_NE(Analysis().MatchAnaliz(At(2, 0)), nullptr);
+    EXPECT_TRUE(Analysis().AnySolution());
 }
 
 TEST_F(MatchAnalysisTest, APieceOfNoDrawnColourBreaksALineAndStartsNone) {
