@@ -1,5 +1,6 @@
 #include "game/gameplay/moves/SwapRatingGrid.h"
 
+#include "framework/core/entities/GameEntity.h"
 #include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
@@ -98,6 +99,9 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     keys.assign(cells.size(), Key{});
     kept.assign(cells.size() * 2, KeptRating{});
     entryCells.reserve(registry.all.size());
+    quietEdits = LevelContent::AnyInPlaceEdits();
+    quietKills = Korvane::GameEntity::Kills();
+    allSettled = true;
     std::shared_ptr<Field> board;
     for (const auto* place : registry.all.Entries()) {
         const auto& [coordinate, slot] = *place;
@@ -109,6 +113,7 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
         cell = Read(*slot, board);
         cell.entry = &slot;
         keys[index] = KeyOf(cell);
+        allSettled = allSettled && cell.settled;
     }
     settledBoard = board;
     FindStops();
@@ -215,6 +220,22 @@ inline bool SwapRatingGrid::Holds(const Cell& cell, const Slot& slot) {
     return !content || (cell.contentEdits == content->InPlaceEdits() && cell.contentAlive == content->IsAlive());
 }
 
+bool SwapRatingGrid::ShowsTheSame(const Slots& registry) const {
+    const std::size_t* cellOf = entryCells.data();
+    for (const auto* place : registry.all.Entries()) {
+        const auto& [coordinate, slot] = *place;
+        const std::size_t index = *cellOf++;
+        if (!slot) {
+            if (index != noCell) return false;
+            continue;
+        }
+        if (index == noCell || slot->coordinate != coordinate) return false;
+        const Cell& kept = cells[index];
+        if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
+    }
+    return true;
+}
+
 SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots>& registry,
                                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
                                                bool squaresMatch) {
@@ -236,40 +257,50 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     // still have been put in or taken out of an entry through the registry's walk.
     const std::vector<const Slots::SlotMap::value_type*>& places = registry->all.Entries();
     if (places.size() != entryCells.size()) return Reading::Stale;
-    const std::size_t* cellOf = entryCells.data();
-    for (const auto* place : places) {
-        const auto& [coordinate, slot] = *place;
-        const std::size_t index = *cellOf++;
-        if (!slot) {
-            if (index != noCell) return Reading::Stale;
-            continue;
-        }
-        if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
-        Cell& kept = cells[index];
-        if (kept.slot != slot.get()) return Reading::Stale;
-        const bool wasPlayable = kept.playable;
-        if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
-            const std::uint64_t around = kept.aroundChangedAt;
-            kept = Read(*slot, board);
-            kept.entry = &slot;
-            kept.aroundChangedAt = around;
-            NoteChange(index, next);
-            keys[index] = KeyOf(kept);
-            changed = true;
-            stopsStale = stopsStale || kept.playable != wasPlayable;
-        } else if (!quiet || !Holds(kept, *slot)) {
-            bool settled = false;
-            const InPlace now = ReadInPlace(*slot, kept, board, settled);
-            NoteEdits(kept, *slot, settled);
-            if (now != kept) {
-                // The same piece is of the same class: only what may change in place is read again.
-                static_cast<InPlace&>(kept) = now;
-                kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+    const std::uint64_t edits = LevelContent::AnyInPlaceEdits();
+    const std::uint64_t kills = Korvane::GameEntity::Kills();
+    // No count that any cell was read at moved: a cell that still shows the same slot and piece holds.
+    const bool untouched = quiet && allSettled && !changed && edits == quietEdits && kills == quietKills;
+    quietEdits = edits;
+    quietKills = kills;
+    if (!untouched || !ShowsTheSame(*registry)) {
+        allSettled = true;
+        const std::size_t* cellOf = entryCells.data();
+        for (const auto* place : places) {
+            const auto& [coordinate, slot] = *place;
+            const std::size_t index = *cellOf++;
+            if (!slot) {
+                if (index != noCell) return Reading::Stale;
+                continue;
+            }
+            if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
+            Cell& kept = cells[index];
+            if (kept.slot != slot.get()) return Reading::Stale;
+            const bool wasPlayable = kept.playable;
+            if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
+                const std::uint64_t around = kept.aroundChangedAt;
+                kept = Read(*slot, board);
+                kept.entry = &slot;
+                kept.aroundChangedAt = around;
                 NoteChange(index, next);
                 keys[index] = KeyOf(kept);
                 changed = true;
                 stopsStale = stopsStale || kept.playable != wasPlayable;
+            } else if (!quiet || !Holds(kept, *slot)) {
+                bool settled = false;
+                const InPlace now = ReadInPlace(*slot, kept, board, settled);
+                NoteEdits(kept, *slot, settled);
+                if (now != kept) {
+                    // The same piece is of the same class: only what may change in place is read again.
+                    static_cast<InPlace&>(kept) = now;
+                    kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+                    NoteChange(index, next);
+                    keys[index] = KeyOf(kept);
+                    changed = true;
+                    stopsStale = stopsStale || kept.playable != wasPlayable;
+                }
             }
+            allSettled = allSettled && kept.settled;
         }
     }
     if (changed) reading = next;
@@ -451,6 +482,7 @@ void SwapRatingGrid::Reread(std::size_t index) {
     std::shared_ptr<Field> board = settledBoard.lock();
     const bool wasPlayable = cells[index].playable;
     ReadState(cells[index], board);
+    allSettled = allSettled && cells[index].settled;
     stopsStale = stopsStale || cells[index].playable != wasPlayable;
     keys[index] = KeyOf(cells[index]);
 }
