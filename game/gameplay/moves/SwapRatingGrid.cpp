@@ -411,14 +411,18 @@ bool SwapRatingGrid::MayMatchAt(std::size_t target, std::size_t source, const Ce
 
 std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB, std::size_t axis) {
     KeptRating& last = kept[atA * 2 + axis];
-    if (last.with == static_cast<std::int64_t>(atB) && Unchanged(atA, last.reach.data(), last.at) &&
-        Unchanged(atB, last.reach.data() + 4, last.at))
+    if (last.with == static_cast<std::int64_t>(atB) && Unchanged(atA, last.reach.data(), last.beyond[0], last.at) &&
+        Unchanged(atB, last.reach.data() + 4, last.beyond[1], last.at))
         return last.rating;
     Reach reach;
     reach.fill(1);
     const std::int32_t rating = RateAnew(atA, atB, reach);
     // The board rates a universal chip's swaps itself, from more than the grid holds.
-    if (rating != Rated::askBoard) last = {static_cast<std::int64_t>(atB), reading, rating, reach};
+    if (rating == Rated::askBoard) return rating;
+    std::array<std::uint8_t, 2> beyond{};
+    for (std::size_t side = 0; side < reach.size(); ++side)
+        if (reach[side] > 1) beyond[side / 4] = static_cast<std::uint8_t>(beyond[side / 4] | 1U << (side % 4));
+    last = {static_cast<std::int64_t>(atB), reading, rating, reach, beyond};
     return rating;
 }
 
@@ -432,12 +436,15 @@ void SwapRatingGrid::NoteChange(std::size_t index, std::uint64_t at) {
             cells[static_cast<std::size_t>(column)].aroundChangedAt = at;
 }
 
-bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const {
+bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint8_t beyond,
+                               std::uint64_t since) const {
     if (cells[centre].aroundChangedAt > since) return false;
     const auto middle = static_cast<std::ptrdiff_t>(centre);
-    for (std::size_t side = 0; side < 4; ++side)
+    for (std::size_t side = 0; beyond != 0; ++side, beyond = static_cast<std::uint8_t>(beyond >> 1U)) {
+        if ((beyond & 1U) == 0) continue;
         for (std::ptrdiff_t distance = 2; distance <= reach[side]; ++distance)
             if (cells[static_cast<std::size_t>(middle + steps[side] * distance)].changedAt > since) return false;
+    }
     return true;
 }
 

@@ -169,14 +169,17 @@ private:
     std::int32_t PotentialAt(std::size_t index, std::uint16_t* reach) const;
     // Marks the cell changed at the reading, for itself and for the cells around it.
     void NoteChange(std::size_t index, std::uint64_t at);
-    // Whether no cell within the reach of the centre (the first four of reach) changed after the reading.
-    bool Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const;
+    // Whether no cell within the reach of the centre (the first four of reach) changed after the reading;
+    // beyond holds a bit for each side whose reach goes past the cells around the centre.
+    bool Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint8_t beyond, std::uint64_t since) const;
     // A rating of a swap along an axis, kept while no cell it read changed.
     struct KeptRating {
         std::int64_t with = -1;
         std::uint64_t at = 0;
         std::int32_t rating = 0;
         Reach reach{};
+        // Most ratings read no run past the cells around their two: the sides that do, of each.
+        std::array<std::uint8_t, 2> beyond{};
     };
 
     // Chip IDs as their place in the list of the recipes' chip names (equal names, equal places),
