@@ -448,9 +448,9 @@ bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, s
     return true;
 }
 
-std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& reach) {
-    Cell& first = cells[atA];
-    Cell& second = cells[atB];
+std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& reach) const {
+    const Cell& first = cells[atA];
+    const Cell& second = cells[atB];
     if (!first.playable || !second.playable) return Rated::none;
     const bool mix =
         first.recipeChip >= 0 && second.recipeChip >= 0 && table->Mixes(first.recipeChip, second.recipeChip);
@@ -466,18 +466,8 @@ std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& r
     if (!intoA && !intoB) return Rated::none;
     if (first.colour == ItemColor::Universal || second.colour == ItemColor::Universal) return Rated::askBoard;
 
-    const auto exchange = [&] {
-        std::swap(first.content, second.content);
-        std::swap(first.colour, second.colour);
-        std::swap(first.colourID, second.colourID);
-        std::swap(first.matchable, second.matchable);
-        std::swap(first.coloured, second.coloured);
-        std::swap(keys[atA], keys[atB]);
-    };
-    exchange();
     const std::int32_t rating =
-        (intoA ? PotentialAt(atA, reach.data()) : 0) + (intoB ? PotentialAt(atB, reach.data() + 4) : 0);
-    exchange();
+        (intoA ? PotentialAt(atA, atB, reach.data()) : 0) + (intoB ? PotentialAt(atB, atA, reach.data() + 4) : 0);
     return rating > 0 ? rating : Rated::none;
 }
 
@@ -496,21 +486,29 @@ void SwapRatingGrid::Reread(std::size_t index) {
 
 // The analysis's potential of a match at a cell whose content has a plain colour: the straight runs
 // of matching pieces, then the squares beside two runs, each piece counted once.
-std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach) const {
+std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::size_t partner, std::uint16_t* reach) const {
+    // The two chips are read as exchanged, with no exchange of the cells: the slot stays the cell's own,
+    // its piece is the partner's, and the partner shows the cell's own piece.
     const Cell& origin = cells[index];
-    if (!origin.slotAlive || origin.throughable || !origin.matchable) return 0;
+    const Cell& moving = cells[partner];
+    if (!origin.slotAlive || origin.throughable || !moving.matchable) return 0;
     // A colour still to be drawn, or none, matches nothing.
-    if (origin.colour != ItemColor::Known) return 0;
-    const std::int32_t colourID = origin.colourID;
+    if (moving.colour != ItemColor::Known) return 0;
+    const std::int32_t colourID = moving.colourID;
     const auto at = [index, this](std::size_t side, std::ptrdiff_t distance) {
         return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + steps[side] * distance);
+    };
+    const Key& leaving = keys[index];
+    const auto matching = [this, partner, &leaving](std::size_t cell, std::int32_t colour) {
+        const Key& key = cell == partner ? leaving : keys[cell];
+        return key.colour == ItemColor::Universal || (key.colour == ItemColor::Known && key.colourID == colour);
     };
 
     std::array<std::int32_t, 4> lengths{};
     bool anyNear = false;
     for (std::size_t side = 0; side < 4; ++side) {
         std::int32_t length = 0;
-        while (Matching(at(side, length + 1), colourID)) ++length;
+        while (matching(at(side, length + 1), colourID)) ++length;
         lengths[side] = length;
         reach[side] = static_cast<std::uint16_t>(std::max<std::int32_t>(reach[side], length + 1));
         anyNear = anyNear || length > 0;
@@ -525,7 +523,7 @@ std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach
     bool anySquare = false;
     if (squares)
         for (std::size_t side = 0; side < 4; ++side)
-            if (lengths[side] > 0 && lengths[(side + 1) % 4] > 0 && Matching(corner(side), colourID))
+            if (lengths[side] > 0 && lengths[(side + 1) % 4] > 0 && matching(corner(side), colourID))
                 squareAt[side] = anySquare = true;
     const bool horizontal = lengths[0] + lengths[2] >= 2;
     const bool vertical = lengths[1] + lengths[3] >= 2;
@@ -543,8 +541,9 @@ std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach
         seen = onHeap.data();
     }
     std::size_t distinct = 0;
-    const auto note = [seen, &distinct, this](std::size_t cell) {
-        const SlotContent* piece = cells[cell].content;
+    const auto note = [seen, &distinct, index, partner, &origin, &moving, this](std::size_t cell) {
+        const SlotContent* piece =
+            cell == index ? moving.content : (cell == partner ? origin.content : cells[cell].content);
         if (std::find(seen, seen + distinct, piece) == seen + distinct) seen[distinct++] = piece;
     };
     note(index);

@@ -163,10 +163,11 @@ private:
     // How far a rating read from each of its two cells along each straight side: the cells around
     // each within one step, and the runs beyond.
     using Reach = std::array<std::uint16_t, 8>;
-    std::int32_t RateAnew(std::size_t a, std::size_t b, Reach& reach);
-    // The count of distinct pieces a match at the cell takes, its own included; 0 for none. The
-    // reach along each side grows to the cell that ends the run there.
-    std::int32_t PotentialAt(std::size_t index, std::uint16_t* reach) const;
+    std::int32_t RateAnew(std::size_t a, std::size_t b, Reach& reach) const;
+    // The count of distinct pieces a match at the cell takes, its own included, once its chip and the
+    // partner's are exchanged; 0 for none. The reach along each side grows to the cell that ends the
+    // run there.
+    std::int32_t PotentialAt(std::size_t index, std::size_t partner, std::uint16_t* reach) const;
     // Marks the cell changed at the reading, for itself and for the cells around it.
     void NoteChange(std::size_t index, std::uint64_t at);
     // Whether no cell within the reach of the centre (the first four of reach) changed after the reading;
