@@ -96,9 +96,11 @@ void GameEntity::Kill() {
         OnKill();
     } catch (...) {
         killed = true;
+        ++kills;
         throw;
     }
     killed = true;
+    ++kills;
 }
 
 bool GameEntity::EqualContent(const std::shared_ptr<ContentManager::ILiveContexted>& other) const {

@@ -86,6 +86,9 @@ public:
     bool IsAlive() const { return !killed; }
     /// True while the entity is not killed (a null pointer is tested with Korvane::IsAlive).
     explicit operator bool() const { return !killed; }
+    /// A count of the entities of any kind whose kill has completed: a life ends only in Kill, so a
+    /// reading of many lives holds while the count stays put.
+    static std::uint64_t Kills() { return kills; }
 
     /// The catalogue flags, as their 32-bit value (the flag set itself belongs to the catalogues).
     virtual std::int32_t storageElementFlags() const { return catalogueFlags; }
@@ -158,6 +161,7 @@ private:
     bool isEnabled = false;
     bool killing = false;
     bool killed = false;
+    static inline std::uint64_t kills = 0;
 };
 
 /// The entity's truth test: not null and not killed.

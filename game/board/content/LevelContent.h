@@ -91,7 +91,7 @@ public:
     /// Set by the field when the content enters or leaves it.
     void field(const std::shared_ptr<Field>& value) {
         fieldReference = value;
-        ++inPlaceEdits;
+        NoteInPlaceEdit();
     }
     /// Whether the content is on the given field, which must not be empty; takes no share of either.
     bool IsOnField(const std::shared_ptr<Field>& board) const {
@@ -103,6 +103,9 @@ public:
     std::uint64_t InPlaceEdits() const { return inPlaceEdits; }
     /// A count that moves on with every content's colour and every slot's chain and see-through layer.
     static std::uint64_t AnyMatchEdits() { return anyMatchEdits; }
+    /// A count that moves on with the InPlaceEdits of every content: while it stays put, so do all of
+    /// theirs.
+    static std::uint64_t AnyInPlaceEdits() { return anyInPlaceEdits; }
 
     /// The play mode of the content's field; none while the field has none.
     std::shared_ptr<ILevelGameplay> gameplay() const { return gameplayReference.lock(); }
@@ -166,10 +169,13 @@ protected:
     /// Runs a routine on the content's field's routine core; nothing without a living field.
     void RunOnField(Korvane::Enumerator routine);
     /// Moves the content's count of in-place changes on.
-    void NoteInPlaceEdit() { ++inPlaceEdits; }
+    void NoteInPlaceEdit() {
+        ++inPlaceEdits;
+        ++anyInPlaceEdits;
+    }
     /// The same for a change that the board's matching reads too.
     void NoteMatchEdit() {
-        ++inPlaceEdits;
+        NoteInPlaceEdit();
         ++anyMatchEdits;
     }
 
@@ -180,6 +186,7 @@ private:
     std::weak_ptr<Field> fieldReference;
     std::uint64_t inPlaceEdits = 0;
     static inline std::uint64_t anyMatchEdits = 0;
+    static inline std::uint64_t anyInPlaceEdits = 0;
     std::weak_ptr<ILevelGameplay> gameplayReference;
     // The mode the weak reference names, read only while it has not expired.
     const ILevelGameplay* gameplayObserved = nullptr;

@@ -167,12 +167,26 @@ Korvane::Extensions::Sequence<MatchThreeMove> MoveFinder::FindMoves() const {
     });
 }
 
-std::vector<MatchThreeMove> MoveFinder::Ratings() const { return Rate(false); }
+std::vector<MatchThreeMove> MoveFinder::Ratings() const { return Rate(analysis, mixes, false); }
 
-bool MoveFinder::AnyMove() const { return !Rate(true).empty(); }
+bool MoveFinder::AnyMove() const { return !Rate(analysis, mixes, true).empty(); }
 
-std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
-    if (!analysis.slots()) return {};
+std::vector<MatchThreeMove> MoveFinder::Ratings(const MatchAnalysis& analysis,
+                                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixes) {
+    return Rate(analysis, mixes, false);
+}
+
+bool MoveFinder::AnyMove(const MatchAnalysis& analysis, const std::vector<std::shared_ptr<ChipMixRecipe>>& mixes) {
+    return !Rate(analysis, mixes, true).empty();
+}
+
+const std::vector<MatchThreeMove>& MoveFinder::Rate(const MatchAnalysis& analysis,
+                                                    const std::vector<std::shared_ptr<ChipMixRecipe>>& mixes,
+                                                    bool firstOnly) {
+    // What the slots themselves answer, when the grid cannot.
+    thread_local std::vector<MatchThreeMove> asked;
+    asked.clear();
+    if (!analysis.slots()) return asked;
     const std::shared_ptr<const Slots> registry = analysis.slots();
     // The wait for a move asks whether the board has one, and the player's search then rates every
     // move of the same board: the walk is kept, so the rating goes on where the question stopped.
@@ -192,14 +206,13 @@ std::vector<MatchThreeMove> MoveFinder::Rate(bool firstOnly) const {
     if (!walk.grid->Usable()) {
         walk.grid.reset();
         // A slot away from its coordinate, or a map spread too wide: the slots are asked themselves.
-        std::vector<MatchThreeMove> found;
         for (const Side axis : axes)
             for (const auto& [coordinate, slot] : registry->all)
                 if (auto move = Try(analysis, mixes, slot, axis, false)) {
-                    found.push_back(std::move(*move));
-                    if (firstOnly) return found;
+                    asked.push_back(std::move(*move));
+                    if (firstOnly) return asked;
                 }
-        return found;
+        return asked;
     }
     // A walk broken off by a throw would go on past the slot that threw: the next search starts anew.
     struct Abandon {

@@ -31,6 +31,12 @@ public:
     std::vector<MatchThreeMove> Ratings() const;
     /// Whether the search produces any move; stops at the first.
     bool AnyMove() const;
+    /// Ratings of the analysis's board with these recipes, without a finder to hold copies of them: a
+    /// mode asks every turn.
+    static std::vector<MatchThreeMove> Ratings(const MatchAnalysis& analysis,
+                                               const std::vector<std::shared_ptr<ChipMixRecipe>>& mixes);
+    /// AnyMove of the analysis's board with these recipes, the same way.
+    static bool AnyMove(const MatchAnalysis& analysis, const std::vector<std::shared_ptr<ChipMixRecipe>>& mixes);
     /// Exchanges the chips of the move's two slots without animation; nothing when either has no chip.
     static void TemporarySwap(const Slots& slots, const MatchThreeMove& move);
     /// The moves a hint picks from: greatest rating first (search order among equals), each kept only
@@ -38,8 +44,10 @@ public:
     static std::vector<MatchThreeMove> HintCandidates(std::vector<MatchThreeMove> moves);
 
 private:
-    // The rated moves in search order; only the first when firstOnly.
-    std::vector<MatchThreeMove> Rate(bool firstOnly) const;
+    // The rated moves in search order; only the first when firstOnly. The list is the thread's own and
+    // holds until its next search.
+    static const std::vector<MatchThreeMove>&
+    Rate(const MatchAnalysis& analysis, const std::vector<std::shared_ptr<ChipMixRecipe>>& mixes, bool firstOnly);
 
     // The move of a slot and its neighbour along the axis, if it is one, with its solution when asked
     // for.

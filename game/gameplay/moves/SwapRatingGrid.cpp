@@ -1,5 +1,6 @@
 #include "game/gameplay/moves/SwapRatingGrid.h"
 
+#include "framework/core/entities/GameEntity.h"
 #include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Side.h"
@@ -98,6 +99,9 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
     keys.assign(cells.size(), Key{});
     kept.assign(cells.size() * 2, KeptRating{});
     entryCells.reserve(registry.all.size());
+    quietEdits = LevelContent::AnyInPlaceEdits();
+    quietKills = Korvane::GameEntity::Kills();
+    allSettled = true;
     std::shared_ptr<Field> board;
     for (const auto* place : registry.all.Entries()) {
         const auto& [coordinate, slot] = *place;
@@ -109,6 +113,7 @@ SwapRatingGrid::SwapRatingGrid(const std::shared_ptr<const Slots>& source,
         cell = Read(*slot, board);
         cell.entry = &slot;
         keys[index] = KeyOf(cell);
+        allSettled = allSettled && cell.settled;
     }
     settledBoard = board;
     FindStops();
@@ -215,6 +220,22 @@ inline bool SwapRatingGrid::Holds(const Cell& cell, const Slot& slot) {
     return !content || (cell.contentEdits == content->InPlaceEdits() && cell.contentAlive == content->IsAlive());
 }
 
+bool SwapRatingGrid::ShowsTheSame(const Slots& registry) const {
+    const std::size_t* cellOf = entryCells.data();
+    for (const auto* place : registry.all.Entries()) {
+        const auto& [coordinate, slot] = *place;
+        const std::size_t index = *cellOf++;
+        if (!slot) {
+            if (index != noCell) return false;
+            continue;
+        }
+        if (index == noCell || slot->coordinate != coordinate) return false;
+        const Cell& kept = cells[index];
+        if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
+    }
+    return true;
+}
+
 SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots>& registry,
                                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
                                                bool squaresMatch) {
@@ -236,40 +257,50 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     // still have been put in or taken out of an entry through the registry's walk.
     const std::vector<const Slots::SlotMap::value_type*>& places = registry->all.Entries();
     if (places.size() != entryCells.size()) return Reading::Stale;
-    const std::size_t* cellOf = entryCells.data();
-    for (const auto* place : places) {
-        const auto& [coordinate, slot] = *place;
-        const std::size_t index = *cellOf++;
-        if (!slot) {
-            if (index != noCell) return Reading::Stale;
-            continue;
-        }
-        if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
-        Cell& kept = cells[index];
-        if (kept.slot != slot.get()) return Reading::Stale;
-        const bool wasPlayable = kept.playable;
-        if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
-            const std::uint64_t around = kept.aroundChangedAt;
-            kept = Read(*slot, board);
-            kept.entry = &slot;
-            kept.aroundChangedAt = around;
-            NoteChange(index, next);
-            keys[index] = KeyOf(kept);
-            changed = true;
-            stopsStale = stopsStale || kept.playable != wasPlayable;
-        } else if (!quiet || !Holds(kept, *slot)) {
-            bool settled = false;
-            const InPlace now = ReadInPlace(*slot, kept, board, settled);
-            NoteEdits(kept, *slot, settled);
-            if (now != kept) {
-                // The same piece is of the same class: only what may change in place is read again.
-                static_cast<InPlace&>(kept) = now;
-                kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+    const std::uint64_t edits = LevelContent::AnyInPlaceEdits();
+    const std::uint64_t kills = Korvane::GameEntity::Kills();
+    // No count that any cell was read at moved: a cell that still shows the same slot and piece holds.
+    const bool untouched = quiet && allSettled && !changed && edits == quietEdits && kills == quietKills;
+    quietEdits = edits;
+    quietKills = kills;
+    if (!untouched || !ShowsTheSame(*registry)) {
+        allSettled = true;
+        const std::size_t* cellOf = entryCells.data();
+        for (const auto* place : places) {
+            const auto& [coordinate, slot] = *place;
+            const std::size_t index = *cellOf++;
+            if (!slot) {
+                if (index != noCell) return Reading::Stale;
+                continue;
+            }
+            if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
+            Cell& kept = cells[index];
+            if (kept.slot != slot.get()) return Reading::Stale;
+            const bool wasPlayable = kept.playable;
+            if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
+                const std::uint64_t around = kept.aroundChangedAt;
+                kept = Read(*slot, board);
+                kept.entry = &slot;
+                kept.aroundChangedAt = around;
                 NoteChange(index, next);
                 keys[index] = KeyOf(kept);
                 changed = true;
                 stopsStale = stopsStale || kept.playable != wasPlayable;
+            } else if (!quiet || !Holds(kept, *slot)) {
+                bool settled = false;
+                const InPlace now = ReadInPlace(*slot, kept, board, settled);
+                NoteEdits(kept, *slot, settled);
+                if (now != kept) {
+                    // The same piece is of the same class: only what may change in place is read again.
+                    static_cast<InPlace&>(kept) = now;
+                    kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
+                    NoteChange(index, next);
+                    keys[index] = KeyOf(kept);
+                    changed = true;
+                    stopsStale = stopsStale || kept.playable != wasPlayable;
+                }
             }
+            allSettled = allSettled && kept.settled;
         }
     }
     if (changed) reading = next;
@@ -380,14 +411,18 @@ bool SwapRatingGrid::MayMatchAt(std::size_t target, std::size_t source, const Ce
 
 std::int32_t SwapRatingGrid::Rate(std::size_t atA, std::size_t atB, std::size_t axis) {
     KeptRating& last = kept[atA * 2 + axis];
-    if (last.with == static_cast<std::int64_t>(atB) && Unchanged(atA, last.reach.data(), last.at) &&
-        Unchanged(atB, last.reach.data() + 4, last.at))
+    if (last.with == static_cast<std::int64_t>(atB) && Unchanged(atA, last.reach.data(), last.beyond[0], last.at) &&
+        Unchanged(atB, last.reach.data() + 4, last.beyond[1], last.at))
         return last.rating;
     Reach reach;
     reach.fill(1);
     const std::int32_t rating = RateAnew(atA, atB, reach);
     // The board rates a universal chip's swaps itself, from more than the grid holds.
-    if (rating != Rated::askBoard) last = {static_cast<std::int64_t>(atB), reading, rating, reach};
+    if (rating == Rated::askBoard) return rating;
+    std::array<std::uint8_t, 2> beyond{};
+    for (std::size_t side = 0; side < reach.size(); ++side)
+        if (reach[side] > 1) beyond[side / 4] = static_cast<std::uint8_t>(beyond[side / 4] | 1U << (side % 4));
+    last = {static_cast<std::int64_t>(atB), reading, rating, reach, beyond};
     return rating;
 }
 
@@ -401,18 +436,21 @@ void SwapRatingGrid::NoteChange(std::size_t index, std::uint64_t at) {
             cells[static_cast<std::size_t>(column)].aroundChangedAt = at;
 }
 
-bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const {
+bool SwapRatingGrid::Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint8_t beyond,
+                               std::uint64_t since) const {
     if (cells[centre].aroundChangedAt > since) return false;
     const auto middle = static_cast<std::ptrdiff_t>(centre);
-    for (std::size_t side = 0; side < 4; ++side)
+    for (std::size_t side = 0; beyond != 0; ++side, beyond = static_cast<std::uint8_t>(beyond >> 1U)) {
+        if ((beyond & 1U) == 0) continue;
         for (std::ptrdiff_t distance = 2; distance <= reach[side]; ++distance)
             if (cells[static_cast<std::size_t>(middle + steps[side] * distance)].changedAt > since) return false;
+    }
     return true;
 }
 
-std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& reach) {
-    Cell& first = cells[atA];
-    Cell& second = cells[atB];
+std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& reach) const {
+    const Cell& first = cells[atA];
+    const Cell& second = cells[atB];
     if (!first.playable || !second.playable) return Rated::none;
     const bool mix =
         first.recipeChip >= 0 && second.recipeChip >= 0 && table->Mixes(first.recipeChip, second.recipeChip);
@@ -428,18 +466,8 @@ std::int32_t SwapRatingGrid::RateAnew(std::size_t atA, std::size_t atB, Reach& r
     if (!intoA && !intoB) return Rated::none;
     if (first.colour == ItemColor::Universal || second.colour == ItemColor::Universal) return Rated::askBoard;
 
-    const auto exchange = [&] {
-        std::swap(first.content, second.content);
-        std::swap(first.colour, second.colour);
-        std::swap(first.colourID, second.colourID);
-        std::swap(first.matchable, second.matchable);
-        std::swap(first.coloured, second.coloured);
-        std::swap(keys[atA], keys[atB]);
-    };
-    exchange();
     const std::int32_t rating =
-        (intoA ? PotentialAt(atA, reach.data()) : 0) + (intoB ? PotentialAt(atB, reach.data() + 4) : 0);
-    exchange();
+        (intoA ? PotentialAt(atA, atB, reach.data()) : 0) + (intoB ? PotentialAt(atB, atA, reach.data() + 4) : 0);
     return rating > 0 ? rating : Rated::none;
 }
 
@@ -451,27 +479,36 @@ void SwapRatingGrid::Reread(std::size_t index) {
     std::shared_ptr<Field> board = settledBoard.lock();
     const bool wasPlayable = cells[index].playable;
     ReadState(cells[index], board);
+    allSettled = allSettled && cells[index].settled;
     stopsStale = stopsStale || cells[index].playable != wasPlayable;
     keys[index] = KeyOf(cells[index]);
 }
 
 // The analysis's potential of a match at a cell whose content has a plain colour: the straight runs
 // of matching pieces, then the squares beside two runs, each piece counted once.
-std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach) const {
+std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::size_t partner, std::uint16_t* reach) const {
+    // The two chips are read as exchanged, with no exchange of the cells: the slot stays the cell's own,
+    // its piece is the partner's, and the partner shows the cell's own piece.
     const Cell& origin = cells[index];
-    if (!origin.slotAlive || origin.throughable || !origin.matchable) return 0;
+    const Cell& moving = cells[partner];
+    if (!origin.slotAlive || origin.throughable || !moving.matchable) return 0;
     // A colour still to be drawn, or none, matches nothing.
-    if (origin.colour != ItemColor::Known) return 0;
-    const std::int32_t colourID = origin.colourID;
+    if (moving.colour != ItemColor::Known) return 0;
+    const std::int32_t colourID = moving.colourID;
     const auto at = [index, this](std::size_t side, std::ptrdiff_t distance) {
         return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + steps[side] * distance);
+    };
+    const Key& leaving = keys[index];
+    const auto matching = [this, partner, &leaving](std::size_t cell, std::int32_t colour) {
+        const Key& key = cell == partner ? leaving : keys[cell];
+        return key.colour == ItemColor::Universal || (key.colour == ItemColor::Known && key.colourID == colour);
     };
 
     std::array<std::int32_t, 4> lengths{};
     bool anyNear = false;
     for (std::size_t side = 0; side < 4; ++side) {
         std::int32_t length = 0;
-        while (Matching(at(side, length + 1), colourID)) ++length;
+        while (matching(at(side, length + 1), colourID)) ++length;
         lengths[side] = length;
         reach[side] = static_cast<std::uint16_t>(std::max<std::int32_t>(reach[side], length + 1));
         anyNear = anyNear || length > 0;
@@ -486,7 +523,7 @@ std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach
     bool anySquare = false;
     if (squares)
         for (std::size_t side = 0; side < 4; ++side)
-            if (lengths[side] > 0 && lengths[(side + 1) % 4] > 0 && Matching(corner(side), colourID))
+            if (lengths[side] > 0 && lengths[(side + 1) % 4] > 0 && matching(corner(side), colourID))
                 squareAt[side] = anySquare = true;
     const bool horizontal = lengths[0] + lengths[2] >= 2;
     const bool vertical = lengths[1] + lengths[3] >= 2;
@@ -504,8 +541,9 @@ std::int32_t SwapRatingGrid::PotentialAt(std::size_t index, std::uint16_t* reach
         seen = onHeap.data();
     }
     std::size_t distinct = 0;
-    const auto note = [seen, &distinct, this](std::size_t cell) {
-        const SlotContent* piece = cells[cell].content;
+    const auto note = [seen, &distinct, index, partner, &origin, &moving, this](std::size_t cell) {
+        const SlotContent* piece =
+            cell == index ? moving.content : (cell == partner ? origin.content : cells[cell].content);
         if (std::find(seen, seen + distinct, piece) == seen + distinct) seen[distinct++] = piece;
     };
     note(index);

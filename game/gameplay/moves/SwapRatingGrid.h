@@ -153,6 +153,8 @@ private:
     static void NoteEdits(Cell& cell, const Slot& slot, bool settled);
     // Whether the cell's in-place part still holds without reading it: nothing of it changed since.
     static bool Holds(const Cell& cell, const Slot& slot);
+    // Whether every entry still holds the slot, place and current piece the cells read.
+    bool ShowsTheSame(const Slots& registry) const;
     // The cell's state and what follows from it, read from its slot and content.
     static void ReadState(Cell& cell, std::shared_ptr<Field>& board);
     static Key KeyOf(const Cell& cell);
@@ -161,20 +163,24 @@ private:
     // How far a rating read from each of its two cells along each straight side: the cells around
     // each within one step, and the runs beyond.
     using Reach = std::array<std::uint16_t, 8>;
-    std::int32_t RateAnew(std::size_t a, std::size_t b, Reach& reach);
-    // The count of distinct pieces a match at the cell takes, its own included; 0 for none. The
-    // reach along each side grows to the cell that ends the run there.
-    std::int32_t PotentialAt(std::size_t index, std::uint16_t* reach) const;
+    std::int32_t RateAnew(std::size_t a, std::size_t b, Reach& reach) const;
+    // The count of distinct pieces a match at the cell takes, its own included, once its chip and the
+    // partner's are exchanged; 0 for none. The reach along each side grows to the cell that ends the
+    // run there.
+    std::int32_t PotentialAt(std::size_t index, std::size_t partner, std::uint16_t* reach) const;
     // Marks the cell changed at the reading, for itself and for the cells around it.
     void NoteChange(std::size_t index, std::uint64_t at);
-    // Whether no cell within the reach of the centre (the first four of reach) changed after the reading.
-    bool Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint64_t since) const;
+    // Whether no cell within the reach of the centre (the first four of reach) changed after the reading;
+    // beyond holds a bit for each side whose reach goes past the cells around the centre.
+    bool Unchanged(std::size_t centre, const std::uint16_t* reach, std::uint8_t beyond, std::uint64_t since) const;
     // A rating of a swap along an axis, kept while no cell it read changed.
     struct KeptRating {
         std::int64_t with = -1;
         std::uint64_t at = 0;
         std::int32_t rating = 0;
         Reach reach{};
+        // Most ratings read no run past the cells around their two: the sides that do, of each.
+        std::array<std::uint8_t, 2> beyond{};
     };
 
     // Chip IDs as their place in the list of the recipes' chip names (equal names, equal places),
@@ -228,6 +234,13 @@ private:
     // The board the settled cells were read against: kept without a share, so it never outlives its
     // own end, and asked once a search whether it still lets every movable piece be moved.
     std::weak_ptr<Field> settledBoard;
+    // Whether every cell read was settled, and the counts of in-place edits and kills of every piece,
+    // slot and board before the last reading: while all of them stay, with the board stamp, no cell
+    // can read otherwise but through what the slots show in the open, their place and current piece.
+    // The player's search follows the wait's question on the same board, so that is all it checks.
+    bool allSettled = false;
+    std::uint64_t quietEdits = 0;
+    std::uint64_t quietKills = 0;
     // What the stops were found from, besides the cells' playable flags: the counts of neighbours set
     // and laid out on any board then, and whether a cell's flag changed since.
     std::uint64_t stopsNearEdits = 0;

@@ -16,14 +16,14 @@ Korvane::Extensions::Sequence<MatchThreeMove> MatchThreeGameplay::FindMoves() co
 
 std::vector<MatchThreeMove> MatchThreeGameplay::RateMoves() const {
     if (!slots) return {};
-    return MoveFinder(Analysis(), mixes).Ratings();
+    return MoveFinder::Ratings(Analysis(), mixes);
 }
 
 void MatchThreeGameplay::TemporarySwap(const Move& move) const {
     if (slots) MoveFinder::TemporarySwap(*slots, move);
 }
 
-bool MatchThreeGameplay::IsThereAnyPotentialTurns() { return slots && MoveFinder(Analysis(), mixes).AnyMove(); }
+bool MatchThreeGameplay::IsThereAnyPotentialTurns() { return slots && MoveFinder::AnyMove(Analysis(), mixes); }
 
 void MatchThreeGameplay::ShowHint() {
     if (PuzzleRun::skipClear || stopHint) return;

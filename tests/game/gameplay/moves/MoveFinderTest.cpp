@@ -182,6 +182,19 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
              ContentAt(0, 1)->Kill();
              return same();
          }},
+        // A piece in no space is killed where it lies: nothing but its life changes.
+        {"a piece's life, in place, with nothing else moved",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             ContentAt(0, 1)->Kill();
+             return same();
+         },
+         [this] {
+             auto loose = std::make_shared<SlotTest::TestChip>();
+             loose->SetColorInfo(ItemColorInfo::ByID(0));
+             At(0, 1)->RemoveContent(ContentAt(0, 1));
+             At(0, 1)->AddContent(loose);
+         }},
         // Three steps from the moving chip, only the run it makes reaches the piece.
         {"a piece's colour at the far end of a run, in place",
          {"BRRGR"},
@@ -266,6 +279,13 @@ TEST_F(MoveFinderTest, RatingsAfterAChangeAreThoseOfTheChangedBoard) {
          {"RRGR", "BGBY"},
          [this, same] {
              MoveFinder::TemporarySwap(*registry, {int2(2, 1), int2(3, 1), nullptr, 0});
+             return same();
+         }},
+        // Only the slots' current pieces change, as the search's own trial exchange changes them.
+        {"two current pieces exchanged in the open",
+         {"RRGR", "BGBY"},
+         [this, same] {
+             std::swap(At(2, 1)->currentContent, At(3, 1)->currentContent);
              return same();
          }},
         {"a slot taken from the registry",
