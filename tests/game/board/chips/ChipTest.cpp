@@ -359,6 +359,8 @@ TEST_F(ChipTest, ChipsLeftAtRestByEarlierPassesMoveFrameForFrameAsFreshChipsAfte
     struct Case {
         const char* name;
         std::function<void()> change;
+        // The change comes after the start of the pass, as a chip generated in it arrives.
+        bool inThePass = false;
     };
     std::shared_ptr<LandingChip> below;
     std::shared_ptr<LandingChip> chip;
@@ -378,6 +380,8 @@ TEST_F(ChipTest, ChipsLeftAtRestByEarlierPassesMoveFrameForFrameAsFreshChipsAfte
          }},
         {"the chip is killed", [&] { chip->Kill(); }},
         {"a chip arrives above", [&] { arrival = Drop(At(0, 2)); }},
+        {"the chip below is killed once the pass has started", [&] { below->Kill(); }, true},
+        {"a chip arrives above once the pass has started", [&] { arrival = Drop(At(0, 2)); }, true},
     };
     struct Trace {
         std::vector<Engine::Vector2> positions;
@@ -413,8 +417,9 @@ TEST_F(ChipTest, ChipsLeftAtRestByEarlierPassesMoveFrameForFrameAsFreshChipsAfte
             for (int frame = 0; frame < 3; ++frame) Frame();
             EXPECT_EQ(stop(), 1) << "chips stopped at rest end in the next frame";
         }
-        entry.change();
+        if (!entry.inThePass) entry.change();
         Chip::StartSimulations(chips, chips.size());
+        if (entry.inThePass) entry.change();
         Trace trace;
         for (int frame = 0; frame < 120 && (frame < 3 || !AllRest()); ++frame) {
             Frame();
@@ -439,7 +444,7 @@ TEST_F(ChipTest, ChipsLeftAtRestByEarlierPassesMoveFrameForFrameAsFreshChipsAfte
         EXPECT_EQ(kept.simulating, fresh.simulating);
         EXPECT_EQ(kept.endFrames, fresh.endFrames);
         const std::string name = entry.name;
-        if (name == "the chip below is killed" || name == "the chip below leaves") {
+        if (name.starts_with("the chip below")) {
             EXPECT_EQ(chip->slotModule->Slot(), At(0, 0)) << "the chip fell into the free slot";
         }
         if (name == "the chip is moved" || name == "its slot is moved" || name == "nothing") {
