@@ -223,11 +223,22 @@ float Chip::FrameTime() const {
         // A kept body waits at the top of its loop, and its first step would only begin the loop afresh and wait
         // there again: the start does that in place, and the body forgets its speed once resumed.
         IsNewGen = false;
-        falling = true;
         simulationAllowed = true;
         restartedInPlace = true;
         body = keptFall;
         park = RestingPark();
+        // Nearly every chip of a pass rests where the last pass left it. Its first turn would find it resting
+        // and only clear the falling mark and sleep again; the mark's one use is to ask, when the chip rests,
+        // whether it is held back, and a resting chip's turn answers Idle either way.
+        if (endedAtRest && FindsNoSlotAsBefore()) {
+            endedAtRest = false;
+            falling = false;
+            waypointSlot.reset();
+            restingSleep = Korvane::Park::Sleep{true, Slot::LayoutStamp(), Slot::LayoutStampCount()};
+            return true;
+        }
+        endedAtRest = false;
+        falling = true;
         return true;
     }
     if (keptFall)
@@ -316,6 +327,7 @@ bool Chip::FindsNoSlotAfterChanges() const {
 }
 
 void Chip::NoteRest(const Slot* slot) const {
+    endedAtRest = false;
     restingStamp = Slot::BoardStamp();
     restingLayout = Slot::LayoutStamp();
     restingReadCount = 0;
@@ -403,6 +415,7 @@ Korvane::Park::Turn Chip::RestingTurn(void* subject) {
         chip.stoppedAsleep = false;
         if (!chip.simulationAllowed && *chip.restingSleep.count == chip.restingSleep.at) {
             chip.simulationProcess.reset();
+            chip.endedAtRest = true;
             return Turn::End;
         }
     }

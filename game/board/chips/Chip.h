@@ -102,6 +102,7 @@ public:
     void WakeFromRest() {
         restingSleep.asleep = false;
         stoppedAsleep = false;
+        endedAtRest = false;
     }
     /// Wakes the chip and takes it off the lists of the slots it watched: when it ends, or one of them does.
     void ForgetWatchedSlots();
@@ -227,6 +228,10 @@ private:
     std::size_t watchedCount = 0;
     // Stopped while asleep, with nothing woken since: the next turn would find it resting as it was.
     bool stoppedAsleep = false;
+    // Ended asleep at a gravity pass's end, with nothing woken and no reading taken anew since: its path, waypoint,
+    // slot, place and watched slots are what they were when it last slept, so the next start needs only to ask
+    // whether it still finds nowhere to go to put it back to sleep, where its first turn would have put it.
+    mutable bool endedAtRest = false;
     void RestUntilChanged();
     Korvane::Park RestingPark() { return Korvane::Park{&Chip::RestingTurn, this, &restingSleep}; }
     bool FindsNoSlotAsBefore() const;

@@ -352,6 +352,110 @@ TEST_F(ChipTest, ChipsStartedTogetherFallFrameForFrameAsChipsStartedOneByOneAndI
     }
 }
 
+TEST_F(ChipTest, ChipsLeftAtRestByEarlierPassesMoveFrameForFrameAsFreshChipsAfterWhateverChangedBetween) {
+    // Two columns of three with chips on the bottom row and on the left one above it. The chips go through two
+    // passes at rest, something changes between passes, and the next pass must run as it runs for the same chips
+    // started for the first time.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        // The change comes after the start of the pass, as a chip generated in it arrives.
+        bool inThePass = false;
+    };
+    std::shared_ptr<LandingChip> below;
+    std::shared_ptr<LandingChip> chip;
+    std::shared_ptr<LandingChip> side;
+    std::shared_ptr<LandingChip> arrival;
+    const std::vector<Case> cases{
+        {"nothing", [] {}},
+        {"the chip below is killed", [&] { below->Kill(); }},
+        {"the chip below leaves", [&] { At(0, 0)->RemoveContent(below); }},
+        {"the chip is moved", [&] { chip->position(At(0, 2)->position()); }},
+        {"its slot is moved", [&] { At(0, 1)->position(At(0, 1)->position() + Engine::Vector2(0, Slot::Offset)); }},
+        {"the chip is put on the free slot above", [&] { At(0, 2)->AddContent(chip); }},
+        {"the falling targets are found again",
+         [&] {
+             At(0, 1)->SetFalling({{Side::Right, std::weak_ptr<Slot>()}});
+             At(0, 1)->CalculateFallingSlot();
+         }},
+        {"the chip is killed", [&] { chip->Kill(); }},
+        {"a chip arrives above", [&] { arrival = Drop(At(0, 2)); }},
+        {"the chip below is killed once the pass has started", [&] { below->Kill(); }, true},
+        {"a chip arrives above once the pass has started", [&] { arrival = Drop(At(0, 2)); }, true},
+    };
+    struct Trace {
+        std::vector<Engine::Vector2> positions;
+        std::vector<int2> slots;
+        std::vector<bool> stable;
+        std::vector<bool> simulating;
+        int endFrames = 0;
+    };
+    const auto play = [&](const Case& entry, bool earlierPasses) {
+        registry->all.clear();
+        arrival.reset();
+        Board(2, 3);
+        below = Resting(At(0, 0));
+        side = Resting(At(1, 0));
+        chip = Resting(At(0, 1));
+        const std::vector<std::shared_ptr<Chip>> chips{below, side, chip};
+        const auto stop = [&] {
+            for (const auto& each : chips) each->StopSimulation();
+            if (arrival) arrival->StopSimulation();
+            int frames = 0;
+            const auto any = [&] {
+                return std::any_of(chips.begin(), chips.end(), [](const auto& each) { return each->IsSimulating(); }) ||
+                       (arrival && arrival->IsSimulating());
+            };
+            while (any() && frames < 120) {
+                Frame();
+                ++frames;
+            }
+            return frames;
+        };
+        for (int pass = 0; earlierPasses && pass < 2; ++pass) {
+            Chip::StartSimulations(chips, chips.size());
+            for (int frame = 0; frame < 3; ++frame) Frame();
+            EXPECT_EQ(stop(), 1) << "chips stopped at rest end in the next frame";
+        }
+        if (!entry.inThePass) entry.change();
+        Chip::StartSimulations(chips, chips.size());
+        if (entry.inThePass) entry.change();
+        Trace trace;
+        for (int frame = 0; frame < 120 && (frame < 3 || !AllRest()); ++frame) {
+            Frame();
+            for (const auto& each : {below, side, chip}) {
+                trace.positions.push_back(each->position());
+                trace.slots.push_back(each->slotModule->HasSlot() ? each->slotModule->Slot()->coordinate
+                                                                  : int2(-1, -1));
+                trace.stable.push_back(each->IsStable());
+                trace.simulating.push_back(each->IsSimulating());
+            }
+        }
+        trace.endFrames = stop();
+        return trace;
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const Trace fresh = play(entry, false);
+        const Trace kept = play(entry, true);
+        EXPECT_EQ(kept.positions, fresh.positions);
+        EXPECT_EQ(kept.slots, fresh.slots);
+        EXPECT_EQ(kept.stable, fresh.stable);
+        EXPECT_EQ(kept.simulating, fresh.simulating);
+        EXPECT_EQ(kept.endFrames, fresh.endFrames);
+        const std::string name = entry.name;
+        if (name.starts_with("the chip below")) {
+            EXPECT_EQ(chip->slotModule->Slot(), At(0, 0)) << "the chip fell into the free slot";
+        }
+        if (name == "the chip is moved" || name == "its slot is moved" || name == "nothing") {
+            EXPECT_EQ(chip->position(), At(0, 1)->position()) << "the chip rests on its slot";
+        }
+        if (name == "the falling targets are found again") {
+            EXPECT_EQ(chip->slotModule->Slot(), At(1, 1));
+        }
+    }
+}
+
 TEST_F(ChipTest, ALockedPositionHoldsAFallingChipUntilItIsCleared) {
     Column(3);
     const auto chip = Drop(At(0, 2));
