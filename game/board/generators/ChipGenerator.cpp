@@ -1,6 +1,7 @@
 #include "game/board/generators/ChipGenerator.h"
 
 #include "engine/platform/Debug.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
@@ -32,8 +33,9 @@ bool ChipGenerator::IsActual() const {
         if (!neighbour) continue;
         BlockingType type = BlockingType::Obstacle;
         if (neighbour->IsBlocked(type) && type == BlockingType::Obstacle) continue;
+        // A target is always a slot's own share, so the same owner is the same slot; no share is taken for it.
         for (const auto& [direction, target] : neighbour->Falling())
-            if (target.lock() == own) return false;
+            if (Korvane::Extensions::SameOwner(target, own)) return false;
     }
     return true;
 }
