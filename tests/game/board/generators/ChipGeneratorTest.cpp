@@ -238,6 +238,26 @@ TEST_F(ChipGeneratorTest, AChargeHandsOutItsRecordsFirstThenGoesAway) {
     EXPECT_FALSE(At(0, 0)->GetContent<ChipGeneratorCharge>());
 }
 
+TEST_F(ChipGeneratorTest, AChargeWhoseDeathFillsTheSlotLeavesTheStepWithoutAChip) {
+    // The controller finds the slot empty before the charge is asked; its death then blocks the slot.
+    Board(1, 1);
+    PlaceDefault(At(0, 0));
+    auto record = Record("Charge");
+    auto charge = Korvane::Serialization::ISerializableExtensions::Clone(record->Reference);
+    charge->ApplyDesign(*record);
+    field->AddContent(charge);
+    At(0, 0)->AddContent(std::static_pointer_cast<SlotContent>(charge));
+    charge->onKill.Add([this] {
+        auto block = std::make_shared<SlotTest::TestBlock>();
+        block->blockingType = BlockingType::Obstacle;
+        field->AddContent(block);
+        At(0, 0)->AddContent(block);
+    });
+    EXPECT_FALSE(controller->Generate());
+    EXPECT_FALSE(charge->IsAlive());
+    EXPECT_FALSE(At(0, 0)->GetContent<Chip>()) << "a chip made under the block";
+}
+
 TEST_F(ChipGeneratorTest, AGeneratedColourIsThePaletteColourOfItsLevelColour) {
     Board(2, 1);
     const auto generator = PlaceDefault(At(0, 0));
