@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -256,6 +257,27 @@ TEST_F(ChipGeneratorTest, AChargeWhoseDeathFillsTheSlotLeavesTheStepWithoutAChip
     EXPECT_FALSE(controller->Generate());
     EXPECT_FALSE(charge->IsAlive());
     EXPECT_FALSE(At(0, 0)->GetContent<Chip>()) << "a chip made under the block";
+}
+
+TEST_F(ChipGeneratorTest, TheDefaultRecordIsTheFlaggedPlainChipElseTheFirstAsTheCatalogueIsNow) {
+    // The flags change between the asks: each ask reads the catalogue as it is.
+    const auto flagged = [](const std::vector<std::string>& ids) {
+        for (const auto& item : LevelContent::storage().items())
+            item->storageElementFlags(std::find(ids.begin(), ids.end(), item->ID()) != ids.end()
+                                          ? Korvane::GameEntity::defaultElementFlag
+                                          : 0);
+    };
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"Chip"}, "Chip"}, {{}, "Red"},        {{"Red", "Chip"}, "Red"}, {{"Block", "Generator", "Chip"}, "Chip"},
+        {{"Block"}, "Red"}, {{"Chip"}, "Chip"},
+    };
+    for (const auto& [ids, expected] : cases) {
+        flagged(ids);
+        const auto record = DefaultChipGenerator::DefaultChipRecord();
+        ASSERT_TRUE(record && record->Reference) << expected;
+        EXPECT_EQ(record->ID(), expected);
+        EXPECT_EQ(record->Reference, LevelContent::GetDefault<SimpleChip>()) << expected;
+    }
 }
 
 TEST_F(ChipGeneratorTest, AGeneratedColourIsThePaletteColourOfItsLevelColour) {
