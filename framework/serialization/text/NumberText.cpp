@@ -20,26 +20,18 @@ std::string NumberText::FormatFloat(float value) {
 }
 
 std::optional<float> NumberText::Reread(float value) {
-    // Copies of pieces ask this of the same few fields again and again, and the fields of one piece take
-    // turns: the last answers are kept, by the value's bits so that NaN finds itself and 0 is not -0.
+    // Copies of pieces ask this of the same few dozen fields again and again, in turn: the answers are kept in
+    // places chosen by the value's bits, so that NaN finds itself and 0 is not -0; a value that meets another's
+    // place takes it over.
     struct Kept {
         std::uint32_t bits = 0;
         std::optional<float> read = 0.0f;
     };
-    thread_local std::array<Kept, 8> kept{};
-    thread_local std::size_t last = 0;
-    thread_local std::size_t next = 0;
+    thread_local std::array<Kept, 64> kept{};
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    if (kept[last].bits == bits) return kept[last].read;
-    for (std::size_t index = 0; index < kept.size(); ++index)
-        if (kept[index].bits == bits) {
-            last = index;
-            return kept[index].read;
-        }
-    last = next;
-    next = (next + 1) % kept.size();
-    kept[last] = {bits, ParseFloat(FormatFloat(value))};
-    return kept[last].read;
+    Kept& entry = kept[(bits * 0x9E3779B1u) >> 26];
+    if (entry.bits != bits) entry = {bits, ParseFloat(FormatFloat(value))};
+    return entry.read;
 }
 
 std::string_view NumberText::TrimNumber(std::string_view text) {
