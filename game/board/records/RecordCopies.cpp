@@ -121,7 +121,8 @@ void MakePlan(RecordPlan& plan, const LevelContent& prototype) {
 }
 
 const RecordPlan& PlanOf(const LevelContent& prototype) {
-    static std::vector<RecordPlan> plans;
+    // Boards of tests and tools may copy records on threads of their own: each keeps its own plans.
+    thread_local std::vector<RecordPlan> plans;
     const std::type_info& type = typeid(prototype);
     const auto& registry = Korvane::TypeRegistry::Instance();
     for (auto& plan : plans) {
