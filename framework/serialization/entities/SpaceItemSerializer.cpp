@@ -78,7 +78,7 @@ bool SpaceItemSerializer::Copy(const Spaces::SpacePhysicalItem& from, Spaces::Sp
     }
     GameEntitySerializer::Copy(from, to);
     to.templateName = from.templateName;
-    std::lock_guard guard(to.locker);
+    // The copy is a new item that no one else holds yet: its size needs no lock.
     to.sizeValue = size;
     return true;
 }

@@ -20,16 +20,18 @@ std::string NumberText::FormatFloat(float value) {
 }
 
 std::optional<float> NumberText::Reread(float value) {
-    // Copies of pieces ask this of the same few fields again and again: the last answer is kept, by the
-    // value's bits so that NaN finds itself.
-    thread_local std::uint32_t lastBits = 0;
-    thread_local std::optional<float> lastRead = 0.0f;
+    // Copies of pieces ask this of the same few dozen fields again and again, in turn: the answers are kept in
+    // places chosen by the value's bits, so that NaN finds itself and 0 is not -0; a value that meets another's
+    // place takes it over.
+    struct Kept {
+        std::uint32_t bits = 0;
+        std::optional<float> read = 0.0f;
+    };
+    thread_local std::array<Kept, 64> kept{};
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    if (bits != lastBits) {
-        lastRead = ParseFloat(FormatFloat(value));
-        lastBits = bits;
-    }
-    return lastRead;
+    Kept& entry = kept[(bits * 0x9E3779B1u) >> 26];
+    if (entry.bits != bits) entry = {bits, ParseFloat(FormatFloat(value))};
+    return entry.read;
 }
 
 std::string_view NumberText::TrimNumber(std::string_view text) {

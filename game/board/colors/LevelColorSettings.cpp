@@ -66,6 +66,13 @@ void FixedSizeColorSettings::Deserialize(const Korvane::Serialization::Reader& r
     reader.Read("count", count);
 }
 
+bool FixedSizeColorSettings::CopyFieldsFrom(const FixedSizeColorSettings& from) {
+    // Every level start copies its script's settings; the text would write the palette's ID and the count only.
+    colorPalette = ResolvePalette(from.colorPalette ? from.colorPalette->ID() : std::string());
+    count = from.count;
+    return true;
+}
+
 void RandomColorSettings::Initialize() {
     const std::int32_t available = Available();
     count = std::min(count, available);

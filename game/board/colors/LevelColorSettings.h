@@ -54,6 +54,9 @@ public:
     void Serialize(Korvane::Serialization::Writer& writer) const override;
     /// The base keys, then "count".
     void Deserialize(const Korvane::Serialization::Reader& reader) override;
+    /// Gives this new copy what Deserialize gives it from the source's text: the palette found again by its ID
+    /// and no dictionary.
+    bool CopyFieldsFrom(const FixedSizeColorSettings& from);
 };
 
 /// Like the fixed size, but the palette colours are shuffled on every run by the clock-seeded

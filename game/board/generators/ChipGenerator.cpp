@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.h"
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/extensions/SameOwner.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/KRandom.h"
 #include "game/board/blocks/Block.h"
@@ -32,8 +33,9 @@ bool ChipGenerator::IsActual() const {
         if (!neighbour) continue;
         BlockingType type = BlockingType::Obstacle;
         if (neighbour->IsBlocked(type) && type == BlockingType::Obstacle) continue;
+        // A target is always a slot's own share, so the same owner is the same slot; no share is taken for it.
         for (const auto& [direction, target] : neighbour->Falling())
-            if (target.lock() == own) return false;
+            if (Korvane::Extensions::SameOwner(target, own)) return false;
     }
     return true;
 }
@@ -61,7 +63,24 @@ std::shared_ptr<ContentInfo> ChipGenerator::GetNext() {
 }
 
 std::shared_ptr<Chip> ChipGenerator::Generate(const std::shared_ptr<ContentInfo>& record) {
-    if (!IsEmpty() || !record || !record->Reference) return nullptr;
+    if (!IsEmpty()) return nullptr;
+    return Make(record);
+}
+
+std::shared_ptr<Chip> ChipGenerator::GenerateNext() {
+    // The kinds' own next records only read the board and draw. A charge's last record kills the charge on the
+    // way, and a death may do anything: only then are the slots asked again.
+    if (slotModule)
+        if (const auto own = slotModule->Slot())
+            if (const auto charge = own->GetContent<ChipGeneratorCharge>()) {
+                auto record = charge->GetNext();
+                return Generate(record ? record : GetNextChipInfo());
+            }
+    return Make(GetNextChipInfo());
+}
+
+std::shared_ptr<Chip> ChipGenerator::Make(const std::shared_ptr<ContentInfo>& record) {
+    if (!record || !record->Reference) return nullptr;
     // A piece that is not a chip would enter the field without a slot and stay there for good.
     if (!Korvane::IsKind<Chip>(record->Reference.get())) {
         const std::string id = record->Reference->ID();

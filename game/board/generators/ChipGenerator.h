@@ -35,6 +35,9 @@ public:
     std::shared_ptr<ContentInfo> GetNext();
     /// Makes a chip of the record in the generator's slot; none when it makes none.
     std::shared_ptr<Chip> Generate(const std::shared_ptr<ContentInfo>& record);
+    /// Generate(GetNext()) for a generator just found empty: its slots are not asked again unless a charge
+    /// handed out the record.
+    std::shared_ptr<Chip> GenerateNext();
 
     /// One generator per slot.
     bool IsUniqueContent() const override { return true; }
@@ -55,6 +58,9 @@ public:
     static std::string RandomKey(Korvane::Utilities::int2 coordinate);
 
 private:
+    // Generate without asking whether the slots are empty.
+    std::shared_ptr<Chip> Make(const std::shared_ptr<ContentInfo>& record);
+
     std::weak_ptr<ChipGeneratorController> controllerReference;
     std::set<std::string> refusedIDs;
     PaintedRecords paintedRecords;

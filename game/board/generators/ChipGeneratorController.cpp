@@ -44,7 +44,7 @@ bool ChipGeneratorController::Generate() {
     };
     const auto work = [&](const std::shared_ptr<ChipGenerator>& generator) {
         worked = true;
-        const auto chip = generator->Generate(generator->GetNext());
+        const auto chip = generator->GenerateNext();
         if (!chip || !chip->IsAlive()) return;
         chip->IsNewGen = true;
         if (generator->events) generator->events->onGenerate.Invoke(generator, chip);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,6 +71,73 @@ VariableCopy* FindVariableCopy(std::type_index type) {
     return found == copies.end() ? nullptr : &found->second;
 }
 
+// Moves on whenever a variable's copy is registered, so that the plans made before it are made again.
+std::uint64_t& CopiesRevision() {
+    static std::uint64_t revision = 0;
+    return revision;
+}
+
+// The copies of the variables a prototype's class asks for, in its order, or that the class declines. The classes a
+// prototype asks for are its class's, so a record of every chip of a level start need not ask its prototype for a
+// new list, nor look each class up and check its keys again: a plan is made once per class and made again only after
+// the registry or the copies changed.
+struct RecordPlan {
+    const std::type_info* type = nullptr;
+    std::uint64_t generation = 0;
+    std::size_t size = 0;
+    std::uint64_t revision = 0;
+    bool declines = false;
+    std::vector<VariableCopy*> copies;
+};
+
+void MakePlan(RecordPlan& plan, const LevelContent& prototype) {
+    const auto& registry = Korvane::TypeRegistry::Instance();
+    plan.generation = registry.generation();
+    plan.size = registry.size();
+    plan.revision = CopiesRevision();
+    plan.declines = false;
+    plan.copies.clear();
+    const std::vector<std::type_index> types = prototype.GetVariblesTypes();
+    // The keys read so far; a record of more keys than this holds is left to the text.
+    std::array<std::string_view, 12> keys{"ID"};
+    std::size_t keyCount = 1;
+    for (const std::type_index& type : types) {
+        VariableCopy* const found = FindVariableCopy(type);
+        if (!found || !RegistryMakes(*found, type)) {
+            plan.declines = true;
+            return;
+        }
+        for (const std::string_view key : found->keys) {
+            bool taken = keyCount == keys.size();
+            for (std::size_t index = 0; !taken && index < keyCount; ++index) taken = keys[index] == key;
+            if (taken) {
+                plan.declines = true;
+                return;
+            }
+            keys[keyCount++] = key;
+        }
+        plan.copies.push_back(found);
+    }
+}
+
+const RecordPlan& PlanOf(const LevelContent& prototype) {
+    // Boards of tests and tools may copy records on threads of their own: each keeps its own plans.
+    thread_local std::vector<RecordPlan> plans;
+    const std::type_info& type = typeid(prototype);
+    const auto& registry = Korvane::TypeRegistry::Instance();
+    for (auto& plan : plans) {
+        if (plan.type != &type) continue;
+        if (plan.generation != registry.generation() || plan.size != registry.size() ||
+            plan.revision != CopiesRevision())
+            MakePlan(plan, prototype);
+        return plan;
+    }
+    RecordPlan& plan = plans.emplace_back();
+    plan.type = &type;
+    MakePlan(plan, prototype);
+    return plan;
+}
+
 // The colour block keeps the ID of a known colour only.
 ItemColorInfo ReadBack(const ItemColorInfo& info) {
     ItemColorInfo read;
@@ -93,6 +161,7 @@ template <class V> void AddVariable(std::vector<std::string_view> keys, std::fun
     const char* name = std::type_index(typeid(V)).name();
     std::erase_if(byName, [name](const auto& indexed) { return indexed.first == name; });
     byName.emplace_back(name, &kept->second);
+    ++CopiesRevision();
     FieldCopy::Register<V>(std::function<std::shared_ptr<V>(const V&)>([copy](const V& from) {
         auto to = std::allocate_shared<V>(Korvane::Coroutines::RoutineAllocator<V>{});
         copy(from, *to);
@@ -110,23 +179,14 @@ std::shared_ptr<ContentInfo> CopyRecord(const ContentInfo& from) {
     if (!prototype) return nullptr;
     // The prototype's variables as its own emission makes them, each made by its copy's entry: a class the registry
     // would not make declines, and the text decides.
-    const std::vector<std::type_index> types = prototype->GetVariblesTypes();
+    const RecordPlan& plan = PlanOf(*prototype);
+    if (plan.declines) return nullptr;
     const auto* given = from.MadeVariables();
-    if (given && types.size() != given->size()) return nullptr;
+    if (given && plan.copies.size() != given->size()) return nullptr;
     std::vector<std::shared_ptr<ContentInfoVariable>> variables;
-    variables.reserve(types.size());
-    // The keys read so far; a record of more keys than this holds is left to the text.
-    std::array<std::string_view, 12> keys{"ID"};
-    std::size_t keyCount = 1;
-    for (std::size_t index = 0; index < types.size(); ++index) {
-        VariableCopy* const found = FindVariableCopy(types[index]);
-        if (!found || !RegistryMakes(*found, types[index])) return nullptr;
-        for (const std::string_view key : found->keys) {
-            if (keyCount == keys.size()) return nullptr;
-            for (std::size_t taken = 0; taken < keyCount; ++taken)
-                if (keys[taken] == key) return nullptr;
-            keys[keyCount++] = key;
-        }
+    variables.reserve(plan.copies.size());
+    for (std::size_t index = 0; index < plan.copies.size(); ++index) {
+        VariableCopy* const found = plan.copies[index];
         variables.push_back(found->make());
         if (!given) continue;
         const auto& source = (*given)[index];

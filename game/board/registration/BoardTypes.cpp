@@ -98,6 +98,7 @@ void RegisterColors(TypeRegistry& registry) {
     Korvane::Serialization::FieldCopy::RegisterFieldwise<ItemColorPalette>();
     registry.Register<LevelColorSettings, ISerializable>("KMatchThree.Core.LevelColorSettings");
     registry.Register<FixedSizeColorSettings, LevelColorSettings>("KMatchThree.Core.FixedSizeColorSettings");
+    Korvane::Serialization::FieldCopy::RegisterFieldwise<FixedSizeColorSettings>();
     registry.Register<RandomColorSettings, FixedSizeColorSettings, Korvane::Utilities::IDefault>(
         "KMatchThree.Core.RandomColorSettings");
     registry.Register<PresetColorSettings, LevelColorSettings>("KMatchThree.Core.PresetColorSettings");

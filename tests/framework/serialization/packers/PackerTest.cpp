@@ -126,6 +126,15 @@ TEST_F(PackerTest, ARereadFloatIsWhatItsTextReadsBackAs) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(*reread), std::bit_cast<std::uint32_t>(*expected)) << value;
     }
     EXPECT_NE(*NumberText::Reread(3.14159265f), 3.14159265f);
+    // Far more values than answers are kept, in turn and then back again, so that answers give way to others.
+    for (int round = 0; round < 3; ++round)
+        for (int step = 0; step < 500; ++step) {
+            const float value = 0.1f * static_cast<float>(round % 2 == 0 ? step : 499 - step) + 0.01f;
+            const auto expected = NumberText::ParseFloat(NumberText::FormatFloat(value));
+            const auto reread = NumberText::Reread(value);
+            ASSERT_TRUE(expected && reread) << value;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*reread), std::bit_cast<std::uint32_t>(*expected)) << value;
+        }
 }
 
 TEST_F(PackerTest, NumbersIgnoreTheProcessLocale) {

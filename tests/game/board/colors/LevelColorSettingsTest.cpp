@@ -2,6 +2,7 @@
 
 #include "tests/game/board/BoardFixture.h"
 
+#include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/colors/ItemColorPalette.h"
 
@@ -85,6 +86,42 @@ TEST_F(LevelColorSettingsTest, ThePaletteIsResolvedByIDWithAFallbackToTheFirst) 
         ASSERT_TRUE(settings) << test.text;
         EXPECT_EQ(settings->colorPalette ? settings->colorPalette->ID() : "", test.palette) << test.text;
     }
+}
+
+TEST_F(LevelColorSettingsTest, FixedSettingsCopiedFieldByFieldAreTheSettingsTheirTextGives) {
+    namespace Extensions = Korvane::Serialization::ISerializableExtensions;
+    // A palette of the catalogue, a copy of one (found again by its ID), one the catalogue lacks (the first
+    // palette), one without an ID, none; a changed count; a dictionary, which the text leaves out.
+    const auto unknown = Palette("Unknown", 7);
+    const auto unnamed = Palette("", 3);
+    const std::vector<std::pair<std::string, std::shared_ptr<ItemColorPalette>>> palettes = {
+        {"catalogue", LevelContent::GetItem<ItemColorPalette>("Ten")},
+        {"copy", Extensions::Clone(LevelContent::GetItem<ItemColorPalette>("Six"))},
+        {"unknown", unknown},
+        {"unnamed", unnamed},
+        {"none", nullptr},
+    };
+    for (const auto& [what, palette] : palettes)
+        for (const bool initialized : {false, true}) {
+            SCOPED_TRACE(what + (initialized ? ", initialized" : ""));
+            FixedSizeColorSettings settings;
+            settings.colorPalette = palette;
+            settings.count = 7;
+            if (initialized && palette) settings.Initialize();
+            const auto copy =
+                std::dynamic_pointer_cast<FixedSizeColorSettings>(Korvane::Serialization::FieldCopy::TryCopy(settings));
+            const auto throughText =
+                std::dynamic_pointer_cast<FixedSizeColorSettings>(Extensions::CloneThroughText(settings));
+            ASSERT_TRUE(copy && throughText);
+            EXPECT_EQ(BoardTest::Text(*copy), BoardTest::Text(*throughText));
+            EXPECT_EQ(copy->colorPalette.get(), throughText->colorPalette.get());
+            EXPECT_EQ(copy->count, throughText->count);
+            EXPECT_EQ(copy->dictionary, throughText->dictionary);
+        }
+    // The random settings shuffle on their own, and are left to their text.
+    RandomColorSettings random;
+    EXPECT_FALSE(Korvane::Serialization::FieldCopy::TryCopy(random));
+    EXPECT_TRUE(std::dynamic_pointer_cast<RandomColorSettings>(Extensions::CloneObject(random)));
 }
 
 TEST_F(LevelColorSettingsTest, SettingsWriteThePaletteOnlyWhenSet) {

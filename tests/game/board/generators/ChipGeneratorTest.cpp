@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -236,6 +237,47 @@ TEST_F(ChipGeneratorTest, AChargeHandsOutItsRecordsFirstThenGoesAway) {
     EXPECT_EQ(Next(*generator, 4), (std::vector<std::string>{"Red", "Red", "Chip", "Chip"}));
     EXPECT_FALSE(charge->IsAlive());
     EXPECT_FALSE(At(0, 0)->GetContent<ChipGeneratorCharge>());
+}
+
+TEST_F(ChipGeneratorTest, AChargeWhoseDeathFillsTheSlotLeavesTheStepWithoutAChip) {
+    // The controller finds the slot empty before the charge is asked; its death then blocks the slot.
+    Board(1, 1);
+    PlaceDefault(At(0, 0));
+    auto record = Record("Charge");
+    auto charge = Korvane::Serialization::ISerializableExtensions::Clone(record->Reference);
+    charge->ApplyDesign(*record);
+    field->AddContent(charge);
+    At(0, 0)->AddContent(std::static_pointer_cast<SlotContent>(charge));
+    charge->onKill.Add([this] {
+        auto block = std::make_shared<SlotTest::TestBlock>();
+        block->blockingType = BlockingType::Obstacle;
+        field->AddContent(block);
+        At(0, 0)->AddContent(block);
+    });
+    EXPECT_FALSE(controller->Generate());
+    EXPECT_FALSE(charge->IsAlive());
+    EXPECT_FALSE(At(0, 0)->GetContent<Chip>()) << "a chip made under the block";
+}
+
+TEST_F(ChipGeneratorTest, TheDefaultRecordIsTheFlaggedPlainChipElseTheFirstAsTheCatalogueIsNow) {
+    // The flags change between the asks: each ask reads the catalogue as it is.
+    const auto flagged = [](const std::vector<std::string>& ids) {
+        for (const auto& item : LevelContent::storage().items())
+            item->storageElementFlags(std::find(ids.begin(), ids.end(), item->ID()) != ids.end()
+                                          ? Korvane::GameEntity::defaultElementFlag
+                                          : 0);
+    };
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"Chip"}, "Chip"}, {{}, "Red"},        {{"Red", "Chip"}, "Red"}, {{"Block", "Generator", "Chip"}, "Chip"},
+        {{"Block"}, "Red"}, {{"Chip"}, "Chip"},
+    };
+    for (const auto& [ids, expected] : cases) {
+        flagged(ids);
+        const auto record = DefaultChipGenerator::DefaultChipRecord();
+        ASSERT_TRUE(record && record->Reference) << expected;
+        EXPECT_EQ(record->ID(), expected);
+        EXPECT_EQ(record->Reference, LevelContent::GetDefault<SimpleChip>()) << expected;
+    }
 }
 
 TEST_F(ChipGeneratorTest, AGeneratedColourIsThePaletteColourOfItsLevelColour) {

@@ -2,6 +2,7 @@
 
 #include "tests/game/board/BoardFixture.h"
 
+#include "framework/serialization/text/FieldCopy.h"
 #include "framework/serialization/text/Serializator.h"
 #include "game/board/records/CaseVariables.h"
 #include "game/board/records/ContentVariables.h"
@@ -183,6 +184,20 @@ TEST_F(ContentInfoTest, ACopyOfARecordGivesWhatItsTextGivesAndOwnsItsVariables) 
         for (std::size_t index = 0; index < mine.size(); ++index)
             EXPECT_NE(mine[index], theirs[index]) << what << ": a variable shared with the source";
     }
+}
+
+TEST_F(ContentInfoTest, ACopyOfARecordFollowsTheRegistryBetweenCopies) {
+    using Korvane::Serialization::FieldCopy;
+    const auto record = Record(R"("ID":"Piece","layers":"2")");
+    ASSERT_TRUE(record && record->Reference);
+    ASSERT_TRUE(FieldCopy::TryCopy(*record)) << "copied field by field while its variables' classes are registered";
+    // Without its variables' classes the record's text cannot be read back, and the copy leaves it to the text.
+    Korvane::TypeRegistry::Instance().Clear();
+    EXPECT_FALSE(FieldCopy::TryCopy(*record)) << "a copy made as the registry was before";
+    BoardTest::RegisterBoardTestTypes();
+    const auto copy = FieldCopy::TryCopy(*record);
+    ASSERT_TRUE(copy) << "copied field by field again once they are back";
+    EXPECT_EQ(Text(*copy), Text(*Korvane::Serialization::ISerializableExtensions::CloneThroughText(*record)));
 }
 
 } // namespace
