@@ -192,6 +192,14 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
     PassToRefresh(self, kinds, UIRefreshLink::Request::Leave);
 }
 
+std::shared_ptr<Jobs::ISubscriber> GameEntity::SubscriberShare() {
+    // Asked at every join of a space item: the class's kept record answers it without a search.
+    std::shared_ptr<GameEntity> self = shared_from_this();
+    const RegistryKinds& kinds = KindsOf(this);
+    if (!kinds.isSubscriber) return nullptr;
+    return std::shared_ptr<Jobs::ISubscriber>(std::move(self), At<Jobs::ISubscriber>(this, kinds.subscriber));
+}
+
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {
     const auto owner = context();
     // A space publishes itself in its context under the space class.
