@@ -141,7 +141,10 @@ void RegisterUITypes() {
     RegisterScrollTypes();
     RegisterComposedTypes();
     Advertising::RegisterAdvertisingTypes();
-    UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>);
+    // Only a class that implements the contract is ever forwarded: the core keeps this answer per class, so
+    // the pieces of a board, which never refresh, skip the hook on every join and leave.
+    UIRefreshLink::Install(Forward<GameEntity>, Forward<Spaces::Space>,
+                           [](const GameEntity& entity) { return KindCast<const UI::IUIRefresh>(&entity) != nullptr; });
     UIRefreshLink::InstallComponents(Forward<ContentManager::ILiveContexted>);
     Utilities::OnLaunchAttribute::Register(-99, "Korvane.UI.UIRefresh", "OnLaunch", [] {
         UI::UIRefresh::OnLaunch();

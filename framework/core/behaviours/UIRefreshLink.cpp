@@ -7,6 +7,8 @@ struct Hooks {
     UIRefreshLink::EntityHook entities;
     UIRefreshLink::SpaceHook spaces;
     UIRefreshLink::ComponentHook components;
+    UIRefreshLink::EntityClassFilter entityClasses;
+    std::uint64_t generation = 0;
 };
 
 Hooks& Installed() {
@@ -16,9 +18,19 @@ Hooks& Installed() {
 
 } // namespace
 
-void UIRefreshLink::Install(EntityHook entities, SpaceHook spaces) {
+void UIRefreshLink::Install(EntityHook entities, SpaceHook spaces, EntityClassFilter entityClasses) {
     Installed().entities = std::move(entities);
     Installed().spaces = std::move(spaces);
+    Installed().entityClasses = std::move(entityClasses);
+    ++Installed().generation;
+}
+
+std::uint64_t UIRefreshLink::Generation() { return Installed().generation; }
+
+bool UIRefreshLink::EntityClassTakesPart(const GameEntity& entity) {
+    const Hooks& hooks = Installed();
+    if (!hooks.entities) return false;
+    return !hooks.entityClasses || hooks.entityClasses(entity);
 }
 
 void UIRefreshLink::InstallComponents(ComponentHook components) { Installed().components = std::move(components); }

@@ -196,6 +196,7 @@ bool LiveContext::Add(const Item& item, bool initialize) {
     // Initialize may have registered the item already; it is listed at most once.
     if (!members.Insert(item.get(), all.size())) return false;
     all.push_back(item);
+    if (firstsNone != 0) ForgetFirstsOfNone();
     // A waiter that throws must not stop the item's owner half way (registered here but never put
     // into its space): log it and let the other handlers run.
     onAdd.InvokeIsolated(LogException, item);
@@ -207,8 +208,11 @@ void LiveContext::Remove(const Item& item) {
     if (!member) return;
     // The place is emptied rather than erased, so a removal costs the same in a context of any size;
     // the list is closed up once half of it is holes, in the same order.
-    Item removed = std::move(all[*member]);
+    const std::size_t place = *member;
+    Item removed = std::move(all[place]);
     members.Erase(item.get());
+    // Most items that leave came after every first one asked for.
+    if (place <= firstsLast) ForgetFirstAt(place);
     ++holes;
     while (!all.empty() && !all.back()) {
         all.pop_back();
@@ -216,10 +220,26 @@ void LiveContext::Remove(const Item& item) {
     }
     if (holes > 16 && holes * 2 > all.size()) {
         std::erase(all, nullptr);
+        ForgetFirsts();
         holes = 0;
         for (std::size_t index = 0; index < all.size(); ++index) *members.Find(all[index].get()) = index;
     }
     onRemove.Invoke(removed);
+}
+
+void LiveContext::ForgetFirstsOfNone() {
+    std::erase_if(firsts, [](const FirstOfKind& first) { return !first.typed; });
+    firstsNone = 0;
+}
+
+void LiveContext::ForgetFirstAt(std::size_t place) {
+    std::erase_if(firsts, [place](const FirstOfKind& first) { return first.typed && first.place == place; });
+}
+
+void LiveContext::ForgetFirsts() {
+    firsts.clear();
+    firstsNone = 0;
+    firstsLast = 0;
 }
 
 bool LiveContext::Contains(const Item& item) const { return item && members.Find(item.get()); }

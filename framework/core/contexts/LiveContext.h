@@ -8,6 +8,7 @@
 #include "framework/core/types/KindCast.h"
 #include "framework/core/types/TypeRegistry.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -129,6 +130,7 @@ public:
 
     /// The first matching item in insertion order, or none.
     template <class T> std::shared_ptr<T> Get(const Condition<T>& condition = {}, const Item& original = {}) const {
+        if (!condition && !original) return First<T>();
         for (std::size_t index = 0; index < all.size(); ++index)
             if (auto match = Match<T>(all[index], condition, original)) return match;
         return nullptr;
@@ -230,6 +232,28 @@ private:
         return typed;
     }
 
+    // Every piece that joins a board asks for the board's first item of a class or two, and asking each
+    // item ahead of it for the class costs a search of the classes seen: the place is kept instead.
+    template <class T> std::shared_ptr<T> First() const {
+        const std::type_info* kind = &typeid(T);
+        for (const FirstOfKind& first : firsts)
+            if (first.kind == kind)
+                return first.typed
+                           ? std::shared_ptr<T>(all[first.place], static_cast<T*>(const_cast<void*>(first.typed)))
+                           : nullptr;
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            if (!all[index]) continue;
+            if (T* typed = KindCast<T>(all[index].get())) {
+                firsts.push_back({kind, index, typed});
+                firstsLast = std::max(firstsLast, index);
+                return std::shared_ptr<T>(all[index], typed);
+            }
+        }
+        firsts.push_back({kind, 0, nullptr});
+        ++firstsNone;
+        return nullptr;
+    }
+
     template <class I> Enumerator CatchAction(std::function<void(std::shared_ptr<I>)> action) {
         if (auto existing = Get<I>()) {
             if (action) action(existing);
@@ -308,6 +332,22 @@ private:
     };
     MemberTable members;
     std::size_t holes = 0;
+    // The first item of each class asked for without a condition, by its place in all, or that there is
+    // none. An item added goes to the end, so it can only change an answer of none; a removal changes
+    // the answer that named its place, and closing all up moves every place.
+    struct FirstOfKind {
+        const std::type_info* kind;
+        std::size_t place;
+        const void* typed;
+    };
+    mutable std::vector<FirstOfKind> firsts;
+    // How many answers are none, and the last place an answer may name (it only grows until all are
+    // forgotten): most adds and removals touch no answer and are told so without a walk.
+    mutable std::size_t firstsNone = 0;
+    mutable std::size_t firstsLast = 0;
+    void ForgetFirstsOfNone();
+    void ForgetFirstAt(std::size_t place);
+    void ForgetFirsts();
     std::vector<Argument> arguments;
     // Every piece that enters or leaves a board asks for several arguments, and comparing class keys
     // compares their names letter by letter; the answers are kept until the arguments or the registry

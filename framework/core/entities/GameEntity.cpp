@@ -8,16 +8,19 @@
 #include "framework/core/spaces/Space.h"
 #include "framework/core/types/KindCast.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <typeinfo>
-#include <vector>
 
 namespace Korvane {
 namespace {
 
-// Where the registries' interfaces sit in one most-derived class, if it has them. Every piece that
-// joins or leaves a space asks two of them: one search of the classes seen answers both.
+// Where the registries' interfaces sit in one most-derived class, if it has them, and whether the UI's
+// refresh hook takes the class. Every piece that joins or leaves a space asks all of them: one look-up
+// of the class answers them together.
 struct RegistryKinds {
     const std::type_info* type;
     std::ptrdiff_t updating;
@@ -26,6 +29,9 @@ struct RegistryKinds {
     bool isUpdating;
     bool isSubscriber;
     bool isCastable;
+    // The refresh answer holds for the hook installed when it was taken.
+    bool refreshes;
+    std::uint64_t refreshGeneration;
 };
 
 template <class T> std::ptrdiff_t OffsetOf(GameEntity* entity, T* part) {
@@ -36,18 +42,49 @@ template <class T> T* At(GameEntity* entity, std::ptrdiff_t offset) {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(entity) + offset);
 }
 
-RegistryKinds KindsOf(GameEntity* entity) {
+struct KnownKinds {
+    // A deque, as a join or leave keeps its class's record across the jobs' and the clicks' callbacks,
+    // which may bring new classes in.
+    std::deque<RegistryKinds> all;
+    // A few classes placed by the class record's address, in front of the walk of all: a board's pieces
+    // are a handful of classes that come back at every join and leave.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        RegistryKinds* kinds = nullptr;
+    };
+    static constexpr std::size_t recentSlots = 32;
+    std::array<Recent, recentSlots> recent{};
+};
+
+RegistryKinds& KindsOf(GameEntity* entity) {
     // The board's rules run on one thread, but tests and tools may run boards on others.
-    thread_local std::vector<RegistryKinds> known;
+    thread_local KnownKinds known;
     const std::type_info* type = &typeid(*entity);
-    for (const RegistryKinds& kinds : known)
-        if (kinds.type == type) return kinds;
+    KnownKinds::Recent& recent = known.recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % KnownKinds::recentSlots];
+    if (recent.type == type) return *recent.kinds;
+    for (RegistryKinds& kinds : known.all)
+        if (kinds.type == type) {
+            recent = {type, &kinds};
+            return kinds;
+        }
     auto* updating = KindCast<Jobs::ISelfUpdate>(entity);
     auto* subscriber = KindCast<Jobs::ISubscriber>(entity);
     auto* castable = KindCast<Controls::ICastable>(entity);
-    known.push_back({type, OffsetOf(entity, updating), OffsetOf(entity, subscriber), OffsetOf(entity, castable),
-                     updating != nullptr, subscriber != nullptr, castable != nullptr});
-    return known.back();
+    // The refresh answer is taken at the first question: the generation it holds for is never current.
+    RegistryKinds& kinds = known.all.emplace_back(RegistryKinds{
+        type, OffsetOf(entity, updating), OffsetOf(entity, subscriber), OffsetOf(entity, castable), updating != nullptr,
+        subscriber != nullptr, castable != nullptr, false, UIRefreshLink::Generation() + 1});
+    recent = {type, &kinds};
+    return kinds;
+}
+
+// Passes the entity to the UI's refresh hook unless the installed hook never takes its class.
+void PassToRefresh(const std::shared_ptr<GameEntity>& self, RegistryKinds& kinds, UIRefreshLink::Request request) {
+    if (const std::uint64_t generation = UIRefreshLink::Generation(); kinds.refreshGeneration != generation) {
+        kinds.refreshes = UIRefreshLink::EntityClassTakesPart(*self);
+        kinds.refreshGeneration = generation;
+    }
+    if (kinds.refreshes) UIRefreshLink::Entity(self, request);
 }
 
 } // namespace
@@ -127,16 +164,15 @@ std::shared_ptr<Spaces::SpaceTime> GameEntity::time() const {
 void GameEntity::OnAddToSpace(const std::shared_ptr<Spaces::Space>& target) {
     if (!target) return;
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
-    if (self) {
-        const RegistryKinds kinds = KindsOf(self.get());
-        if (kinds.isUpdating)
-            target->Subscribe<Jobs::SelfUpdateJob>(
-                std::shared_ptr<Jobs::ISelfUpdate>(self, At<Jobs::ISelfUpdate>(self.get(), kinds.updating)));
-        if (kinds.isCastable)
-            target->clickables.Set(
-                std::shared_ptr<Controls::ICastable>(self, At<Controls::ICastable>(self.get(), kinds.castable)));
-    }
-    UIRefreshLink::Entity(self, UIRefreshLink::Request::Join);
+    if (!self) return;
+    RegistryKinds& kinds = KindsOf(self.get());
+    if (kinds.isUpdating)
+        target->Subscribe<Jobs::SelfUpdateJob>(
+            std::shared_ptr<Jobs::ISelfUpdate>(self, At<Jobs::ISelfUpdate>(self.get(), kinds.updating)));
+    if (kinds.isCastable)
+        target->clickables.Set(
+            std::shared_ptr<Controls::ICastable>(self, At<Controls::ICastable>(self.get(), kinds.castable)));
+    PassToRefresh(self, kinds, UIRefreshLink::Request::Join);
 }
 
 void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target) {
@@ -149,13 +185,21 @@ void GameEntity::OnRemoveFromSpace(const std::shared_ptr<Spaces::Space>& target)
     // only for the registries it is on.
     const std::shared_ptr<GameEntity> self = weak_from_this().lock();
     if (!self) return;
-    const RegistryKinds kinds = KindsOf(this);
+    RegistryKinds& kinds = KindsOf(this);
     if (kinds.isSubscriber)
         target->Unsubscribe(std::shared_ptr<Jobs::ISubscriber>(self, At<Jobs::ISubscriber>(this, kinds.subscriber)));
     if (kinds.isCastable)
         target->clickables.Remove(
             std::shared_ptr<Controls::ICastable>(self, At<Controls::ICastable>(this, kinds.castable)));
-    UIRefreshLink::Entity(self, UIRefreshLink::Request::Leave);
+    PassToRefresh(self, kinds, UIRefreshLink::Request::Leave);
+}
+
+std::shared_ptr<Jobs::ISubscriber> GameEntity::SubscriberShare() {
+    // Asked at every join of a space item: the class's kept record answers it without a search.
+    std::shared_ptr<GameEntity> self = shared_from_this();
+    const RegistryKinds& kinds = KindsOf(this);
+    if (!kinds.isSubscriber) return nullptr;
+    return std::shared_ptr<Jobs::ISubscriber>(std::move(self), At<Jobs::ISubscriber>(this, kinds.subscriber));
 }
 
 std::shared_ptr<Spaces::Space> GameEntity::SpaceOfContext() const {

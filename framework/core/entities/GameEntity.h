@@ -150,6 +150,10 @@ public:
         return output != nullptr;
     }
 
+protected:
+    /// A share of the entity as a job subscriber, or none when its class is not one.
+    std::shared_ptr<Jobs::ISubscriber> SubscriberShare();
+
 private:
     std::shared_ptr<Spaces::Space> SpaceOfContext() const;
 

@@ -23,7 +23,18 @@ public:
     void Subscribe(const std::shared_ptr<ISubscriber>& subscriber) override { Request(true, subscriber); }
     void Unsubscribe(const std::shared_ptr<ISubscriber>& subscriber) override {
         // A space asks every job to drop a leaving item; one that is not an S was never on the list.
-        if (KindCast<S>(subscriber.get())) Request(false, subscriber);
+        const S* typed = KindCast<S>(subscriber.get());
+        if (!typed) return;
+        // Every dying piece passes here: outside a pass the item is dropped at once, by the class already
+        // asked, and a list that holds nothing (a board without bodies) is not searched.
+        if (locker.TryLock()) {
+            if (!list.empty()) RemoveTyped(typed);
+            locker.Unlock();
+            return;
+        }
+        queueLocker.Lock();
+        queue.push_back({false, subscriber});
+        queueLocker.Unlock();
     }
     std::int32_t GetPriority() const override { return 0; }
     bool IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) override {
@@ -112,9 +123,11 @@ private:
     }
 
     void RemoveNow(const std::shared_ptr<ISubscriber>& target) {
+        if (const S* typed = KindCast<S>(target.get())) RemoveTyped(typed);
+    }
+
+    void RemoveTyped(const S* typed) {
         Isolated([&] {
-            const S* typed = KindCast<S>(target.get());
-            if (!typed) return;
             for (auto at = list.begin(); at != list.end(); ++at)
                 if (at->get() == typed) {
                     const std::shared_ptr<S> leaving = std::move(*at);

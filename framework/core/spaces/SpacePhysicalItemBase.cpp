@@ -80,7 +80,7 @@ void SpacePhysicalItemBase::OnKill() {
 void SpacePhysicalItemBase::OnAddToSpace(const std::shared_ptr<Space>& target) {
     GameEntity::OnAddToSpace(target);
     if (!templateName.empty()) SetBody(EmitBody());
-    if (target) target->Subscribe(KindPointerCast<Jobs::ISubscriber>(shared_from_this()));
+    if (target) target->Subscribe(SubscriberShare());
 }
 
 void SpacePhysicalItemBase::OnRemoveFromSpace(const std::shared_ptr<Space>& target) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -322,6 +324,60 @@ TEST_F(LiveContextTest, ManyRemovalsAndReturnsKeepInsertionOrderMembershipAndKil
         EXPECT_EQ(item->killed, held ? 1 : 0) << item->weight;
     }
     EXPECT_TRUE(context->GetAll<TestItem>().empty());
+}
+
+TEST_F(LiveContextTest, TheFirstOfAClassFollowsEveryAddRemovalAndClosingUpAlsoInsideTheHandlers) {
+    // Two classes in a scattered order of adds, returns and removals, enough of them to close the list up
+    // several times. The first of each class, asked after every step and from inside the add and remove
+    // handlers, must be the front of a plain list of the same calls.
+    std::vector<std::shared_ptr<TestItem>> items;
+    for (int index = 0; index < 48; ++index) {
+        items.push_back(index % 5 == 3 ? std::make_shared<OtherItem>() : std::make_shared<TestItem>());
+        items.back()->weight = index;
+    }
+    std::vector<std::shared_ptr<TestItem>> expected;
+    auto frontOf = [&](bool others) -> std::shared_ptr<TestItem> {
+        for (const auto& item : expected)
+            if (!others || std::dynamic_pointer_cast<OtherItem>(item)) return item;
+        return nullptr;
+    };
+    int asked = 0;
+    auto ask = [&](const std::string& when) {
+        ++asked;
+        EXPECT_EQ(context->Get<TestItem>(), frontOf(false)) << when;
+        EXPECT_EQ(std::shared_ptr<TestItem>(context->Get<OtherItem>()), frontOf(true)) << when;
+        EXPECT_EQ(static_cast<const void*>(context->Get<const OtherItem>().get()),
+                  static_cast<const void*>(frontOf(true).get()))
+            << when;
+    };
+    context->onAdd.Add([&](const LiveContext::Item&) { ask("inside an add"); });
+    context->onRemove.Add([&](const LiveContext::Item&) { ask("inside a removal"); });
+    ask("empty");
+    std::uint32_t state = 7;
+    for (int step = 0; step < 600; ++step) {
+        state = state * 1664525u + 1013904223u;
+        const auto& item = items[(state >> 8) % items.size()];
+        const bool held = std::find(expected.begin(), expected.end(), item) != expected.end();
+        // Removals outnumber adds at first and adds outnumber them later, so the list empties and fills.
+        const bool removing = held && ((state >> 20) % 4 != 0 || step < 300);
+        if (removing) {
+            std::erase(expected, item);
+            context->Remove(item);
+        } else if (!held) {
+            expected.push_back(item);
+            context->Add(item);
+        }
+        ask("after step " + std::to_string(step) + (removing ? " (removal)" : " (add)"));
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(asked, 600);
+    // An answer asked with a condition or an original is not the kept first one.
+    if (const auto first = frontOf(false)) {
+        EXPECT_EQ(context->Get<TestItem>({}, first), first);
+        const auto second =
+            context->Get<TestItem>([&](const std::shared_ptr<TestItem>& item) { return item != first; });
+        EXPECT_NE(second, first);
+    }
 }
 
 TEST_F(LiveContextTest, MembershipHoldsThroughManyScatteredRemovalsAndReturns) {

@@ -1,6 +1,7 @@
 #include "framework/core/entities/GameEntity.h"
 
 #include "engine/platform/Debug.h"
+#include "framework/core/behaviours/UIRefreshLink.h"
 #include "framework/core/contexts/LiveContext.h"
 #include "framework/core/jobs/SelfUpdateJob.h"
 #include "framework/core/spaces/Space.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,65 @@ TEST(GameEntityTest, StressKillingFromKillHooksAndWaiters) {
     for (const auto& entity : watched) EXPECT_TRUE(entity.expired()) << "killed entities are released";
     EXPECT_TRUE(survivor->isKilled()) << "it was held when Destroy began";
     EXPECT_EQ(context->Count<Piece>(), 0) << "every newcomer was caught and killed";
+}
+
+struct Refreshing : GameEntity {};
+struct Quiet : GameEntity {};
+
+// The UI's refresh hook, with a filter that takes one class: the core may keep the filter's answer per
+// class, but never across a new hook, and never for a class the filter was not asked about.
+TEST(GameEntityTest, TheRefreshHookSeesEveryJoinAndLeaveOfTheClassesItsFilterTakes) {
+    using Korvane::UIRefreshLink;
+    const auto space = Korvane::Spaces::Space::Create<BoardSpace>();
+    std::vector<std::string> seen;
+    auto hook = [&seen](const std::shared_ptr<GameEntity>& entity, UIRefreshLink::Request request) {
+        seen.push_back(entity->name + (request == UIRefreshLink::Request::Join ? " joins" : " leaves"));
+    };
+    int asked = 0;
+    const auto takes = [&asked](const char* taken) {
+        return [&asked, taken](const GameEntity& entity) {
+            ++asked;
+            return entity.name.rfind(taken, 0) == 0;
+        };
+    };
+    auto make = [](auto entity, const char* name) {
+        entity->name = name;
+        return entity;
+    };
+    const auto first = make(std::make_shared<Refreshing>(), "refreshing 1");
+    const auto second = make(std::make_shared<Refreshing>(), "refreshing 2");
+    const auto quiet = make(std::make_shared<Quiet>(), "quiet");
+
+    // A join before any hook, and its leave after one: the leave is seen.
+    first->OnAddToSpace(space);
+    UIRefreshLink::Install(hook, {}, takes("refreshing"));
+    quiet->OnAddToSpace(space);
+    second->OnAddToSpace(space);
+    first->OnRemoveFromSpace(space);
+    second->OnRemoveFromSpace(space);
+    quiet->OnRemoveFromSpace(space);
+    EXPECT_EQ(seen, (std::vector<std::string>{"refreshing 2 joins", "refreshing 1 leaves", "refreshing 2 leaves"}));
+    EXPECT_EQ(asked, 2) << "once for each class";
+
+    // A new hook whose filter takes the other class: both classes are asked again.
+    seen.clear();
+    asked = 0;
+    UIRefreshLink::Install(hook, {}, takes("quiet"));
+    quiet->OnAddToSpace(space);
+    first->OnAddToSpace(space);
+    quiet->OnRemoveFromSpace(space);
+    EXPECT_EQ(seen, (std::vector<std::string>{"quiet joins", "quiet leaves"}));
+    EXPECT_EQ(asked, 2);
+
+    // A hook without a filter takes every class; no hook takes none.
+    seen.clear();
+    UIRefreshLink::Install(hook, {});
+    second->OnAddToSpace(space);
+    quiet->OnAddToSpace(space);
+    UIRefreshLink::Install({}, {});
+    second->OnRemoveFromSpace(space);
+    EXPECT_EQ(seen, (std::vector<std::string>{"refreshing 2 joins", "quiet joins"}));
+    space->Destroy();
 }
 
 // An entity that updates itself only writes UpdateFrame: the stamp and readiness come from the base.
