@@ -21,7 +21,11 @@
 #include "game/gameplay/pipeline/LevelGameplay.h"
 #include "game/levelscripts/space/PuzzleSpace.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace KMatchThree::Autoplay {
@@ -70,19 +74,39 @@ void EnsureEngineCamera(Korvane::Spaces::SpaceCamera& item, const Korvane::Space
     item.camera->SetBackgroundColor({0.09f, 0.11f, 0.2f, 1});
 }
 
+// The last few classes of entity that were neither a camera nor a board. Whether an entity is either depends on its
+// class alone, and a board enters its pieces one class after another.
+class PassedClasses {
+public:
+    bool Contains(const std::type_info& type) const { return std::find(kept.begin(), kept.end(), &type) != kept.end(); }
+    void Add(const std::type_info& type) {
+        kept[next] = &type;
+        next = (next + 1) % kept.size();
+    }
+
+private:
+    std::array<const std::type_info*, 4> kept{};
+    std::size_t next = 0;
+};
+
 // Every board of the run plays in the chosen simulation, has a screen area and, once built, takes
 // the run's input.
 void WatchBoards(const std::shared_ptr<Korvane::Spaces::Space>& space, bool fast) {
     // The space's own event holds no strong reference to the space.
     const std::weak_ptr<Korvane::Spaces::Space> weakSpace = space;
-    space->onAddItem.Add([fast, weakSpace](const std::shared_ptr<Korvane::GameEntity>& added) {
+    PassedClasses passed;
+    space->onAddItem.Add([fast, weakSpace, passed](const std::shared_ptr<Korvane::GameEntity>& added) mutable {
         // Every piece a board enters passes here; only a camera or a board takes the space.
+        if (!added || passed.Contains(typeid(*added))) return;
         if (const auto camera = Korvane::KindPointerCast<Korvane::Spaces::SpaceCamera>(added)) {
             if (const auto owner = weakSpace.lock()) EnsureEngineCamera(*camera, *owner);
             return;
         }
         const auto field = Korvane::KindPointerCast<Field>(added);
-        if (!field) return;
+        if (!field) {
+            passed.Add(typeid(*added));
+            return;
+        }
         const auto owner = weakSpace.lock();
         if (!owner) return;
         if (fast) field->SetSimulation(std::make_shared<Core::FastForwardSimulation>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/contexts/LiveContext.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/values/KRandom.h"
 #include "framework/core/values/Side.h"
 #include "game/board/colors/ItemColorInfo.h"
@@ -34,8 +35,9 @@ public:
         static std::optional<std::size_t> Place(Korvane::Utilities::Side side);
         std::array<std::optional<ItemColorInfo>, 8> bySide;
     };
-    /// A list of level colour IDs.
-    using Colors = std::vector<std::int32_t>;
+    /// A list of level colour IDs. Every cell of every level start makes a few as it is picked: they come from the
+    /// routine lists of their size rather than the heap.
+    using Colors = std::vector<std::int32_t, Korvane::Coroutines::RoutineAllocator<std::int32_t>>;
 
     virtual ~ColorBake() = default;
 

@@ -8,6 +8,7 @@
 #include "framework/core/behaviours/ObjectTag.h"
 #include "framework/core/camera/SpaceCamera.h"
 #include "framework/core/guards/DelayedAccess.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/spaces/Space.h"
 #include "framework/core/spaces/SpaceObject.h"
 #include "framework/core/spaces/SpaceTime.h"
@@ -275,7 +276,9 @@ std::shared_ptr<Core::Slot> Field::CreateSlot(const Core::SlotInfo& record) {
                                 " and is left out");
         return nullptr;
     }
-    auto slot = std::make_shared<Core::Slot>();
+    // A level start makes all the board's slots in one burst and its end frees them together: their blocks wait in the
+    // routine lists of their size for the next start instead of going through the heap.
+    auto slot = std::allocate_shared<Core::Slot>(Korvane::Coroutines::RoutineAllocator<Core::Slot>{});
     slot->coordinate = record.coordinate;
     slot->position(Core::Slot::PositionOf(record.coordinate));
     slots->all[record.coordinate] = slot;

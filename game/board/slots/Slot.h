@@ -2,6 +2,7 @@
 
 #include "framework/core/events/Event.h"
 #include "framework/core/input/ICastable.h"
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/types/KindCast.h"
 #include "framework/core/values/Area.h"
 #include "framework/core/values/Int2.h"
@@ -56,10 +57,11 @@ public:
     Korvane::Utilities::int2 coordinate;
     /// The current content; none on an empty slot.
     std::shared_ptr<SlotContent> currentContent;
-    /// The neighbours: the eight sides counter-clockwise from Right, then Null.
-    std::vector<SideSlot> nearSlot;
-    /// One stack per base kind, in stack order.
-    std::vector<Stack> content;
+    /// The neighbours: the eight sides counter-clockwise from Right, then Null. Every slot of a level start lays
+    /// them out and its end frees them: the list waits in the routine lists between starts instead of the heap.
+    std::vector<SideSlot, Korvane::Coroutines::RoutineAllocator<SideSlot>> nearSlot;
+    /// One stack per base kind, in stack order; it waits in the routine lists between starts as well.
+    std::vector<Stack, Korvane::Coroutines::RoutineAllocator<Stack>> content;
     /// The chip stack is not empty.
     bool hasChip = false;
     /// A chip generator lies on the slot.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/routines/RoutineMemory.h"
 #include "framework/core/values/Int2.h"
 
 #include <cstdint>
@@ -28,7 +29,11 @@ struct CoordinateOrder {
 /// and every operation that adds or takes an entry marks them stale, so no mutator can leave them
 /// behind. A slot assigned to an existing coordinate needs no rebuild: both point at the tree's entries.
 class SlotMap {
-    using Tree = std::map<Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder>;
+    // A level start enters every slot of its board in one burst and its end lets them all go: the tree's entries
+    // wait in the routine lists between starts instead of going through the heap.
+    using Tree = std::map<
+        Korvane::Utilities::int2, std::shared_ptr<Slot>, CoordinateOrder,
+        Korvane::Coroutines::RoutineAllocator<std::pair<const Korvane::Utilities::int2, std::shared_ptr<Slot>>>>;
 
 public:
     /// A coordinate.

@@ -22,7 +22,7 @@ using Korvane::Utilities::Sides;
 namespace {
 
 // Whether the neighbours lie as a bake lays them out: the eight sides in order, then Null.
-bool BakedLayout(const std::vector<Slot::SideSlot>& near) {
+bool BakedLayout(const decltype(Slot::nearSlot)& near) {
     if (near.size() != Sides::all.size() + 1 || near.back().first != Side::Null) return false;
     for (std::size_t index = 0; index < Sides::all.size(); ++index)
         if (near[index].first != Sides::all[index]) return false;

@@ -2,8 +2,14 @@
 
 #include "tests/game/autoplay/AutoplayFixture.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "framework/core/camera/SpaceCamera.h"
+#include "game/board/events/PuzzleSimulation.h"
 #include "game/board/field/Field.h"
 #include "game/board/levels/Level.h"
+
+#include <utility>
 
 namespace AutoplayTest {
 namespace {
@@ -46,6 +52,50 @@ TEST_F(AutoplayFixture, TheRunsBoardIsTheFirstLivingBoardOfItsSpace) {
     EXPECT_EQ(run.Board(), third);
     space->Destroy();
     EXPECT_FALSE(run.Board());
+}
+
+// Entities of classes that are neither a board nor a camera: more classes than the watch passes over unasked.
+template <int Kind> struct Plain : Korvane::GameEntity {};
+
+void AddPlains(Korvane::Spaces::Space& space) {
+    []<int... Kinds>(Korvane::Spaces::Space & where, std::integer_sequence<int, Kinds...>) {
+        (where.AddItem(std::make_shared<Plain<Kinds>>()), ...);
+    }
+    (space, std::make_integer_sequence<int, 6>{});
+}
+
+bool PlaysFast(const KMatchThree::Field& board) {
+    return std::dynamic_pointer_cast<KMatchThree::Core::FastForwardSimulation>(board.simulation) != nullptr;
+}
+
+// Whether an added entity is a board or a camera is asked of its class, and classes that were neither are passed
+// over: every board and every camera of the space is still taken, however many other entities came before it.
+TEST_F(AutoplayFixture, TheWatchTakesEveryBoardAndCameraAmongOtherEntities) {
+    const auto space = Korvane::Spaces::Space::Create<BareSpace>();
+    space->enabled(true);
+    LevelLaunch::Watch(space, true);
+    std::vector<std::shared_ptr<KMatchThree::Field>> boards;
+    std::vector<std::shared_ptr<Korvane::Spaces::SpaceCamera>> cameras;
+    const auto addCamera = [&] {
+        cameras.push_back(std::make_shared<Korvane::Spaces::SpaceCamera>());
+        space->AddItem(cameras.back());
+    };
+    AddPlains(*space);
+    boards.push_back(AddBoard(space));
+    boards.push_back(AddBoard(space));
+    space->AddItem(std::make_shared<Plain<0>>());
+    boards.push_back(AddBoard(space));
+    addCamera();
+    addCamera();
+    AddPlains(*space);
+    addCamera();
+    space->AddItem(std::make_shared<Plain<1>>());
+    boards.push_back(AddBoard(space));
+    for (std::size_t index = 0; index < boards.size(); ++index)
+        EXPECT_TRUE(PlaysFast(*boards[index])) << "board " << index;
+    for (std::size_t index = 0; index < cameras.size(); ++index)
+        EXPECT_TRUE(Engine::IsAlive(cameras[index]->camera)) << "camera " << index;
+    space->Destroy();
 }
 
 } // namespace
