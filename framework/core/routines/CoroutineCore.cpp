@@ -364,7 +364,6 @@ void CoroutineCore::SingleCall(std::function<void()> action) {
 }
 
 void CoroutineCore::RunSingleCalls() {
-    if (!singleCallsWaiting.load(std::memory_order_acquire)) return;
     for (;;) {
         std::function<void()> action;
         {
@@ -410,7 +409,8 @@ bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Rou
 
 void CoroutineCore::Update(Loop loop) {
     if (!enabled) return;
-    RunSingleCalls();
+    // Nearly every pass has none queued, and pays only this load.
+    if (singleCallsWaiting.load(std::memory_order_acquire)) RunSingleCalls();
     LoopRoutines& own = loops[static_cast<std::size_t>(loop)];
     // Most cores have nothing in most of their loops (a space steps all three every frame): such a pass
     // would only flip its flags.
@@ -427,19 +427,22 @@ void CoroutineCore::Update(Loop loop) {
         for (LoopRoutines& each : loops) std::erase_if(each.sorted, complete);
         for (LoopRoutines& each : loops) std::erase_if(each.plain, complete);
     }
-    // Swapped out first, so actions deferred by these actions wait for the next pass instead of being lost.
-    std::swap(onUpdate, runningOnUpdate);
-    for (Deferred& action : runningOnUpdate) {
-        try {
-            if (action.join)
-                Insert(std::move(action.join));
-            else
-                Remove(action.stop);
-        } catch (...) {
-            Engine::Debug::LogException(std::current_exception());
+    // Most passes start and stop nothing.
+    if (!onUpdate.empty()) {
+        // Swapped out first, so actions deferred by these actions wait for the next pass instead of being lost.
+        std::swap(onUpdate, runningOnUpdate);
+        for (Deferred& action : runningOnUpdate) {
+            try {
+                if (action.join)
+                    Insert(std::move(action.join));
+                else
+                    Remove(action.stop);
+            } catch (...) {
+                Engine::Debug::LogException(std::current_exception());
+            }
         }
+        runningOnUpdate.clear();
     }
-    runningOnUpdate.clear();
     inUpdate = false;
 }
 
