@@ -364,7 +364,6 @@ void CoroutineCore::SingleCall(std::function<void()> action) {
 }
 
 void CoroutineCore::RunSingleCalls() {
-    if (!singleCallsWaiting.load(std::memory_order_acquire)) return;
     for (;;) {
         std::function<void()> action;
         {
@@ -384,33 +383,47 @@ void CoroutineCore::RunSingleCalls() {
     }
 }
 
-bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, bool negative) {
+namespace {
+
+// The walk of one range of a pass, inline at the call that steps the plain routines, which is most of a pass's
+// work: the call into it cost as much as a routine's step. `stepping` and `held` are the core's.
+[[gnu::always_inline]] inline bool StepRoutines(std::size_t& next,
+                                                std::vector<std::shared_ptr<CoroutineCore::Routine>>& list,
+                                                bool negative, const CoroutineCore::Routine*& stepping,
+                                                std::vector<std::shared_ptr<CoroutineCore::Routine>>& held) {
     bool anyComplete = false;
     // A member index, not an iterator: an immediate StopAll inside a step shrinks the list and moves it.
     while (next < list.size()) {
-        Routine* const routine = list[next].get();
+        CoroutineCore::Routine* const routine = list[next].get();
         if (negative != (routine->Order() < 0)) break;
         ++next;
         // No share is taken per step: a list that lets go of the routine inside its step hands its
-        // share to heldWhileStepping instead, released here.
-        const Routine* const outer = steppingRoutine;
-        steppingRoutine = routine;
+        // share to the held list instead, released here.
+        const CoroutineCore::Routine* const outer = stepping;
+        stepping = routine;
         routine->Update();
-        steppingRoutine = outer;
+        stepping = outer;
         anyComplete = anyComplete || routine->IsComplete();
-        if (!heldWhileStepping.empty()) {
-            std::shared_ptr<Routine> released;
-            for (auto& held : heldWhileStepping)
-                if (held.get() == routine) released = std::move(held);
-            std::erase_if(heldWhileStepping, [](const std::shared_ptr<Routine>& held) { return !held; });
+        if (!held.empty()) {
+            std::shared_ptr<CoroutineCore::Routine> released;
+            for (auto& each : held)
+                if (each.get() == routine) released = std::move(each);
+            std::erase_if(held, [](const std::shared_ptr<CoroutineCore::Routine>& each) { return !each; });
         }
     }
     return anyComplete;
 }
 
+} // namespace
+
+bool CoroutineCore::StepRange(std::size_t& next, std::vector<std::shared_ptr<Routine>>& list, bool negative) {
+    return StepRoutines(next, list, negative, steppingRoutine, heldWhileStepping);
+}
+
 void CoroutineCore::Update(Loop loop) {
     if (!enabled) return;
-    RunSingleCalls();
+    // Nearly every pass has none queued, and pays only this load.
+    if (singleCallsWaiting.load(std::memory_order_acquire)) RunSingleCalls();
     LoopRoutines& own = loops[static_cast<std::size_t>(loop)];
     // Most cores have nothing in most of their loops (a space steps all three every frame): such a pass
     // would only flip its flags.
@@ -420,26 +433,31 @@ void CoroutineCore::Update(Loop loop) {
     own.plainNext = 0;
     // Most passes have no ordered routines: an empty range is not worth the call.
     bool anyComplete = !own.sorted.empty() && StepRange(own.sortedNext, own.sorted, true);
-    anyComplete = (!own.plain.empty() && StepRange(own.plainNext, own.plain, false)) || anyComplete;
+    anyComplete =
+        (!own.plain.empty() && StepRoutines(own.plainNext, own.plain, false, steppingRoutine, heldWhileStepping)) ||
+        anyComplete;
     anyComplete = (own.sortedNext < own.sorted.size() && StepRange(own.sortedNext, own.sorted, false)) || anyComplete;
     if (anyComplete) {
         const auto complete = [](const std::shared_ptr<Routine>& routine) { return routine->IsComplete(); };
         for (LoopRoutines& each : loops) std::erase_if(each.sorted, complete);
         for (LoopRoutines& each : loops) std::erase_if(each.plain, complete);
     }
-    // Swapped out first, so actions deferred by these actions wait for the next pass instead of being lost.
-    std::swap(onUpdate, runningOnUpdate);
-    for (Deferred& action : runningOnUpdate) {
-        try {
-            if (action.join)
-                Insert(std::move(action.join));
-            else
-                Remove(action.stop);
-        } catch (...) {
-            Engine::Debug::LogException(std::current_exception());
+    // Most passes start and stop nothing.
+    if (!onUpdate.empty()) {
+        // Swapped out first, so actions deferred by these actions wait for the next pass instead of being lost.
+        std::swap(onUpdate, runningOnUpdate);
+        for (Deferred& action : runningOnUpdate) {
+            try {
+                if (action.join)
+                    Insert(std::move(action.join));
+                else
+                    Remove(action.stop);
+            } catch (...) {
+                Engine::Debug::LogException(std::current_exception());
+            }
         }
+        runningOnUpdate.clear();
     }
-    runningOnUpdate.clear();
     inUpdate = false;
 }
 

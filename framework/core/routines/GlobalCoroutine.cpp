@@ -5,6 +5,7 @@
 #include "framework/debug/profiling/KProfiler.h"
 
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace Korvane::Coroutines {
@@ -17,7 +18,8 @@ struct GlobalCoroutine::Callbacks {
 
 namespace {
 
-Engine::PlayerLoop::Callback Pass(std::weak_ptr<CoroutineCore> core, CoroutineCore::Loop loop, const char* area) {
+Engine::PlayerLoop::Callback Pass(std::weak_ptr<CoroutineCore> core, CoroutineCore::Loop loop, std::string_view area) {
+    // The name's length is taken once here, not at every pass.
     return [core = std::move(core), loop, area] {
         const auto profile = Profiling::KProfiler::Area(area);
         if (const auto target = core.lock()) target->Update(loop);

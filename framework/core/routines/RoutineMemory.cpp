@@ -14,44 +14,34 @@
 namespace Korvane::Coroutines {
 namespace {
 
-constexpr std::size_t granule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-// Frames of the bodies that run per chip and per task stay well below this; larger ones are rare.
-constexpr std::size_t classCount = 128;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct FreeLists {
-    FreeBlock* heads[classCount] = {};
-    ~FreeLists();
-};
-
 // Plain, so it can still be read while the thread's other objects are destroyed after the lists.
 thread_local bool listsGone = false;
-thread_local FreeLists lists;
-
-FreeLists::~FreeLists() {
-    listsGone = true;
-    for (std::size_t index = 0; index < classCount; ++index) {
-        for (FreeBlock* block = heads[index]; block;) {
-            KMT_UNPOISON(block, (index + 1) * granule);
-            FreeBlock* next = block->next;
-            ::operator delete(block);
-            block = next;
-        }
-        heads[index] = nullptr;
-    }
-}
 
 // The class of a size, one past the last class for sizes the lists do not keep.
-std::size_t ClassOf(std::size_t size) { return size == 0 ? classCount : (size - 1) / granule; }
+std::size_t ClassOf(std::size_t size, std::size_t granule, std::size_t classCount) {
+    return size == 0 ? classCount : (size - 1) / granule;
+}
 
 } // namespace
 
-void* RoutineMemory::Allocate(std::size_t size) {
-    const std::size_t index = ClassOf(size);
+/// Gives a thread's blocks back to the heap when the thread ends.
+struct RoutineMemoryKeeper {
+    RoutineMemoryKeeper();
+    ~RoutineMemoryKeeper();
+};
+
+namespace {
+
+// Made on the thread's first slow path (its first block, or a block from another thread freed on it first), so
+// the lists go back to the heap when the thread ends.
+void KeepLists() { static thread_local RoutineMemoryKeeper keeper; }
+
+} // namespace
+
+void* RoutineMemory::AllocateFresh(std::size_t size) {
+    const std::size_t index = ClassOf(size, granule, classCount);
     if (index >= classCount || listsGone) return ::operator new(size);
+    KeepLists();
     FreeBlock*& head = lists.heads[index];
     FreeBlock* block = head;
     if (!block) {
@@ -66,9 +56,9 @@ void* RoutineMemory::Allocate(std::size_t size) {
     return block;
 }
 
-void RoutineMemory::Release(void* memory, std::size_t size) noexcept {
+void RoutineMemory::ReleaseElsewhere(void* memory, std::size_t size) noexcept {
     if (!memory) return;
-    const std::size_t index = ClassOf(size);
+    const std::size_t index = ClassOf(size, granule, classCount);
     if (index >= classCount) {
         ::operator delete(memory);
         return;
@@ -78,12 +68,29 @@ void RoutineMemory::Release(void* memory, std::size_t size) noexcept {
         ::operator delete(memory);
         return;
     }
+    KeepLists();
     FreeBlock*& head = lists.heads[index];
     auto* block = static_cast<FreeBlock*>(memory);
     KMT_UNPOISON(block, sizeof(FreeBlock));
     block->next = head;
     head = block;
     KMT_POISON(block, (index + 1) * granule);
+}
+
+RoutineMemoryKeeper::RoutineMemoryKeeper() { RoutineMemory::lists.kept = true; }
+
+RoutineMemoryKeeper::~RoutineMemoryKeeper() {
+    listsGone = true;
+    RoutineMemory::lists.kept = false;
+    for (std::size_t index = 0; index < RoutineMemory::classCount; ++index) {
+        for (RoutineMemory::FreeBlock* block = RoutineMemory::lists.heads[index]; block;) {
+            KMT_UNPOISON(block, (index + 1) * RoutineMemory::granule);
+            RoutineMemory::FreeBlock* next = block->next;
+            ::operator delete(block);
+            block = next;
+        }
+        RoutineMemory::lists.heads[index] = nullptr;
+    }
 }
 
 } // namespace Korvane::Coroutines

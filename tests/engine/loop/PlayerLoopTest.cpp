@@ -170,4 +170,58 @@ TEST_F(PlayerLoopTest, AResetInsideAPhaseEndsItsRemainingCallbacks) {
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "new"}));
 }
 
+// A callback that lets go of itself while it runs (by its own Remove, by a callback of a phase it runs, or by a
+// reset) still has what it holds until its call returns, and is destroyed right then, before the next one runs;
+// a callback a reset drops without running is destroyed inside the reset.
+TEST_F(PlayerLoopTest, ACallbackLetGoOfDuringItsOwnCallLivesUntilThatCallReturns) {
+    using Engine::PlayerLoop;
+    using Engine::PlayerLoopPhase;
+    struct Goodbye {
+        std::vector<std::string>* log;
+        std::string name;
+        ~Goodbye() { log->push_back(name + " gone"); }
+    };
+    enum class How { Itself, FromANestedPhase, Reset };
+    struct Case {
+        const char* name;
+        How how;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"itself", How::Itself, {"a", "a after", "a gone", "b"}},
+        {"from a nested phase", How::FromANestedPhase, {"a", "fixed", "a after", "a gone", "b"}},
+        {"by a reset", How::Reset, {"a", "b gone", "a after", "a gone"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PlayerLoop::Reset();
+        std::vector<std::string> log;
+        PlayerLoop::Token first = 0;
+        PlayerLoop::Token fixed = 0;
+        first = PlayerLoop::Add(PlayerLoopPhase::Update,
+                                [&log, &first, &row, goodbye = std::make_shared<Goodbye>(&log, "a")] {
+                                    log.push_back(goodbye->name);
+                                    if (row.how == How::Itself) PlayerLoop::Remove(first);
+                                    if (row.how == How::FromANestedPhase)
+                                        PlayerLoop::RunPhase(PlayerLoopPhase::FixedUpdate);
+                                    if (row.how == How::Reset) PlayerLoop::Reset();
+                                    log.push_back(goodbye->name + " after");
+                                });
+        PlayerLoop::Add(PlayerLoopPhase::Update,
+                        [&log, goodbye = std::make_shared<Goodbye>(&log, "b")] { log.push_back(goodbye->name); });
+        if (row.how == How::FromANestedPhase)
+            fixed = PlayerLoop::Add(PlayerLoopPhase::FixedUpdate, [&] {
+                log.push_back("fixed");
+                PlayerLoop::Remove(first);
+            });
+        // No fixed step comes due in the frame itself: the fixed callback runs only in the nested phase.
+        Engine::Time::SetFixedDeltaTime(1.0f);
+        PlayerLoop::RunFrame(0.016f);
+        if (fixed != 0) PlayerLoop::Remove(fixed);
+        EXPECT_EQ(log, row.expected);
+        log.clear();
+        PlayerLoop::Reset();
+    }
+}
+
 } // namespace

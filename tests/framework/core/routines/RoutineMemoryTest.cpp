@@ -78,4 +78,19 @@ TEST(RoutineMemoryTest, BlocksMayChangeThreadsAndAnEndingThreadGivesItsListsBack
     RoutineMemory::Release(reused, 80);
 }
 
+// A thread whose first use of the lists is freeing blocks another thread took keeps them in lists of its own,
+// which serve its next request of that size.
+TEST(RoutineMemoryTest, AThreadWhoseFirstUseIsFreeingKeepsTheBlocksForItsOwnRequests) {
+    std::vector<void*> taken;
+    for (int index = 0; index < 16; ++index) taken.push_back(RoutineMemory::Allocate(112));
+    void* servedThere = nullptr;
+    std::thread freer([&taken, &servedThere] {
+        for (void* memory : taken) RoutineMemory::Release(memory, 112);
+        servedThere = RoutineMemory::Allocate(112);
+        RoutineMemory::Release(servedThere, 112);
+    });
+    freer.join();
+    EXPECT_EQ(servedThere, taken.back());
+}
+
 } // namespace
