@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,32 @@ TEST(KindCastTest, GivesWhatDynamicCastGivesForEveryClassAndEveryAsking) {
             }
         }
     EXPECT_EQ(Korvane::KindCast<Coloured>(static_cast<Root*>(nullptr)), nullptr);
+}
+
+// Many classes of a few kinds, some coloured and some not: more classes than a kind keeps at hand, so
+// that classes take each other's places and come back.
+template <int N> struct Numbered : std::conditional_t<N % 3 == 0, Block, Chip> { int number = N; };
+
+template <int... N> std::vector<std::shared_ptr<Root>> NumberedPieces(std::integer_sequence<int, N...>) {
+    return {std::make_shared<Numbered<N>>()...};
+}
+
+void ExpectRuntimeAnswers(const std::vector<std::shared_ptr<Root>>& pieces, std::size_t stride) {
+    for (std::size_t step = 0; step < pieces.size() * 4; ++step) {
+        Root* root = pieces[step * stride % pieces.size()].get();
+        ASSERT_EQ(Korvane::KindCast<Coloured>(root), dynamic_cast<Coloured*>(root)) << step;
+        ASSERT_EQ(Korvane::KindCast<Block>(root), dynamic_cast<Block*>(root)) << step;
+        ASSERT_EQ(Korvane::KindCast<const Stamp>(static_cast<const Root*>(root)), dynamic_cast<const Stamp*>(root));
+    }
+}
+
+TEST(KindCastTest, ManyClassesAskedInAnyOrderOnAnyThreadGetTheRuntimesAnswer) {
+    const auto pieces = NumberedPieces(std::make_integer_sequence<int, 48>());
+    for (const std::size_t stride : {1, 7, 13, 47}) ExpectRuntimeAnswers(pieces, stride);
+    // Another thread keeps answers of its own, learnt afresh.
+    std::thread other([&pieces] { ExpectRuntimeAnswers(pieces, 5); });
+    other.join();
+    ExpectRuntimeAnswers(pieces, 11);
 }
 
 TEST(KindCastTest, APointerCastSharesOwnership) {
