@@ -226,7 +226,7 @@ void MatchThreeGameplay::TouchClick(const std::shared_ptr<TouchStory>& touch) {
 Korvane::Enumerator MatchThreeGameplay::TouchClickLogic(std::shared_ptr<TouchStory> touch) {
     if (IsLevelComplete() || !IsWaitingForPlayerTurn() || !touch) co_return;
     const auto slot = PickSlot(touch->currentWorldPosition);
-    if (TurnBlocker({slot})) co_return;
+    if (TurnBlocker(slot)) co_return;
     if (const auto chip = selectedChip()) {
         const auto selected = slots->selection.front();
         slots->ClearSelection();
@@ -262,16 +262,31 @@ void MatchThreeGameplay::SwapByPlayer(const std::shared_ptr<Slot>& a, const std:
     if (const auto core = FieldCore()) core->Run(SwapByPlayerRoutine(a, b));
 }
 
+namespace {
+
+bool SlotBlocks(const Slot* slot) {
+    if (!slot || !slot->IsAlive() || !slot->IsInteractable() || slot->IsChained()) return true;
+    const auto* chip = Korvane::KindCast<const Chip>(slot->currentContent.get());
+    // A chip that a mix or a blast has already taken stays in its slot until it is gone; moving
+    // it again would start a second mix of the same chip.
+    return !chip || chip->destroyed || chip->destroying;
+}
+
+} // namespace
+
 bool MatchThreeGameplay::TurnBlocker(const std::vector<std::shared_ptr<Slot>>& slotsToUse) const {
     if (!IsPlaying() || !AllowToMove()) return true;
-    for (const auto& slot : slotsToUse) {
-        if (!slot || !slot->IsAlive() || !slot->IsInteractable() || slot->IsChained()) return true;
-        const auto* chip = Korvane::KindCast<const Chip>(slot->currentContent.get());
-        // A chip that a mix or a blast has already taken stays in its slot until it is gone; moving
-        // it again would start a second mix of the same chip.
-        if (!chip || chip->destroyed || chip->destroying) return true;
-    }
-    return false;
+    return std::any_of(slotsToUse.begin(), slotsToUse.end(),
+                       [](const std::shared_ptr<Slot>& slot) { return SlotBlocks(slot.get()); });
+}
+
+bool MatchThreeGameplay::TurnBlocker(const std::shared_ptr<Slot>& slot) const {
+    return !IsPlaying() || !AllowToMove() || SlotBlocks(slot.get());
+}
+
+bool MatchThreeGameplay::TurnBlocker(const std::shared_ptr<Slot>& a, const std::shared_ptr<Slot>& b) const {
+    // Every swap asks before its first step: the two slots are read where they are.
+    return !IsPlaying() || !AllowToMove() || SlotBlocks(a.get()) || SlotBlocks(b.get());
 }
 
 std::shared_ptr<ChipMixRecipe> MatchThreeGameplay::RecipeOf(const Chip& a, const Chip& b) const {
@@ -300,7 +315,7 @@ void MatchThreeGameplay::PlaySound(const std::string& name) const {
 }
 
 Korvane::Enumerator MatchThreeGameplay::SwapByPlayerRoutine(std::shared_ptr<Slot> a, std::shared_ptr<Slot> b) {
-    if (swapping || a == b || TurnBlocker({a, b})) co_return;
+    if (swapping || a == b || TurnBlocker(a, b)) co_return;
     if (a->coordinate.FourSideDistanceTo(b->coordinate) != 1) co_return;
     if (!HeldStraight(*a, b) || !HeldStraight(*b, a)) co_return;
 

@@ -138,6 +138,9 @@ public:
     void SwapByPlayer(const std::shared_ptr<Slot>& a, const std::shared_ptr<Slot>& b);
     /// True when the player may not act on these slots now.
     bool TurnBlocker(const std::vector<std::shared_ptr<Slot>>& slotsToUse) const;
+    /// TurnBlocker of one slot, or of a swap's two, without a list made for them.
+    bool TurnBlocker(const std::shared_ptr<Slot>& slot) const;
+    bool TurnBlocker(const std::shared_ptr<Slot>& a, const std::shared_ptr<Slot>& b) const;
     /// Sets off the power-up chips of the slots that the activation type allows; calls the action
     /// when any was set off.
     Korvane::Enumerator ActivateByPlayer(BombActivationType type, std::function<void()> onSuccess,
