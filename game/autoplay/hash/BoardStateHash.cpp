@@ -189,12 +189,18 @@ void BoardStateHash::Keep(KeptSlot& entry, const Core::Slot& slot) {
 }
 
 std::string BoardStateHash::ToString() const {
-    // The bot writes the hash out after every turn: the digits are made by hand, not by a formatter.
+    std::string text;
+    WriteTo(text);
+    return text;
+}
+
+void BoardStateHash::WriteTo(std::string& text) const {
+    // The bot writes the hash out after every turn: the digits are made by hand, not by a formatter, and
+    // sixteen of them are one more than a text holds without a block of its own.
     constexpr std::string_view digits = "0123456789abcdef";
-    std::string text(16, '0');
+    text.resize(16);
     std::uint64_t rest = value;
     for (std::size_t index = text.size(); index-- > 0; rest >>= 4) text[index] = digits[rest & 0xf];
-    return text;
 }
 
 } // namespace KMatchThree::Autoplay

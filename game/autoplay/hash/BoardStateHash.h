@@ -36,6 +36,8 @@ public:
     std::uint64_t Value() const { return value; }
     /// The hash as 16 lower-case hexadecimal digits.
     std::string ToString() const;
+    /// Writes ToString's digits over the text, in the room it already has.
+    void WriteTo(std::string& text) const;
 
 private:
     // A piece as the hash reads it: the content, its layers and the run of its ID (-1: the ID itself).

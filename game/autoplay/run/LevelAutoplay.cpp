@@ -143,7 +143,7 @@ void LevelAutoplay::NoteTurn(const Core::LevelGameplay& gameplay) {
     notedTurns = gameplay.turns;
     refusedInARow = 0;
     hash.AddState(gameplay, level.space->context().get());
-    result.hash = hash.ToString();
+    hash.WriteTo(result.hash);
     result.moves = gameplay.turns;
     if (gameplay.score) result.score = gameplay.score->value;
 }

@@ -72,6 +72,10 @@ TEST(BoardStateHashTest, NumbersAndTextsFoldAsTheirBytesOneByOne) {
         hash.AddNumber(number);
         expected.Number(number);
         ASSERT_EQ(hash.ToString(), hex(expected.value)) << number;
+        // Written over a text, longer or shorter, the digits are the whole of it.
+        std::string written = number % 2 ? std::string(40, 'x') : std::string("ab");
+        hash.WriteTo(written);
+        ASSERT_EQ(written, hex(expected.value)) << number;
         leadingZero = leadingZero || hex(expected.value).front() == '0';
     }
     EXPECT_TRUE(leadingZero);
