@@ -15,6 +15,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace KMatchThree::Autoplay {
@@ -109,6 +110,16 @@ std::int32_t RunOfID(const std::string& text) {
 
 } // namespace
 
+BoardStateHash::~BoardStateHash() {
+    std::vector<KeptSlot>& spare = Spare();
+    if (spare.empty()) spare = std::move(kept);
+}
+
+std::vector<BoardStateHash::KeptSlot>& BoardStateHash::Spare() {
+    thread_local std::vector<KeptSlot> spare;
+    return spare;
+}
+
 void BoardStateHash::AddByte(std::uint8_t byte) { value = FoldByte(value, byte); }
 
 void BoardStateHash::AddNumber(std::int64_t number) { value = FoldNumber(value, number); }
@@ -125,9 +136,12 @@ void BoardStateHash::AddState(const Core::LevelGameplay& gameplay, const Korvane
     std::uint64_t folded = value;
     if (gameplay.slots) {
         const auto& all = gameplay.slots->all;
-        // Another set of slots keeps none of the pieces read.
+        // Another set of slots keeps none of the pieces read. Each run of the bot hashes a new board, and
+        // its first turn would take a block for every slot's pieces: the entries of the thread's last hash
+        // are taken instead, and each is marked as keeping no slot, so that every slot is read anew.
         if (all.Generation() != keptGeneration) {
-            kept.clear();
+            if (kept.empty()) std::swap(kept, Spare());
+            for (KeptSlot& entry : kept) entry.slot = nullptr;
             keptGeneration = all.Generation();
         }
         const std::deque<KnownID>& known = KnownIDs();

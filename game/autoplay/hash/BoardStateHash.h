@@ -24,6 +24,14 @@ namespace KMatchThree::Autoplay {
 /// integers and texts go in.
 class BoardStateHash {
 public:
+    BoardStateHash() = default;
+    BoardStateHash(const BoardStateHash&) = default;
+    BoardStateHash(BoardStateHash&&) = default;
+    BoardStateHash& operator=(const BoardStateHash&) = default;
+    BoardStateHash& operator=(BoardStateHash&&) = default;
+    /// Leaves the room of its kept slots to the next hash of the thread.
+    ~BoardStateHash();
+
     /// Folds in the state of the play mode's board: every slot's coordinate and contents (prototype
     /// ID, colour, layers left), then the score, the moves made and the moves left of the level space's
     /// move limit (-1 without one).
@@ -57,6 +65,8 @@ private:
 
     void AddByte(std::uint8_t byte);
     static void Keep(KeptSlot& entry, const Core::Slot& slot);
+    // The kept slots of the thread's last hash, for the next one to write over.
+    static std::vector<KeptSlot>& Spare();
     std::uint64_t value = 14695981039346656037ull;
     // The slots of the set of slots last read, in its order, and the map's generation of that set.
     std::vector<KeptSlot> kept;

@@ -81,6 +81,29 @@ TEST(BoardStateHashTest, NumbersAndTextsFoldAsTheirBytesOneByOne) {
     EXPECT_TRUE(leadingZero);
 }
 
+// The bytes of a state of the board, folded one by one.
+void ExpectState(ByteByByte& expected, const KMatchThree::Core::Slots& registry, std::int64_t turns) {
+    for (const auto& [coordinate, slot] : registry.all) {
+        if (!slot) continue;
+        expected.Number(coordinate.X());
+        expected.Number(coordinate.Y());
+        std::int64_t count = 0;
+        for (const auto& stack : slot->content) count += static_cast<std::int64_t>(stack.second.size());
+        expected.Number(count);
+        for (const auto& stack : slot->content)
+            for (const auto& content : stack.second) {
+                expected.Text(content->ID());
+                expected.Number(static_cast<std::int64_t>(content->colorInfo().type));
+                expected.Number(content->colorInfo().ID);
+                const auto* layered = dynamic_cast<const KMatchThree::Core::ILayered*>(content.get());
+                expected.Number(layered ? layered->layer : -1);
+            }
+    }
+    expected.Number(0);
+    expected.Number(turns);
+    expected.Number(-1);
+}
+
 class BoardStateHashBoardTest : public MatchTest::MatchBoardFixture {};
 
 // A board's state folds as its bytes one by one, whatever hash it starts from: the pieces' IDs and the
@@ -91,27 +114,7 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
     KMatchThree::Core::MatchThreeGameplay gameplay;
     gameplay.slots = registry;
     gameplay.turns = 300;
-    const auto expectState = [&](ByteByByte& expected) {
-        for (const auto& [coordinate, slot] : registry->all) {
-            if (!slot) continue;
-            expected.Number(coordinate.X());
-            expected.Number(coordinate.Y());
-            std::int64_t count = 0;
-            for (const auto& stack : slot->content) count += static_cast<std::int64_t>(stack.second.size());
-            expected.Number(count);
-            for (const auto& stack : slot->content)
-                for (const auto& content : stack.second) {
-                    expected.Text(content->ID());
-                    expected.Number(static_cast<std::int64_t>(content->colorInfo().type));
-                    expected.Number(content->colorInfo().ID);
-                    const auto* layered = dynamic_cast<const KMatchThree::Core::ILayered*>(content.get());
-                    expected.Number(layered ? layered->layer : -1);
-                }
-        }
-        expected.Number(0);
-        expected.Number(gameplay.turns);
-        expected.Number(-1);
-    };
+    const auto expectState = [&](ByteByByte& expected) { ExpectState(expected, *registry, gameplay.turns); };
     // The board changes between states as turns change it: a colour and a layer in place, a piece
     // taken off one slot and put on another, two pieces trading slots; and the registry's walk empties an entry, or
     // puts a slot into another's, while the set of slots stays.
@@ -149,6 +152,35 @@ TEST_F(BoardStateHashBoardTest, AStateFoldsAsItsBytesOneByOneFromAnyStart) {
         ASSERT_EQ(hash.Value(), expected.value) << "state " << state;
         hash.AddNumber(state);
         expected.Number(state);
+    }
+}
+
+// Each run hashes a board of its own, and a hash writes over the kept slots of the one before it on the
+// thread: boards built in turn, often in the blocks of the last one's slots, with as many piece changes
+// and other pieces, each fold as their own bytes.
+TEST_F(BoardStateHashBoardTest, HashesOfBoardsBuiltInTurnFoldOnlyTheirOwnPieces) {
+    const std::vector<std::vector<std::string>> pictures = {
+        {"RGSB", "X.UR", "BgY*"},
+        {"GRBS", "UX.B", "gBRY"},
+        {"RGSB", "X.UR", "BgY*"},
+        {"YYYY", "RRRR", "GGGG"},
+        {"RG", "BY"},
+        {"RGSB", "X.UR", "BgY*"},
+    };
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        TearDown();
+        SetUp();
+        Picture(pictures[index]);
+        KMatchThree::Core::MatchThreeGameplay gameplay;
+        gameplay.slots = registry;
+        gameplay.turns = static_cast<std::int32_t>(index);
+        BoardStateHash hash;
+        ByteByByte expected;
+        for (int state = 0; state < 2; ++state) {
+            hash.AddState(gameplay, nullptr);
+            ExpectState(expected, *registry, gameplay.turns);
+            ASSERT_EQ(hash.Value(), expected.value) << "board " << index << ", state " << state;
+        }
     }
 }
 
