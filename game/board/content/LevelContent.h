@@ -2,6 +2,7 @@
 
 #include "framework/core/routines/Enumerator.h"
 #include "framework/core/spaces/SpacePhysicalItem.h"
+#include "framework/core/types/KindCast.h"
 #include "framework/serialization/stores/Storage.h"
 #include "framework/serialization/text/ISerializable.h"
 #include "game/board/colors/ItemColorInfo.h"
@@ -57,7 +58,7 @@ public:
     template <class T> static std::shared_ptr<T> GetDefault() {
         std::shared_ptr<T> first;
         for (const auto& item : storage().items()) {
-            auto typed = std::dynamic_pointer_cast<T>(item);
+            auto typed = Korvane::KindPointerCast<T>(item);
             if (!typed) continue;
             if (typed->IsDefault()) return typed;
             if (!first) first = typed;
