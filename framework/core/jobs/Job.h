@@ -23,18 +23,7 @@ public:
     void Subscribe(const std::shared_ptr<ISubscriber>& subscriber) override { Request(true, subscriber); }
     void Unsubscribe(const std::shared_ptr<ISubscriber>& subscriber) override {
         // A space asks every job to drop a leaving item; one that is not an S was never on the list.
-        const S* typed = KindCast<S>(subscriber.get());
-        if (!typed) return;
-        // Every dying piece passes here: outside a pass the item is dropped at once, by the class already
-        // asked, and a list that holds nothing (a board without bodies) is not searched.
-        if (locker.TryLock()) {
-            if (!list.empty()) RemoveTyped(typed);
-            locker.Unlock();
-            return;
-        }
-        queueLocker.Lock();
-        queue.push_back({false, subscriber});
-        queueLocker.Unlock();
+        if (KindCast<S>(subscriber.get())) Request(false, subscriber);
     }
     std::int32_t GetPriority() const override { return 0; }
     bool IsSuitable(const std::shared_ptr<ISubscriber>& subscriber) override {
@@ -123,11 +112,12 @@ private:
     }
 
     void RemoveNow(const std::shared_ptr<ISubscriber>& target) {
-        if (const S* typed = KindCast<S>(target.get())) RemoveTyped(typed);
-    }
-
-    void RemoveTyped(const S* typed) {
+        // Every dying piece leaves every job of its space, and a list that holds nothing (a board without
+        // bodies) is not searched.
+        if (list.empty()) return;
         Isolated([&] {
+            const S* typed = KindCast<S>(target.get());
+            if (!typed) return;
             for (auto at = list.begin(); at != list.end(); ++at)
                 if (at->get() == typed) {
                     const std::shared_ptr<S> leaving = std::move(*at);
