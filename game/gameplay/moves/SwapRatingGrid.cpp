@@ -220,22 +220,6 @@ inline bool SwapRatingGrid::Holds(const Cell& cell, const Slot& slot) {
     return !content || (cell.contentEdits == content->InPlaceEdits() && cell.contentAlive == content->IsAlive());
 }
 
-bool SwapRatingGrid::ShowsTheSame(const Slots& registry) const {
-    const std::size_t* cellOf = entryCells.data();
-    for (const auto* place : registry.all.Entries()) {
-        const auto& [coordinate, slot] = *place;
-        const std::size_t index = *cellOf++;
-        if (!slot) {
-            if (index != noCell) return false;
-            continue;
-        }
-        if (index == noCell || slot->coordinate != coordinate) return false;
-        const Cell& kept = cells[index];
-        if (kept.slot != slot.get() || kept.content != slot->currentContent.get()) return false;
-    }
-    return true;
-}
-
 SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots>& registry,
                                                const std::vector<std::shared_ptr<ChipMixRecipe>>& mixRecipes,
                                                bool squaresMatch) {
@@ -263,45 +247,43 @@ SwapRatingGrid::Reading SwapRatingGrid::Update(const std::shared_ptr<const Slots
     const bool untouched = quiet && allSettled && !changed && edits == quietEdits && kills == quietKills;
     quietEdits = edits;
     quietKills = kills;
-    if (!untouched || !ShowsTheSame(*registry)) {
-        allSettled = true;
-        const std::size_t* cellOf = entryCells.data();
-        for (const auto* place : places) {
-            const auto& [coordinate, slot] = *place;
-            const std::size_t index = *cellOf++;
-            if (!slot) {
-                if (index != noCell) return Reading::Stale;
-                continue;
-            }
-            if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
-            Cell& kept = cells[index];
-            if (kept.slot != slot.get()) return Reading::Stale;
-            const bool wasPlayable = kept.playable;
-            if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
-                const std::uint64_t around = kept.aroundChangedAt;
-                kept = Read(*slot, board);
-                kept.entry = &slot;
-                kept.aroundChangedAt = around;
+    allSettled = true;
+    const std::size_t* cellOf = entryCells.data();
+    for (const auto* place : places) {
+        const auto& [coordinate, slot] = *place;
+        const std::size_t index = *cellOf++;
+        if (!slot) {
+            if (index != noCell) return Reading::Stale;
+            continue;
+        }
+        if (index == noCell || slot->coordinate != coordinate) return Reading::Stale;
+        Cell& kept = cells[index];
+        if (kept.slot != slot.get()) return Reading::Stale;
+        const bool wasPlayable = kept.playable;
+        if (kept.content != slot->currentContent.get() || kept.pieces != slot->PieceChanges()) {
+            const std::uint64_t around = kept.aroundChangedAt;
+            kept = Read(*slot, board);
+            kept.entry = &slot;
+            kept.aroundChangedAt = around;
+            NoteChange(index, next);
+            keys[index] = KeyOf(kept);
+            changed = true;
+            stopsStale = stopsStale || kept.playable != wasPlayable;
+        } else if (!untouched && (!quiet || !Holds(kept, *slot))) {
+            bool settled = false;
+            const InPlace now = ReadInPlace(*slot, kept, board, settled);
+            NoteEdits(kept, *slot, settled);
+            if (now != kept) {
+                // The same piece is of the same class: only what may change in place is read again.
+                static_cast<InPlace&>(kept) = now;
+                kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
                 NoteChange(index, next);
                 keys[index] = KeyOf(kept);
                 changed = true;
                 stopsStale = stopsStale || kept.playable != wasPlayable;
-            } else if (!quiet || !Holds(kept, *slot)) {
-                bool settled = false;
-                const InPlace now = ReadInPlace(*slot, kept, board, settled);
-                NoteEdits(kept, *slot, settled);
-                if (now != kept) {
-                    // The same piece is of the same class: only what may change in place is read again.
-                    static_cast<InPlace&>(kept) = now;
-                    kept.matchable = kept.contentAlive && kept.coloured && !kept.block;
-                    NoteChange(index, next);
-                    keys[index] = KeyOf(kept);
-                    changed = true;
-                    stopsStale = stopsStale || kept.playable != wasPlayable;
-                }
             }
-            allSettled = allSettled && kept.settled;
         }
+        allSettled = allSettled && kept.settled;
     }
     if (changed) reading = next;
     settledBoard = board;

@@ -153,8 +153,6 @@ private:
     static void NoteEdits(Cell& cell, const Slot& slot, bool settled);
     // Whether the cell's in-place part still holds without reading it: nothing of it changed since.
     static bool Holds(const Cell& cell, const Slot& slot);
-    // Whether every entry still holds the slot, place and current piece the cells read.
-    bool ShowsTheSame(const Slots& registry) const;
     // The cell's state and what follows from it, read from its slot and content.
     static void ReadState(Cell& cell, std::shared_ptr<Field>& board);
     static Key KeyOf(const Cell& cell);
@@ -236,8 +234,8 @@ private:
     std::weak_ptr<Field> settledBoard;
     // Whether every cell read was settled, and the counts of in-place edits and kills of every piece,
     // slot and board before the last reading: while all of them stay, with the board stamp, no cell
-    // can read otherwise but through what the slots show in the open, their place and current piece.
-    // The player's search follows the wait's question on the same board, so that is all it checks.
+    // can read otherwise but through what the slots show in the open, their place and pieces. The
+    // player's search follows the wait's question on the same board, so that is all the walk checks.
     bool allSettled = false;
     std::uint64_t quietEdits = 0;
     std::uint64_t quietKills = 0;
